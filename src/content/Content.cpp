@@ -1,0 +1,17 @@
+#include "content/Content.h"
+
+namespace fc::content {
+
+void RegisterContent() {
+    // Cars
+
+    // Cities
+
+    // People
+
+    // Screens
+
+    // Sounds
+}
+
+} // namespace fc::content
