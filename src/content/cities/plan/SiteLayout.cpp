@@ -1,0 +1,147 @@
+#include "content/cities/plan/SiteLayout.h"
+
+#include "content/cities/plan/CityPlan.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace fc::content::plan {
+namespace {
+
+constexpr float kStationToMouthMetres = 34.0f;
+/// Stations are drawn towards the middle of the map, or they would all end up on its edge.
+constexpr float kStationPullToMiddle = 0.55f;
+constexpr float kOtherKindWeight = 2.2f;
+
+constexpr float kSpotInsetMetres = 0.8f;
+constexpr float kSpotToMouthMetres = 8.0f;
+constexpr float kSpotToForecourtMetres = 32.0f;
+
+/// What stands along a pavement, by distance from each tile centre in the direction of traffic.
+struct SpotRule {
+    SpotKind kind;
+    float offsetMetres;
+};
+constexpr SpotRule kSpotRules[] = {
+    {SpotKind::Tree, -16}, {SpotKind::Lamp, -9}, {SpotKind::Furniture, 8}, {SpotKind::Tree, 13}};
+
+constexpr float kSoundSpacingMetres = 230.0f;
+constexpr float kSoundRadiusMetres = 150.0f;
+
+bool IsBuiltUp(LandUse use) {
+    return use == LandUse::MidRise || use == LandUse::LowRise || use == LandUse::Suburb;
+}
+
+bool FitsItsBlock(const CityPlan& plan, const StationSite& site) {
+    constexpr float kMargin = 1.0f;
+    const Polygon& land = plan.blocks[site.block].buildingLine;
+    for (const float along :
+         {-StationSite::kWidthMetres / 2 - kMargin, 0.0f, StationSite::kWidthMetres / 2 + kMargin}) {
+        for (const float inwards : {kMargin, StationSite::kDepthMetres + kMargin}) {
+            if (!Contains(land, site.Point(along, inwards)))
+                return false;
+        }
+    }
+    return true;
+}
+
+std::vector<StationSite> FindStationSites(const CityPlan& plan) {
+    std::vector<StationSite> sites;
+    for (int index = 0; index < std::ssize(plan.streets); ++index) {
+        const Street& street = plan.streets[index];
+        for (int tile = 0; tile < std::ssize(street.tileCentres); ++tile) {
+            const float along = street.tileCentres[tile];
+            if (street.streetClass == StreetClass::Alley ||
+                std::min(along - street.begin, street.end - along) < kStationToMouthMetres)
+                continue;
+            for (const float side : {1.0f, -1.0f}) {
+                const StationSite site{
+                    .block = side > 0 ? street.rightBlock : street.leftBlock,
+                    .street = index,
+                    .tile = tile,
+                    .front = street.Point(along, side * (street.profile.HalfWidth() + plan.pavementWidth)),
+                    .heading = street.direction * side,
+                };
+                if (site.block >= 0 && IsBuiltUp(plan.blocks[site.block].use) && FitsItsBlock(plan, site))
+                    sites.push_back(site);
+            }
+        }
+    }
+    return sites;
+}
+
+bool IsInFrontOfStation(const CityPlan& plan, const Spot& spot) {
+    return std::ranges::any_of(plan.stations, [&](const StationSite& site) {
+        return site.street == spot.street && site.block == spot.block &&
+               Distance(site.front, spot.position) < kSpotToForecourtMetres;
+    });
+}
+
+void AddSound(CityPlan& plan, LandUse use, Vec2 position) {
+    const auto isTooNear = [&](const SoundSpot& other) {
+        return other.use == use && Distance(other.position, position) < kSoundSpacingMetres;
+    };
+    if (std::ranges::none_of(plan.sounds, isTooNear))
+        plan.sounds.push_back({use, position, kSoundRadiusMetres});
+}
+
+} // namespace
+
+void PlaceStations(CityPlan& plan, int ofEachKind) {
+    std::vector<StationSite> sites = FindStationSites(plan);
+    for (int round = 0; round < ofEachKind; ++round) {
+        for (const StationKind kind : {StationKind::Gas, StationKind::Service, StationKind::Wash}) {
+            const auto remoteness = [&](const StationSite& site) {
+                float nearest = plan.size;
+                for (const StationSite& other : plan.stations) {
+                    const float weight = other.kind == kind ? 1 : kOtherKindWeight;
+                    nearest = std::min(nearest, Distance(site.front, other.front) * weight);
+                }
+                return nearest - Length(site.front) * kStationPullToMiddle;
+            };
+            if (sites.empty())
+                return;
+            StationSite chosen = *std::ranges::max_element(sites, {}, remoteness);
+            chosen.kind = kind;
+            plan.blocks[chosen.block].stations.push_back(static_cast<int>(plan.stations.size()));
+            plan.stations.push_back(chosen);
+            std::erase_if(sites, [&](const StationSite& site) { return site.block == chosen.block; });
+        }
+    }
+}
+
+void PlaceSpots(CityPlan& plan) {
+    for (int index = 0; index < std::ssize(plan.streets); ++index) {
+        const Street& street = plan.streets[index];
+        for (const float side : {1.0f, -1.0f}) {
+            for (const float centre : street.tileCentres) {
+                for (const SpotRule& rule : kSpotRules) {
+                    const float along = centre + rule.offsetMetres * side;
+                    const Spot spot{
+                        .kind = rule.kind,
+                        .position = street.Point(along, side * (street.profile.HalfWidth() + kSpotInsetMetres)),
+                        .facing = RightOf(street.direction) * -side,
+                        .street = index,
+                        .block = side > 0 ? street.rightBlock : street.leftBlock,
+                    };
+                    if (std::min(along - street.begin, street.end - along) >= kSpotToMouthMetres &&
+                        !IsInFrontOfStation(plan, spot))
+                        plan.spots.push_back(spot);
+                }
+            }
+        }
+    }
+}
+
+void PlaceSounds(CityPlan& plan) {
+    for (const Block& block : plan.blocks) {
+        if (block.use == LandUse::Downtown || block.use == LandUse::Park || block.use == LandUse::Plaza)
+            AddSound(plan, block.use, block.centre);
+    }
+    for (const RimSegment& segment : plan.rim) {
+        if (segment.use == LandUse::Beach)
+            AddSound(plan, segment.use, segment.from + RightOf(Normalized(segment.to - segment.from)) * segment.reach);
+    }
+}
+
+} // namespace fc::content::plan

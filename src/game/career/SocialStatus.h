@@ -1,0 +1,9 @@
+#pragma once
+
+#include "engine/core/Enum.h"
+
+namespace fc {
+
+FC_ENUM(SocialStatus, Regular, VIP);
+
+} // namespace fc
