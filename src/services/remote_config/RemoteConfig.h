@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace fc::services {
+
+/// Values that can be changed without a new release. Fetched values take effect only once they are activated,
+/// and then stay in effect across runs until the next activation.
+class RemoteConfig {
+public:
+    virtual ~RemoteConfig() = default;
+
+    /// `done` is told whether fresh values came. It runs on the main thread in a later frame.
+    virtual void Fetch(std::function<void(bool fetched)> done) = 0;
+    virtual void Activate() = 0;
+
+    // Each is empty when the key is not set or cannot be read in that type: the caller's default then holds.
+    virtual std::optional<std::string> GetText(const std::string& key) const = 0;
+    virtual std::optional<double> GetDouble(const std::string& key) const = 0;
+    virtual std::optional<std::int64_t> GetInteger(const std::string& key) const = 0;
+    virtual std::optional<bool> GetBool(const std::string& key) const = 0;
+};
+
+} // namespace fc::services
