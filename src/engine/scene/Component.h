@@ -55,6 +55,9 @@ public:
     /// A child was added, removed or moved among its siblings.
     virtual void OnChildrenChanged() {}
     virtual void OnLayerChanged() {}
+    /// After GameObject::WatchPose: the world pose has changed since it was last read. This runs in the middle of the
+    /// change, so only take note of it; it comes again once the pose has been read.
+    virtual void OnPoseChanged() {}
 
     virtual void OnCollisionEnter(const Collision&) {}
     virtual void OnCollisionStay(const Collision&) {}

@@ -88,6 +88,8 @@ public:
     void RotateAround(Vec3 point, Vec3 axis, float degrees);
     /// Differs from its last reading whenever the world pose may have changed since.
     std::uint32_t PoseVersion() const { return WorldPose().version; }
+    /// From now on the components get OnPoseChanged.
+    void WatchPose() { poseWatched = true; }
 
     Vec3 TransformPoint(Vec3 local) const { return WorldMatrix() * Vec4{local, 1}; }
     Vec3 InverseTransformPoint(Vec3 point) const;
@@ -231,7 +233,7 @@ private:
     Quat localRotation;
     mutable CachedPose cached;
     int layer = 0;
-    bool activeSelf = true, activeInHierarchy = true, dying = false;
+    bool activeSelf = true, activeInHierarchy = true, dying = false, poseWatched = false;
 };
 
 /// Destroys at the end of the frame, or so many scaled seconds later. Null and repeated requests are ignored.

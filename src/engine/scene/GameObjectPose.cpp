@@ -63,6 +63,9 @@ void GameObject::InvalidatePose() {
     // Below a stale object everything is stale already.
     if (std::exchange(cached.stale, true))
         return;
+    if (poseWatched)
+        for (const auto& component : components)
+            component->OnPoseChanged();
     for (const auto& child : children)
         child->InvalidatePose();
 }
