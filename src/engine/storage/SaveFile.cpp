@@ -1,0 +1,103 @@
+#include "engine/storage/SaveFile.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+
+#include <filesystem>
+
+namespace fc {
+namespace {
+
+constexpr std::string_view kBackupSuffix = ".bak";
+
+std::string Header(std::string_view text, Scramble scramble) {
+    return fmt::format("FARECREST1 {} {:016x}\n", scramble == Scramble::Yes ? 'S' : 'P', Hash(text));
+}
+
+/// Its own inverse.
+std::string Scrambled(std::string_view text, Scramble scramble) {
+    std::string bytes(text);
+    if (scramble == Scramble::Yes) {
+        Rng noise;
+        for (char& byte : bytes)
+            byte = static_cast<char>(byte ^ noise.Next());
+    }
+    return bytes;
+}
+
+std::optional<std::string> Unpack(std::string_view bytes) {
+    const std::size_t bodyStart = bytes.find('\n') + 1;
+    for (const Scramble scramble : {Scramble::Yes, Scramble::No}) {
+        std::string text = Scrambled(bytes.substr(bodyStart), scramble);
+        if (bytes.substr(0, bodyStart) == Header(text, scramble))
+            return text;
+    }
+    return std::nullopt;
+}
+
+bool IsAbsent(std::error_code error) {
+    return error == std::errc::no_such_file_or_directory || error == std::errc::not_a_directory;
+}
+
+} // namespace
+
+SaveResult SaveFile::Save(std::string_view text, Scramble scramble) const {
+    const std::string folder = std::filesystem::absolute(path).parent_path();
+    const std::string freshPath = path + ".new";
+
+    std::error_code error = disk.CreateFolders(folder);
+    if (!error)
+        error = disk.Write(freshPath, Header(text, scramble) + Scrambled(text, scramble));
+    if (!error)
+        error = disk.Sync(freshPath);
+    if (!error)
+        error = Replace(freshPath);
+    if (!error)
+        error = disk.Sync(folder);
+    if (!error)
+        return {};
+    disk.Remove(freshPath);
+    return {SaveResultCode::Error, fmt::format("Cannot save {}: {}", path, error.message())};
+}
+
+std::error_code SaveFile::Replace(const std::string& freshPath) const {
+    std::string current;
+    const std::error_code unread = disk.Read(path, current);
+    if (unread)
+        return IsAbsent(unread) ? disk.Rename(freshPath, path) : unread;
+
+    // Only a whole copy may push out the backup.
+    const bool whole = Unpack(current).has_value();
+    const std::string backupPath = path + std::string(kBackupSuffix);
+    if (const std::error_code error = whole ? disk.Rename(path, backupPath) : SetAside(path))
+        return error;
+    const std::error_code error = disk.Rename(freshPath, path);
+    if (error && whole)
+        disk.Rename(backupPath, path);
+    return error;
+}
+
+SaveResult SaveFile::Load(const std::function<bool(const std::string&)>& accept) const {
+    SaveResult failure{SaveResultCode::NotFound, fmt::format("{} does not exist", path)};
+    for (const std::string& copy : {path, path + std::string(kBackupSuffix)}) {
+        std::string bytes;
+        const std::error_code unread = disk.Read(copy, bytes);
+        if (IsAbsent(unread))
+            continue;
+        if (const auto text = unread ? std::nullopt : Unpack(bytes); text && accept(*text))
+            return {};
+        failure = {SaveResultCode::Error, fmt::format("{} is unreadable", path)};
+        SetAside(copy);
+    }
+    return failure;
+}
+
+std::error_code SaveFile::SetAside(const std::string& damagedPath) const {
+    std::string aside;
+    for (int number = 1; aside.empty() || Disk::Exists(aside); ++number)
+        aside = fmt::format("{}.damaged-{}", path, number);
+    Log::Warning("{} is unreadable; setting it aside as {}", damagedPath, aside);
+    return disk.Rename(damagedPath, aside);
+}
+
+} // namespace fc
