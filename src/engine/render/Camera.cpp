@@ -1,0 +1,68 @@
+#include "engine/render/Camera.h"
+
+#include "engine/scene/GameObject.h"
+
+#include <utility>
+
+namespace fc {
+namespace {
+
+struct Requests {
+    std::vector<Camera::Request> list;
+};
+
+/// Each camera has one request, so they do not pile up in a game that is not being drawn.
+Camera::Request& RequestOf(Camera& camera) {
+    auto& list = Global<Requests>().list;
+    std::erase_if(list, [](const Camera::Request& request) { return !request.camera; });
+    for (Camera::Request& request : list)
+        if (request.camera == &camera)
+            return request;
+    return list.emplace_back(Camera::Request{camera, {}, 0});
+}
+
+} // namespace
+
+Camera* Camera::Main() {
+    Camera* best = nullptr;
+    for (Camera* camera : All())
+        if (!camera->targetTexture && (!best || camera->depth >= best->depth))
+            best = camera;
+    return best;
+}
+
+Vec3 Camera::WorldToViewport(Vec3 point, float aspect) const {
+    const Vec4 seen = ViewMatrix() * Vec4{point, 1};
+    const Vec4 clip = ProjectionMatrix(aspect, nearClip, farClip) * seen;
+    const Vec2 centred = clip.w == 0 ? Vec2{0} : Vec2{clip} / clip.w;
+    return {centred * 0.5f + 0.5f, seen.z};
+}
+
+Mat4 Camera::ViewMatrix() const {
+    return glm::inverse(ComposeMatrix(Owner().Position(), Owner().Rotation()));
+}
+
+Mat4 Camera::ProjectionMatrix(float aspect, float nearMetres, float farMetres) const {
+    if (orthographicSize <= 0)
+        return glm::perspectiveLH_NO(fieldOfView * kDegToRad, aspect, nearMetres, farMetres);
+    const float halfWidth = orthographicSize * aspect;
+    return glm::orthoLH_NO(-halfWidth, halfWidth, -orthographicSize, orthographicSize, nearMetres, farMetres);
+}
+
+void Camera::RenderOnce() {
+    RequestOf(*this).faceMask = 0;
+}
+
+void Camera::RenderToCubeMap(const std::shared_ptr<CubeMap>& cubeMap, int faceMask) {
+    if (faceMask == 0)
+        return;
+    Request& request = RequestOf(*this);
+    request.cubeMap = cubeMap;
+    request.faceMask |= faceMask;
+}
+
+std::vector<Camera::Request> Camera::TakeRequests() {
+    return std::exchange(Global<Requests>().list, {});
+}
+
+} // namespace fc

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "engine/core/Color.h"
+#include "engine/render/Listed.h"
+#include "engine/scene/Layers.h"
+
+#include <array>
+#include <memory>
+#include <optional>
+
+namespace fc {
+
+class CubeMap;
+class RenderTexture;
+
+/// Looks along its object's z axis. Of the enabled cameras without a target, the one of highest `depth` fills the
+/// window.
+class Camera : public Listed<Camera> {
+public:
+    /// The camera that fills the window, if any.
+    static Camera* Main();
+
+    float fieldOfView = 60; ///< Vertical, in degrees.
+    float nearClip = 0.3f;
+    float farClip = 300;
+    /// Above 0 the view is parallel, and this is half its height in metres.
+    float orthographicSize = 0;
+    int depth = 0;
+    LayerMask cullingMask = kAllLayers;
+    /// Objects of a layer are not drawn beyond its distance; 0 leaves it to the far clip.
+    std::array<float, kLayerCount> layerCullDistances{};
+    /// Shown instead of the sky. It may be transparent.
+    std::optional<Color> background;
+    /// A texture to draw into instead of the window.
+    std::shared_ptr<RenderTexture> targetTexture;
+
+    /// x and y run 0..1 from the bottom left of the view; z is metres in front of the camera, negative behind it.
+    Vec3 WorldToViewport(Vec3 point, float aspect) const;
+    Mat4 ViewMatrix() const;
+    Mat4 ProjectionMatrix(float aspect, float nearMetres, float farMetres) const;
+
+    /// Draws into the target texture with the next frame, even while disabled.
+    void RenderOnce();
+    /// Draws faces of the cube map from here with the next frame, even while disabled. Bits 0..5: +x -x +y -y +z -z.
+    void RenderToCubeMap(const std::shared_ptr<CubeMap>& cubeMap, int faceMask = 63);
+
+    /// For the Renderer: what the two calls above asked for.
+    struct Request {
+        Ref<Camera> camera;
+        std::weak_ptr<CubeMap> cubeMap;
+        int faceMask = 0; ///< 0 asks for the target texture.
+    };
+    static std::vector<Request> TakeRequests();
+};
+
+} // namespace fc

@@ -1,0 +1,45 @@
+#include "engine/render/Quality.h"
+
+#include "engine/core/Global.h"
+#include "engine/core/Math.h"
+
+namespace fc {
+namespace {
+
+using enum AntiAliasing;
+
+constexpr QualityPreset kPresets[Quality::kLevels] = {
+    {0, false, 2, 0.6f, false, false, None, None},
+    {768, false, 2, 0.8f, false, false, None, Multisample},
+    {1024, false, 4, 1, false, false, Edges, Multisample},
+    {2048, true, 4, 1.4f, true, true, Multisample, Multisample},
+};
+
+struct Choices {
+    int level = 2;
+    float renderScale = 1;
+};
+
+} // namespace
+
+void Quality::SetLevel(int level) {
+    Global<Choices>().level = Clamp(level, 0, kLevels - 1);
+}
+
+int Quality::Level() {
+    return Global<Choices>().level;
+}
+
+const QualityPreset& Quality::Preset() {
+    return kPresets[Level()];
+}
+
+void Quality::SetRenderScale(float scale) {
+    Global<Choices>().renderScale = Clamp(scale, 0.25f, 1);
+}
+
+float Quality::RenderScale() {
+    return Global<Choices>().renderScale;
+}
+
+} // namespace fc

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "engine/render/gl/GpuCopy.h"
+#include "engine/render/texture/Bitmap.h"
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace fc {
+
+struct TextureOptions {
+    bool repeat = true;
+    bool mipmaps = true;
+    bool smooth = true;
+};
+
+/// A picture for materials and the interface; uploaded when first drawn. uv (0, 0) is its top left corner.
+class Texture {
+public:
+    enum class Kind { Flat, Array, Cube };
+
+    explicit Texture(Bitmap bitmap, TextureOptions options = {});
+    /// An array of pictures of one size; Vertex::layer chooses among them.
+    explicit Texture(std::vector<Bitmap> layers, TextureOptions options = {});
+    virtual ~Texture() = default;
+
+    Kind GetKind() const { return kind; }
+    int Width() const { return width; }
+    int Height() const { return height; }
+    const TextureOptions& Options() const { return options; }
+    /// Empty for a texture that cameras draw into.
+    const std::vector<Bitmap>& Layers() const { return layers; }
+
+    void SetPixels(Bitmap bitmap);
+
+    GpuCopy gpu;
+
+protected:
+    Texture(Kind kind, int width, int height, TextureOptions options, std::vector<Bitmap> layers = {});
+
+private:
+    Kind kind;
+    int width;
+    int height;
+    TextureOptions options;
+    std::vector<Bitmap> layers;
+};
+
+/// What a camera can draw into instead of the window. It is the same way up as any other texture.
+class RenderTexture : public Texture {
+public:
+    RenderTexture(int width, int height);
+
+    bool antiAliased = false;
+};
+
+/// The view in every direction, for reflections.
+class CubeMap : public Texture {
+public:
+    /// Empty, for Camera::RenderToCubeMap.
+    explicit CubeMap(int size);
+    CubeMap(int size, const std::function<Color(Vec3 direction)>& colorTowards);
+    /// A reflection probe: it photographs the given layers of the scene from `position` when it is first needed.
+    CubeMap(int size, Vec3 position, std::uint32_t cullingMask);
+
+    struct Probe {
+        Vec3 position;
+        std::uint32_t cullingMask;
+    };
+    /// The photograph still to be taken, if any.
+    std::optional<Probe> pendingProbe;
+};
+
+} // namespace fc

@@ -1,0 +1,106 @@
+#include "engine/render/Window.h"
+
+#include "engine/render/gl/Gl.h"
+
+#include <SDL.h>
+
+namespace fc {
+namespace {
+
+constexpr int kMinWidth = 640, kMinHeight = 360;
+
+[[noreturn]] void Fail(const std::string& problem) {
+    throw WindowError(problem + " (" + SDL_GetError() + ")");
+}
+
+class VideoSystem {
+public:
+    explicit VideoSystem(bool offscreen) {
+        if (offscreen)
+            SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+            Fail("There is no display to open a window on");
+    }
+    ~VideoSystem() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
+    VideoSystem(const VideoSystem&) = delete;
+};
+
+/// Without a display SDL quietly falls back to a driver that shows nothing.
+bool FellBackToNothing() {
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    return (driver == "offscreen" || driver == "dummy") && SDL_getenv("SDL_VIDEODRIVER") == nullptr;
+}
+
+} // namespace
+
+struct Window::Native {
+    explicit Native(bool offscreen) : video(offscreen) {}
+
+    VideoSystem video;
+    std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window{nullptr, SDL_DestroyWindow};
+    std::unique_ptr<void, void (*)(void*)> context{nullptr, SDL_GL_DeleteContext};
+};
+
+Window::Window(const WindowSettings& settings) : native(std::make_unique<Native>(settings.offscreen)) {
+    if (!settings.offscreen && FellBackToNothing())
+        throw WindowError("There is no display to open a window on");
+
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    for (SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
+        SDL_GL_SetAttribute(channel, 8);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    native->window.reset(SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                          settings.width, settings.height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE));
+    if (native->window)
+        native->context.reset(SDL_GL_CreateContext(Handle()));
+    if (!native->context)
+        Fail("This machine's graphics driver does not offer OpenGL ES 3.0");
+
+    if (!settings.offscreen) {
+        SDL_SetWindowMinimumSize(Handle(), kMinWidth, kMinHeight);
+        SDL_GL_SetSwapInterval(1);
+    }
+    gl::ContextOpened();
+}
+
+Window::~Window() {
+    gl::ContextClosed();
+}
+
+int Window::Width() const {
+    int width = 0;
+    SDL_GL_GetDrawableSize(Handle(), &width, nullptr);
+    return width;
+}
+
+int Window::Height() const {
+    int height = 0;
+    SDL_GL_GetDrawableSize(Handle(), nullptr, &height);
+    return height;
+}
+
+SDL_Window* Window::Handle() const {
+    return native->window.get();
+}
+
+void Window::Present() {
+    SDL_GL_SwapWindow(Handle());
+}
+
+void Window::Finish() {
+    glFinish();
+}
+
+Bitmap Window::Capture() const {
+    Bitmap picture(Width(), Height());
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glReadPixels(0, 0, Width(), Height(), GL_RGBA, GL_UNSIGNED_BYTE, picture.Data());
+    picture.FlipVertically();
+    for (int pixel = 0, count = picture.Width() * picture.Height(); pixel < count; ++pixel)
+        picture.Data()[4 * pixel + 3] = 255;
+    return picture;
+}
+
+} // namespace fc

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "engine/render/texture/Bitmap.h"
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+struct SDL_Window;
+
+namespace fc {
+
+struct WindowSettings {
+    std::string title;
+    int width = 1280;
+    int height = 720;
+    /// Draws into memory and needs no display.
+    bool offscreen = false;
+};
+
+/// Its text is fit to show to the player.
+class WindowError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+/// The resizable window and its OpenGL ES 3.0 context. One at a time; a game that draws nothing needs none.
+class Window {
+public:
+    /// Throws WindowError when there is no display or no OpenGL ES 3.0.
+    explicit Window(const WindowSettings& settings);
+    ~Window();
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+
+    /// In pixels.
+    int Width() const;
+    int Height() const;
+    SDL_Window* Handle() const;
+
+    /// Shows the finished frame.
+    void Present();
+    /// Waits until everything has been drawn; for timing.
+    void Finish();
+    /// The frame drawn so far; call it before Present.
+    Bitmap Capture() const;
+
+private:
+    struct Native;
+    std::unique_ptr<Native> native;
+};
+
+} // namespace fc

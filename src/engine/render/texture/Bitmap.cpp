@@ -1,0 +1,99 @@
+#include "engine/render/texture/Bitmap.h"
+
+#include <fstream>
+#include <memory>
+
+#include <stb/stb_image.h>
+#include <stb/stb_image_resize.h>
+#include <stb/stb_image_write.h>
+
+namespace fc {
+namespace {
+
+constexpr int kChannels = 4;
+
+std::uint8_t ToByte(float value) {
+    return static_cast<std::uint8_t>(Clamp01(value) * 255 + 0.5f);
+}
+
+} // namespace
+
+Bitmap::Bitmap(int pixelsWide, int pixelsHigh, Color fill)
+    : width(pixelsWide), height(pixelsHigh), bytes(static_cast<std::size_t>(width) * height * kChannels) {
+    if (fill == kClear)
+        return;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            Set(x, y, fill);
+}
+
+Bitmap Bitmap::Generate(int width, int height, const std::function<Color(Vec2)>& colorAt) {
+    Bitmap bitmap(width, height);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            bitmap.Set(x, y, colorAt((Vec2{x, y} + 0.5f) / Vec2{width, height}));
+    return bitmap;
+}
+
+std::optional<Bitmap> Bitmap::ReadPng(const std::string& path) {
+    int width = 0, height = 0, channels = 0;
+    const std::unique_ptr<stbi_uc, void (*)(void*)> pixels(
+        stbi_load(path.c_str(), &width, &height, &channels, kChannels), stbi_image_free);
+    if (!pixels)
+        return std::nullopt;
+    Bitmap bitmap(width, height);
+    std::copy_n(pixels.get(), bitmap.bytes.size(), bitmap.Data());
+    return bitmap;
+}
+
+bool Bitmap::WritePng(const std::string& path) const {
+    // Written through a stream, which unlike the library's own file code notices a full disk.
+    std::ofstream file(path, std::ios::binary);
+    const auto write = [](void* stream, void* data, int size) {
+        static_cast<std::ofstream*>(stream)->write(static_cast<const char*>(data), size);
+    };
+    const bool encoded = !Empty() && stbi_write_png_to_func(write, &file, width, height, kChannels, Data(), 0) != 0;
+    file.close();
+    return encoded && file.good();
+}
+
+Color Bitmap::Get(int x, int y) const {
+    if (Empty())
+        return kClear;
+    const std::uint8_t* pixel = &bytes[(Clamp(y, 0, height - 1) * width + Clamp(x, 0, width - 1)) * kChannels];
+    const Vec4 value = Vec4{pixel[0], pixel[1], pixel[2], pixel[3]} / 255.0f;
+    return {value.x, value.y, value.z, value.w};
+}
+
+void Bitmap::Set(int x, int y, Color color) {
+    if (x < 0 || y < 0 || x >= width || y >= height)
+        return;
+    std::uint8_t* pixel = &bytes[(y * width + x) * kChannels];
+    pixel[0] = ToByte(color.r);
+    pixel[1] = ToByte(color.g);
+    pixel[2] = ToByte(color.b);
+    pixel[3] = ToByte(color.a);
+}
+
+void Bitmap::Paste(const Bitmap& source, int x, int y) {
+    for (int row = 0; row < source.height; ++row)
+        for (int column = 0; column < source.width; ++column)
+            Set(x + column, y + row, source.Get(column, row));
+}
+
+Bitmap Bitmap::Resized(int newWidth, int newHeight) const {
+    constexpr int kAlphaChannel = 3;
+    Bitmap resized(newWidth, newHeight);
+    if (!Empty() && !resized.Empty())
+        stbir_resize_uint8_srgb(Data(), width, height, 0, resized.Data(), newWidth, newHeight, 0, kChannels,
+                                kAlphaChannel, 0);
+    return resized;
+}
+
+void Bitmap::FlipVertically() {
+    const int stride = width * kChannels;
+    for (int y = 0; y < height / 2; ++y)
+        std::swap_ranges(Data() + y * stride, Data() + (y + 1) * stride, Data() + (height - 1 - y) * stride);
+}
+
+} // namespace fc
