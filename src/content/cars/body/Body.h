@@ -1,0 +1,19 @@
+#pragma once
+
+#include "content/cars/body/Greenhouse.h"
+
+namespace fc::content::cars {
+
+/// A design made into a shell, with the shapes and places that its fittings are measured from.
+struct Body {
+    Body(const BodyDesign& design, Detail detail);
+    Body(const Body&) = delete;
+
+    const BodyShape shape;
+    const CabinLayout layout;
+    const Greenhouse greenhouse;
+    /// The right half, with glass, lamps and trim. At full detail the cabin is hollow.
+    Surface shell;
+};
+
+} // namespace fc::content::cars
