@@ -21,7 +21,7 @@ struct Stencil {
 Stencil MakeStencil(const Surface& base, const BodyShape& shape, const PanelMap& map, const Mark& mark, int copy) {
     const bool full = shape.detail == Detail::Full;
     std::vector<Vec2> points;
-    for (const Vec2 point : mark.points)
+    for (const Vec2& point : mark.points)
         points.push_back(map.ToView(point + mark.copyStep * float(copy)));
 
     Stencil stencil{map.view, {}};
@@ -82,30 +82,33 @@ PanelMap::PanelMap(const BodyShape& shape, Panel panel) {
     const auto fromAbove = [&](float rear, float front, bool withRoof) {
         view = FromAbove().Only([withRoof](const Face& face) {
             const bool body = face.zone == Zone::Deck || (face.zone == Zone::Wall && face.Normal().y > 0.3f);
-            return body || (withRoof && face.finish == Finish::Paint && face.zone != Zone::Wall && face.zone < Zone::Applied);
+            return body ||
+                   (withRoof && face.finish == Finish::Paint && face.zone != Zone::Wall && face.zone < Zone::Applied);
         });
         origin = {0, rear};
         scale = {shape.halfWidth, front - rear};
     };
     switch (panel) {
-    case Panel::Nose:
-        scale = {shape.halfWidth, shape.WallHeight(size.nose - 0.2f) * 1.08f};
-        view = Unrolled(scale.y).Only(Zone::Wall);
-        break;
-    case Panel::Tail:
-        origin = {shape.Girth(), 0};
-        scale = {-shape.halfWidth, shape.WallHeight(size.tail + 0.2f) * 1.08f};
-        view = Unrolled(scale.y).Only(Zone::Wall);
-        break;
-    case Panel::Side:
-        origin = {shape.rearAxle, 0};
-        scale = {size.wheelbase, shape.WallHeight(0) * 1.07f};
-        view = {[height = scale.y](const Corner& corner) { return Vec2{corner.position.z, corner.chart.y * height}; },
-                [](const Face& face) { return face.zone == Zone::Wall && std::abs(face.Normal().z) < 0.6f; }};
-        break;
-    case Panel::Bonnet: fromAbove(size.cabinFront, size.nose, false); break;
-    case Panel::Boot: fromAbove(size.tail, size.cabinRear, false); break;
-    case Panel::Top: fromAbove(size.tail, size.nose, true); break;
+        case Panel::Nose:
+            scale = {shape.halfWidth, shape.WallHeight(size.nose - 0.2f) * 1.08f};
+            view = Unrolled(scale.y).Only(Zone::Wall);
+            break;
+        case Panel::Tail:
+            origin = {shape.Girth(), 0};
+            scale = {-shape.halfWidth, shape.WallHeight(size.tail + 0.2f) * 1.08f};
+            view = Unrolled(scale.y).Only(Zone::Wall);
+            break;
+        case Panel::Side:
+            origin = {shape.rearAxle, 0};
+            scale = {size.wheelbase, shape.WallHeight(0) * 1.07f};
+            view = {[height = scale.y](const Corner& corner) {
+                        return Vec2{corner.position.z, corner.chart.y * height};
+                    },
+                    [](const Face& face) { return face.zone == Zone::Wall && std::abs(face.Normal().z) < 0.6f; }};
+            break;
+        case Panel::Bonnet: fromAbove(size.cabinFront, size.nose, false); break;
+        case Panel::Boot: fromAbove(size.tail, size.cabinRear, false); break;
+        case Panel::Top: fromAbove(size.tail, size.nose, true); break;
     }
 }
 

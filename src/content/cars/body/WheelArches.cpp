@@ -84,16 +84,15 @@ std::vector<Vec2> ArchOutline(const BodyShape& shape, float axle, float margin) 
 
 void CutWheelArches(Surface& shell, const BodyShape& shape) {
     const Surface wall = shell.Copy([](const Face& face) { return face.zone == Zone::Wall; });
-    const View outerSkin = FromSide().Only([&](const Face& face) {
-        return face.zone != Zone::Deck && face.Centre().x > WellWallX(shape);
-    });
+    const View outerSkin = FromSide().Only(
+        [&](const Face& face) { return face.zone != Zone::Deck && face.Centre().x > WellWallX(shape); });
     for (const float axle : {shape.frontAxle, shape.rearAxle}) {
         std::vector<Vec2> opening = ArchOutline(shape, axle, 0);
         std::vector<Corner> edge;
         if (shape.detail == Detail::Full) {
             shell.Add(Flare(wall, shape, axle, edge));
         } else {
-            for (const Vec2 point : opening)
+            for (const Vec2& point : opening)
                 edge.push_back(wall.Probe(FromSide(), point));
         }
         opening.front().y = opening.back().y = 0;
