@@ -1,0 +1,299 @@
+#include "engine/ui/draw/DrawList.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace fc::ui {
+namespace {
+
+constexpr int kMaxCornerPixels = 256;
+constexpr float kMaxGlyphPixels = 400;
+/// Above this, a plain area is worth a draw call of its own, with a shader that reads no texture.
+constexpr float kLargeAreaPixels = 40000;
+constexpr float kTexel = 1.0f / Atlas::kSidePixels;
+
+Color Greyed(Color color) {
+    const float grey = 0.3f * color.r + 0.6f * color.g + 0.1f * color.b;
+    return {grey * 0.94f, grey, grey * 1.1f, color.a};
+}
+
+Color ColorAt(const Gradient& paint, const Box& box, Vec2 point) {
+    const float t = paint.horizontal ? (point.x - box.min.x) / box.Size().x : (box.max.y - point.y) / box.Size().y;
+    return Lerp(paint.from, paint.to, t);
+}
+
+std::uint8_t ToByte(float value) {
+    return static_cast<std::uint8_t>(Clamp01(value) * 255 + 0.5f);
+}
+
+bool IsEmpty(const Box& box) {
+    return !(box.max.x > box.min.x && box.max.y > box.min.y);
+}
+
+float LimitRadius(const Box& box, float radius) {
+    return std::min({radius, box.Size().x / 2, box.Size().y / 2});
+}
+
+struct RimPoint {
+    Vec2 position;
+    Vec2 outward;
+};
+
+/// The outline of a rounded rectangle, anticlockwise.
+std::vector<RimPoint> Rim(const Box& box, float radius, float pixelsPerUnit) {
+    constexpr float kQuarterTurn = kPi / 2;
+    radius = LimitRadius(box, radius);
+    const int steps = std::clamp(static_cast<int>(std::sqrt(radius * pixelsPerUnit) * 1.3f), 1, 16);
+    const Box core = box.Grown(-radius);
+    const Vec2 centers[] = {core.max, {core.min.x, core.max.y}, core.min, {core.max.x, core.min.y}};
+    std::vector<RimPoint> rim;
+    for (int quarter = 0; quarter < 4; ++quarter)
+        for (int step = 0; step <= steps; ++step) {
+            const float angle = (static_cast<float>(quarter) + static_cast<float>(step) / steps) * kQuarterTurn;
+            const Vec2 outward{std::cos(angle), std::sin(angle)};
+            rim.push_back({centers[quarter] + outward * radius, outward});
+        }
+    return rim;
+}
+
+} // namespace
+
+void DrawList::Clear() {
+    vertices.clear();
+    indices.clear();
+    batches.clear();
+    maskEdges.clear();
+}
+
+void DrawList::SetTransform(const Affine& toPixels, float canvasScale) {
+    constexpr float kTolerance = 1e-3f;
+    transform = toPixels;
+    const float ownScale = std::sqrt(std::abs(toPixels.Determinant())) / canvasScale;
+    pixelsPerUnit = canvasScale * std::clamp(std::exp2(std::round(std::log2(ownScale))), 0.25f, 4.0f);
+    pixelAligned = toPixels.IsUpright() && std::abs(toPixels.xAxis.x - pixelsPerUnit) < kTolerance &&
+                   std::abs(toPixels.yAxis.y - pixelsPerUnit) < kTolerance;
+}
+
+void DrawList::Mask(const Box& box, float radius) {
+    const std::vector<RimPoint> rim = Rim(Snap(box), radius, pixelsPerUnit);
+    for (std::size_t i = 0; i < rim.size(); ++i)
+        MaskLeftOf(rim[i].position, rim[(i + 1) % rim.size()].position);
+}
+
+void DrawList::MaskLeftOf(Vec2 from, Vec2 to) {
+    constexpr float kShortestEdgePixels = 0.01f;
+    const Vec2 start = transform(from);
+    const Vec2 along = transform(to) - start;
+    if (std::hypot(along.x, along.y) < kShortestEdgePixels)
+        return;
+    const Vec2 normal = Vec2{-along.y, along.x} * (transform.Determinant() < 0 ? -1.0f : 1.0f);
+    maskEdges.push_back({normal, normal.x * start.x + normal.y * start.y});
+}
+
+void DrawList::Fill(const Box& box, float radius, const Gradient& paint) {
+    if (radius <= 0 && transform.IsUpright()) {
+        const Box snapped = Snap(box);
+        Quad(snapped, {Atlas::SolidPoint(), Atlas::SolidPoint()}, paint, snapped, Source::Solid);
+    } else {
+        Sliced(box, radius, {}, paint);
+    }
+}
+
+void DrawList::Outline(const Box& box, float radius, float width, const Gradient& paint) {
+    Sliced(box, radius, {.stroke = std::max(1, ToPixels(width))}, paint);
+}
+
+void DrawList::Halo(const Box& box, float radius, float reach, const Gradient& paint) {
+    Sliced(box, radius, {.halo = std::clamp(ToPixels(reach), 1, kMaxCornerPixels)}, paint);
+}
+
+void DrawList::Picture(const Texture& picture, const Box& box, const Box& part, float radius, const Gradient& paint) {
+    if (IsEmpty(box))
+        return;
+    // Pictures are stored top row first.
+    const Box uv{{part.min.x, 1 - part.min.y}, {part.max.x, 1 - part.max.y}};
+    if (radius <= 0)
+        return Quad(box, uv, paint, box, Source::Picture, &picture);
+
+    const auto pointAt = [&](Vec2 position) {
+        const Vec2 offset = position - box.min;
+        return Point{position, uv.At({offset.x / box.Size().x, offset.y / box.Size().y}), ColorAt(paint, box, position)};
+    };
+    const std::vector<RimPoint> rim = Rim(box, radius, pixelsPerUnit);
+    std::vector<Point> inner;
+    for (const RimPoint& point : rim)
+        inner.push_back(pointAt(point.position - point.outward / pixelsPerUnit));
+    Emit(inner, Source::Picture, &picture);
+
+    // A one-pixel fringe smooths the edge.
+    for (std::size_t i = 0; i < rim.size(); ++i) {
+        const std::size_t next = (i + 1) % rim.size();
+        Point fringe[] = {pointAt(rim[i].position), pointAt(rim[next].position), inner[next], inner[i]};
+        fringe[0].color.a = fringe[1].color.a = 0;
+        Emit(fringe, Source::Picture, &picture);
+    }
+}
+
+void DrawList::Letter(Glyph glyph, Vec2 pen, float size, const Gradient& paint) {
+    const float sizePixels = std::min(size * pixelsPerUnit, kMaxGlyphPixels);
+    if (!(sizePixels >= 1))
+        return;
+    int subpixelStep = 0;
+    if (pixelAligned) {
+        const Vec2 exact = transform(pen);
+        const Vec2 whole{std::floor(exact.x), std::round(exact.y)};
+        subpixelStep = std::min(static_cast<int>((exact.x - whole.x) * Atlas::kSubpixelSteps), Atlas::kSubpixelSteps - 1);
+        pen = pen + (whole - exact) / pixelsPerUnit;
+    }
+    const Atlas::Entry entry = atlas.Find(glyph, sizePixels, subpixelStep);
+    if (entry.width == 0)
+        return;
+    const auto at = [](int x, int y) { return Vec2{static_cast<float>(x), static_cast<float>(y)}; };
+    const float unitsPerPixel = size / sizePixels;
+    // With the empty pixel round the glyph, turned and scaled letters keep smooth edges.
+    const Box shape = Box{at(entry.left, entry.top - entry.height), at(entry.left + entry.width, entry.top)}.Grown(1);
+    const Box box{pen + shape.min * unitsPerPixel, pen + shape.max * unitsPerPixel};
+    const Box uv{at(entry.x - 1, entry.y + entry.height + 1) * kTexel, at(entry.x + entry.width + 1, entry.y - 1) * kTexel};
+    Quad(box, uv, paint, box, Source::Atlas);
+}
+
+void DrawList::Line(std::span<const Vec2> points, float width, Color color) {
+    constexpr float kSmoothJointCosine = 0.97f;
+    const float fringe = 1 / std::sqrt(std::abs(transform.Determinant()));
+    const float half = std::max(width - fringe, 0.0f) / 2;
+    const float offsets[] = {-half - fringe, -half, half, half + fringe};
+    const Color colors[] = {color.WithAlpha(0), color, color, color.WithAlpha(0)};
+    const auto dot = [&](Vec2 center) { Fill(Box::Around(center, {width, width}), width, Gradient::Flat(color)); };
+    const Vec2 uv = Atlas::SolidPoint();
+
+    Vec2 lastSide{0, 0};
+    for (std::size_t i = 0; i + 1 < points.size(); ++i) {
+        const Vec2 along = points[i + 1] - points[i];
+        const float length = std::hypot(along.x, along.y);
+        if (length == 0)
+            continue;
+        const Vec2 side = Vec2{-along.y, along.x} / length;
+        if (side.x * lastSide.x + side.y * lastSide.y < kSmoothJointCosine) {
+            dot(points[i]);
+            lastSide = side;
+        }
+        for (int band = 0; band < 3; ++band) {
+            const Point strip[] = {{points[i] + lastSide * offsets[band], uv, colors[band]},
+                                   {points[i + 1] + side * offsets[band], uv, colors[band]},
+                                   {points[i + 1] + side * offsets[band + 1], uv, colors[band + 1]},
+                                   {points[i] + lastSide * offsets[band + 1], uv, colors[band + 1]}};
+            Emit(strip, Source::Atlas);
+        }
+        lastSide = side;
+    }
+    if (points.size() > 1)
+        dot(points.back());
+}
+
+Box DrawList::Snap(const Box& box) const {
+    if (!pixelAligned)
+        return box;
+    // Rounding the size by itself keeps circles round wherever they are.
+    const auto rounded = [](Vec2 point) { return Vec2{std::round(point.x), std::round(point.y)}; };
+    const Vec2 min = (rounded(transform(box.min)) - transform.origin) / pixelsPerUnit;
+    return {min, min + rounded(box.Size() * pixelsPerUnit) / pixelsPerUnit};
+}
+
+int DrawList::ToPixels(float length) const {
+    return static_cast<int>(std::lround(length * pixelsPerUnit));
+}
+
+void DrawList::Sliced(const Box& unsnapped, float radius, Atlas::Corner corner, const Gradient& paint) {
+    const Box box = Snap(unsnapped);
+    if (IsEmpty(box))
+        return;
+    corner.radius = static_cast<int>(LimitRadius(box, radius) * pixelsPerUnit + 0.01f);
+    const float magnification = std::max(1.0f, static_cast<float>(corner.radius) / kMaxCornerPixels);
+    corner.radius = std::min(corner.radius, kMaxCornerPixels);
+    corner.stroke = static_cast<int>(std::ceil(static_cast<float>(corner.stroke) / magnification));
+    const Atlas::Entry entry = atlas.Find(corner);
+
+    const float unitsPerTexel = magnification / pixelsPerUnit;
+    const auto margin = static_cast<float>(corner.Margin());
+    const float inset = LimitRadius(box, static_cast<float>(std::max(corner.radius, corner.stroke)) * unitsPerTexel);
+    const Box outer = box.Grown(margin * unitsPerTexel);
+    const Box inner = box.Grown(-inset);
+    const Vec2 cuts[] = {outer.min, inner.min, inner.max, outer.max};
+
+    // The quarter is mirrored into the four corners; the sides and the middle stretch its last pixels.
+    const Vec2 start{static_cast<float>(entry.x), static_cast<float>(entry.y)};
+    const Vec2 end = start + Vec2{1, 1} * (margin + inset / unitsPerTexel);
+    const Vec2 last = start + Vec2{1, 1} * (static_cast<float>(entry.width) - 0.5f);
+    const Box spans[] = {{start, end}, {last, last}, {end, start}};
+    const bool hollow = corner.stroke > 0 || corner.halo > 0;
+    for (int row = 0; row < 3; ++row)
+        for (int column = 0; column < 3; ++column) {
+            const bool middle = row == 1 && column == 1;
+            if (middle && hollow)
+                continue;
+            const Box uv{Vec2{spans[column].min.x, spans[row].min.y} * kTexel,
+                         Vec2{spans[column].max.x, spans[row].max.y} * kTexel};
+            Quad({{cuts[column].x, cuts[row].y}, {cuts[column + 1].x, cuts[row + 1].y}}, uv, paint, box,
+                 middle ? Source::Solid : Source::Atlas);
+        }
+}
+
+void DrawList::Quad(const Box& box, const Box& uv, const Gradient& paint, const Box& paintBox, Source source,
+                    const Texture* picture) {
+    if (IsEmpty(box))
+        return;
+    if (source == Source::Solid && box.Size().x * box.Size().y * pixelsPerUnit * pixelsPerUnit < kLargeAreaPixels)
+        source = Source::Atlas;
+    const auto corner = [&](Vec2 fraction) {
+        const Vec2 position{fraction.x > 0 ? box.max.x : box.min.x, fraction.y > 0 ? box.max.y : box.min.y};
+        return Point{position, uv.At(fraction), ColorAt(paint, paintBox, position)};
+    };
+    const Point corners[] = {corner({0, 0}), corner({1, 0}), corner({1, 1}), corner({0, 1})};
+    Emit(corners, source, picture);
+}
+
+void DrawList::Emit(std::span<const Point> polygon, Source source, const Texture* picture) {
+    working.assign(polygon.begin(), polygon.end());
+    for (Point& point : working)
+        point.position = transform(point.position);
+    CutByMasks();
+    if (working.size() < 3)
+        return;
+
+    if (batches.empty() || batches.back().source != source || batches.back().picture != picture)
+        batches.push_back({source, picture, indices.size(), 0});
+    const auto first = static_cast<std::uint32_t>(vertices.size());
+    for (const Point& point : working) {
+        const Color color = (greyed ? Greyed(point.color) : point.color) * tint;
+        vertices.push_back({point.position.x, point.position.y, point.uv.x, point.uv.y,
+                            {ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)}});
+    }
+    for (std::uint32_t i = 2; i < working.size(); ++i)
+        indices.insert(indices.end(), {first, first + i - 1, first + i});
+    batches.back().indexCount = indices.size() - batches.back().firstIndex;
+}
+
+void DrawList::CutByMasks() {
+    for (const MaskEdge& edge : maskEdges) {
+        const auto depth = [&edge](const Point& point) {
+            return edge.normal.x * point.position.x + edge.normal.y * point.position.y - edge.offset;
+        };
+        if (std::ranges::all_of(working, [&](const Point& point) { return depth(point) >= 0; }))
+            continue;
+        scratch.clear();
+        for (std::size_t i = 0; i < working.size(); ++i) {
+            const Point& a = working[i];
+            const Point& b = working[(i + 1) % working.size()];
+            if (depth(a) >= 0)
+                scratch.push_back(a);
+            if ((depth(a) >= 0) != (depth(b) >= 0)) {
+                const float t = depth(a) / (depth(a) - depth(b));
+                scratch.push_back(
+                    {a.position + (b.position - a.position) * t, a.uv + (b.uv - a.uv) * t, Lerp(a.color, b.color, t)});
+            }
+        }
+        working.swap(scratch);
+    }
+}
+
+} // namespace fc::ui

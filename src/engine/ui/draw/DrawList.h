@@ -1,0 +1,99 @@
+#pragma once
+
+#include "engine/ui/Geometry.h"
+#include "engine/ui/draw/Atlas.h"
+#include "engine/ui/Gradient.h"
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+namespace fc {
+class Texture;
+}
+
+namespace fc::ui {
+
+/// Collects one frame of the interface as triangles in window pixels. It needs no graphics context.
+/// Shapes are given in the units of the current transform. Masks cut the triangles here, so that they cost
+/// neither draw calls nor fragments.
+class DrawList {
+public:
+    struct Vertex {
+        float x, y;
+        float u, v;
+        std::array<std::uint8_t, 4> color;
+    };
+    enum class Source { Atlas, Picture, Solid };
+    struct Batch {
+        Source source = Source::Atlas;
+        const Texture* picture = nullptr;
+        std::size_t firstIndex = 0;
+        std::size_t indexCount = 0;
+    };
+
+    void Clear();
+    /// `canvasScale` is in pixels per unit, without the scale of the object itself: animating that must not fill
+    /// the atlas with every size on the way.
+    void SetTransform(const Affine& toPixels, float canvasScale);
+    /// Multiplies everything drawn from now on.
+    void SetTint(Color color, bool withoutHue) { tint = color; greyed = withoutHue; }
+
+    /// Masks add up until the level that MaskLevel() gave is restored.
+    std::size_t MaskLevel() const { return maskEdges.size(); }
+    void RestoreMask(std::size_t level) { maskEdges.resize(level); }
+    void Mask(const Box& box, float radius = 0);
+    /// Keeps what lies to the left of the line from one point through another.
+    void MaskLeftOf(Vec2 from, Vec2 to);
+
+    void Fill(const Box& box, float radius, const Gradient& paint);
+    void Outline(const Box& box, float radius, float width, const Gradient& paint);
+    /// A shadow or glow round the outside of the shape.
+    void Halo(const Box& box, float radius, float reach, const Gradient& paint);
+    /// `part` is the fraction of the picture shown, from its bottom left.
+    void Picture(const Texture& picture, const Box& box, const Box& part, float radius, const Gradient& paint);
+    void Letter(Glyph glyph, Vec2 pen, float size, const Gradient& paint);
+    /// A smooth line with round joints.
+    void Line(std::span<const Vec2> points, float width, Color color);
+
+    const std::vector<Vertex>& Vertices() const { return vertices; }
+    const std::vector<std::uint32_t>& Indices() const { return indices; }
+    const std::vector<Batch>& Batches() const { return batches; }
+    Atlas& GetAtlas() { return atlas; }
+
+private:
+    struct Point {
+        Vec2 position;
+        Vec2 uv;
+        Color color;
+    };
+    struct MaskEdge {
+        Vec2 normal;
+        float offset;
+    };
+
+    Box Snap(const Box& box) const;
+    int ToPixels(float length) const;
+    void Sliced(const Box& box, float radius, Atlas::Corner corner, const Gradient& paint);
+    void Quad(const Box& box, const Box& uv, const Gradient& paint, const Box& paintBox, Source source,
+              const Texture* picture = nullptr);
+    /// Transforms, masks and stores a convex polygon.
+    void Emit(std::span<const Point> polygon, Source source, const Texture* picture = nullptr);
+    void CutByMasks();
+
+    Atlas atlas;
+    std::vector<Vertex> vertices;
+    std::vector<std::uint32_t> indices;
+    std::vector<Batch> batches;
+    std::vector<MaskEdge> maskEdges;
+    std::vector<Point> working;
+    std::vector<Point> scratch;
+    Affine transform;
+    float pixelsPerUnit = 1; ///< The scale at which shapes are put into the atlas.
+    bool pixelAligned = true;
+    Color tint;
+    bool greyed = false;
+};
+
+} // namespace fc::ui

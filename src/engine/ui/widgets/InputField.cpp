@@ -1,0 +1,84 @@
+#include "engine/ui/widgets/InputField.h"
+
+#include "engine/core/Time.h"
+#include "engine/ui/InputRouter.h"
+#include "engine/ui/draw/DrawList.h"
+#include "engine/ui/text/Unicode.h"
+#include "engine/ui/widgets/Text.h"
+
+namespace fc::ui {
+namespace {
+
+constexpr double kBlinkSeconds = 1;
+constexpr float kOutlineWidth = 3;
+
+} // namespace
+
+bool InputField::IsFocused() const {
+    return Global<InputRouter>().Focused() == this;
+}
+
+void InputField::Focus() {
+    caret = CountCharacters(text);
+    Global<InputRouter>().Focus(this);
+}
+
+void InputField::Insert(std::string_view typed) {
+    std::string printable(typed);
+    std::erase_if(printable, [](unsigned char byte) { return byte < ' '; });
+    const std::size_t length = CountCharacters(text);
+    if (length < characterLimit)
+        Replace(std::min(caret, length), 0, FirstCharacters(printable, characterLimit - length));
+}
+
+void InputField::Edit(std::string_view key) {
+    const std::size_t length = CountCharacters(text);
+    caret = std::min(caret, length);
+    if (key == "Return" || key == "Keypad Enter" || key == "Escape")
+        Global<InputRouter>().Focus(nullptr);
+    else if (key == "Backspace" && caret > 0)
+        Replace(caret - 1, 1, "");
+    else if (key == "Delete" && caret < length)
+        Replace(caret, 1, "");
+    else if (key == "Left" && caret > 0)
+        --caret;
+    else if (key == "Right" && caret < length)
+        ++caret;
+    else if (key == "Home")
+        caret = 0;
+    else if (key == "End")
+        caret = length;
+}
+
+void InputField::BeforeLayout() {
+    if (label) {
+        label->text = text;
+        label->colorTags = false;
+    }
+    if (placeholder)
+        placeholder->SetEnabled(text.empty() && !IsFocused());
+}
+
+void InputField::Draw(DrawList& list, const Box& box) {
+    if (!IsFocused())
+        return;
+    list.Outline(box, radius, kOutlineWidth, Gradient::Flat(focusColor));
+    if (label && std::fmod(Time::UnscaledNow(), kBlinkSeconds) < kBlinkSeconds / 2) {
+        const Affine fromLabel = GetRect().placed.toScreen.Inverse() * label->GetRect().placed.toScreen;
+        list.Fill(fromLabel.Bounds(label->CaretBox(caret)), 0, Gradient::Flat(focusColor));
+    }
+}
+
+void InputField::OnPointerClick(const Pointer&) {
+    if (TakesInput())
+        Focus();
+}
+
+void InputField::Replace(std::size_t first, std::size_t count, std::string_view with) {
+    const std::size_t begin = FirstCharacters(text, first).size();
+    text.replace(begin, FirstCharacters(text, first + count).size() - begin, with);
+    caret = first + CountCharacters(with);
+    onValueChanged.Raise(std::string(text));
+}
+
+} // namespace fc::ui

@@ -1,0 +1,102 @@
+#include "engine/ui/widgets/Text.h"
+
+#include "engine/ui/draw/DrawList.h"
+
+namespace fc::ui {
+namespace {
+
+constexpr float kShrinkStep = 0.04f;
+/// Below this scale even a one-line text may wrap.
+constexpr float kWrapAnywayScale = 0.8f;
+/// Keeps rounding from shrinking a text that was given exactly the room it asked for.
+constexpr float kSlackUnits = 0.05f;
+constexpr float kLeadingEm = kLineHeightEm - 1;
+constexpr float kShadowDropEm = 0.06f;
+constexpr float kCaretWidthEm = 0.08f;
+constexpr float kUnlimited = std::numeric_limits<float>::infinity();
+constexpr Vec2 kNotYet{-1, -1};
+
+} // namespace
+
+bool Text::IsClipped() {
+    FitInto(GetRect().LocalBox().Size());
+    return clipped;
+}
+
+bool Text::HasMissingGlyphs() {
+    Shape();
+    return layout.HasMissingGlyphs();
+}
+
+Box Text::CaretBox(std::size_t index) {
+    const Box box = GetRect().LocalBox();
+    FitInto(box.Size());
+    const float x = index < layout.letters.size() ? layout.letters[index].x : layout.Width();
+    return Box::Around(LineOrigin(box, 0) + Vec2{x, kCapHeightEm / 2} * fittedSize, Vec2{kCaretWidthEm, 1} * fittedSize);
+}
+
+float Text::Measure(int axis, float width) {
+    Shape();
+    if (axis == 0 || !wraps)
+        return naturalSize[axis];
+    if (width != wrappedSize.x) {
+        layout.Wrap((width + kSlackUnits) / size, minScale >= 1);
+        wrappedSize = {width, (layout.Height() + kLeadingEm) * size};
+        fittedRoom = kNotYet;
+    }
+    return wrappedSize.y;
+}
+
+void Text::Draw(DrawList& list, const Box& box) {
+    FitInto(box.Size());
+    if (shadow.a > 0)
+        DrawLetters(list, box, true);
+    DrawLetters(list, box, false);
+}
+
+void Text::Shape() {
+    if (shaped.text == text && shaped.font == font && shaped.size == size && shaped.trackingEm == trackingEm &&
+        shaped.colorTags == colorTags)
+        return;
+    shaped = {text, font, size, trackingEm, colorTags};
+    layout = TextLayout(text, font, trackingEm, colorTags);
+    naturalSize = Vec2{layout.Width(), layout.Height() + kLeadingEm} * size;
+    wrappedSize = fittedRoom = kNotYet;
+}
+
+void Text::FitInto(Vec2 room) {
+    Shape();
+    if (room == fittedRoom)
+        return;
+    fittedRoom = room;
+    room += kSlackUnits;
+    for (float scale = 1;; scale -= kShrinkStep) {
+        const bool smallest = scale - kShrinkStep < minScale;
+        fittedSize = size * scale;
+        layout.Wrap(wraps || scale < kWrapAnywayScale ? room.x / fittedSize : kUnlimited, smallest);
+        clipped = !text.empty() && (layout.Width() * fittedSize > room.x || layout.Height() * fittedSize > room.y);
+        if (!clipped || smallest)
+            return;
+    }
+}
+
+// Lines are centred on their capitals, since nearly all of the game's text is upper case.
+Vec2 Text::LineOrigin(const Box& box, std::size_t line) const {
+    const Vec2 spare = box.Size() - Vec2{layout.lines[line].width, layout.Height()} * fittedSize;
+    const float baselineEm = layout.Height() - (1 + kCapHeightEm) / 2 - static_cast<float>(line) * kLineHeightEm;
+    return box.min + spare * alignment + Vec2{0, baselineEm * fittedSize};
+}
+
+void Text::DrawLetters(DrawList& list, const Box& box, bool asShadow) const {
+    for (std::size_t line = 0; line < layout.lines.size(); ++line) {
+        const Vec2 origin = LineOrigin(box, line) - Vec2{0, asShadow ? kShadowDropEm * fittedSize : 0};
+        for (std::size_t i = layout.lines[line].begin; i < layout.lines[line].end; ++i) {
+            const TextLayout::Letter& letter = layout.letters[i];
+            Color ink = asShadow ? shadow : letter.color.value_or(color.WithAlpha(1));
+            ink.a *= color.a;
+            list.Letter(letter.glyph, origin + Vec2{letter.x * fittedSize, 0}, fittedSize, Gradient::Flat(ink));
+        }
+    }
+}
+
+} // namespace fc::ui
