@@ -7,6 +7,7 @@
 #include <deque>
 #include <map>
 #include <set>
+#include <utility>
 
 namespace fc {
 namespace {
@@ -63,7 +64,8 @@ private:
 
     Touch* TouchOf(long long device) {
         const auto finger = fingerOfDevice.find(device);
-        return finger == fingerOfDevice.end() ? nullptr : &*std::ranges::find(touches, finger->second, &Touch::fingerId);
+        return finger == fingerOfDevice.end() ? nullptr
+                                              : &*std::ranges::find(touches, finger->second, &Touch::fingerId);
     }
 
     void BeginTouch(const PointerEvent& event) {

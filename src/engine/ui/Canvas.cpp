@@ -15,7 +15,7 @@ struct ActiveCanvases {
 } // namespace
 
 float Canvas::PixelsPerUnit() {
-    const Vec2 scales = glm::max(Screen::Size(), Vec2{1, 1}) / kReferenceSize;
+    const Vec2 scales = Screen::Size() / kReferenceSize;
     return std::min(scales.x, scales.y);
 }
 
