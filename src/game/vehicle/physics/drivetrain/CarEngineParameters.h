@@ -36,7 +36,7 @@ struct CarEngineParameters {
     float massToShow = 0;
 
     bool hasAntilag = false;  ///< pops flames on the overrun
-    std::shared_ptr<const AudioClip> antilagSound;
+    std::shared_ptr<AudioClip> antilagSound;
 };
 
 }  // namespace fc
