@@ -110,7 +110,8 @@ Vec3 Rigidbody::PointVelocity(Vec3 point) const {
 
 void Rigidbody::AddForce(Vec3 force, ForceMode mode) {
     if (btRigidBody* rigid = WakeFor(Dynamic(), force))
-        mode == ForceMode::Force ? rigid->applyCentralForce(ToBullet(force)) : rigid->applyCentralImpulse(ToBullet(force));
+        mode == ForceMode::Force ? rigid->applyCentralForce(ToBullet(force))
+                                 : rigid->applyCentralImpulse(ToBullet(force));
 }
 
 void Rigidbody::AddForceAtPosition(Vec3 force, Vec3 point, ForceMode mode) {
@@ -132,7 +133,7 @@ void Rigidbody::AddTorque(Vec3 torque, ForceMode mode) {
 
 void Rigidbody::MovePosition(Vec3 position) {
     if (Body* live = Dynamic())
-        live->Steer({live->Pose().getBasis(), ToBullet(position)});
+        live->Steer(btTransform(live->Pose().getBasis(), ToBullet(position)));
     else
         Owner().SetPosition(position);
 }

@@ -29,8 +29,8 @@ btVector3 BoxInertia(float mass, const btVector3& size) {
 
 Body::Body(btDiscreteDynamicsWorld& world, GameObject& object, Rigidbody* owner, std::uint32_t id)
     : object(object), owner(owner), id(id), rigid(0, nullptr, nullptr), world(world),
-      pose(ToBullet(object.Position(), object.Rotation())), steppedPose(pose), previousPose(pose), shownPosition(object.Position()),
-      shownRotation(object.Rotation()) {
+      pose(ToBullet(object.Position(), object.Rotation())), steppedPose(pose), previousPose(pose),
+      shownPosition(object.Position()), shownRotation(object.Rotation()) {
     rigid.setUserPointer(this);
     rigid.setFlags(BT_DISABLE_WORLD_GRAVITY);
     rigid.setCollisionFlags(rigid.getCollisionFlags() | btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK);
@@ -99,7 +99,8 @@ void Body::BuildCompound() {
     // Bullet turns a body about its shape's origin, so the shapes are shifted to put the centre of mass there.
     compound = std::make_unique<btCompoundShape>();
     for (const Shape* shape : solids)
-        compound->addChildShape({shape->inBody.getBasis(), shape->inBody.getOrigin() - center}, shape->geometry.get());
+        compound->addChildShape(btTransform(shape->inBody.getBasis(), shape->inBody.getOrigin() - center),
+                                shape->geometry.get());
     rigid.setCollisionShape(compound.get());
 }
 
