@@ -1,0 +1,41 @@
+#pragma once
+
+#include "services/rooms/protocol/Transport.h"
+
+#include <deque>
+
+namespace fc::services {
+
+/// One connection to a room server, from the name lookup to its end. It keeps the server's clock and queues the rest.
+class ServerLink {
+public:
+    /// `address` is HOST or HOST:PORT. Never blocks.
+    ServerLink(const std::string& address, std::string version);
+
+    /// Exchanges packets. States are not queued unless they are wanted.
+    void Poll(bool wantStates);
+    std::optional<protocol::ServerMessage> TakeMessage();
+    /// Ignored until the connection stands.
+    void Send(protocol::ClientMessage message);
+    void Flush();
+
+    /// The server could not be reached, has gone, or has talked nonsense.
+    bool HasEnded() const { return ended; }
+    double ServerSeconds() const { return protocol::SteadySeconds() + clockOffsetSeconds; }
+
+private:
+    struct Lookup;
+
+    void FinishLookup();
+    void Receive(std::string_view bytes, bool wantStates);
+    void AdjustClock(const protocol::Ping& answer);
+
+    std::string version;
+    std::shared_ptr<Lookup> lookup;
+    std::unique_ptr<protocol::Transport> transport;
+    std::deque<protocol::ServerMessage> inbox;
+    bool connected = false, ended = false;
+    double clockOffsetSeconds = 0, bestRoundTripSeconds = 1e9, nextPingSeconds = 0;
+};
+
+} // namespace fc::services

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "services/rooms/protocol/Messages.h"
+
+#include <functional>
+#include <memory>
+
+struct _ENetHost;
+
+namespace fc::services::protocol {
+
+/// An IPv4 address and a UDP port.
+struct Endpoint {
+    std::uint32_t address = 0;
+    std::uint16_t port = kDefaultRoomPort;
+
+    /// From HOST or HOST:PORT. Looking up a name can take seconds.
+    static std::optional<Endpoint> Resolve(const std::string& text);
+};
+
+/// A place in a Transport's table of connections; it is used again after a disconnect.
+using PeerId = int;
+
+struct TransportEvent {
+    enum class Kind { Connected, Received, Disconnected };
+
+    Kind kind;
+    PeerId peer;
+    /// Only valid during the call.
+    std::string_view bytes = {};
+};
+
+/// Connections over UDP, through ENet. Nothing is encrypted. One thread at a time may use it.
+class Transport {
+public:
+    /// Null if the port cannot be had. Port 0 takes any free one.
+    static std::unique_ptr<Transport> Listen(Endpoint local, int mostPeers, int mostPeersPerAddress);
+    /// Starts connecting; the server is peer 0.
+    static std::unique_ptr<Transport> Connect(Endpoint server);
+    /// Tells every peer.
+    ~Transport();
+    Transport(const Transport&) = delete;
+    Transport& operator=(const Transport&) = delete;
+
+    void Send(PeerId peer, const Packet& packet);
+    /// Ends the connection at once; no event follows.
+    void Drop(PeerId peer);
+    /// Waits at most that long for traffic, hands over all that has come, and sends what is queued.
+    void Poll(int waitMilliseconds, const std::function<void(const TransportEvent&)>& handle);
+    void Flush();
+    std::uint16_t Port() const;
+
+private:
+    explicit Transport(_ENetHost* host) : host(host) {}
+
+    _ENetHost* host;
+};
+
+/// A clock that neither jumps nor follows the game's time scale.
+double SteadySeconds();
+
+} // namespace fc::services::protocol
