@@ -2,6 +2,8 @@
 
 #include "engine/core/Log.h"
 
+#include <utility>
+
 namespace fc::services::protocol {
 namespace {
 
@@ -152,9 +154,13 @@ void RoomDirectory::Admit(Client& client, Room& room, const RoomPlayer& profile)
                 Send(client, Spawn{member->player.number, slot, member->objectPaths[slot]});
 }
 
-void RoomDirectory::On(Client& client, LeaveRoom&) { Leave(client); }
+void RoomDirectory::On(Client& client, LeaveRoom&) {
+    Leave(client);
+}
 
-void RoomDirectory::On(Client& client, Ping& message) { Send(client, Ping{message.clientSeconds, now}); }
+void RoomDirectory::On(Client& client, Ping& message) {
+    Send(client, Ping{message.clientSeconds, now});
+}
 
 void RoomDirectory::On(Client& client, RoomFlags& message) {
     if (!IsMaster(client))
