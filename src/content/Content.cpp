@@ -1,8 +1,12 @@
 #include "content/Content.h"
 
+#include "content/boot/BootContent.h"
+
 namespace fc::content {
 
 void RegisterContent() {
+    RegisterBootContent();
+
     // Cars
 
     // Cities

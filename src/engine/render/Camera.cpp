@@ -31,6 +31,13 @@ Camera* Camera::Main() {
     return best;
 }
 
+Vec3 Camera::ViewportToWorld(Vec3 viewport, float aspect) const {
+    const float halfHeight =
+        orthographicSize > 0 ? orthographicSize : viewport.z * std::tan(fieldOfView * kDegToRad / 2);
+    const Vec2 offCentre = (Vec2{viewport} * 2.0f - 1.0f) * Vec2{halfHeight * aspect, halfHeight};
+    return Owner().Position() + Owner().TransformDirection({offCentre, viewport.z});
+}
+
 Vec3 Camera::WorldToViewport(Vec3 point, float aspect) const {
     const Vec4 seen = ViewMatrix() * Vec4{point, 1};
     const Vec4 clip = ProjectionMatrix(aspect, nearClip, farClip) * seen;

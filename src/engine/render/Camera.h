@@ -36,6 +36,8 @@ public:
 
     /// x and y run 0..1 from the bottom left of the view; z is metres in front of the camera, negative behind it.
     Vec3 WorldToViewport(Vec3 point, float aspect) const;
+    /// The reverse of WorldToViewport.
+    Vec3 ViewportToWorld(Vec3 viewport, float aspect) const;
     Mat4 ViewMatrix() const;
     Mat4 ProjectionMatrix(float aspect, float nearMetres, float farMetres) const;
 

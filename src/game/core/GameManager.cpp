@@ -1,0 +1,114 @@
+#include "game/core/GameManager.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/scene/Engine.h"
+#include "game/core/GameLayers.h"
+#include "game/core/input/UserInputManager.h"
+#include "game/core/screens/AssetsLoaderManager.h"
+#include "game/core/settings/SettingsManager.h"
+#include "game/core/sound/AllSounds.h"
+#include "game/core/sound/SoundLoaderManager.h"
+#include "game/core/state/CityProperties.h"
+#include "game/core/state/GameStatusTracker.h"
+#include "game/core/time/TimeManagerWrapper.h"
+
+namespace fc {
+namespace {
+
+constexpr int kTargetFramesPerSecond = 60;
+constexpr float kFirstContentDelaySeconds = 1;
+constexpr float kPlayTimeIntervalSeconds = 10;
+
+} // namespace
+
+template <class Service>
+Service& GameManager::Provide(Ref<Service>& slot) {
+    if (!slot)
+        slot = Owner().GetOrAddComponent<Service>();
+    return *slot;
+}
+
+GameStatusTracker& GameManager::GameStatus() {
+    return Provide(gameStatus);
+}
+
+AssetsLoaderManager& GameManager::AssetsLoader() {
+    return Provide(assetsLoader);
+}
+
+SoundLoaderManager& GameManager::SoundLoader() {
+    return Provide(soundLoader);
+}
+
+SettingsManager& GameManager::SettingsManager() {
+    return Provide(settingsManager);
+}
+
+TimeManagerWrapper& GameManager::TimeManagerWrapper() {
+    return Provide(timeManagerWrapper);
+}
+
+AllSounds* GameManager::AllGameSounds() const {
+    return Owner().GetComponent<AllSounds>();
+}
+
+GameObject* GameManager::ListenerHolder() const {
+    return Owner().FindChild("AudioListener");
+}
+
+void GameManager::Start() {
+    DontDestroyOnLoad(Owner());
+    Engine::SetTargetFrameRate(kTargetFramesPerSecond);
+    GameLayers::ApplyCollisionMatrix();
+    Owner().AddComponent<UserInputManager>();
+
+    GameStatusTracker& status = GameStatus();
+    status.LoadGameStatus();
+    status.SetSessionCount(status.SessionCount() + 1);
+    UnlockFreeCities();
+
+    SettingsManager().Init();
+    SoundLoader().InitializeSoundManager(SettingsManager().SoundVolume());
+    Invoke("LoadGraphics", kFirstContentDelaySeconds, [this] { LoadGraphics(); });
+    status.SetNumberOfGameEntries(status.NumberOfGameEntries() + 1);
+    StartRoutine(CountPlayTime());
+}
+
+void GameManager::UnlockFreeCities() {
+    for (const GameCities city : EnumValues<GameCities>())
+        if (CityProperties::GetCityUnlockLevel(city) == 0)
+            GameStatus().UnlockLevel(city);
+}
+
+void GameManager::LoadGraphics() {
+    if (!showTitleScreen) {
+        Log::Info("NOT FIRST SCENE");
+        Invoke("StartFromAnotherScene", kFirstContentDelaySeconds, [this] { StartFromAnotherScene(); });
+    } else if (runGameFromStart) {
+        AssetsLoader().Load(EnumName(SceneNames::Garage), EnumName(GUIInterfaceNames::TitleScreenInterface),
+                            InterfaceLoadingType::UseLoadingScreen, "IntroBg");
+    } else {
+        Log::Info("LOADING: {}", whatToLoad);
+        if (typeToLoad == LoadingType::Popup)
+            AssetsLoader().Load(whatToLoad, nullptr);
+        else
+            AssetsLoader().Load(whatToLoad, typeToLoad, InterfaceLoadingType::UseLoadingScreen, false);
+    }
+}
+
+void GameManager::StartFromAnotherScene() {
+    Log::Info("LEVEL MANAGER");
+    AssetsLoaderManager::TriggerInterfaceWasLoadedEvent();
+}
+
+Routine GameManager::CountPlayTime() {
+    while (true) {
+        co_await Seconds{kPlayTimeIntervalSeconds};
+        const auto now = static_cast<float>(Time::UnscaledNow());
+        GameStatus().SetPlayTime(GameStatus().PlayTime() + (now - sessionTime));
+        sessionTime = now;
+    }
+}
+
+} // namespace fc

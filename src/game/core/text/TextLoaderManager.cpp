@@ -1,0 +1,42 @@
+#include "game/core/text/TextLoaderManager.h"
+
+#include "engine/core/Global.h"
+#include "engine/ui/text/Unicode.h"
+#include "game/core/text/LanguageXMLManager.h"
+
+#include <array>
+
+namespace fc {
+namespace {
+
+constexpr std::array kLocales{"en", "fr", "es", "de", "it", "pt", "ru", "tr", "zh", "ko"};
+
+struct TextState {
+    SuportedLanguages currentLanguage = SuportedLanguages::EN;
+};
+
+} // namespace
+
+void TextLoaderManager::ReadXML(std::string_view xmlName) { LanguageXMLManager::Load(xmlName); }
+
+std::string TextLoaderManager::GetText(std::string_view stringId) {
+    if (stringId.empty())
+        return {};
+    for (const XMLColumns& row : LanguageXMLManager::SavedItems()) {
+        if (row.stringID != stringId)
+            continue;
+        if (const std::string& text = row.GetTextFromLanguage(GetCurrentLanguage()); !text.empty())
+            return ui::ToUpper(text, CurrentLocale());
+    }
+    return {};
+}
+
+std::string TextLoaderManager::GetText(TextIds id) { return GetText(EnumName(id)); }
+
+SuportedLanguages TextLoaderManager::GetCurrentLanguage() { return Global<TextState>().currentLanguage; }
+
+void TextLoaderManager::SetCurrentLanguage(SuportedLanguages language) { Global<TextState>().currentLanguage = language; }
+
+const char* TextLoaderManager::CurrentLocale() { return kLocales.at(ToInt(GetCurrentLanguage())); }
+
+} // namespace fc

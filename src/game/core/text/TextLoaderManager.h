@@ -1,0 +1,24 @@
+#pragma once
+
+#include "game/core/text/SuportedLanguages.h"
+#include "game/core/text/TextIds.h"
+
+namespace fc {
+
+/// Looks up the texts that the player reads.
+class TextLoaderManager {
+public:
+    static void ReadXML(std::string_view xmlName);
+
+    /// The text in the current language and in upper case; empty when the table has none.
+    static std::string GetText(std::string_view stringId);
+    static std::string GetText(TextIds id);
+
+    static SuportedLanguages GetCurrentLanguage();
+    /// Texts already on show stay as they are.
+    static void SetCurrentLanguage(SuportedLanguages language);
+    /// The current language as the case rules know it, such as "tr".
+    static const char* CurrentLocale();
+};
+
+} // namespace fc
