@@ -1,0 +1,242 @@
+#include "content/cities/network/CityNetwork.h"
+
+#include "content/cities/plan/CityPlan.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "engine/scene/Template.h"
+#include "game/city/roads/PossibleDestinations.h"
+#include "game/city/roads/RoadTile.h"
+#include "game/city/roads/RoadsManager.h"
+#include "game/city/roads/WaypointCar.h"
+#include "game/city/routes/PathManager.h"
+#include "game/city/routes/Pathfinding.h"
+#include "game/city/signals/Intersection.h"
+#include "game/city/signals/IntersectionTriggerColor.h"
+#include "game/city/signals/IntersectionTriggerSyncronize.h"
+#include "game/core/GameLayers.h"
+#include "support/EngineTest.h"
+
+#include <deque>
+#include <set>
+#include <unordered_map>
+
+namespace fc::content {
+namespace {
+
+using Graph = std::unordered_map<const Waypoint*, std::vector<const Waypoint*>>;
+
+std::string Where(Vec3 point) {
+    return fmt::format("at {:.0f}, {:.0f}", point.x, point.z);
+}
+
+std::string Where(const Component& component) {
+    return component.Owner().Name() + " " + Where(component.Owner().Position());
+}
+
+template <class T>
+Graph GraphOf(const std::vector<T*>& waypoints, bool reversed = false) {
+    Graph graph;
+    for (const Waypoint* from : waypoints) {
+        graph[from];
+        for (const Waypoint* to : from->neighbors)
+            graph[reversed ? to : from].push_back(reversed ? from : to);
+    }
+    return graph;
+}
+
+/// How many links away each reachable waypoint is.
+std::unordered_map<const Waypoint*, int> StepsFrom(const Graph& graph, const Waypoint* start) {
+    std::unordered_map<const Waypoint*, int> steps{{start, 0}};
+    for (std::deque<const Waypoint*> open{start}; !open.empty(); open.pop_front()) {
+        for (const Waypoint* next : graph.at(open.front())) {
+            if (steps.emplace(next, steps.at(open.front()) + 1).second)
+                open.push_back(next);
+        }
+    }
+    return steps;
+}
+
+/// Minus one where there is no ground.
+float GroundHeight(Vec3 point) {
+    const auto hit = Physics::Linecast(Flat(point) + kUp, Flat(point) - kUp, MaskOf(GameLayers::roadLayer));
+    return hit ? hit->point.y : -1;
+}
+
+class CityNetworkTest : public EngineTest, public testing::WithParamInterface<GameCities> {
+protected:
+    CityNetworkTest() : plan(GetCityPlan(EnumName(GetParam()))) {
+        BuildTogether([this] { objects = BuildCityNetwork(plan); });
+        tiles = GameObject::FindComponents<WaypointTile>();
+    }
+
+    template <class T>
+    std::vector<T*> Under(Ref<GameObject> RoadTile::*holder) const {
+        std::vector<T*> all;
+        for (const WaypointTile* tile : tiles) {
+            const std::vector<T*> own = (tile->Owner().Require<RoadTile>().*holder)->GetComponentsInChildren<T>();
+            EXPECT_TRUE(!own.empty() || !plan.bicycleLanes) << Where(*tile);
+            all.insert(all.end(), own.begin(), own.end());
+        }
+        return all;
+    }
+
+    /// No dead ends and no closed loops: from anywhere one can get to the first street, and from there to every tile.
+    void CheckLanes(const std::vector<WaypointCar*>& lanes) const {
+        const Waypoint* hub = lanes.back();
+        EXPECT_EQ(StepsFrom(GraphOf(lanes, true), hub).size(), lanes.size());
+        std::set<const GameObject*> reachedTiles;
+        for (const auto& [waypoint, steps] : StepsFrom(GraphOf(lanes), hub))
+            reachedTiles.insert(waypoint->Owner().Parent()->Parent());
+        EXPECT_EQ(reachedTiles.size(), tiles.size());
+
+        for (const WaypointCar* from : lanes) {
+            for (const Waypoint* to : from->neighbors) {
+                const float length = Distance(from->Position(), to->Position());
+                ASSERT_GT(length, 3) << Where(*from);
+                ASSERT_GT(Dot(from->Owner().Forward(), to->Position() - from->Position()), length / 2) << Where(*from);
+                ASSERT_TRUE(!static_cast<const WaypointCar*>(to)->intersection || std::abs(length - 6) < 0.1f) << Where(*to);
+                for (const float t : {0.0f, 0.25f, 0.5f, 0.75f})
+                    ASSERT_NEAR(GroundHeight(Lerp(from->Position(), to->Position(), t)), 0, 0.001) << Where(*from);
+            }
+        }
+    }
+
+    const CityPlan& plan;
+    CityObjects objects;
+    std::vector<WaypointTile*> tiles;
+};
+
+TEST_P(CityNetworkTest, TilesAreConnectedDeepAndEvenlySpaced) {
+    const Graph graph = GraphOf(tiles);
+    RoadsManager& roads = objects.level->AddComponent<RoadsManager>().Initialize();
+    for (WaypointTile* tile : tiles) {
+        const auto steps = StepsFrom(graph, tile);
+        ASSERT_EQ(steps.size(), tiles.size());
+        ASSERT_GE(std::ranges::max_element(steps, {}, [](const auto& entry) { return entry.second; })->second, 25) << Where(*tile);
+        for (const Waypoint* next : tile->neighbors) {
+            const float threeSteps = 3 * Distance(tile->Position(), next->Position());
+            EXPECT_TRUE(threeSteps > 114 && threeSteps < 150) << threeSteps << Where(*tile);
+        }
+
+        roads.UpdateCurrentTile(tile->Position());
+        ASSERT_EQ(roads.currentTile, tile) << Where(*tile);
+        ASSERT_TRUE(roads.TileChanged());
+        ASSERT_FALSE(roads.TileChanged());
+        const GameObject& respawns = *tile->Owner().FindChild(RoadTile::kRespawnHolderName);
+        ASSERT_GE(respawns.ChildCount(), 2);
+        for (const GameObject* point : respawns.Children())
+            ASSERT_NEAR(GroundHeight(point->Position()), 0, 0.001) << Where(*tile);
+    }
+}
+
+TEST_P(CityNetworkTest, LanesStayOnTheRoadAndLeadEverywhere) {
+    CheckLanes(Under<WaypointCar>(&RoadTile::carWaypointsHolder));
+    const std::vector<WaypointCar*> bicycleLanes = Under<WaypointCar>(&RoadTile::bikeWaypointsHolder);
+    ASSERT_EQ(bicycleLanes.empty(), GetParam() == GameCities::LosAngeles);
+    if (!bicycleLanes.empty())
+        CheckLanes(bicycleLanes);
+}
+
+TEST_P(CityNetworkTest, PavementsGoBothWaysAndLeaveTheKerbOnlyAtCrossings) {
+    const std::vector<WaypointPeople*> points = Under<WaypointPeople>(&RoadTile::peopleWaypointHolder);
+    int clients = 0;
+    for (const WaypointPeople* from : points) {
+        ASSERT_GE(from->neighbors.size(), 2u) << Where(*from);
+        for (const Waypoint* to : from->neighbors) {
+            ASSERT_EQ(std::ranges::count(to->neighbors, from, &Ref<Waypoint>::Get), 1) << Where(*from);
+            const bool crosses = from->intersection && to == from->neighbors.front();
+            ASSERT_EQ(crosses, from->intersection && static_cast<const WaypointPeople*>(to)->intersection);
+            const float height = GroundHeight(Lerp(from->Position(), to->Position(), 0.5f));
+            ASSERT_NEAR(height, crosses ? 0 : kKerbHeightMetres, 0.001) << Where(*from);
+        }
+        if (from->Owner().Name().ends_with("_Up") || from->Owner().Name().ends_with("_Down")) {
+            ++clients;
+            ASSERT_NEAR(GroundHeight(from->Position() + from->Owner().Forward() * 1.2f), 0, 0.001) << Where(*from);
+        }
+    }
+    EXPECT_GT(clients, std::ssize(tiles));
+}
+
+TEST_P(CityNetworkTest, SignalsGuardEveryApproach) {
+    const std::vector<Intersection*> intersections = GameObject::FindComponents<Intersection>();
+    EXPECT_GT(intersections.size(), 50u);
+    for (const Intersection* intersection : intersections) {
+        const Vec3 centre = intersection->Owner().Position();
+        for (const IntersectionRoad& road : intersection->intersectionRoads) {
+            const GameObject& stop = road.intersectionTriggerColor->Owner();
+            const GameObject& approach = road.intersectionTriggerSyncronize->Owner();
+            EXPECT_LT(Distance(approach.Position(), centre), 50) << Where(centre);
+            EXPECT_EQ(road.peopleIntersectionWaypoints.size(), 2u);
+            ASSERT_FALSE(road.intersectionWeypoints.empty());
+            for (const WaypointCar* line : road.intersectionWeypoints) {
+                const Vec3 eye = line->Position() + kUp, ahead = line->Owner().Forward();
+                const auto meets = [&](Vec3 end, int layer) {
+                    const auto hit = Physics::Linecast(eye, end, MaskOf(layer), Triggers::Include);
+                    return hit ? &hit->collider->Owner() : nullptr;
+                };
+                EXPECT_EQ(meets(eye + ahead * 5.0f, GameLayers::trafficLights), &stop) << Where(*line);
+                EXPECT_EQ(meets(eye - ahead * 30.0f, GameLayers::waterLayer), &approach) << Where(*line);
+                EXPECT_LT(Distance(eye, stop.Child(0).Position()), Distance(eye, stop.Position())) << Where(*line);
+            }
+        }
+    }
+}
+
+TEST_P(CityNetworkTest, StationsAndFarDestinationsCanBeReachedFromAnywhere) {
+    const PathManager& map = objects.level->AddComponent<PathManager>().Initialize(kWhite, GetParam());
+    for (const auto* stations : {&map.GetGasStations(), &map.GetCarServices(), &map.GetCarWashes()}) {
+        EXPECT_GE(stations->size(), 3u);
+        for (const MapObject& station : *stations) {
+            EXPECT_FALSE(Pathfinding::GetPath(tiles.front()->centerWaypoint, station.waypoint).empty());
+            EXPECT_FALSE(Pathfinding::GetPath(station.waypoint, tiles.back()->centerWaypoint).empty());
+            EXPECT_NEAR(GroundHeight(station.position3D), kKerbHeightMetres, 0.001);
+        }
+    }
+
+    const auto& fallback = objects.level->Require<PossibleDestinations>().possibleDestinations;
+    for (const WaypointTile* tile : tiles) {
+        const auto isFar = [&](const Waypoint* other) { return Distance(other->Position(), tile->Position()) > 450; };
+        const auto isFarAndUrgent = [&](const WaypointTile* other) { return other->urgentLocation && isFar(other); };
+        ASSERT_GE(std::ranges::count_if(fallback, isFar), 10) << Where(*tile);
+        ASSERT_GE(std::ranges::count_if(tiles, isFarAndUrgent), 4) << Where(*tile);
+    }
+
+    EXPECT_GE(objects.startPositions->ChildCount(), 4);
+    for (const GameObject* start : objects.startPositions->Children())
+        EXPECT_NEAR(GroundHeight(start->Position()), 0, 0.001) << start->Name();
+}
+
+TEST_P(CityNetworkTest, ThereIsGroundEverywhereWithinTheWalls) {
+    EXPECT_EQ(plan.size, PathManager::realMapSize[ToInt(GetParam())]);
+    for (const Vec2& corner : plan.boundary)
+        EXPECT_LT(std::max(std::abs(corner.x), std::abs(corner.y)), plan.size / 2);
+
+    Rng dice(7);
+    for (int sample = 0; sample < 40000; ++sample) {
+        const Vec2 point{dice.Range(-0.5f, 0.5f) * plan.size, dice.Range(-0.5f, 0.5f) * plan.size};
+        if (!Contains(plan.boundary, point))
+            continue;
+        const Vec3 eye = FromPlan(point, 1);
+        ASSERT_GT(GroundHeight(eye), -0.001f) << Where(eye);
+        if (DistanceToOutline(plan.boundary, point) < 20) {
+            const Vec3 away = eye + FromPlan(Normalized(dice.InsideUnitCircle())) * plan.size * 2.0f;
+            ASSERT_TRUE(Physics::Linecast(eye, away, MaskOf(GameLayers::defaultLayer))) << Where(eye);
+        }
+    }
+}
+
+TEST_P(CityNetworkTest, FurnitureStandsOnThePavementAndOutOfTheWay) {
+    const std::vector<WaypointPeople*> points = Under<WaypointPeople>(&RoadTile::peopleWaypointHolder);
+    for (const Spot& spot : plan.spots) {
+        const Vec3 place = FromPlan(spot.position, kKerbHeightMetres);
+        ASSERT_NEAR(GroundHeight(place), kKerbHeightMetres, 0.001) << Where(place);
+        const auto isInTheWay = [&](const Waypoint* point) { return SqrLength(point->Position() - place) < Square(3); };
+        ASSERT_TRUE(std::ranges::none_of(points, isInTheWay)) << Where(place);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cities, CityNetworkTest, testing::ValuesIn(EnumValues<GameCities>()),
+                         [](const auto& info) { return EnumName(info.param); });
+
+} // namespace
+} // namespace fc::content
