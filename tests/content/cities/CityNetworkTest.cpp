@@ -56,6 +56,18 @@ std::unordered_map<const Waypoint*, int> StepsFrom(const Graph& graph, const Way
     return steps;
 }
 
+/// The length of every walk of so many steps that does not turn back.
+std::vector<float> WalkLengths(const Waypoint* from, const Waypoint* behind, int steps) {
+    if (steps == 0)
+        return {0};
+    std::vector<float> lengths;
+    for (const Waypoint* next : from->neighbors) {
+        for (const float rest : next == behind ? std::vector<float>{} : WalkLengths(next, from, steps - 1))
+            lengths.push_back(Distance(from->Position(), next->Position()) + rest);
+    }
+    return lengths;
+}
+
 /// Minus one where there is no ground.
 float GroundHeight(Vec3 point) {
     const auto hit = Physics::Linecast(Flat(point) + kUp, Flat(point) - kUp, MaskOf(GameLayers::roadLayer));
@@ -94,9 +106,11 @@ protected:
                 const float length = Distance(from->Position(), to->Position());
                 ASSERT_GT(length, 3) << Where(*from);
                 ASSERT_GT(Dot(from->Owner().Forward(), to->Position() - from->Position()), length / 2) << Where(*from);
-                ASSERT_TRUE(!static_cast<const WaypointCar*>(to)->intersection || std::abs(length - 6) < 0.1f) << Where(*to);
+                ASSERT_TRUE(!static_cast<const WaypointCar*>(to)->intersection || std::abs(length - 6) < 0.1f)
+                    << Where(*to);
                 for (const float t : {0.0f, 0.25f, 0.5f, 0.75f})
-                    ASSERT_NEAR(GroundHeight(Lerp(from->Position(), to->Position(), t)), 0, 0.001) << Where(*from);
+                    ASSERT_NEAR(GroundHeight(Lerp(from->Position(), to->Position(), t)), 0, 0.001)
+                        << from->Owner().Parent()->Name() << ": " << Where(*from) << " to " << Where(*to);
             }
         }
     }
@@ -112,11 +126,10 @@ TEST_P(CityNetworkTest, TilesAreConnectedDeepAndEvenlySpaced) {
     for (WaypointTile* tile : tiles) {
         const auto steps = StepsFrom(graph, tile);
         ASSERT_EQ(steps.size(), tiles.size());
-        ASSERT_GE(std::ranges::max_element(steps, {}, [](const auto& entry) { return entry.second; })->second, 25) << Where(*tile);
-        for (const Waypoint* next : tile->neighbors) {
-            const float threeSteps = 3 * Distance(tile->Position(), next->Position());
-            EXPECT_TRUE(threeSteps > 114 && threeSteps < 150) << threeSteps << Where(*tile);
-        }
+        ASSERT_GE(std::ranges::max_element(steps, {}, [](const auto& entry) { return entry.second; })->second, 25)
+            << Where(*tile);
+        for (const float span : WalkLengths(tile, nullptr, 3))
+            EXPECT_TRUE(span > 114 && span < 150) << span << " from " << Where(*tile);
 
         roads.UpdateCurrentTile(tile->Position());
         ASSERT_EQ(roads.currentTile, tile) << Where(*tile);
@@ -226,11 +239,13 @@ TEST_P(CityNetworkTest, ThereIsGroundEverywhereWithinTheWalls) {
 }
 
 TEST_P(CityNetworkTest, FurnitureStandsOnThePavementAndOutOfTheWay) {
-    const std::vector<WaypointPeople*> points = Under<WaypointPeople>(&RoadTile::peopleWaypointHolder);
+    std::vector<Vec3> points;
+    for (const Waypoint* point : Under<WaypointPeople>(&RoadTile::peopleWaypointHolder))
+        points.push_back(point->Position());
     for (const Spot& spot : plan.spots) {
         const Vec3 place = FromPlan(spot.position, kKerbHeightMetres);
         ASSERT_NEAR(GroundHeight(place), kKerbHeightMetres, 0.001) << Where(place);
-        const auto isInTheWay = [&](const Waypoint* point) { return SqrLength(point->Position() - place) < Square(3); };
+        const auto isInTheWay = [&](Vec3 point) { return SqrLength(point - place) < Square(3); };
         ASSERT_TRUE(std::ranges::none_of(points, isInTheWay)) << Where(place);
     }
 }

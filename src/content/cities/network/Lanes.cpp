@@ -20,8 +20,9 @@ constexpr float kStraightOnDegrees = 30.0f;
 constexpr float kSharpestTurnDegrees = 130.0f;
 constexpr float kSlightestCurveDegrees = 4.0f;
 constexpr float kCurveSamples[] = {0.0f, 0.34f, 0.67f, 1.0f};
-/// Riders cut corners, so their curves keep further from the kerb.
-constexpr float kBicycleCurveShare = 0.55f;
+/// How far before its corner a square right turn may start without cutting across the kerb.
+constexpr float kRightTurnMetres = 10.0f;
+constexpr float kBicycleToKerbMetres = 1.3f;
 
 /// One waypoint for each lane across a carriageway, from the kerb inwards.
 using Row = std::vector<WaypointCar*>;
@@ -41,23 +42,39 @@ struct Exit {
 /// A lane where it meets a junction's surface.
 struct LaneEnd {
     Vec2 position, direction;
+    /// How far into the junction the kerb on its right still runs beside it; negative for a lane that leaves.
+    float kerbLength;
+
+    Vec2 InTheOpen() const { return position + direction * kerbLength; }
 };
 
-std::vector<LaneEnd> CurveThrough(LaneEnd in, LaneEnd out, float shareOfRoom) {
+LaneEnd EndOfLane(Vec2 position, Vec2 direction, const JunctionCorner& onTheRight) {
+    return {position, direction,
+            Dot(onTheRight.buildingLine[onTheRight.buildingLine.size() / 2] - position, direction)};
+}
+
+std::vector<Vec2> CurveThrough(LaneEnd in, LaneEnd out) {
+    const float turn = TurnDegrees(in.direction, out.direction);
     const std::optional<Vec2> corner = IntersectLines(in.position, in.direction, out.position, out.direction);
-    const float room =
+    float room =
         corner ? std::min(Dot(*corner - in.position, in.direction), Dot(out.position - *corner, out.direction)) : 0;
-    if (room <= 1 || std::abs(TurnDegrees(in.direction, out.direction)) < kSlightestCurveDegrees) {
+    if (room <= 1 || std::abs(turn) < kSlightestCurveDegrees) {
         const bool shiftsSideways = std::abs(Cross(in.direction, out.position - in.position)) > 0.5f;
-        return shiftsSideways ? std::vector{in, out} : std::vector<LaneEnd>{};
+        return shiftsSideways ? std::vector{in.InTheOpen(), out.InTheOpen()} : std::vector<Vec2>{};
     }
-    const float radius = room * shareOfRoom;
-    std::vector<LaneEnd> curve;
-    for (const float t : kCurveSamples) {
-        curve.push_back({CurvePoint(*corner - in.direction * radius, *corner, *corner + out.direction * radius, t),
-                         Lerp(in.direction, out.direction, t)});
-    }
+    if (turn > 0)
+        room = std::min(room, kRightTurnMetres * std::max(1.0f, std::tan(turn / 2 * kDegToRad)));
+    std::vector<Vec2> curve;
+    for (const float t : kCurveSamples)
+        curve.push_back(CurvePoint(*corner - in.direction * room, *corner, *corner + out.direction * room, t));
     return curve;
+}
+
+std::vector<Vec2> AlongTheKerb(const JunctionCorner& corner) {
+    std::vector<Vec2> line;
+    for (size_t i = 0; i < corner.kerb.size(); ++i)
+        line.push_back(corner.kerb[i] + Normalized(corner.kerb[i] - corner.buildingLine[i]) * kBicycleToKerbMetres);
+    return line;
 }
 
 class LaneBuilder {
@@ -98,7 +115,8 @@ private:
     }
 
     static void LinkRows(const Row& from, const Row& to) {
-        const bool mayChange = from.size() > 1 && Distance(from[0]->Position(), to[0]->Position()) > kShortestLaneChangeMetres;
+        const bool mayChange =
+            from.size() > 1 && Distance(from[0]->Position(), to[0]->Position()) > kShortestLaneChangeMetres;
         for (size_t lane = 0; lane < from.size(); ++lane) {
             from[lane]->neighbors.emplace_back(to[lane]);
             from[lane]->changeLine = mayChange;
@@ -119,7 +137,8 @@ private:
         std::vector<Row> rows{AddRow(*objects.junctionTiles[behind], "Entry", way, entry)};
         for (int passed = 0; passed < way.TileCount(); ++passed) {
             const float share = static_cast<float>(passed + 1) / static_cast<float>(way.TileCount() + 1);
-            rows.push_back(AddRow(*objects.streetTiles[street][way.TileIndex(passed)], "Lane", way, Lerp(entry, approach, share)));
+            rows.push_back(
+                AddRow(*objects.streetTiles[street][way.TileIndex(passed)], "Lane", way, Lerp(entry, approach, share)));
         }
         rows.push_back(AddRow(*objects.junctionTiles[ahead], "Approach", way, approach));
         rows.push_back(AddRow(*objects.junctionTiles[ahead], "Stop_OneWay", way, stop));
@@ -151,18 +170,20 @@ private:
         return exits;
     }
 
-    /// Right turns start from the kerb lane and left turns from the innermost; bicycles turn left only if they must.
-    bool MayTake(const Exit& exit, int lane, int laneCount) const {
+    /// Right turns start from the kerb lane and left turns from the innermost; bicycles turn left only at a T.
+    bool MayTake(const Exit& exit, int lane, int laneCount, bool roadGoesOn) const {
         if (exit.turn > kStraightOnDegrees)
             return lane == 0;
-        return exit.turn >= -kStraightOnDegrees || (!bicycles && lane == laneCount - 1);
+        return exit.turn >= -kStraightOnDegrees || (lane == laneCount - 1 && !(bicycles && roadGoesOn));
     }
 
     void BuildTurnsFrom(int junction, int arm) const {
         const std::vector<Exit> exits = ExitsFrom(plan.junctions[junction], arm);
         const auto laneCount = static_cast<int>(armLanes[junction][arm].arriving.size());
+        const bool roadGoesOn =
+            std::ranges::any_of(exits, [](const Exit& exit) { return std::abs(exit.turn) <= kStraightOnDegrees; });
         for (int lane = 0; lane < laneCount; ++lane) {
-            const auto mayTake = [&](const Exit& exit) { return MayTake(exit, lane, laneCount); };
+            const auto mayTake = [&](const Exit& exit) { return MayTake(exit, lane, laneCount, roadGoesOn); };
             const bool isCornered = std::ranges::none_of(exits, mayTake);
             for (const Exit& exit : exits) {
                 if (isCornered || mayTake(exit))
@@ -178,22 +199,38 @@ private:
         const Row& leaving = armLanes[index][exit.arm].leaving;
         const int innermost = static_cast<int>(leaving.size()) - 1;
         const int nextLane = exit.turn < -kStraightOnDegrees ? innermost : std::min(lane, innermost);
-        const LaneEnd in{junction.Point(from, from.mouth, -Offset(plan.streets[from.street], lane)), -from.direction};
-        const LaneEnd out{junction.Point(to, to.mouth, Offset(plan.streets[to.street], nextLane)), to.direction};
+        const LaneEnd in = EndOfLane(junction.Point(from, from.mouth, -Offset(plan.streets[from.street], lane)),
+                                     -from.direction, junction.corners[arm]);
+        const LaneEnd out =
+            EndOfLane(junction.Point(to, to.mouth, Offset(plan.streets[to.street], nextLane)), to.direction,
+                      junction.corners[(exit.arm + junction.arms.size() - 1) % junction.arms.size()]);
 
-        WaypointCar* const stop = armLanes[index][arm].arriving[lane];
-        WaypointCar* previous = stop;
-        for (const LaneEnd& point : CurveThrough(in, out, bicycles ? kBicycleCurveShare : 1)) {
-            if (Distance(ToPlan(previous->Position()), point.position) < kClosestWaypointsMetres)
-                continue;
-            WaypointCar& next = AddWaypoint(*objects.junctionTiles[index], "Turn_OneWay", point.position, point.direction);
-            if (previous == stop && std::abs(exit.turn) > kStraightOnDegrees) {
-                stop->requireBlinking = true;
-                next.startBlinking = exit.turn > 0 ? BlinkingType::RightBlinker : BlinkingType::LeftBlinker;
-            }
+        const bool followsKerb = bicycles && exit.arm == (arm + 1) % std::ssize(junction.arms);
+        WaypointCar& stop = *armLanes[index][arm].arriving[lane];
+        Connect(stop, followsKerb ? AlongTheKerb(junction.corners[arm]) : CurveThrough(in, out), *leaving[nextLane],
+                *objects.junctionTiles[index]);
+        if (std::abs(exit.turn) > kStraightOnDegrees) {
+            stop.requireBlinking = true;
+            static_cast<WaypointCar&>(*stop.neighbors.back()).startBlinking =
+                exit.turn > 0 ? BlinkingType::RightBlinker : BlinkingType::LeftBlinker;
+        }
+    }
+
+    void Connect(WaypointCar& from, const std::vector<Vec2>& line, WaypointCar& to, const RoadTile& tile) const {
+        std::vector<Vec2> kept{ToPlan(from.Position())};
+        for (const Vec2& point : line) {
+            if (std::min(Distance(kept.back(), point), Distance(point, ToPlan(to.Position()))) >=
+                kClosestWaypointsMetres)
+                kept.push_back(point);
+        }
+        kept.push_back(ToPlan(to.Position()));
+
+        WaypointCar* previous = &from;
+        for (size_t i = 1; i + 1 < kept.size(); ++i) {
+            WaypointCar& next = AddWaypoint(tile, "Turn_OneWay", kept[i], kept[i + 1] - kept[i]);
             std::exchange(previous, &next)->neighbors.emplace_back(next);
         }
-        previous->neighbors.emplace_back(leaving[nextLane]);
+        previous->neighbors.emplace_back(to);
     }
 
     const CityPlan& plan;

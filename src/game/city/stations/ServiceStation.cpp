@@ -3,6 +3,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/scene/GameObject.h"
 #include "game/core/GameLayers.h"
 
 namespace fc {
@@ -29,7 +30,8 @@ GameObject& ServiceStation::GetParkingArea() {
 }
 
 void ServiceStation::CheckForCollisions() {
-    const auto found = Physics::OverlapSphere(parkingArea->Position(), kBayRadiusMetres, MaskOf(GameLayers::carExteriorLayer));
+    const auto found =
+        Physics::OverlapSphere(parkingArea->Position(), kBayRadiusMetres, MaskOf(GameLayers::carExteriorLayer));
     if (found.empty())
         insideStation = false;
     if (insideStation)
