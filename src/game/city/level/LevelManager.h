@@ -1,0 +1,144 @@
+#pragma once
+
+#include "engine/core/Math.h"
+#include "engine/scene/Component.h"
+#include "game/core/GameEnums.h"
+
+#include <memory>
+#include <vector>
+
+namespace fc {
+
+class AssetsLoaderManager;
+class CameraInput;
+class CameraManager;
+class Car;
+class CounterClass;
+class GameStatusTracker;
+class GenericInterfaceController;
+class IntersectionManager;
+class IUserInput;
+class PathManager;
+class RoadsManager;
+class SettingsManager;
+class SoundLoaderManager;
+struct CameraInputProperties;
+struct CarDoor;
+struct InputProperties;
+
+/// A steady turn of the camera in place of the player's gesture.
+FC_ENUM(MoveDirection, None, Up, Down, Left, Right);
+
+/// The driver of a city scene. It builds the level's systems (LevelSetUp.cpp), pushes them on in a fixed order
+/// (LevelLoop.cpp) and carries out what the HUD, the popups and the car ask of the level (LevelCommands.cpp).
+class LevelManager : public Component {
+public:
+    LevelManager();
+    ~LevelManager() override;
+
+    /// Null outside a city, and in one until the level has started.
+    static LevelManager* Instance();
+
+    void Start() override;
+    void Update() override;
+    void FixedUpdate() override;
+    void LateUpdate() override;
+    void OnApplicationFocus(bool focused) override;
+    void OnDestroy() override;
+
+    /// Saves the play time and the car's consumables, and stops time a moment later so that a popup can start.
+    void GamePause();
+    /// In screenshot mode time runs again but the car stays frozen.
+    void GameResume();
+    bool IsPaused() const { return isPaused; }
+    void SaveGameTime();
+
+    /// Builds the input scheme that the settings name.
+    void UpdateInput();
+    void InitializeControl() { UpdateInput(); }
+    void CarHit();
+    void ChangeCamera();
+    /// From 1.
+    int GetCameraNumber() const;
+    /// Puts the car on the nearest free respawn point of its tile.
+    void Respawn();
+    const std::vector<CarDoor>& GetCarDoors() const;
+
+    /// Counts a finished ride. After enough of them, or `now`, the hour moves on; at night and `now` behind a popup.
+    void SwitchLightmap(bool now);
+    /// Moves on to the next hour.
+    void ChangeLightmap();
+
+    /// Screenshot mode lasts from the first of these until the second.
+    void StartTakingPicture();
+    void ShowInterface();
+
+    void ShowRespawnInterstitial();
+    void ShowMissionCompleteInterstitial();
+
+    // Set by the scene.
+
+    /// Its children are the poses at which the car may start.
+    Ref<GameObject> startPositions;
+    /// The children of these two carry the street lamps. The second is optional.
+    Ref<GameObject> roadsHolder, additionalReadElements;
+    MoveDirection moveDirection = MoveDirection::None;
+    /// Degrees a second.
+    float moveSpeed = 50;
+
+    // Made by the level.
+
+    Ref<Car> playerCar;
+    Ref<CameraManager> cameraManager;
+    Ref<RoadsManager> roadsManager;
+    Ref<PathManager> pathManager;
+    /// In screenshot mode only.
+    Ref<GameObject> MakeScreenshotInterface, ShareScreenshotInterface;
+    bool isRaining = false;
+    /// Once this is cleared only the play time goes on.
+    bool runUpdates = true;
+
+private:
+    static GameStatusTracker& GameStatus();
+    static SettingsManager& Settings();
+    static SoundLoaderManager& SoundLoader();
+    static AssetsLoaderManager& AssetsLoader();
+
+    void LoadPlayerCar();
+    void LoadInterface();
+    void LoadCameras();
+    void LoadRoads();
+    void LoadRouteModel();
+    void MakeItRain(bool canRain);
+    void SendLevelEnteredEvent() const;
+    CounterClass& AddTimer();
+
+    bool IsRunning() const;
+    void UpdateTiles();
+    Vec2 CameraRotation() const;
+
+    void TriggerInterfaceAnimation(std::string_view trigger);
+
+    Ref<GenericInterfaceController> inGameInterface;
+    Ref<IntersectionManager> intersectionManager;
+    Ref<CounterClass> roadsManagerTimer;
+
+    std::unique_ptr<IUserInput> userInput;
+    std::unique_ptr<CameraInput> cameraInput;
+    /// The records of this frame, which belong to the two above.
+    InputProperties* inputProperties = nullptr;
+    const CameraInputProperties* cameraInputProperties = nullptr;
+
+    /// As the settings had them when the level started.
+    QualityLevel currentQualityLevel = QualityLevel::Low;
+    bool sliderPedals = false;
+
+    /// The player's play time over all levels, in seconds.
+    double realGameTime = 0;
+    int missionsInThisSetup = 0;
+    bool isPaused = false;
+    bool doNotResume = false;
+    bool isInteriorCamera = false;
+};
+
+} // namespace fc
