@@ -1,6 +1,7 @@
 #include "content/Content.h"
 
 #include "content/boot/BootContent.h"
+#include "content/screens/start/StartScreens.h"
 
 namespace fc::content {
 
@@ -14,6 +15,7 @@ void RegisterContent() {
     // People
 
     // Screens
+    RegisterStartScreens();
 
     // Sounds
 }
