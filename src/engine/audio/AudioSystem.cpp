@@ -59,7 +59,7 @@ void AudioSystem::Run(Phase phase) {
     const float seconds = Time::UnscaledDeltaTime();
     std::erase_if(sources, [](const Ref<AudioSource>& source) { return !source || !source->HasPlayback(); });
     for (AudioSource* source : sources)
-        if (!source->paused && !suspended)
+        if (!source->paused && !Time::IsSuspended())
             Advance(*source, seconds);
     if (mixer)
         Mix(seconds);
@@ -82,7 +82,8 @@ AudioSystem::Hearing AudioSystem::Hear(const AudioSource& source) const {
         offset = ears.InverseTransformDirection(offset - ears.Position());
     }
     const float distance = Length(offset);
-    return {.gain = volume * DistanceGain(source, distance), .direction = distance > kSidelessDistance ? offset : Vec3{}};
+    return {.gain = volume * DistanceGain(source, distance),
+            .direction = distance > kSidelessDistance ? offset : Vec3{}};
 }
 
 void AudioSystem::Advance(AudioSource& source, float seconds) {
@@ -94,7 +95,8 @@ void AudioSystem::Advance(AudioSource& source, float seconds) {
     std::erase_if(source.oneShots, [](const AudioSource::Playback& oneShot) { return !oneShot.clip; });
 }
 
-void AudioSystem::Advance(const AudioSource& source, AudioSource::Playback& playback, bool loop, Hearing hearing, float seconds) {
+void AudioSystem::Advance(const AudioSource& source, AudioSource::Playback& playback, bool loop, Hearing hearing,
+                          float seconds) {
     const float pitch = std::isfinite(source.pitch) ? Clamp(source.pitch, kMinPitch, kMaxPitch) : 1;
     const double length = playback.clip->Length();
     const double next = playback.position + seconds * pitch;
@@ -118,7 +120,8 @@ void AudioSystem::Advance(const AudioSource& source, AudioSource::Playback& play
 }
 
 void AudioSystem::Mix(float seconds) {
-    std::ranges::stable_sort(candidates, {}, [](const Candidate& each) { return std::pair(each.priority, -each.voice.gain); });
+    std::ranges::stable_sort(candidates, {},
+                             [](const Candidate& each) { return std::pair(each.priority, -each.voice.gain); });
     std::vector<Voice> voices;
     for (Candidate& candidate : candidates)
         if (std::ssize(voices) < Mixer::kMaxVoices)

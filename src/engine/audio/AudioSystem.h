@@ -23,9 +23,6 @@ public:
     /// Ends the recording and writes it as a WAV file.
     [[nodiscard]] bool SaveRecording(const std::string& path);
 
-    /// While suspended, nothing is heard and no source advances.
-    void SetSuspended(bool suspend) { suspended = suspend; }
-
     void Run(Phase phase) override;
 
 private:
@@ -55,7 +52,6 @@ private:
     std::vector<Ref<AudioListener>> listeners;
     std::vector<Candidate> candidates;
     std::uint64_t lastVoiceId = 0;
-    bool suspended = false;
 
     std::unique_ptr<Mixer> mixer;
     bool recording = false;

@@ -22,6 +22,9 @@ public:
     /// 0 pauses the game. A change counts from the next frame.
     static float Scale() { return State().scale; }
     static void SetScale(float scale) { State().scale = scale; }
+    /// For something that covers the game: holds its time and its sounds still, whatever scale it goes on to set.
+    static void SetSuspended(bool suspended) { State().suspended = suspended; }
+    static bool IsSuspended() { return State().suspended; }
     static std::int64_t FrameCount() { return State().frameCount; }
     static bool InFixedStep() { return State().inFixedStep; }
     /// How far the frame has run past the last fixed step, 0..1.
@@ -34,7 +37,7 @@ private:
         double now = 0, unscaledNow = 0, fixedNow = 0;
         float delta = 0, unscaledDelta = 0, scale = 1;
         std::int64_t frameCount = 0;
-        bool inFixedStep = false;
+        bool inFixedStep = false, suspended = false;
     };
     static Clocks& State() { return Global<Clocks>(); }
 };

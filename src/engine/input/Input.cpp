@@ -160,6 +160,11 @@ std::span<const Touch> Input::Touches() {
     return State().touches;
 }
 
+const Touch* Input::FindTouch(int fingerId) {
+    const auto touch = std::ranges::find(State().touches, fingerId, &Touch::fingerId);
+    return touch != State().touches.end() ? &*touch : nullptr;
+}
+
 Vec2 Input::MousePosition() {
     return State().mousePosition;
 }

@@ -28,6 +28,8 @@ public:
     /// Oldest first; a finger stays in the list for the frame in which it is lifted.
     static std::span<const Touch> Touches();
     static int TouchCount() { return static_cast<int>(Touches().size()); }
+    /// Null if that finger is not on the screen.
+    static const Touch* FindTouch(int fingerId);
     static Vec2 MousePosition();
     /// Keys go by their SDL names. While the player is typing they read as released.
     static bool KeyWentDown(std::string_view key);

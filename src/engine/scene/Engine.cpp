@@ -43,7 +43,7 @@ void Engine::RunFrame(float seconds) {
     ++clocks.frameCount;
     clocks.unscaledDelta = std::min(seconds, kLongestFrameSeconds);
     clocks.unscaledNow += seconds;
-    clocks.delta = clocks.unscaledDelta * clocks.scale;
+    clocks.delta = clocks.suspended ? 0 : clocks.unscaledDelta * clocks.scale;
     clocks.now += clocks.delta;
     if (WallClock::IsSimulated())
         WallClock::Advance(seconds);

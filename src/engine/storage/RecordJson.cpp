@@ -1,17 +1,30 @@
 #include "engine/storage/RecordJson.h"
 
 namespace fc {
+namespace {
+
+/// Copying and printing a value recurse, so depth from outside must be bounded.
+bool IsNestedTooDeep(std::string_view text) {
+    constexpr int kDeepestNesting = 32;
+    int depth = 0;
+    bool inString = false;
+    for (std::size_t i = 0; i < text.size() && depth <= kDeepestNesting; ++i) {
+        if (text[i] == '"')
+            inString = !inString;
+        else if (inString && text[i] == '\\')
+            ++i;
+        else if (!inString && (text[i] == '[' || text[i] == '{'))
+            ++depth;
+        else if (!inString && (text[i] == ']' || text[i] == '}'))
+            --depth;
+    }
+    return depth > kDeepestNesting;
+}
+
+} // namespace
 
 Json ParseJson(std::string_view text) {
-    // Copying and printing a value recurse, so depth from outside must be bounded.
-    constexpr int kDeepestNesting = 32;
-    bool tooDeep = false;
-    const auto watchDepth = [&](int depth, Json::parse_event_t, Json&) {
-        tooDeep |= depth > kDeepestNesting;
-        return true;
-    };
-    Json json = Json::parse(text, watchDepth, false);
-    return tooDeep ? Json(Json::value_t::discarded) : std::move(json);
+    return IsNestedTooDeep(text) ? Json(Json::value_t::discarded) : Json::parse(text, nullptr, false);
 }
 
 std::string JsonText(const Json& json) {

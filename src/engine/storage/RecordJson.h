@@ -18,7 +18,8 @@
 
 namespace fc {
 
-using Json = nlohmann::json;
+/// Keeps the keys of an object in the order they were added, so a record is written in the order of its fields.
+using Json = nlohmann::ordered_json;
 
 /// Never throws: text that is not JSON, or is nested absurdly deep, gives a value whose `is_discarded()` is true.
 Json ParseJson(std::string_view text);

@@ -1,6 +1,8 @@
 #include "engine/render/texture/Bitmap.h"
 
-#include <fstream>
+#include "engine/storage/Disk.h"
+
+#include <limits>
 #include <memory>
 
 #include <stb/stb_image.h>
@@ -36,9 +38,22 @@ Bitmap Bitmap::Generate(int width, int height, const std::function<Color(Vec2)>&
 }
 
 std::optional<Bitmap> Bitmap::ReadPng(const std::string& path) {
+    std::string file;
+    return Disk::Real().Read(path, file) ? std::nullopt : Decode(file, std::numeric_limits<int>::max());
+}
+
+std::optional<Bitmap> Bitmap::Decode(std::string_view file, int maxSidePixels) {
+    // The library knows many more formats; each would be one more parser open to a stranger's bytes.
+    if (!file.starts_with("\x89PNG") && !file.starts_with("\xFF\xD8"))
+        return std::nullopt;
+    const auto* data = reinterpret_cast<const stbi_uc*>(file.data());
+    const int size = static_cast<int>(file.size());
     int width = 0, height = 0, channels = 0;
+    if (!stbi_info_from_memory(data, size, &width, &height, &channels) || std::max(width, height) > maxSidePixels)
+        return std::nullopt;
+
     const std::unique_ptr<stbi_uc, void (*)(void*)> pixels(
-        stbi_load(path.c_str(), &width, &height, &channels, kChannels), stbi_image_free);
+        stbi_load_from_memory(data, size, &width, &height, &channels, kChannels), stbi_image_free);
     if (!pixels)
         return std::nullopt;
     Bitmap bitmap(width, height);
@@ -47,14 +62,18 @@ std::optional<Bitmap> Bitmap::ReadPng(const std::string& path) {
 }
 
 bool Bitmap::WritePng(const std::string& path) const {
-    // Written through a stream, which unlike the library's own file code notices a full disk.
-    std::ofstream file(path, std::ios::binary);
-    const auto write = [](void* stream, void* data, int size) {
-        static_cast<std::ofstream*>(stream)->write(static_cast<const char*>(data), size);
+    const std::string png = EncodePng();
+    return !png.empty() && !Disk::Real().Write(path, png);
+}
+
+std::string Bitmap::EncodePng() const {
+    std::string png;
+    const auto append = [](void* text, void* data, int size) {
+        static_cast<std::string*>(text)->append(static_cast<const char*>(data), size);
     };
-    const bool encoded = !Empty() && stbi_write_png_to_func(write, &file, width, height, kChannels, Data(), 0) != 0;
-    file.close();
-    return encoded && file.good();
+    if (!Empty())
+        stbi_write_png_to_func(append, &png, width, height, kChannels, Data(), 0);
+    return png;
 }
 
 Color Bitmap::Get(int x, int y) const {

@@ -18,7 +18,11 @@ public:
     /// Asks `colorAt` for the centre of each pixel, in 0..1 from the top left.
     static Bitmap Generate(int width, int height, const std::function<Color(Vec2 uv)>& colorAt);
     static std::optional<Bitmap> ReadPng(const std::string& path);
+    /// From the bytes of a PNG or JPEG file that came from outside. Empty for anything else, or a larger picture.
+    static std::optional<Bitmap> Decode(std::string_view file, int maxSidePixels);
     [[nodiscard]] bool WritePng(const std::string& path) const;
+    /// The bytes of a PNG file; none for an empty picture.
+    std::string EncodePng() const;
 
     int Width() const { return width; }
     int Height() const { return height; }
