@@ -1,32 +1,26 @@
 #include "services/ServicesConfig.h"
 
 #include "engine/core/Log.h"
-
-#include <nlohmann/json.hpp>
-
-#include <fstream>
+#include "engine/storage/RecordJson.h"
 
 namespace fc::services {
 namespace {
 
 template <class T>
-void ReadKey(const nlohmann::json& object, const char* key, T& value) {
-    try {
-        value = object.value(key, value);
-    } catch (const nlohmann::json::type_error&) {
-        Log::Warning("services.json: \"{}\" has the wrong type and is ignored", key);
-    }
+void ReadKey(const Json& object, const char* key, T& value) {
+    if (object.contains(key) && !FromJson(object[key], value))
+        Log::Warning("services.json: \"{}\" has the wrong type", key);
 }
 
 } // namespace
 
 ServicesConfig ServicesConfig::Load(const std::string& path) {
     ServicesConfig config;
-    std::ifstream file(path);
-    if (file.peek() == std::ifstream::traits_type::eof())
+    std::string text;
+    if (Disk::Real().Read(path, text))
         return config;
 
-    const auto object = nlohmann::json::parse(file, nullptr, /*allow_exceptions=*/false);
+    const Json object = ParseJson(text);
     if (!object.is_object()) {
         Log::Warning("{} is not a JSON object and is ignored", path);
         return config;

@@ -1,8 +1,7 @@
 #include "services/analytics/AnalyticsFile.h"
 
 #include "engine/core/Log.h"
-
-#include <nlohmann/json.hpp>
+#include "engine/storage/RecordJson.h"
 
 #include <filesystem>
 #include <fstream>
@@ -11,12 +10,11 @@ namespace fc::services {
 namespace {
 
 std::string ToJsonLine(std::string_view name, const EventParameters& parameters) {
-    using Json = nlohmann::ordered_json;
     Json params = Json::object();
     for (const EventParameter& parameter : parameters)
         std::visit([&](const auto& value) { params[parameter.name] = value; }, parameter.value);
     const Json line = {{"event", name}, {"params", params}};
-    return line.dump(-1, ' ', false, Json::error_handler_t::replace) + '\n';
+    return JsonText(line) + '\n';
 }
 
 } // namespace
