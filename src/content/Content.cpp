@@ -2,6 +2,7 @@
 
 #include "content/boot/BootContent.h"
 #include "content/screens/start/StartScreens.h"
+#include "content/cars/upgrades/Upgrades.h"
 
 namespace fc::content {
 
@@ -9,6 +10,7 @@ void RegisterContent() {
     RegisterBootContent();
 
     // Cars
+    RegisterUpgrades();
 
     // Cities
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Color.h"
+#include "engine/storage/Record.h"
 
 namespace fc {
 
@@ -23,5 +24,6 @@ private:
     static constexpr int ToThousandths(float channel) { return static_cast<int>(channel * kFull); }
     static constexpr float ToChannel(int thousandths) { return static_cast<float>(thousandths) / kFull; }
 };
+FC_RECORD(CustomColor, r, g, b, a)
 
 } // namespace fc

@@ -23,12 +23,16 @@ struct UpgradeVisual {
     CustomColor caliperColor;
     CustomColor textColor;
 
+    /// What `taxiColor` starts as: the body colours with taxi yellow as the main one.
+    std::vector<CustomColor> FirstTaxiColors() const;
+
     bool operator==(const UpgradeVisual&) const = default;
 };
+FC_RECORD(UpgradeVisual, ownedWheels, text, bodyColor, taxiColor, wheelColor, caliperColor, textColor)
 
 /// One owned car. Damage, fuel and dirt are fractions from 0 to 1.
 struct MyCar {
-    CarName name{};
+    CarName name = kNoCarName;
     WheelName selectedWheel{};
     float damage = 0;
     float fuel = 1;
@@ -44,6 +48,7 @@ struct MyCar {
 
     bool operator==(const MyCar&) const = default;
 };
+FC_RECORD(MyCar, name, selectedWheel, damage, fuel, clean, upgradeVisual)
 
 struct PlayerCars {
     static constexpr CarName kDefaultCar = CarName::CrownVicTaxi;
@@ -63,5 +68,6 @@ struct PlayerCars {
 
     bool operator==(const PlayerCars&) const = default;
 };
+FC_RECORD(PlayerCars, selectedCar, selectedLimousine, ownedCars)
 
 } // namespace fc

@@ -3,6 +3,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/scene/Engine.h"
+#include "game/catalogue/CarDealer.h"
+#include "game/catalogue/CarUpgradesManager.h"
 #include "game/core/GameLayers.h"
 #include "game/core/input/UserInputManager.h"
 #include "game/core/screens/AssetsLoaderManager.h"
@@ -12,6 +14,11 @@
 #include "game/core/state/CityProperties.h"
 #include "game/core/state/GameStatusTracker.h"
 #include "game/core/time/TimeManagerWrapper.h"
+#include "game/outreach/AdsManager.h"
+#include "game/outreach/AnalyticsManager.h"
+#include "game/outreach/CrossPromo.h"
+#include "game/outreach/FirebaseManager.h"
+#include "services/Services.h"
 
 namespace fc {
 namespace {
@@ -19,6 +26,12 @@ namespace {
 constexpr int kTargetFramesPerSecond = 60;
 constexpr float kFirstContentDelaySeconds = 1;
 constexpr float kPlayTimeIntervalSeconds = 10;
+
+void LoginResult(bool success) {
+    if (success)
+        FirebaseManager::LoginToFirebase();
+    Log::Info("Login success: {}", success ? "True" : "False");
+}
 
 } // namespace
 
@@ -49,6 +62,10 @@ TimeManagerWrapper& GameManager::TimeManagerWrapper() {
     return Provide(timeManagerWrapper);
 }
 
+AnalyticsManager& GameManager::Analytics() {
+    return Provide(analyticsManager);
+}
+
 AllSounds* GameManager::AllGameSounds() const {
     return Owner().GetComponent<AllSounds>();
 }
@@ -58,6 +75,7 @@ GameObject* GameManager::ListenerHolder() const {
 }
 
 void GameManager::Start() {
+    FirebaseManager::Initialize();
     DontDestroyOnLoad(Owner());
     Engine::SetTargetFrameRate(kTargetFramesPerSecond);
     GameLayers::ApplyCollisionMatrix();
@@ -68,11 +86,22 @@ void GameManager::Start() {
     status.SetSessionCount(status.SessionCount() + 1);
     UnlockFreeCities();
 
+    AdsManager::Initialize();
+    CrossPromo::Instance()->Initialize();
+    services::Get().gameServices->SignIn(LoginResult);
+
     SettingsManager().Init();
     SoundLoader().InitializeSoundManager(SettingsManager().SoundVolume());
     Invoke("LoadGraphics", kFirstContentDelaySeconds, [this] { LoadGraphics(); });
     status.SetNumberOfGameEntries(status.NumberOfGameEntries() + 1);
+    CarDealer::InitializecarDealer();
+    CarUpgradesManager::Initialize();
     StartRoutine(CountPlayTime());
+    services::Get().notifications->Initialize();
+}
+
+void GameManager::OnApplicationQuit() {
+    FirebaseManager::SendExitEvent();
 }
 
 void GameManager::UnlockFreeCities() {

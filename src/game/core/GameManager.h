@@ -6,6 +6,7 @@
 namespace fc {
 
 class AllSounds;
+class AnalyticsManager;
 class AssetsLoaderManager;
 class GameStatusTracker;
 class SettingsManager;
@@ -30,6 +31,7 @@ public:
     SoundLoaderManager& SoundLoader();
     fc::SettingsManager& SettingsManager();
     fc::TimeManagerWrapper& TimeManagerWrapper();
+    AnalyticsManager& Analytics();
 
     /// Supplied by the scene; null if it has none.
     AllSounds* AllGameSounds() const;
@@ -37,6 +39,7 @@ public:
     GameObject* ListenerHolder() const;
 
     void Start() override;
+    void OnApplicationQuit() override;
 
 private:
     /// The service in `slot`, added to the root object if it is not there.
@@ -53,6 +56,7 @@ private:
     Ref<SoundLoaderManager> soundLoader;
     Ref<fc::SettingsManager> settingsManager;
     Ref<fc::TimeManagerWrapper> timeManagerWrapper;
+    Ref<AnalyticsManager> analyticsManager;
     /// Real seconds since the application started, at the last play-time update.
     float sessionTime = 0;
 };

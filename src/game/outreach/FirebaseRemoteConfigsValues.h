@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/storage/Record.h"
+
 #include <string>
 
 namespace fc {
@@ -22,5 +24,9 @@ struct FirebaseRemoteConfigsValues {
     int FreeRideInterstitialDelay = 360;
     int CareerInterstitialDelay = -1;
 };
+FC_RECORD(FirebaseRemoteConfigsValues, FreeCreditsValue, CarPricesJSON, CarPricesMultiplier, MissionPrizeMultiplier,
+          MissionTimeMultiplier, CompanyManagementShiftDuration, CompanyManagementBaseRevenueRate, DailyRewardsJSON,
+          DiscountsJSON, StartInterstitialChanceJSON, BannersActive, MissionInterstitialsDelay,
+          FreeRideInterstitialDelay, CareerInterstitialDelay)
 
 } // namespace fc

@@ -40,9 +40,9 @@ inline constexpr float kMaxRemoteMultiplier = 100;
 
 // Keys match in any case, and a missing key reads as 0. A text that is not such an array gives no rows, and a row
 // that makes no sense is left out.
-std::vector<RemoteCarData> ParseCarPrices(std::string_view json);
-std::vector<RemoteDailyRewardData> ParseDailyRewards(std::string_view json);
-std::vector<RemoteDiscountsData> ParseDiscounts(std::string_view json);
-std::vector<RemoteInterstitialOdds> ParseInterstitialOdds(std::string_view json);
+std::vector<RemoteCarData> ParseCarPrices(std::string_view text);
+std::vector<RemoteDailyRewardData> ParseDailyRewards(std::string_view text);
+std::vector<RemoteDiscountsData> ParseDiscounts(std::string_view text);
+std::vector<RemoteInterstitialOdds> ParseInterstitialOdds(std::string_view text);
 
 } // namespace fc

@@ -4,8 +4,13 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scenes.h"
 #include "game/core/screens/ScreenNames.h"
+#include "game/outreach/AdsConsent.h"
 
 namespace fc {
+
+void IntroPopup::OnCreate() {
+    AdsConsent::Instance()->Init();
+}
 
 void IntroPopup::Start() {
     auto& animator = Owner().Require<Animator>();
@@ -16,6 +21,8 @@ void IntroPopup::Start() {
     animator.SetTrigger("Start");
 }
 
-void IntroPopup::LoadNewScene() { Scenes::Load(EnumName(SceneNames::MainScene)); }
+void IntroPopup::LoadNewScene() {
+    Scenes::Load(EnumName(SceneNames::MainScene));
+}
 
 } // namespace fc

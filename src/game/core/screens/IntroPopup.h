@@ -8,6 +8,7 @@ namespace fc {
 /// raise the event "LoadNewScene" at its end.
 class IntroPopup : public Component {
 public:
+    void OnCreate() override;
     void Start() override;
     static void LoadNewScene();
 };
