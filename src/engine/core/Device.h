@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/Global.h"
+
 #include <string>
 
 namespace fc {

@@ -1,7 +1,6 @@
 #include "game/core/settings/SettingsManager.h"
 
 #include "engine/core/Device.h"
-#include "engine/core/Global.h"
 #include "engine/core/Screen.h"
 #include "engine/render/Quality.h"
 #include "game/core/GameManager.h"

@@ -1,7 +1,6 @@
 #include "game/core/text/LanguageDetection.h"
 
 #include "engine/core/Device.h"
-#include "engine/core/Global.h"
 #include "engine/ui/text/Unicode.h"
 
 namespace fc::LanguageDetection {

@@ -1,0 +1,56 @@
+#include "engine/scene/Resources.h"
+#include "game/core/text/LanguageXMLManager.h"
+#include "game/core/text/TextLoaderManager.h"
+#include "support/GameTest.h"
+
+#include <set>
+
+namespace fc {
+namespace {
+
+class TextTest : public GameTest {
+protected:
+    static std::string In(SuportedLanguages language, std::string_view key) {
+        TextLoaderManager::SetCurrentLanguage(language);
+        return TextLoaderManager::GetText(key);
+    }
+
+    static void ReadTable(const std::string& name, const std::string& xml) {
+        Resources::Register<std::string>("XML/" + name, [xml] { return xml; });
+        TextLoaderManager::ReadXML(name);
+    }
+};
+
+TEST_F(TextTest, TheShippedTableHoldsEveryKeyOnceInEveryLanguage) {
+    StartGame();
+    std::set<std::string> keys;
+    for (const XMLColumns& row : LanguageXMLManager::SavedItems()) {
+        EXPECT_TRUE(keys.insert(row.stringID).second) << row.stringID << " appears twice";
+        for (const LanguageInfo& info : row.languageInfo)
+            EXPECT_NE(info.text, "") << row.stringID << " in " << EnumName(info.language);
+    }
+    for (const TextIds id : EnumValues<TextIds>())
+        EXPECT_TRUE(keys.contains(EnumName(id))) << EnumName(id);
+}
+
+TEST_F(TextTest, ALookUpTakesTheFirstRowThatHasTheTextInUpperCase) {
+    using enum SuportedLanguages;
+    ReadTable("Sample", R"(<?xml version="1.0"?><!-- sample --><Texts>
+        <Row StringID="Taxi" EN="cab" FR="" TR="taksi" de="ignored"/>
+        <Row ENStringID="Taxi" EN="later" TextFR="dépôt" ES:RU="такси" ITPT="first code"/></Texts>)");
+    EXPECT_EQ(In(EN, "Taxi"), "CAB");
+    EXPECT_EQ(In(FR, "Taxi"), "DÉPÔT");
+    EXPECT_EQ(In(TR, "Taxi"), "TAKSİ");
+    EXPECT_EQ(In(RU, "Taxi"), "ТАКСИ");
+    EXPECT_EQ(In(IT, "Taxi"), "FIRST CODE");
+    for (const SuportedLanguages absent : {DE, ES, PT})
+        EXPECT_EQ(In(absent, "Taxi"), "");
+    EXPECT_EQ(In(EN, "taxi"), "");
+
+    ReadTable("Broken", R"(<Texts><Row StringID="Taxi" EN="cab"/>)");
+    EXPECT_EQ(In(EN, "Taxi"), "");
+}
+
+} // namespace
+
+} // namespace fc
