@@ -7,8 +7,11 @@
 
 namespace fc {
 
+class Window;
+
 /// Opens the test program's offscreen window (1280x720), once. Snapshot does so itself.
-class Window& TestWindow();
+Window& TestWindow();
+Renderer& TestRenderer();
 
 /// What the camera sees of the running engine's scene.
 Bitmap Snapshot(Camera& camera, int width = 1280, int height = 720);

@@ -40,7 +40,7 @@ Vec3 Camera::ViewportToWorld(Vec3 viewport, float aspect) const {
 
 Vec3 Camera::WorldToViewport(Vec3 point, float aspect) const {
     const Vec4 seen = ViewMatrix() * Vec4{point, 1};
-    const Vec4 clip = ProjectionMatrix(aspect, nearClip, farClip) * seen;
+    const Vec4 clip = ProjectionMatrix(fieldOfView, orthographicSize, aspect, nearClip, farClip) * seen;
     const Vec2 centred = clip.w == 0 ? Vec2{0} : Vec2{clip} / clip.w;
     return {centred * 0.5f + 0.5f, seen.z};
 }
@@ -49,7 +49,7 @@ Mat4 Camera::ViewMatrix() const {
     return glm::inverse(ComposeMatrix(Owner().Position(), Owner().Rotation()));
 }
 
-Mat4 Camera::ProjectionMatrix(float aspect, float nearMetres, float farMetres) const {
+Mat4 Camera::ProjectionMatrix(float fieldOfView, float orthographicSize, float aspect, float nearMetres, float farMetres) {
     if (orthographicSize <= 0)
         return glm::perspectiveLH_NO(fieldOfView * kDegToRad, aspect, nearMetres, farMetres);
     const float halfWidth = orthographicSize * aspect;

@@ -39,7 +39,7 @@ public:
     /// The reverse of WorldToViewport.
     Vec3 ViewportToWorld(Vec3 viewport, float aspect) const;
     Mat4 ViewMatrix() const;
-    Mat4 ProjectionMatrix(float aspect, float nearMetres, float farMetres) const;
+    static Mat4 ProjectionMatrix(float fieldOfView, float orthographicSize, float aspect, float nearMetres, float farMetres);
 
     /// Draws into the target texture with the next frame, even while disabled.
     void RenderOnce();

@@ -4,22 +4,36 @@ namespace fc {
 
 void Mesh::MarkChanged() {
     gpu.stale = true;
-    boundsKnown = boundsFixed;
+    measured = false;
 }
 
 const Bounds& Mesh::GetBounds() const {
-    if (!boundsKnown) {
-        bounds = {};
-        for (const Vertex& vertex : vertices)
-            bounds.Include(vertex.position);
-        boundsKnown = true;
-    }
+    if (!measured)
+        Measure();
     return bounds;
 }
 
 void Mesh::SetBounds(const Bounds& value) {
     bounds = value;
-    boundsKnown = boundsFixed = true;
+    boundsFixed = true;
+}
+
+bool Mesh::HasGloss() const {
+    if (!measured)
+        Measure();
+    return glossy;
+}
+
+void Mesh::Measure() const {
+    Bounds found;
+    glossy = false;
+    for (const Vertex& vertex : vertices) {
+        found.Include(vertex.position);
+        glossy = glossy || vertex.gloss > 0;
+    }
+    if (!boundsFixed)
+        bounds = found;
+    measured = true;
 }
 
 int Mesh::TriangleCount() const {

@@ -38,12 +38,16 @@ public:
     /// Replaces the measured bounds for good.
     void SetBounds(const Bounds& value);
     int TriangleCount() const;
+    bool HasGloss() const;
 
     GpuCopy gpu;
 
 private:
+    void Measure() const;
+
     mutable Bounds bounds;
-    mutable bool boundsKnown = false;
+    mutable bool glossy = false;
+    mutable bool measured = false;
     bool boundsFixed = false;
 };
 

@@ -53,6 +53,8 @@ public:
     RenderTexture(int width, int height);
 
     bool antiAliased = false;
+    /// For a view that is redrawn every frame, such as a mirror: coarser meshes, no real-time shadows or lamps.
+    bool rough = false;
 };
 
 /// The view in every direction, for reflections.

@@ -1,0 +1,108 @@
+#include "engine/render/pipeline/DrawList.h"
+
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Quality.h"
+#include "engine/scene/GameObject.h"
+
+#include <tuple>
+#include <unordered_map>
+
+namespace fc {
+namespace {
+
+/// Things smaller than this on screen are left out.
+constexpr float kSmallestPixels = 2.5f;
+constexpr float kSmallestRoughPixels = 6;
+/// Reflections choose their level of detail as if from this much farther away.
+constexpr float kRoughLodFactor = 4;
+
+/// The ground lies behind all that stands on it, and decals come after what they are stuck to.
+constexpr float kGroundOrder = 1e4f;
+constexpr float kDecalOrder = 2e4f;
+constexpr float kGroundHeightMetres = 0.6f;
+
+auto Likeness(const Draw& draw) {
+    return std::tie(draw.mesh, draw.submesh, draw.material, draw.features, draw.lamps, draw.layer, draw.tint.r,
+                    draw.tint.g, draw.tint.b);
+}
+
+bool CanJoin(const Draw& batch, const Draw& draw) {
+    const auto mirrored = [](const Draw& each) { return glm::determinant(Mat3{each.poses.front()}) < 0; };
+    return Likeness(batch) == Likeness(draw) && !batch.skinned && !draw.skinned &&
+           std::ssize(batch.poses) < SurfaceShader::kMaxPoses && mirrored(batch) == mirrored(draw);
+}
+
+bool InRange(const MeshRenderer& renderer, const View& view, float distance) {
+    const float layerLimit = view.backdrop ? 0 : view.layerCullDistances[renderer.Owner().Layer()];
+    return distance >= renderer.minDistance && (renderer.maxDistance <= 0 || distance < renderer.maxDistance) &&
+           (layerLimit <= 0 || distance < layerLimit);
+}
+
+} // namespace
+
+std::vector<Visible> FindVisible(const View& view, const Frustum& frustum) {
+    const float lodFactor = (view.rough ? kRoughLodFactor : 1) / Quality::Preset().lodBias;
+    const float smallest = view.rough ? kSmallestRoughPixels : kSmallestPixels;
+    std::vector<Visible> found;
+    for (const MeshRenderer* renderer : MeshRenderer::All()) {
+        if (renderer->backdrop != view.backdrop || !InMask(view.cullingMask, renderer->Owner().Layer()))
+            continue;
+        const Bounds bounds = renderer->WorldBounds();
+        if (bounds.Empty())
+            continue;
+        const float distance = bounds.DistanceTo(view.eye);
+        if (!InRange(*renderer, view, distance) || !frustum.Touches(bounds) ||
+            Length(bounds.Size()) * view.PixelsPerMetre(distance) < smallest)
+            continue;
+        if (const auto& mesh = renderer->MeshAt(distance * lodFactor))
+            found.push_back({renderer, mesh.get(), bounds, distance});
+    }
+    return found;
+}
+
+const Material& MaterialOf(const MeshRenderer& renderer, int submesh) {
+    const auto& materials = renderer.sharedMaterials;
+    return submesh < std::ssize(materials) && materials[submesh] ? *materials[submesh] : *Material::Default();
+}
+
+void DrawList::Add(Draw draw, const Visible& visible) {
+    draw.poses = visible.renderer->BoneMatrices();
+    draw.skinned = !draw.poses.empty();
+    if (!draw.skinned)
+        draw.poses = {visible.renderer->Owner().WorldMatrix()};
+
+    if (draw.features & SurfaceShader::kBlended) {
+        draw.order = -visible.distance - (draw.material->decal ? kDecalOrder : 0);
+        blended.push_back(std::move(draw));
+        return;
+    }
+    // Of two things that the camera is inside of, the smaller is in front.
+    draw.order = visible.distance + 0.05f * Length(visible.bounds.Size());
+    if (draw.material->decal)
+        draw.order += kDecalOrder;
+    else if (visible.bounds.max.y < kGroundHeightMetres)
+        draw.order += kGroundOrder;
+    solid.push_back(std::move(draw));
+}
+
+void DrawList::Finish() {
+    std::ranges::stable_sort(solid, {}, &Draw::order);
+    std::vector<Draw> batches;
+    std::unordered_map<const Mesh*, std::vector<std::size_t>> batchesOfMesh;
+    for (Draw& draw : solid) {
+        auto& candidates = batchesOfMesh[draw.mesh];
+        const auto match = std::ranges::find_if(candidates, [&](std::size_t i) { return CanJoin(batches[i], draw); });
+        if (match != candidates.end()) {
+            batches[*match].poses.push_back(draw.poses.front());
+        } else {
+            candidates.push_back(batches.size());
+            batches.push_back(std::move(draw));
+        }
+    }
+    solid = std::move(batches);
+    std::ranges::stable_sort(blended, {}, &Draw::order);
+}
+
+} // namespace fc

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "engine/render/pipeline/SurfaceShader.h"
+#include "engine/render/pipeline/View.h"
+
+#include <vector>
+
+namespace fc {
+
+class Material;
+class Mesh;
+class MeshRenderer;
+
+/// A renderer that a view can see, with the mesh for its distance.
+struct Visible {
+    const MeshRenderer* renderer;
+    const Mesh* mesh;
+    Bounds bounds;
+    float distance;
+};
+
+/// The renderers inside the frustum that pass the view's layer, distance and size limits.
+std::vector<Visible> FindVisible(const View& view, const Frustum& frustum);
+
+const Material& MaterialOf(const MeshRenderer& renderer, int submesh);
+
+/// One draw call.
+struct Draw {
+    const Mesh* mesh = nullptr;
+    int submesh = 0;
+    const Material* material = nullptr;
+    SurfaceShader::Features features = 0;
+    std::uint32_t lamps = 0;
+    int layer = 0;
+    Color tint;
+    float ripples = 1;
+    /// One for each bone, or else for each instance.
+    std::vector<Mat4> poses;
+    bool skinned = false;
+    /// Draws are made in rising order of this.
+    float order = 0;
+};
+
+/// The draws of one view: solid ones from near to far, so that hidden pixels are never shaded, then blended ones from
+/// far to near.
+class DrawList {
+public:
+    /// Fills in the poses and the order.
+    void Add(Draw draw, const Visible& visible);
+    /// Joins equal solid draws into instanced ones, and sorts.
+    void Finish();
+
+    std::vector<Draw> solid, blended;
+};
+
+} // namespace fc

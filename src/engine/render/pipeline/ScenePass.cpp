@@ -1,0 +1,177 @@
+#include "engine/render/pipeline/ScenePass.h"
+
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Quality.h"
+#include "engine/render/effects/PlanarReflection.h"
+#include "engine/render/lighting/Environment.h"
+#include "engine/render/lighting/LightMap.h"
+#include "engine/render/pipeline/Lighting.h"
+#include "engine/render/pipeline/TextureUnits.h"
+#include "engine/scene/GameObject.h"
+
+#include <bit>
+
+namespace fc {
+namespace {
+
+using enum SurfaceShader::Feature;
+
+/// The scene takes the depth buffer up to here and the backdrop the rest, so neither needs a clear of its own.
+constexpr float kBackdropDepth = 0.9f;
+constexpr float kGroundLevelMetres = 0.5f;
+
+void Clear(const View& view) {
+    const Color color = view.background.value_or(kBlack);
+    glClearColor(color.r * color.a, color.g * color.a, color.b * color.a, color.a);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+}
+
+} // namespace
+
+void ScenePass::Render(const View& view, GLuint framebuffer) {
+    const Lighting lighting(view);
+    std::vector<Visible> visibles = FindVisible(view, Frustum(view.ViewProjection()));
+    Conditions conditions{view, lighting};
+    if (view.mirrored)
+        std::erase_if(visibles, [](const Visible& each) { return each.bounds.Size().y < kGroundLevelMetres; });
+    if (!view.rough) {
+        TakeProbes(visibles, lighting);
+        RenderMirror(conditions);
+    }
+
+    ViewUniforms uniforms(view, lighting);
+    if (const auto& map = lighting.atmosphere.lightMap) {
+        if (!lightMap)
+            lightMap.emplace();
+        lightMap->Cover(map, view);
+        uniforms.SetLightMap(*lightMap);
+    }
+    conditions.shadowed = shadows.Render(view, lighting, meshes, uniforms);
+    const DrawList list = ListDraws(visibles, conditions);
+    sprites.Gather(view, lighting);
+    sky.BindNoise();
+
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glViewport(0, 0, view.width, view.height);
+    Clear(view);
+    glDepthRangef(0, kBackdropDepth);
+    meshes.SetView(view, uniforms);
+    meshes.Submit(list.solid, lighting);
+    if (!view.background)
+        RenderBackdrop(view, lighting);
+
+    glDepthRangef(0, kBackdropDepth);
+    meshes.SetView(view, uniforms);
+    meshes.Submit(sprites.OnGround(), lighting);
+    meshes.Submit(list.blended, lighting);
+    meshes.Submit(sprites.InAir(), lighting);
+    glDepthRangef(0, 1);
+    glDisable(GL_DEPTH_TEST);
+}
+
+void ScenePass::RenderCubeMap(const View& around, const CubeMap& cubeMap, int faceMask) {
+    const int size = cubeMap.Width();
+    const RenderTarget& target = pool.Get(RenderTargetPool::Use::Reflection, size, size);
+    for (int face = 0; face < 6; ++face) {
+        if ((faceMask >> face & 1) == 0)
+            continue;
+        Render(View::CubeFace(around, face, size), target.Id());
+        gl::BindTexture(cubeMap, kCubeUnit);
+        glCopyTexSubImage2D(GL_TEXTURE_CUBE_MAP_POSITIVE_X + face, 0, 0, 0, 0, 0, size, size);
+    }
+}
+
+void ScenePass::TakeProbes(const std::vector<Visible>& visibles, const Lighting& lighting) {
+    constexpr int kAllFaces = 63;
+    for (const Visible& visible : visibles) {
+        for (int submesh = 0; submesh < std::ssize(visible.mesh->submeshes); ++submesh) {
+            auto* cubeMap = static_cast<CubeMap*>(CubeMapOf(MaterialOf(*visible.renderer, submesh), lighting));
+            if (!cubeMap)
+                continue;
+            if (const auto probe = std::exchange(cubeMap->pendingProbe, std::nullopt))
+                RenderCubeMap({.eye = probe->position, .cullingMask = probe->cullingMask}, *cubeMap, kAllFaces);
+        }
+    }
+}
+
+void ScenePass::RenderMirror(Conditions& conditions) {
+    if (PlanarReflection::All().empty())
+        return;
+    const PlanarReflection& mirror = *PlanarReflection::All().front();
+    for (const PlanarReflectionCaster* caster : PlanarReflectionCaster::All())
+        if (caster->source == &mirror)
+            conditions.mirrors[&caster->Owner()] = caster;
+    // Only the window's view is worth a second drawing of the scene.
+    if (conditions.view.topRowFirst || mirror.farClip <= conditions.view.nearClip)
+        conditions.mirrors.clear();
+    if (conditions.mirrors.empty())
+        return;
+
+    View view = conditions.view.Mirrored(mirror.Owner().Position(), mirror.Owner().Up(), mirror.farClip, mirror.resolution);
+    view.cullingMask &= mirror.cullingMask;
+    const RenderTarget& target = pool.Get(RenderTargetPool::Use::Reflection, view.width, view.height);
+    Render(view, target.Id());
+    target.BindColor(kMirrorUnit);
+}
+
+void ScenePass::RenderBackdrop(const View& view, const Lighting& lighting) {
+    const View far = view.Backdrop();
+    glDepthRangef(kBackdropDepth, 1);
+    meshes.SetView(far, ViewUniforms(far, lighting));
+    const DrawList list = view.mirrored ? DrawList{} : ListDraws(FindVisible(far, Frustum(far.ViewProjection())), {far, lighting});
+    meshes.Submit(list.solid, lighting);
+    sky.Render(view, lighting.sky);
+    meshes.Submit(list.blended, lighting);
+}
+
+DrawList ScenePass::ListDraws(const std::vector<Visible>& visibles, const Conditions& conditions) {
+    DrawList list;
+    for (const Visible& visible : visibles) {
+        const MeshRenderer& renderer = *visible.renderer;
+        for (int submesh = 0; submesh < std::ssize(visible.mesh->submeshes); ++submesh) {
+            if (visible.mesh->submeshes[submesh].empty())
+                continue;
+            const Material& material = MaterialOf(renderer, submesh);
+            Draw draw{.mesh = visible.mesh, .submesh = submesh, .material = &material, .features = FeaturesOf(material),
+                      .layer = renderer.Owner().Layer(), .tint = renderer.tint};
+            if ((draw.features & kUnlit) == 0)
+                AddLight(draw, visible, conditions);
+            list.Add(std::move(draw), visible);
+        }
+    }
+    list.Finish();
+    return list;
+}
+
+void ScenePass::AddLight(Draw& draw, const Visible& visible, const Conditions& conditions) {
+    const auto& [view, lighting, shadowed, mirrors] = conditions;
+    if (visible.mesh->HasGloss())
+        draw.features |= kGloss;
+    if (view.backdrop)
+        return;
+    if (const LightMap* map = lighting.atmosphere.lightMap.get())
+        draw.features |= (map->HasSun() ? kSunMap : 0u) | (map->HasLamps() || !map->HasSun() ? kLampMap : 0u);
+    if (view.rough)
+        return;
+
+    const QualityPreset& preset = Quality::Preset();
+    if ((draw.features & kGloss) && CubeMapOf(*draw.material, lighting))
+        draw.features |= kCubeMap;
+    if (shadowed && visible.renderer->receiveShadows && shadowed->Touches(visible.bounds))
+        draw.features |= preset.softShadows ? kShadow | kSoftShadow : kShadow;
+    draw.lamps = lighting.LampsOn(visible.bounds, draw.layer, preset.lightsPerDraw);
+    if (draw.lamps != 0)
+        draw.features |= std::popcount(draw.lamps) > 2 ? kTwoLamps | kFourLamps : kTwoLamps;
+
+    const bool wetRoad = draw.material->shader == Shader::WetRoad;
+    if (wetRoad || (lighting.atmosphere.wetness > 0 && visible.bounds.min.y < kGroundLevelMetres))
+        draw.features |= kWet;
+    if (const auto mirror = wetRoad ? mirrors.find(&visible.renderer->Owner()) : mirrors.end(); mirror != mirrors.end()) {
+        const auto& all = mirror->second->materials;
+        const auto settings = draw.submesh < std::ssize(all) ? all[draw.submesh] : PlanarReflectionCaster::MaterialSettings{};
+        draw.features |= settings.castReflection ? kMirror : 0u;
+        draw.ripples = settings.blur;
+    }
+}
+
+} // namespace fc

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "engine/render/pipeline/LightMapWindow.h"
+#include "engine/render/pipeline/RenderTarget.h"
+#include "engine/render/pipeline/ShadowPass.h"
+#include "engine/render/pipeline/SkyPass.h"
+#include "engine/render/pipeline/Sprites.h"
+
+#include <unordered_map>
+
+namespace fc {
+
+class GameObject;
+class PlanarReflectionCaster;
+
+/// Draws everything that one view sees, after the shadow map, reflections and probes that it needs.
+class ScenePass {
+public:
+    ScenePass(RenderTargetPool& targets, RenderStats& stats) : pool(targets), meshes(stats) {}
+
+    /// The framebuffer has the view's size and a depth buffer. It stays bound.
+    void Render(const View& view, GLuint framebuffer);
+    void RenderCubeMap(const View& around, const CubeMap& cubeMap, int faceMask);
+
+private:
+    /// What decides a draw's features besides its material.
+    struct Conditions {
+        const View& view;
+        const Lighting& lighting;
+        std::optional<Frustum> shadowed;
+        std::unordered_map<const GameObject*, const PlanarReflectionCaster*> mirrors;
+    };
+
+    void TakeProbes(const std::vector<Visible>& visibles, const Lighting& lighting);
+    void RenderMirror(Conditions& conditions);
+    void RenderBackdrop(const View& view, const Lighting& lighting);
+    static DrawList ListDraws(const std::vector<Visible>& visibles, const Conditions& conditions);
+    static void AddLight(Draw& draw, const Visible& visible, const Conditions& conditions);
+
+    RenderTargetPool& pool;
+    MeshPass meshes;
+    ShadowPass shadows;
+    SkyPass sky;
+    Sprites sprites;
+    std::optional<LightMapWindow> lightMap;
+};
+
+} // namespace fc

@@ -1,0 +1,95 @@
+#include "engine/render/pipeline/SkyPass.h"
+
+#include "engine/render/lighting/Sky.h"
+#include "engine/render/pipeline/GpuMesh.h"
+#include "engine/render/pipeline/SurfaceShader.h"
+#include "engine/render/pipeline/TextureUnits.h"
+#include "engine/render/pipeline/View.h"
+#include "engine/render/pipeline/ViewUniforms.h"
+#include "engine/render/texture/Noise.h"
+
+namespace fc {
+namespace {
+
+constexpr int kNoiseSize = 256;
+
+constexpr const char* kFragment = R"(
+uniform mat3 uToDirection;
+uniform vec4 uSun;        // Colour, and the square of its radius.
+uniform vec4 uCloudLight; // Colour, and the density at which clouds begin.
+uniform vec4 uCloudShade; // Colour, and the brightness of stars.
+uniform sampler2D uNoise;
+in vec2 vScreen;
+out vec4 oColor;
+
+float Stars(vec3 direction) {
+    vec2 place = direction.xz / (1.0 + abs(direction.y)) * 110.0;
+    vec2 cell = floor(place);
+    vec3 dice = fract(cell.xyx * vec3(0.1031, 0.1030, 0.0973));
+    dice += dot(dice, dice.yxz + 33.33);
+    dice = fract((dice.xxy + dice.yzz) * dice.zyx);
+    vec2 off = place - cell - 0.2 - 0.6 * dice.xy;
+    float size = Saturate(dice.z * 4.0 - 3.0);
+    return Saturate(1.0 - dot(off, off) * 55.0) * size * size * Saturate(direction.y * 5.0);
+}
+
+void main() {
+    vec3 direction = normalize(uToDirection * vec3(vScreen * 2.0 - 1.0, 1.0));
+    vec3 glow = SunGlow(direction);
+    vec3 color = SkyGradient(direction.y) + glow + Stars(direction) * uCloudShade.w;
+
+    vec3 fromSun = direction - uTowardsSkySun.xyz;
+    float radii = dot(fromSun, fromSun) / uSun.w;
+    float disc = Saturate(7.0 - 7.0 * radii) + 0.6 / (1.0 + 0.35 * radii);
+    color = mix(color, uSun.rgb, Saturate(disc) * Saturate(direction.y * 60.0));
+
+    vec2 uv = direction.xz / (max(direction.y, 0.0) + 0.22) * 0.17 + uTime * vec2(0.0009, 0.0004);
+    vec2 noise = texture(uNoise, uv).rg;
+    float density = noise.r - uCloudLight.w;
+    float cover = smoothstep(0.0, 0.11, density) * Saturate(direction.y * 9.0 - 0.15);
+    vec3 cloud = mix(uCloudLight.rgb, uCloudShade.rgb, Saturate(density * 2.6 + (noise.g - 0.5) * 1.6));
+    color = mix(color, cloud + glow * 0.6, cover * 0.93);
+
+    float dither = fract(dot(gl_FragCoord.xy, vec2(0.75487767, 0.56984029))) - 0.5;
+    oColor = vec4(color + dither / 255.0, 1.0);
+}
+)";
+
+/// Red is cloud density and green its slope, for shading; blue and alpha are fine ripples.
+Bitmap PaintNoise() {
+    return Bitmap::Generate(kNoiseSize, kNoiseSize, [](Vec2 uv) {
+        const float slope = TilingNoise(uv, 6, 3) - TilingNoise(uv + Vec2{0.012f, 0.016f}, 6, 3);
+        return Color{0.5f + (TilingNoise(uv, 6, 5) - 0.5f) * 1.5f, 0.5f + slope * 2.5f, TilingNoise(uv, 96, 1, 7),
+                     TilingNoise(uv, 128, 1, 8)};
+    });
+}
+
+} // namespace
+
+SkyPass::SkyPass()
+    : program(kCoveringVertexGlsl, std::string(kViewGlsl) + kFragment), noise(PaintNoise(), {.mipmaps = false}) {
+    ConnectToView(program);
+}
+
+void SkyPass::BindNoise() const {
+    gl::BindTexture(noise, kNoiseUnit);
+}
+
+void SkyPass::Render(const View& view, const Sky& sky) const {
+    const float spread = std::tan(view.fieldOfView * kDegToRad / 2);
+    const Mat3 toDirection{view.Axis(0) * spread * view.aspect, view.Axis(1) * (view.topRowFirst ? -spread : spread),
+                           view.Axis(2)};
+    const auto set = [&](const char* name, Color color, float extra) {
+        glUniform4f(program.Uniform(name), color.r, color.g, color.b, extra);
+    };
+    program.Use();
+    glUniformMatrix3fv(program.Uniform("uToDirection"), 1, GL_FALSE, &toDirection[0].x);
+    set("uSun", sky.sunColor, std::max(Square(sky.sunSizeDegrees * kDegToRad), 1e-12f));
+    set("uCloudLight", sky.cloudLight, Lerp(0.9f, 0.05f, sky.cloudCover));
+    set("uCloudShade", sky.cloudShade, sky.stars);
+    glDepthMask(GL_FALSE);
+    DrawCoveringTriangle();
+    glDepthMask(GL_TRUE);
+}
+
+} // namespace fc

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/render/Texture.h"
+#include "engine/render/gl/Gl.h"
+
+namespace fc {
+
+struct Sky;
+struct View;
+
+/// Fills the pixels that nothing else has covered.
+class SkyPass {
+public:
+    SkyPass();
+
+    void Render(const View& view, const Sky& sky) const;
+    /// The clouds' noise, which also makes the puddles and ripples of wet roads.
+    void BindNoise() const;
+
+private:
+    gl::Program program;
+    Texture noise;
+};
+
+} // namespace fc
