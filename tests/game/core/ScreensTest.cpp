@@ -1,10 +1,10 @@
+#include "content/screens/kit/Frames.h"
+#include "content/screens/kit/Transitions.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Time.h"
 #include "engine/scene/Template.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "game/core/input/MyButton.h"
-#include "game/core/screens/AnimatorManager.h"
 #include "game/core/screens/AssetsLoaderManager.h"
 #include "game/core/screens/GenericInterfaceController.h"
 #include "game/core/screens/GenericPopup.h"
@@ -13,8 +13,6 @@
 
 namespace fc {
 namespace {
-
-constexpr float kAnimationSeconds = 0.3f;
 
 /// Opens a popup, swaps screens, or changes the game state.
 struct SampleScreen : GenericInterfaceController {
@@ -41,33 +39,8 @@ struct SamplePopup : GenericPopup {
     }
 };
 
-AnimatorState Announced(std::string_view name) {
-    return {.name = std::string(name), .length = kAnimationSeconds,
-            .sample = [](AnimationSample& sample) { sample.animator.Owner().SetLocalPosition({}); },
-            .onExit = AnimatorManager::OnStateExit};
-}
-
-AnimatorController ScreenMachine() {
-    return {{{"Waiting"}, Announced("ShowInterfaceAnimation"), Announced("HideInterfaceAnimation")},
-            {{.from = "", .to = "ShowInterfaceAnimation", .trigger = "Show"},
-             {.from = "", .to = "HideInterfaceAnimation", .trigger = "Hide"},
-             {.from = "", .to = "Waiting", .atEnd = true}}};
-}
-
-AnimatorController PopupMachine() {
-    return {{Announced("StartAnimation"), Announced("EndAnimation"), {"Waiting"}},
-            {{.from = "", .to = "EndAnimation", .trigger = "EndAnimation"}, {.from = "", .to = "Waiting", .atEnd = true}}};
-}
-
-void BuildCover(GameObject& root) {
-    root.AddComponent<ui::Rect>().blocksPointer = true;
-    root.AddComponent<ui::CanvasGroup>();
-}
-
-void BuildPage(GameObject& root, AnimatorController machine, const std::vector<std::string>& buttons) {
+void BuildPage(GameObject& root, const std::vector<std::string>& buttons) {
     root.AddComponent<ui::Rect>();
-    root.AddComponent<ui::CanvasGroup>();
-    root.AddComponent<Animator>(std::make_shared<AnimatorController>(std::move(machine))).unscaledTime = true;
     float x = 0;
     for (const std::string& name : buttons) {
         GameObject& button = root.CreateChild(name);
@@ -78,33 +51,28 @@ void BuildPage(GameObject& root, AnimatorController machine, const std::vector<s
     }
 }
 
-void BuildCanvases() {
-    int order = 0;
-    for (const char* name : {"InterfaceCanvas", "PopupCanvas"})
-        GameObject::Create(name).AddComponent<ui::Canvas>().sortOrder = order++;
-}
-
 class ScreensTest : public GameTest {
 protected:
     void AddTestContent() override {
         for (const char* scene : {"Garage", "Rome"})
-            Scenes::Register(scene, BuildCanvases);
-        for (const std::string name : {"IntroBg", "LoadingPrefab", "PopupBg"})
-            RegisterTemplate("Loading/" + name, BuildCover);
+            Scenes::Register(scene, content::kit::AddCanvases);
         for (const std::string name : {"TitleScreenInterface", "GarageInterface"}) {
             RegisterTemplate("Interfaces/" + name, [](GameObject& root) {
-                BuildPage(root, ScreenMachine(), {"Popup", "Swap", "Earn"});
+                content::kit::AddScreenTransitions(root);
+                BuildPage(root, {"Popup", "Swap", "Earn"});
                 root.AddComponent<SampleScreen>();
             });
         }
         using enum PopupNames;
-        for (const auto& [popup, next] : {std::pair{SettingsPopup, CloudPopup}, {CloudPopup, AboutPopup}, {AboutPopup, RatePopup}}) {
+        for (const auto& [popup, next] :
+             {std::pair{SettingsPopup, CloudPopup}, {CloudPopup, AboutPopup}, {AboutPopup, RatePopup}}) {
             RegisterTemplate("Popups/" + EnumName(popup), [next = next](GameObject& root) {
-                BuildPage(root, PopupMachine(), {"Next", "Previous", "Close"});
+                content::kit::AddPopupTransitions(root);
+                BuildPage(root, {"Next", "Previous", "Close"});
                 root.AddComponent<SamplePopup>(next);
             });
         }
-        RegisterTemplate("Popups/RatePopup", BuildCover);
+        RegisterTemplate("Popups/RatePopup", [](GameObject&) {});
     }
 
     void SetUp() override {
@@ -126,11 +94,12 @@ protected:
     }
 };
 
-TEST_F(ScreensTest, TheStartSequenceOpensTheTitleScreenBehindALoadingScreen) {
+TEST_F(ScreensTest, TheIntroLeadsToTheTitleScreenBehindALoadingScreen) {
     RestartEngine();
     content::RegisterContent();
     AddTestContent();
-    Scenes::LoadNow("MainScene");
+    Scenes::LoadNow("IntroScene");
+    ASSERT_TRUE(RunUntil([] { return Scenes::Main() == "MainScene"; }, 10));
     RunFor(0.9f);
     EXPECT_EQ(GameObject::Find("IntroBg"), nullptr);
 
