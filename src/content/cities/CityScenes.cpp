@@ -1,0 +1,27 @@
+#include "content/cities/CityScenes.h"
+
+#include "content/cities/network/CityNetwork.h"
+#include "content/cities/plan/CityPlan.h"
+#include "content/screens/kit/Frames.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scenes.h"
+#include "game/city/level/LevelManager.h"
+
+namespace fc::content {
+namespace {
+
+void BuildCityScene(GameCities city) {
+    const CityPlan& plan = GetCityPlan(EnumName(city));
+    kit::AddCanvases();
+    const CityObjects objects = BuildCityNetwork(plan);
+    objects.level->AddComponent<LevelManager>().startPositions = objects.startPositions;
+}
+
+} // namespace
+
+void RegisterCityScenes() {
+    for (const GameCities city : EnumValues<GameCities>())
+        Scenes::Register(EnumName(city), [city] { BuildCityScene(city); });
+}
+
+} // namespace fc::content

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace fc::content {
+
+/// One scene for each of GameCities, under its name.
+void RegisterCityScenes();
+
+} // namespace fc::content

@@ -1,0 +1,128 @@
+#include "game/city/level/LevelManager.h"
+
+#include "engine/core/Time.h"
+#include "engine/scene/Template.h"
+#include "game/catalogue/CarDealer.h"
+#include "game/city/level/RespawnPoints.h"
+#include "game/city/roads/RoadsManager.h"
+
+#include "game/core/screens/AnimatorManager.h"
+#include "game/core/screens/AssetsLoaderManager.h"
+#include "game/core/screens/GenericInterfaceController.h"
+#include "game/core/settings/SettingsManager.h"
+#include "game/core/sound/SoundLoaderManager.h"
+#include "game/core/state/GameStatusTracker.h"
+#include "game/outreach/AdsManager.h"
+#include "game/vehicle/Car.h"
+#include "game/vehicle/cameras/CameraManager.h"
+#include "game/vehicle/input/IUserInput.h"
+
+namespace fc {
+namespace {
+
+constexpr std::string_view kStopTimeCall = "StopTime";
+constexpr float kStopTimeDelaySeconds = 0.05f;
+constexpr float kInteriorVolumeShare = 0.5f;
+/// The rides that fit into each TimeOfDay; the next one ends it.
+constexpr int kMissionsPerHour[] = {4, 2, 3};
+
+} // namespace
+
+void LevelManager::GamePause() {
+    isPaused = true;
+    SaveGameTime();
+    Invoke(kStopTimeCall, kStopTimeDelaySeconds, [] { Time::SetScale(0); });
+    CarDealer::SaveCarConsumables(CarDealer::ActiveCarName(), playerCar->GetCurrentFuelPercentage(),
+                                  playerCar->GetDamage(), playerCar->GetCurrentCleannessPercentage());
+}
+
+void LevelManager::GameResume() {
+    CancelInvoke(kStopTimeCall);
+    Time::SetScale(1);
+    if (doNotResume) {
+        playerCar->FreezeCar(true);
+        return;
+    }
+    isPaused = false;
+    playerCar->StartResumingCar();
+}
+
+void LevelManager::SaveGameTime() {
+    GameStatus().SetRealGameTime(realGameTime);
+    GameStatus().SaveGameStatus(false);
+}
+
+void LevelManager::CarHit() {
+    userInput->DisableCruiseControl();
+}
+
+void LevelManager::ChangeCamera() {
+    cameraManager->NextCamera();
+    isInteriorCamera = cameraManager->IsInteriorCamera();
+    playerCar->ActivateInterior(isInteriorCamera);
+    playerCar->SwitchEngineSounds(isInteriorCamera);
+    SoundLoaderManager& sound = SoundLoader();
+    sound.SetSoundVolumeInGame(isInteriorCamera ? sound.GetMusicVolume() * kInteriorVolumeShare
+                                                : Settings().SoundVolume());
+}
+
+int LevelManager::GetCameraNumber() const {
+    return cameraManager->GetCameraNumber() + 1;
+}
+
+void LevelManager::Respawn() {
+    const WaypointTile* tile = roadsManager->currentTile;
+    if (const GameObject* point = tile ? FindRespawnPoint(tile->Owner(), playerCar->GetCarPosition()) : nullptr)
+        playerCar->Respawn(point->Position(), point->Rotation());
+}
+
+const std::vector<CarDoor>& LevelManager::GetCarDoors() const {
+    return playerCar->GetCarDoors();
+}
+
+void LevelManager::SwitchLightmap(bool now) {
+    const GameStatusTracker& status = GameStatus();
+    if (status.gameType == GameType::Multiplayer)
+        return;
+    ++missionsInThisSetup;
+    if (!now && missionsInThisSetup <= kMissionsPerHour[ToInt(status.timeOfDay)])
+        return;
+    if (now || status.timeOfDay == TimeOfDay::Night)
+        AssetsLoader().Load(EnumName(PopupNames::LightMapSwitchPopup), inGameInterface.Get());
+    else
+        ChangeLightmap();
+}
+
+void LevelManager::ChangeLightmap() {
+    missionsInThisSetup = 0;
+    GameStatusTracker& status = GameStatus();
+    MakeItRain(false);
+    playerCar->SetPropertiesOnCar(status.CurrentCity(), status.timeOfDay);
+}
+
+void LevelManager::StartTakingPicture() {
+    doNotResume = true;
+    TriggerInterfaceAnimation(AnimatorManager::kHideTrigger);
+    GameObject& hud = inGameInterface->Owner();
+    MakeScreenshotInterface = Instantiate("Interfaces/MakeScreenshot", &hud);
+    ShareScreenshotInterface = Instantiate("Interfaces/ShareScreenshot", &hud);
+    ShareScreenshotInterface->SetActive(false);
+}
+
+void LevelManager::ShowInterface() {
+    TriggerInterfaceAnimation(AnimatorManager::kShowTrigger);
+    Destroy(MakeScreenshotInterface);
+    Destroy(ShareScreenshotInterface);
+    doNotResume = false;
+    GameResume();
+}
+
+void LevelManager::ShowRespawnInterstitial() {
+    AdsManager::ShowInterstitial();
+}
+
+void LevelManager::ShowMissionCompleteInterstitial() {
+    AdsManager::ShowMissionInterstitial();
+}
+
+} // namespace fc

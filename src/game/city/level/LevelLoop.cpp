@@ -1,0 +1,87 @@
+#include "game/city/level/LevelManager.h"
+
+#include "engine/core/Time.h"
+#include "game/city/roads/RoadsManager.h"
+#include "game/city/routes/PathManager.h"
+#include "game/city/signals/IntersectionManager.h"
+#include "game/core/time/CounterClass.h"
+#include "game/vehicle/Car.h"
+#include "game/vehicle/cameras/CameraManager.h"
+#include "game/vehicle/input/CameraInput.h"
+#include "game/vehicle/input/IUserInput.h"
+
+// No system of the level has an update of its own: the order of the calls here is the contract between them.
+namespace fc {
+namespace {
+
+/// Signals and vehicles are alive within so many tiles of the car.
+constexpr int kTrafficTileSteps = 3;
+
+} // namespace
+
+bool LevelManager::IsRunning() const {
+    return runUpdates;
+}
+
+void LevelManager::Update() {
+    realGameTime += Time::DeltaTime();
+    if (!IsRunning())
+        return;
+
+    cameraInputProperties = &cameraInput->GetCameraInput();
+    inputProperties = &userInput->GetUserInput(sliderPedals);
+    playerCar->CarUpdate(*inputProperties, isPaused, isInteriorCamera);
+    UpdateTiles();
+    intersectionManager->UpdateIntersections();
+    pathManager->UpdateMinimap(playerCar->GetCarPosition(), playerCar->GetCarYRotation());
+}
+
+void LevelManager::UpdateTiles() {
+    if (roadsManagerTimer->TimeHasPassed())
+        roadsManager->UpdateCurrentTile(playerCar->GetCarPosition());
+    if (!roadsManager->TileChanged())
+        return;
+    WaypointTile* tile = roadsManager->currentTile;
+    intersectionManager->UpdateActiveIntersections(
+        RoadsManager::GetComponents<Intersection>(kTrafficTileSteps, tile, false));
+}
+
+void LevelManager::FixedUpdate() {
+    if (!IsRunning())
+        return;
+    playerCar->CarFixedUpdate(*inputProperties);
+}
+
+void LevelManager::LateUpdate() {
+    if (!IsRunning())
+        return;
+    playerCar->CarLateUpdate();
+    cameraManager->UpdateCamera(playerCar->GetVelocity(), playerCar->GetDriveMode());
+    cameraManager->RotateCamera(CameraRotation());
+    cameraManager->ZoomCamera(cameraInputProperties->zoomInOutCamera);
+    cameraManager->ResetCameraPosition(cameraInputProperties->doubleTap, playerCar->GetDriveMode());
+}
+
+Vec2 LevelManager::CameraRotation() const {
+    const float step = moveSpeed * Time::DeltaTime();
+    switch (moveDirection) {
+        case MoveDirection::Up: return {step, 0};
+        case MoveDirection::Down: return {-step, 0};
+        case MoveDirection::Left: return {0, -step};
+        case MoveDirection::Right: return {0, step};
+        case MoveDirection::None: break;
+    }
+    return cameraInputProperties->rotateCamera;
+}
+
+void LevelManager::OnApplicationFocus(bool focused) {
+    // Before the start there is no play time to save, only a zero that would wipe it out.
+    if (!inputProperties)
+        return;
+    if (focused)
+        inputProperties->accelerationPercent = inputProperties->brakePercent = inputProperties->steerPercent = 0;
+    else
+        SaveGameTime();
+}
+
+} // namespace fc

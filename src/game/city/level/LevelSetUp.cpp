@@ -1,0 +1,174 @@
+#include "game/city/level/LevelManager.h"
+
+#include "engine/animation/Animator.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/Template.h"
+#include "game/catalogue/CarDealer.h"
+#include "game/city/roads/RoadsManager.h"
+#include "game/city/routes/PathManager.h"
+#include "game/city/signals/IntersectionManager.h"
+#include "game/core/GameManager.h"
+#include "game/core/screens/AnimatorManager.h"
+#include "game/core/screens/AssetsLoaderManager.h"
+#include "game/core/screens/GenericInterfaceController.h"
+#include "game/core/settings/SettingsManager.h"
+#include "game/core/sound/SoundLoaderManager.h"
+#include "game/core/state/GameStatusTracker.h"
+#include "game/core/time/CounterClass.h"
+#include "game/outreach/AdsManager.h"
+#include "game/outreach/FirebaseManager.h"
+#include "game/outreach/analytics/FirebaseSessionInformation.h"
+#include "game/outreach/analytics/PlayModels.h"
+#include "game/vehicle/Car.h"
+#include "game/vehicle/CarLoader.h"
+#include "game/vehicle/cameras/CameraManager.h"
+#include "game/vehicle/input/CameraInput.h"
+#include "game/vehicle/input/IUserInput.h"
+
+namespace fc {
+namespace {
+
+constexpr float kTimerSeconds = 1;
+constexpr float kStartupInterstitialSeconds = 1;
+constexpr float kChanceOfRainAtNight = 0.5f;
+
+Ref<LevelManager>& CurrentLevel() {
+    return Global<Ref<LevelManager>>();
+}
+
+} // namespace
+
+LevelManager::LevelManager() = default;
+LevelManager::~LevelManager() = default;
+
+LevelManager* LevelManager::Instance() {
+    return CurrentLevel();
+}
+
+GameStatusTracker& LevelManager::GameStatus() {
+    return GameManager::Instance()->GameStatus();
+}
+
+SettingsManager& LevelManager::Settings() {
+    return GameManager::Instance()->SettingsManager();
+}
+
+SoundLoaderManager& LevelManager::SoundLoader() {
+    return GameManager::Instance()->SoundLoader();
+}
+
+AssetsLoaderManager& LevelManager::AssetsLoader() {
+    return GameManager::Instance()->AssetsLoader();
+}
+
+void LevelManager::Start() {
+    if (!CurrentLevel())
+        CurrentLevel() = this;
+    FirebaseSessionInformation::Current().Screen = "in_game_screen";
+    FirebaseSessionInformation::Current().LoadingLevel = false;
+    currentQualityLevel = Settings().QualityLevel();
+    sliderPedals = Settings().SliderPedals();
+    SoundLoader().FadeOutLoop();
+
+    LoadPlayerCar();
+    realGameTime = GameStatus().RealGameTime();
+    LoadInterface();
+    UpdateInput();
+    LoadCameras();
+    LoadRoads();
+    MakeItRain(true);
+    LoadRouteModel();
+
+    AdsManager::ShowInterstitialDelayed(kStartupInterstitialSeconds);
+    SendLevelEnteredEvent();
+}
+
+void LevelManager::OnDestroy() {
+    CancelInvoke();
+    Time::SetScale(1);
+    if (CurrentLevel() == this)
+        CurrentLevel() = nullptr;
+    if (!Engine::IsShuttingDown())
+        SoundLoader().SetSoundVolumeInGame(Settings().SoundVolume());
+}
+
+void LevelManager::LoadPlayerCar() {
+    const GameStatusTracker& status = GameStatus();
+    const GameObject& start = startPositions->Child(Random().Range(0, startPositions->ChildCount()));
+    playerCar = CarLoader::LoadGameplayCar(CarDealer::ActiveCarName(), start, status.GameMode(), status.gameType,
+                                           status.CurrentCity(), status.timeOfDay, Settings().Mirror());
+}
+
+void LevelManager::LoadInterface() {
+    AssetsLoaderManager& loader = AssetsLoader();
+    const bool openedDirectly = !loader.GetCurrentInterface();
+    if (openedDirectly) {
+        GameObject* hud =
+            Instantiate("Interfaces/" + EnumName(GUIInterfaceNames::InGameInterface), loader.InterfaceCanvas());
+        if (hud)
+            hud->SetSiblingIndex(0);
+        loader.SetCurrentInterface(hud);
+    }
+    inGameInterface = loader.CurrentScreen();
+    if (openedDirectly)
+        TriggerInterfaceAnimation(AnimatorManager::kShowTrigger);
+}
+
+void LevelManager::TriggerInterfaceAnimation(std::string_view trigger) {
+    if (inGameInterface)
+        inGameInterface->Owner().Require<Animator>().SetTrigger(trigger);
+}
+
+void LevelManager::UpdateInput() {
+    if (userInput)
+        userInput->DisableInput();
+    const InputOptions option = Settings().SelectedInput();
+    userInput = CreateUserInput(option);
+    playerCar->SetInputType(option);
+    userInput->InitializeInput(Settings().TiltSensitivity(), nullptr, nullptr, nullptr);
+    inputProperties = &userInput->GetUserInput(sliderPedals);
+}
+
+void LevelManager::LoadCameras() {
+    cameraManager = Owner().AddComponent<CameraManager>();
+    cameraManager->InitializeCameraManager(playerCar->GetCameraPositions(), playerCar->GetFollowPoint(),
+                                           playerCar->GetWatchPoint(), ToInt(GameplayCameras::MainCamera),
+                                           GameManager::Instance()->ListenerHolder(), playerCar->GetCameraProperties(),
+                                           Settings().CameraAutoRotate());
+    cameraInput = std::make_unique<CameraInput>();
+    cameraInput->InitializeInput();
+    cameraInputProperties = &cameraInput->GetCameraInput();
+}
+
+void LevelManager::LoadRoads() {
+    roadsManager = Owner().AddComponent<RoadsManager>().Initialize();
+    roadsManagerTimer = AddTimer();
+    intersectionManager = Owner().AddComponent<IntersectionManager>();
+}
+
+void LevelManager::LoadRouteModel() {
+    const Color paint =
+        CarDealer::GetColor(CarDealer::ActiveCarName(), ColorChangingParts::Body, 0, GameStatus().GameMode());
+    pathManager = Owner().AddComponent<PathManager>().Initialize(paint, GameStatus().CurrentCity());
+}
+
+void LevelManager::MakeItRain(bool canRain) {
+    isRaining = GameStatus().timeOfDay == TimeOfDay::Night && canRain && Random().Value() <= kChanceOfRainAtNight;
+    playerCar->SetRainingState(isRaining);
+}
+
+void LevelManager::SendLevelEnteredEvent() const {
+    const GameStatusTracker& status = GameStatus();
+    FirebaseManager::SendGameplayStartEvent({EnumName(status.GameMode()), EnumName(status.gameType),
+                                             EnumName(CarDealer::SelectedCar()), EnumName(status.CurrentCity()),
+                                             EnumName(status.timeOfDay),
+                                             status.gameType == GameType::Multiplayer ? "Multiplayer" : ""});
+}
+
+CounterClass& LevelManager::AddTimer() {
+    return Owner().AddComponent<CounterClass>().Initialize(kTimerSeconds);
+}
+
+} // namespace fc
