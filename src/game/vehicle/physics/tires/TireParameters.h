@@ -1,23 +1,12 @@
 #pragma once
 
+#include "engine/core/Enum.h"
+
 #include <array>
 
 namespace fc {
 
-enum class Tires {
-    competition_front,
-    competition_rear,
-    supersport_front,
-    supersport_rear,
-    sport_front,
-    sport_rear,
-    touring_front,
-    touring_rear,
-    offroad_front,
-    offroad_rear,
-    truck_front,
-    truck_rear,
-};
+FC_ENUM(Tires, competition_front, competition_rear, supersport_front, supersport_rear, sport_front, sport_rear, touring_front, touring_rear, offroad_front, offroad_rear, truck_front, truck_rear);
 
 /// The magic-formula coefficients of one tyre family, for loads in kN and angles in degrees.
 struct TireParameters {
