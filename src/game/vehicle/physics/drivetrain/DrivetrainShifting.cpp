@@ -1,6 +1,7 @@
 #include "game/vehicle/physics/drivetrain/Drivetrain.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Math.h"
 #include "engine/core/Time.h"
 #include "game/vehicle/physics/CarController.h"
 
@@ -28,7 +29,8 @@ void Drivetrain::SetClutch(float position) {
 
 void Drivetrain::ControlClutch() {
     const DriverInput& driver = carController->driver;
-    const bool held = driver.clutchInput != 0 || driver.handbrakeInput != 0 || carController->brake >= kClutchHeldFromBrake;
+    const bool held =
+        driver.clutchInput != 0 || driver.handbrakeInput != 0 || carController->brake >= kClutchHeldFromBrake;
     if ((rpm >= engageRPM || engaging) && !held && clutch.GetClutchPosition() != 1 && ratio != 0)
         EngageClutch();
     else if (rpm <= disengageRPM && !engaging && throttle < kClutchOpensBelowThrottle)
@@ -105,7 +107,8 @@ void Drivetrain::ChooseGear() {
         return;
 
     const bool forward = gearRatios[gear] > 0;
-    const bool inUpshiftZone = rpm >= shiftUpRPM && gear + 1 < std::ssize(gearRatios) && clutch.GetClutchPosition() != 0 && !engaging;
+    const bool inUpshiftZone =
+        rpm >= shiftUpRPM && gear + 1 < std::ssize(gearRatios) && clutch.GetClutchPosition() != 0 && !engaging;
     const bool canShiftDown = gear > 0 && gear != first && gear != firstReverse && gear != neutral;
     if (inUpshiftZone) {
         ShiftAutomatically(forward ? gear + 1 : gear - 1);

@@ -1,14 +1,11 @@
 #include "game/vehicle/physics/wear/CarDamage.h"
 
-#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/GameObject.h"
-#include "game/city/props/DynamicObject.h"
 #include "game/city/signals/Intersection.h"
-#include "game/city/signals/IntersectionTriggerColor.h"
 #include "game/city/signals/IntersectionTriggerSyncronize.h"
 #include "game/core/GameLayers.h"
 #include "game/core/GameManager.h"
@@ -47,7 +44,7 @@ void CarDamage::OnCollisionEnter(const Collision& collision) {
     const float damagePerKilogram = Length(collision.relativeVelocity) * kDamagePerMomentum;
     switch (other.Layer()) {
         case GameLayers::propsDynamicLayer:
-            if (!collision.rigidbody || !KnockOverProp(collision))
+            if (!collision.rigidbody)
                 return;
             AddDamage(other, collision.rigidbody->Mass() * damagePerKilogram);
             break;
@@ -63,8 +60,6 @@ void CarDamage::OnCollisionEnter(const Collision& collision) {
             AddDamage(other, collision.rigidbody->Mass() * damagePerKilogram);
             break;
     }
-    if (LevelManager* level = LevelManager::Instance())
-        level->CarHit();
 }
 
 void CarDamage::AddDamage(GameObject& obj, float amount) {
@@ -81,57 +76,24 @@ void CarDamage::PlayHitSound() const {
         game->SoundLoader().AddFxSound(loud ? SoundNames::CarHitSoundHighSpeed : SoundNames::CarHitSoundLowSpeed);
 }
 
-bool CarDamage::KnockOverProp(const Collision& collision) {
-    DynamicObject* prop = collision.gameObject.GetComponent<DynamicObject>();
-    if (prop && !prop->WasHit && !collision.rigidbody->IsKinematic()) {
-        if (LevelManager* level = LevelManager::Instance())
-            level->dynamicObjectsManager->AddObject(*prop);
-        prop->Hit(Length(body->Velocity()));
-        body->AddForce(Normalized(collision.relativeVelocity) * prop->force);
-    }
-    return prop != nullptr;
-}
-
 void CarDamage::OnTriggerEnter(Collider& trigger) {
-    if (trigger.Layer() == GameLayers::propsDynamicLayer)
-        LoosenProp(trigger);
     if (gameType == GameType::Multiplayer)
         return;
-    if (trigger.Layer() == GameLayers::trafficLights)
-        CheckRedLight(trigger.Owner());
-    else if (trigger.Layer() == GameLayers::waterLayer)
+    if (trigger.Layer() == GameLayers::waterLayer)
         ApproachIntersection(trigger.Owner());
-}
-
-void CarDamage::LoosenProp(const Collider& trigger) const {
-    const Rigidbody* propBody = trigger.AttachedRigidbody();
-    DynamicObject* prop = propBody ? propBody->Owner().GetComponent<DynamicObject>() : nullptr;
-    if (!prop)
-        return Log::Error("{}", trigger.Owner().Name());
-    const float stoppingForce = body->Mass() * Length(body->Velocity()) / kFixedDeltaTime;
-    if (!prop->WasHit && stoppingForce >= prop->force)
-        prop->Touch();
-}
-
-void CarDamage::CheckRedLight(const GameObject& trigger) const {
-    const auto* signal = trigger.GetComponent<IntersectionTriggerColor>();
-    if (!signal || !signal->isRed || trigger.ChildCount() == 0)
-        return;
-    const Vec3 position = Owner().Position();
-    if (Distance(position, trigger.Position()) > Distance(position, trigger.Child(0).Position()))
-        MissionManager::TriggerPenaltyEvent(PenaltyReason::TrafficLights);
 }
 
 void CarDamage::ApproachIntersection(const GameObject& trigger) {
     auto* approach = trigger.GetComponent<IntersectionTriggerSyncronize>();
     if (!approach || !approach->intersection)
         return;
-    const bool stillThere = approach->intersection == lastIntersection && Distance(Owner().Position(), lastIntersection->Owner().Position()) <= kSameApproachWithinMetres;
+    const bool stillThere =
+        approach->intersection == lastIntersection &&
+        Distance(Owner().Position(), lastIntersection->Owner().Position()) <= kSameApproachWithinMetres;
     if (stillThere)
         return;
     lastIntersection = approach->intersection;
-    const LevelManager* level = LevelManager::Instance();
-    approach->SetSemaphor(level && level->InMission());
+    approach->SetSemaphor(false);
 }
 
 } // namespace fc

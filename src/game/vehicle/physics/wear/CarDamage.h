@@ -31,10 +31,6 @@ private:
     /// An object does damage once, until the car has driven clear.
     void AddDamage(GameObject& obj, float amount);
     void PlayHitSound() const;
-    /// False if the object is no prop after all.
-    bool KnockOverProp(const Collision& collision);
-    void LoosenProp(const Collider& trigger) const;
-    void CheckRedLight(const GameObject& trigger) const;
     void ApproachIntersection(const GameObject& trigger);
 
     Ref<Rigidbody> body;
