@@ -1,6 +1,7 @@
 #include "engine/ui/InputRouter.h"
 
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/HitTest.h"
 #include "engine/ui/widgets/InputField.h"
 #include "engine/ui/widgets/ScrollView.h"
@@ -174,8 +175,9 @@ void InputRouter::ReleaseKey(const std::string& key) {
     if (press == presses.end())
         return;
     press->keys.erase(key);
+    // A popup that opened meanwhile would have come between a finger and the control, so there is no click.
     if (press->keys.empty())
-        End(press, true);
+        End(press, press->target && CanvasGroup::AllowsInput(*press->target));
 }
 
 void InputRouter::RefreshHover() {

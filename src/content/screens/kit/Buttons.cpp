@@ -96,8 +96,8 @@ Node TileButton(Node parent, std::string name, const Caption& caption, std::stri
 
 Node Tab(Node parent, std::string name, const Caption& caption, std::string_view icon) {
     const Node tab = TabFace(parent, std::move(name), caption, icon);
-    const Node lit = Shape(tab, kAccent).Named("On").Fill().Border(kAccent, 3).Hidden();
-    lit.Shade({kWhite.WithAlpha(0.08f), kWhite.WithAlpha(0.3f)}).Object().SetSiblingIndex(0);
+    const Node lit = Shape(tab, kWhite).Named("On").Fill().Border(kAccent, 3).Hidden();
+    lit.Shade(PaintOf(Style::Secondary).fill).Glow(kAccent.WithAlpha(0.3f), kGapSmall).Object().SetSiblingIndex(0);
     auto& button = tab.Add<MyButton>();
     button.onState = lit;
     button.offState = Group(tab, "Off").Fill();
@@ -123,7 +123,8 @@ Node HotSpot(Node parent, std::string name) {
 
 Node WithKeyHint(Node control, std::initializer_list<const char*> keys) {
     constexpr float kSide = 32;
-    const Node cap = Shape(control, Color::Hex(0xE6EAF4), 8).Named("KeyHint").Shade(kSoftShade).Border(kNight.WithAlpha(0.5f));
+    const Node cap =
+        Shape(control, Color::Hex(0xE6EAF4), 8).Named("KeyHint").Shade(kSoftShade).Border(kNight.WithAlpha(0.5f));
     cap.Height(kSide).MinWidth(kSide).At(kBottomRight, {-6, -6}).AsRow().Pad({7, 0});
     Label(cap, ui::ToUpper(*keys.begin()), {ui::Font::Black, 19, kNight}).Named("Key");
     return control.Keys(keys);

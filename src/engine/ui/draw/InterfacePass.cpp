@@ -26,7 +26,8 @@ void main() {
 
 gl::Program MakeProgram(const std::string& colorExpression) {
     return {kVertexShader, "in vec2 vUv; in vec4 vColor; uniform sampler2D source; out vec4 result;\n"
-                           "void main() { result = " + colorExpression + "; }"};
+                           "void main() { result = " +
+                               colorExpression + "; }"};
 }
 
 void SetAttribute(GLuint location, GLint count, GLenum type, std::size_t offset) {
@@ -94,9 +95,9 @@ private:
     }
 
     DrawList list;
-    /// In the order of DrawList::Source.
+    /// In the order of DrawList::Source. Pictures lean to the sharper mipmap level.
     gl::Program programs[3] = {MakeProgram("vec4(vColor.rgb, vColor.a * texture(source, vUv).r)"),
-                               MakeProgram("vColor * texture(source, vUv)"), MakeProgram("vColor")};
+                               MakeProgram("vColor * texture(source, vUv, -0.6)"), MakeProgram("vColor")};
     gl::VertexArray vertexArray;
     gl::Buffer vertexBuffer;
     gl::Buffer indexBuffer;

@@ -40,7 +40,8 @@ std::size_t ReadTag(std::string_view text, std::vector<Color>& openColors) {
     if (!StartsWithAnyCase(text, kOpenTag))
         return 0;
     const std::size_t end = text.find('>');
-    const auto color = end == text.npos ? std::nullopt : ParseColor(text.substr(kOpenTag.size(), end - kOpenTag.size()));
+    const auto color =
+        end == text.npos ? std::nullopt : ParseColor(text.substr(kOpenTag.size(), end - kOpenTag.size()));
     if (!color)
         return 0;
     openColors.push_back(*color);
@@ -103,6 +104,21 @@ void TextLayout::Wrap(float maxWidthEm, bool splitWords) {
         }
     }
     addLine(begin, letters.size(), false);
+}
+
+void TextLayout::Balance() {
+    constexpr float kStepEm = 0.01f;
+    const std::size_t lineCount = lines.size();
+    if (lineCount < 2)
+        return;
+    for (float width = Width();; width = Width()) {
+        const TextLayout before = *this;
+        Wrap(width - kStepEm);
+        if (lines.size() != lineCount || Width() >= width) {
+            *this = before;
+            return;
+        }
+    }
 }
 
 float TextLayout::Width() const {

@@ -31,6 +31,9 @@ struct TextLayout {
     /// A word that is wider than the line sticks out unless `splitWords` is set.
     void Wrap(float maxWidthEm, bool splitWords = false);
 
+    /// Narrows the wrapped text as far as its number of lines allows, so that no word is left alone on the last.
+    void Balance();
+
     float Width() const;
     /// One em for the first line, a line height for each further one.
     float Height() const;

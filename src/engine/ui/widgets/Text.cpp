@@ -32,7 +32,8 @@ Box Text::CaretBox(std::size_t index) {
     const Box box = GetRect().LocalBox();
     FitInto(box.Size());
     const float x = index < layout.letters.size() ? layout.letters[index].x : layout.Width();
-    return Box::Around(LineOrigin(box, 0) + Vec2{x, kCapHeightEm / 2} * fittedSize, Vec2{kCaretWidthEm, 1} * fittedSize);
+    return Box::Around(LineOrigin(box, 0) + Vec2{x, kCapHeightEm / 2} * fittedSize,
+                       Vec2{kCaretWidthEm, 1} * fittedSize);
 }
 
 float Text::Measure(int axis, float width) {
@@ -76,8 +77,10 @@ void Text::FitInto(Vec2 room) {
         layout.Wrap(wraps || scale < kWrapAnywayScale ? room.x / fittedSize : kUnlimited, smallest);
         clipped = !text.empty() && (layout.Width() * fittedSize > room.x || layout.Height() * fittedSize > room.y);
         if (!clipped || smallest)
-            return;
+            break;
     }
+    if (!clipped && minScale < 1)
+        layout.Balance();
 }
 
 // Lines are centred on their capitals, since nearly all of the game's text is upper case.

@@ -34,7 +34,7 @@ const std::map<char, std::vector<PenStroke>> kLetters = {
     {'C', {{{{80, 0}}, {{0, 0}, 26}, {{0, 84}, 26}, {{80, 84}}}}},
     {'E', {{{{80, 0}}, {{0, 0}}, {{0, 84}}, {{80, 84}}}, {{{0, 42}}, {{62, 42}}}}},
     {'F', {{{{80, 0}}, {{0, 0}}, {{0, 84}}}, {{{0, 46}}, {{62, 46}}}}},
-    {'R', {{{{0, 84}}, {{0, 0}}, {{80, 0}, 22}, {{80, 45}, 22}, {{0, 45}}}, {{{30, 47}}, {{80, 47}, 28}, {{80, 84}}}}},
+    {'R', {{{{0, 84}}, {{0, 0}}, {{80, 0}, 22}, {{80, 45}, 22}, {{0, 45}}}, {{{30, 45}}, {{80, 45}, 22}, {{80, 84}}}}},
     {'S', {{{{78, 0}}, {{0, 0}, 21}, {{0, 42}, 21}, {{80, 42}, 21}, {{80, 84}, 21}, {{2, 84}}}}},
     {'T', {{{{0, 0}}, {{80, 0}}}, {{{40, 0}}, {{40, 84}}}}},
 };
@@ -90,11 +90,11 @@ void PaintTrail(Painter& p, Vec2 origin, int columns, int rows, float side) {
 
 void PaintName(Painter& p) {
     const cairo_matrix_t slant{1, 0, -kSlant, 1, 0, 0};
-    p.Push().Translate({590, 138}).Scale(Vec2{1.4f});
+    p.Push().Translate({594, 130}).Scale(Vec2{1.4f});
     cairo_transform(p.Cairo(), &slant);
-    PaintTrail(p, {476, -14}, 4, 4, 28.5f);
+    PaintTrail(p, {474, -14}, 4, 4, 28.5f);
     PaintWord(p, "FARE", {0, 0}, kChrome, Color::Hex(0x5D6C99));
-    PaintWord(p, "CREST", {0, 134}, kGold, Color::Hex(0xB35A00));
+    PaintWord(p, "CREST", {0, 137}, kGold, Color::Hex(0xB35A00));
     p.Pop();
 }
 
@@ -111,8 +111,12 @@ Painter& Shield(Painter& p, float scale) {
 void PaintSunburst(Painter& p) {
     constexpr int kRays = 16;
     const Vec2 center{0, -10};
-    p.SetRadialGradient(center, 260, {{0, Color::Hex(0x3D6BE0)}, {1, Color::Hex(0x131C47)}}).Rect(-250, -260, 500, 520).Fill();
-    const auto tip = [&](float ray) { return center + 400.0f * Vec2{std::sin(ray * kTwoPi / kRays), -std::cos(ray * kTwoPi / kRays)}; };
+    p.SetRadialGradient(center, 260, {{0, Color::Hex(0x3D6BE0)}, {1, Color::Hex(0x131C47)}})
+        .Rect(-250, -260, 500, 520)
+        .Fill();
+    const auto tip = [&](float ray) {
+        return center + 400.0f * Vec2{std::sin(ray * kTwoPi / kRays), -std::cos(ray * kTwoPi / kRays)};
+    };
     for (float ray = 0; ray < kRays; ++ray)
         p.SetColor(kWhite.WithAlpha(0.08f)).Polygon({center, tip(ray - 0.25f), tip(ray + 0.25f)}).Fill();
 }
@@ -139,7 +143,13 @@ Painter& CabOutline(Painter& p) {
 
 void PaintCab(Painter& p) {
     for (const float side : {-1.0f, 1.0f}) {
-        p.Push().Scale({side, 1}).SetColor(kNavy).RoundedRect(84, 50, 52, 52, 12).Fill().RoundedRect(116, -62, 44, 32, 13).Fill();
+        p.Push()
+            .Scale({side, 1})
+            .SetColor(kNavy)
+            .RoundedRect(84, 50, 52, 52, 12)
+            .Fill()
+            .RoundedRect(116, -62, 44, 32, 13)
+            .Fill();
         p.SetColor(kYellow).RoundedRect(123, -55, 30, 18, 7).Fill().Pop();
     }
     p.SetColor(kNavy).RoundedRect(-56, -152, 112, 52, 14).Fill();

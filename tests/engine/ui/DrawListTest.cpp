@@ -1,0 +1,60 @@
+#include "engine/ui/draw/DrawList.h"
+
+#include "CanvasFixture.h"
+#include "engine/ui/draw/DrawCanvases.h"
+#include "engine/ui/widgets/Image.h"
+#include "engine/ui/widgets/Text.h"
+
+namespace fc::ui {
+namespace {
+
+class DrawListTest : public CanvasFixture {
+protected:
+    float DrawnArea() {
+        DrawCanvases(list);
+        const auto corner = [this](std::size_t index) {
+            const DrawList::Vertex& vertex = list.Vertices()[list.Indices()[index]];
+            return Vec2{vertex.x, vertex.y};
+        };
+        float area = 0;
+        for (std::size_t i = 0; i < list.Indices().size(); i += 3)
+            area += std::abs(Cross(corner(i + 1) - corner(i), corner(i + 2) - corner(i))) / 2;
+        return area;
+    }
+
+    DrawList list;
+};
+
+TEST_F(DrawListTest, ARoundMaskLeavesADiscOfATurnedChild) {
+    auto& window = Add<Rect>(canvas, {200, 200});
+    window.masksChildren = true;
+    window.maskRadius = kRound;
+    Add<Image>(window.Owner(), {900, 900}).Owner().SetLocalEulerAngles({0, 0, 30});
+    EXPECT_NEAR(DrawnArea(), kPi * 100 * 100, 200);
+}
+
+TEST_F(DrawListTest, AFilledImageShowsThatShareOfItself) {
+    auto& image = Add<Image>(canvas, {200, 200});
+    using From = Image::FillFrom;
+    for (const From from : {From::Left, From::Bottom, From::TopClockwise})
+        for (const float amount : {0.0f, 0.25f, 0.75f}) {
+            image.fillFrom = from;
+            image.fillAmount = amount;
+            EXPECT_NEAR(DrawnArea(), 200 * 200 * amount, 1);
+        }
+}
+
+TEST_F(DrawListTest, TextIconsAndShapesShareOneDrawCallEvenAfterTheAtlasOverflows) {
+    Add<Image>(canvas, {100, 100}).radius = 20;
+    Add<Image>(canvas, {50, 50}).sprite = Sprite::Icon("taxi");
+    auto& text = Add<Text>(canvas);
+    text.text = "TAXI";
+    text.size = 300;
+    const float area = DrawnArea();
+    for (text.size = 301; text.size < 400; ++text.size)
+        ASSERT_GE(DrawnArea(), area);
+    EXPECT_EQ(list.Batches().size(), 1u);
+}
+
+} // namespace
+} // namespace fc::ui

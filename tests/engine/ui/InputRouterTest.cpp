@@ -1,0 +1,183 @@
+#include "CanvasFixture.h"
+
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Inspector.h"
+#include "engine/ui/widgets/Button.h"
+#include "engine/ui/widgets/ColorPicker.h"
+#include "engine/ui/widgets/Image.h"
+#include "engine/ui/widgets/InputField.h"
+#include "engine/ui/widgets/ScrollView.h"
+#include "engine/ui/widgets/Slider.h"
+
+namespace fc::ui {
+namespace {
+
+using InputRouterTest = CanvasFixture;
+
+/// Writes down D, U and C for each down, up and click.
+struct Recorder : Button {
+    void OnPointerDown(const Pointer&) override { heard += 'D'; }
+    void OnPointerUp(const Pointer&) override { heard += 'U'; }
+    void OnPointerClick(const Pointer&) override { heard += 'C'; }
+
+    std::string heard;
+};
+
+TEST_F(InputRouterTest, EachFingerHoldsItsOwnButtonAndClicksOnlyIfLiftedOnIt) {
+    auto& left = Add<Recorder>(canvas, {100, 100}, {-200, 0});
+    auto& right = Add<Recorder>(canvas, {100, 100}, {200, 0});
+    Finger(Action::Down, {-200, 0}, 1);
+    Finger(Action::Down, {200, 0}, 2);
+    EXPECT_TRUE(left.IsPressed() && right.IsPressed());
+    Finger(Action::Up, {200, 0}, 1);
+    Finger(Action::Up, {210, 0}, 2);
+    EXPECT_EQ(left.heard, "DU");
+    EXPECT_EQ(right.heard, "DUC");
+}
+
+TEST_F(InputRouterTest, PressesFollowRotationAndRoundMasks) {
+    auto& window = Add<Rect>(canvas, {200, 200});
+    window.masksChildren = true;
+    window.maskRadius = kRound;
+    auto& bar = Add<Recorder>(window.Owner(), {600, 20});
+    bar.Owner().SetLocalEulerAngles({0, 0, 45});
+    for (const Vec2& miss : {Vec2{60, 0}, Vec2{60, -60}, Vec2{90, 90}})
+        Tap(miss);
+    EXPECT_EQ(bar.heard, "");
+    Tap({60, 60});
+    EXPECT_EQ(bar.heard, "DUC");
+}
+
+TEST_F(InputRouterTest, KeysHoldAButtonTogetherWithoutBeingTouches) {
+    auto& pedal = Add<Recorder>(canvas);
+    pedal.keys = {{"W"}, {"Up"}};
+    Send(KeyEvent{"W"});
+    TapKey("Up");
+    EXPECT_EQ(pedal.heard, "D");
+    EXPECT_EQ(Input::TouchCount(), 0);
+    Send(KeyEvent{"W", false});
+    EXPECT_EQ(pedal.heard, "DUC");
+}
+
+TEST_F(InputRouterTest, AKeyReleasedUnderAPopupLetsGoButDoesNotClick) {
+    auto& screen = Add<CanvasGroup>(canvas);
+    auto& pedal = Add<Recorder>(screen.Owner());
+    pedal.keys = {{"W"}};
+    Send(KeyEvent{"W"});
+    screen.interactable = false;
+    Send(KeyEvent{"W", false});
+    TapKey("W");
+    EXPECT_EQ(pedal.heard, "DU");
+}
+
+TEST_F(InputRouterTest, LosingFocusLetsGoOfEverything) {
+    auto& touched = Add<Recorder>(canvas);
+    auto& keyed = Add<Recorder>(canvas, {10, 10}, {500, 0});
+    keyed.keys = {{"W"}};
+    Finger(Action::Down, {});
+    Send(KeyEvent{"W"});
+    Send(FocusEvent{false});
+    EXPECT_EQ(touched.heard, "DU");
+    EXPECT_FALSE(keyed.IsPressed());
+    EXPECT_FALSE(Engine::IsFocused());
+}
+
+TEST_F(InputRouterTest, AButtonMayBeDestroyedWhileItIsHeld) {
+    auto& behind = Add<Recorder>(canvas);
+    auto& doomed = Add<Recorder>(canvas);
+    Finger(Action::Down, {});
+    Destroy(&doomed.Owner());
+    Finger(Action::Move, {100, 0});
+    Finger(Action::Up, {});
+    EXPECT_EQ(behind.heard, "");
+}
+
+TEST_F(InputRouterTest, TheInspectorCallsPressableOnlyWhatAPressWouldReach) {
+    auto& screen = Add<CanvasGroup>(canvas);
+    auto& button = Add<Button>(screen.Owner(), {100, 100});
+    const auto pressable = [] { return VisibleWidgets().at(0).pressable; };
+    EXPECT_TRUE(pressable());
+    for (bool* flag : {&screen.interactable, &screen.blocksPointer, &button.interactable}) {
+        *flag = false;
+        EXPECT_FALSE(pressable());
+        *flag = true;
+    }
+    auto& cover = Add<Image>(canvas);
+    EXPECT_TRUE(pressable());
+    cover.GetRect().blocksPointer = true;
+    EXPECT_FALSE(pressable());
+    screen.Owner().SetLocalPosition({0, 5000, 0});
+    EXPECT_EQ(VisibleWidgets().size(), 1u);
+}
+
+TEST_F(InputRouterTest, AListTakesOverAMovingFingerAndStopsAtItsEnd) {
+    auto& view = Add<ScrollView>(canvas, {200, 200});
+    auto& entry = Add<Recorder>(view.Owner(), {200, 600});
+    view.content = entry.GetRect();
+    Tap();
+    Finger(Action::Down, {});
+    Finger(Action::Move, {0, 50});
+    EXPECT_FLOAT_EQ(entry.Owner().LocalPosition().y, 50);
+    Finger(Action::Up, {0, 90});
+    EXPECT_EQ(entry.heard, "DUCDU");
+    RunFor(2);
+    EXPECT_FLOAT_EQ(entry.Owner().LocalPosition().y, 200);
+
+    Send(WheelEvent{1});
+    EXPECT_EQ(Input::Pinch(), 0);
+    EXPECT_LT(entry.Owner().LocalPosition().y, 200);
+    Finger(Action::Move, {500, 0});
+    Send(WheelEvent{1});
+    EXPECT_LT(Input::Pinch(), 0);
+}
+
+TEST_F(InputRouterTest, ASliderFollowsTheFingerPastItsEdgeAndItsKeys) {
+    auto& lever = Add<Slider>(canvas, {50, 200});
+    lever.direction = Slider::Direction::TopToBottom;
+    lever.keys = {{"F", {0.5f, 1}}};
+    Finger(Action::Down, {0, 50});
+    EXPECT_FLOAT_EQ(lever.value, 0.25f);
+    Finger(Action::Up, {300, -400});
+    EXPECT_FLOAT_EQ(lever.value, 1);
+    TapKey("F");
+    EXPECT_FLOAT_EQ(lever.value, 0);
+}
+
+TEST_F(InputRouterTest, ThePickerKeepsItsHueThroughGrey) {
+    auto& picker = Add<ColorPicker>(canvas, {400, 200});
+    picker.SetColor({0, 0, 1});
+    picker.SetColor(kBlack);
+    Finger(Action::Down, {});
+    Finger(Action::Up, {900, 500});
+    EXPECT_EQ(picker.CurrentColor().ToHex(), "0000FF");
+    Tap({180, 0});
+    EXPECT_EQ(picker.CurrentColor().ToHex(), "00FFFF");
+}
+
+TEST_F(InputRouterTest, AFieldEditsWholeCharactersAndKeepsKeysFromTheGame) {
+    auto& horn = Add<Recorder>(canvas, {10, 10}, {500, 0});
+    horn.keys = {{"H"}};
+    auto& field = Add<InputField>(canvas, {200, 50});
+    field.characterLimit = 4;
+    std::vector<std::string> ended;
+    field.onEndEdit.Add(&field, [&](const std::string& text) { ended.push_back(text); });
+
+    Tap();
+    Send(TextEvent{"Та\nкси"});
+    for (const char* key : {"H", "Left", "Backspace"})
+        TapKey(key);
+    Send(TextEvent{"车"});
+    Send(KeyEvent{"Escape"});
+    EXPECT_EQ(ended, std::vector<std::string>{"Та车с"});
+    EXPECT_FALSE(Input::BackWentDown());
+    EXPECT_EQ(horn.heard, "");
+
+    Tap();
+    Destroy(&field.Owner());
+    RunFrames(2);
+    TapKey("H");
+    EXPECT_EQ(horn.heard, "DUC");
+}
+
+} // namespace
+} // namespace fc::ui

@@ -1,0 +1,91 @@
+#include "CanvasFixture.h"
+
+#include "engine/ui/layout/GridLayout.h"
+#include "engine/ui/layout/LinearLayout.h"
+#include "engine/ui/text/Unicode.h"
+#include "engine/ui/widgets/Text.h"
+
+namespace fc::ui {
+namespace {
+
+using LayoutTest = CanvasFixture;
+
+TEST_F(LayoutTest, TheCanvasIsNeverSmallerThanTheReference) {
+    auto& filler = Add<Rect>(canvas);
+    Screen::SetSize(960, 720);
+    EXPECT_EQ(filler.LaidOutSize(), Vec2(1920, 1440));
+    Screen::SetSize(1260, 540);
+    EXPECT_EQ(filler.LaidOutSize(), Vec2(2520, 1080));
+}
+
+TEST_F(LayoutTest, ARowSharesItsSpareRoomAmongActiveFlexibleChildren) {
+    auto& row = Add<LinearLayout>(canvas, {560, 100});
+    row.padding = 20;
+    row.spacing = 10;
+    Add<Rect>(row.Owner(), {100, 30});
+    Add<Rect>(row.Owner(), {999, 30}).Owner().SetActive(false);
+    Add<Rect>(row.Owner()).flex = 1;
+    auto& last = Add<Rect>(row.Owner());
+    last.flex = 3;
+    EXPECT_EQ(last.LaidOutSize(), Vec2(300, 60));
+    EXPECT_FLOAT_EQ(last.ScreenBox().max.x, 960 + 280 - 20);
+    EXPECT_FLOAT_EQ(row.PreferredWidth(), 160);
+}
+
+TEST_F(LayoutTest, AGridFillsFromTheTopLeft) {
+    auto& grid = Add<GridLayout>(canvas, {210, 110});
+    grid.spacing = {10, 10};
+    Add<Rect>(grid.Owner());
+    auto& second = Add<Rect>(grid.Owner());
+    auto& third = Add<Rect>(grid.Owner());
+    EXPECT_EQ(third.LaidOutSize(), Vec2(100, 50));
+    EXPECT_EQ(second.ScreenCenter() - third.ScreenCenter(), Vec2(110, 60));
+
+    auto& frame = Add<Rect>(canvas, {20, 20}, {300, 300});
+    frame.CenterOn(second);
+    EXPECT_EQ(frame.ScreenCenter(), second.ScreenCenter());
+}
+
+TEST_F(LayoutTest, WrappedTextMakesItsColumnTaller) {
+    auto& column = Add<LinearLayout>(canvas, {300, kAuto});
+    column.vertical = true;
+    column.GetRect().anchorMin = column.GetRect().anchorMax = {0.5f, 0.5f};
+    auto& text = Add<Text>(column.Owner());
+    text.wraps = true;
+    text.text = "ONE";
+    const float line = column.GetRect().LaidOutSize().y;
+    for (const char* twoLines : {"ONE TWO THREE FOUR FIVE", "出租车出租车出租车出租车", "A\nB"}) {
+        text.text = twoLines;
+        EXPECT_FLOAT_EQ(column.GetRect().LaidOutSize().y, 2 * line) << twoLines;
+        EXPECT_FALSE(text.IsClipped());
+    }
+}
+
+TEST_F(LayoutTest, TextShrinksBeforeItIsClipped) {
+    auto& text = Add<Text>(canvas, {200, 40});
+    Canvas::LayOutAll();
+    text.text = "GESCHWINDIGKEIT";
+    EXPECT_GT(text.Measure(0, 0), 200);
+    EXPECT_FALSE(text.IsClipped());
+    text.text = std::string(200, 'W');
+    EXPECT_TRUE(text.IsClipped());
+}
+
+TEST(TextLayoutTest, ColourTagsTakeNoRoomUnlessTheyAreMalformedOrSwitchedOff) {
+    const TextLayout tagged("A<COLOR=#FF0000>B</COLOR>C", Font::Bold);
+    ASSERT_EQ(tagged.letters.size(), 3u);
+    EXPECT_EQ(tagged.letters[1].color, Color(1, 0, 0));
+    EXPECT_FALSE(tagged.letters[2].color);
+    EXPECT_EQ(TextLayout("<color=#F", Font::Bold).letters.size(), 9u);
+    EXPECT_EQ(TextLayout("<color=red>", Font::Bold, 0, false).letters.size(), 11u);
+}
+
+TEST(TextLayoutTest, EveryScriptOfTheGameHasGlyphsAndCapitals) {
+    EXPECT_FALSE(TextLayout("ĞİßŒ Такси 出租车，택시", Font::BlackItalic).HasMissingGlyphs());
+    EXPECT_TRUE(TextLayout("\U0001F695", Font::Regular).HasMissingGlyphs());
+    EXPECT_EQ(ToUpper("straße такси i"), "STRASSE ТАКСИ I");
+    EXPECT_EQ(ToUpper("iı", "tr"), "İI");
+}
+
+} // namespace
+} // namespace fc::ui
