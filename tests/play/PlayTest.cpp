@@ -1,0 +1,30 @@
+#include "play/PlayTest.h"
+
+#include "engine/core/Strings.h"
+
+namespace fc {
+
+nlohmann::json PlayTest::Do(std::string_view script) {
+    nlohmann::json answer;
+    for (const std::string_view command : Split(script, ';')) {
+        answer = driver->Execute(command);
+        if (!answer["ok"])
+            throw std::runtime_error(fmt::format("'{}' failed: {}\nin {}", Trim(command), answer["error"].dump(),
+                                                 driver->Execute("state").dump()));
+    }
+    return answer;
+}
+
+std::string PlayTest::TextOf(std::string_view widget) {
+    for (const ui::WidgetInfo& each : ui::VisibleWidgets())
+        if (each.name == widget)
+            return each.text;
+    throw std::runtime_error(fmt::format("{} is not on the screen", widget));
+}
+
+void PlayTest::Restart() {
+    driver.reset();
+    driver = std::make_unique<drive::Driver>(settings);
+}
+
+} // namespace fc

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "drive/Driver.h"
+#include "support/EngineTest.h"
+
+#include <nlohmann/json.hpp>
+
+namespace fc {
+
+/// Plays the whole game on a fresh profile, with the commands of farecrest-drive.
+class PlayTest : public testing::Test {
+protected:
+    PlayTest() { Restart(); }
+
+    /// Runs commands, separated by ';', and gives the last answer. One that fails ends the test.
+    nlohmann::json Do(std::string_view script);
+    /// For a command that may fail.
+    bool Try(std::string_view command) { return driver->Execute(command)["ok"]; }
+    nlohmann::json State() { return Do("state"); }
+    /// The text of the first visible widget of that name; a missing one ends the test.
+    std::string TextOf(std::string_view widget);
+    /// Quits. The game starts again on the same profile, with `settings`, at the next command that needs it.
+    void Restart();
+
+    TempFolder dataFolder;
+    drive::SessionSettings settings{dataFolder.Path()};
+    std::unique_ptr<drive::Driver> driver;
+};
+
+} // namespace fc

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "drive/Hands.h"
+#include "drive/Session.h"
+
+#include <nlohmann/json_fwd.hpp>
+
+namespace fc::drive {
+
+/// Plays the game from command lines; docs/drive.md lists them.
+class Driver {
+public:
+    explicit Driver(SessionSettings settings) : session(std::move(settings)) {}
+
+    /// `{"ok":true,...}` or `{"ok":false,"error":...}`.
+    nlohmann::json Execute(std::string_view line);
+    bool IsFinished() const { return finished || session.HasQuit(); }
+
+    Session session;
+    Hands hands{session};
+    bool finished = false;
+};
+
+} // namespace fc::drive

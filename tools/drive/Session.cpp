@@ -1,0 +1,68 @@
+#include "drive/Session.h"
+
+#include "engine/core/Screen.h"
+#include "engine/render/Window.h"
+#include "engine/storage/Disk.h"
+
+#include <ctime>
+
+namespace fc::drive {
+
+Session::Session(SessionSettings given) : settings(std::move(given)), startTime{double(std::time(nullptr))} {
+    std::string stored;
+    Disk::Real().Read(ClockPath(), stored);
+    startTime = DateTime::Parse(stored).value_or(startTime);
+}
+
+Session::~Session() { Disk::Real().Write(ClockPath(), (game ? WallClock::Now() : startTime).ToText()); }
+
+void Session::Start() {
+    if (game)
+        return;
+    game = std::make_unique<Game>(GameSettings{{settings.dataFolder, settings.seed, startTime}, settings.roomServer});
+    Screen::SetSize(settings.width, settings.height);
+    pacer = {};
+    RunFrame();
+}
+
+void Session::RunFrame() {
+    game->RunFrame(settings.realtime ? pacer.NextFrame(kFramesPerSecond) : 1.0f / kFramesPerSecond);
+}
+
+void Session::RunFor(float seconds) {
+    RunUntil([] { return false; }, seconds);
+}
+
+bool Session::RunUntil(const std::function<bool()>& condition, float seconds) {
+    const DateTime end = WallClock::Now() + (seconds - 0.5 / kFramesPerSecond);
+    while (!condition()) {
+        if (WallClock::Now() >= end || HasQuit())
+            return false;
+        RunFrame();
+    }
+    return true;
+}
+
+void Session::Skip(double seconds) {
+    if (game)
+        WallClock::Advance(seconds);
+    else
+        startTime = startTime + seconds;
+}
+
+RenderStats Session::Draw() {
+    if (!window) {
+        window = std::make_unique<Window>(WindowSettings{"Fare Crest", settings.width, settings.height, true});
+        renderer = std::make_unique<Renderer>();
+    }
+    const RenderStats stats = Game::Draw(*renderer);
+    window->Finish();
+    return stats;
+}
+
+Bitmap Session::Capture() {
+    Draw();
+    return window->Capture();
+}
+
+} // namespace fc::drive

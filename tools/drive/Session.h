@@ -1,0 +1,66 @@
+#pragma once
+
+#include "app/FramePacer.h"
+#include "app/Game.h"
+
+#include <functional>
+#include <stdexcept>
+
+namespace fc {
+class Window;
+}
+
+namespace fc::drive {
+
+inline constexpr int kFramesPerSecond = 60;
+
+/// Ends a command; its text is the answer's error.
+class CommandError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+struct SessionSettings {
+    std::string dataFolder;
+    std::uint64_t seed = 1;
+    int width = 1280, height = 720;
+    std::string roomServer = {};
+    bool realtime = false;
+};
+
+/// One run of the game without a window. The wall clock carries on where the last run on the same data folder left it.
+class Session {
+public:
+    explicit Session(SessionSettings settings);
+    ~Session();
+
+    const SessionSettings& Settings() const { return settings; }
+    bool HasStarted() const { return game != nullptr; }
+    /// The player has left the game through its own menus.
+    bool HasQuit() const { return game && Engine::QuitRequested(); }
+    /// Does nothing the second time.
+    void Start();
+
+    void RunFrame();
+    void RunFor(float seconds);
+    /// False if the condition still does not hold after so many seconds.
+    bool RunUntil(const std::function<bool()>& condition, float seconds);
+    /// Moves the wall clock on, also before the start.
+    void Skip(double seconds);
+
+    /// Returns when the picture is complete.
+    RenderStats Draw();
+    Bitmap Capture();
+
+private:
+    std::string ClockPath() const { return settings.dataFolder + "/drive-clock"; }
+
+    SessionSettings settings;
+    DateTime startTime;
+    FramePacer pacer;
+    std::unique_ptr<Window> window;
+    std::unique_ptr<Game> game;
+    std::unique_ptr<Renderer> renderer;
+};
+
+} // namespace fc::drive
