@@ -4,8 +4,8 @@
 
 namespace fc {
 
-nlohmann::json PlayTest::Do(std::string_view script) {
-    nlohmann::json answer;
+Json PlayTest::Do(std::string_view script) {
+    Json answer;
     for (const std::string_view command : Split(script, ';')) {
         answer = driver->Execute(command);
         if (!answer["ok"])

@@ -3,8 +3,6 @@
 #include "drive/Driver.h"
 #include "support/EngineTest.h"
 
-#include <nlohmann/json.hpp>
-
 namespace fc {
 
 /// Plays the whole game on a fresh profile, with the commands of farecrest-drive.
@@ -13,10 +11,10 @@ protected:
     PlayTest() { Restart(); }
 
     /// Runs commands, separated by ';', and gives the last answer. One that fails ends the test.
-    nlohmann::json Do(std::string_view script);
+    Json Do(std::string_view script);
     /// For a command that may fail.
     bool Try(std::string_view command) { return driver->Execute(command)["ok"]; }
-    nlohmann::json State() { return Do("state"); }
+    Json State() { return Do("state"); }
     /// The text of the first visible widget of that name; a missing one ends the test.
     std::string TextOf(std::string_view widget);
     /// Quits. The game starts again on the same profile, with `settings`, at the next command that needs it.

@@ -4,7 +4,6 @@
 #include "drive/Reports.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/input/Input.h"
-#include "engine/storage/RecordJson.h"
 
 namespace fc::drive {
 namespace {
@@ -45,9 +44,8 @@ void Key(Call& call) {
 }
 
 void Read(Call& call) {
-    const SaveResult result = call.NamedSaveFile().Load([&](const std::string& text) {
-        return !(call.answer["record"] = ParseJson(text)).is_discarded();
-    });
+    const SaveResult result = call.NamedSaveFile().Load(
+        [&](const std::string& text) { return !(call.answer["record"] = ParseJson(text)).is_discarded(); });
     if (!result)
         throw CommandError(result.message);
 }
@@ -94,7 +92,10 @@ constexpr Command kCommands[]{
     {"drag", Drag},
     {"type", Type},
     {"key", Key},
-    {"tilt", [](Call& call) { call.Post(TiltEvent{{call.arguments.Number("X"), 0, 0}}); }},
+    {"tilt",
+     [](Call& call) {
+         call.Post(TiltEvent{{call.arguments.Number("X"), 0, 0}});
+     }},
     {"focus", [](Call& call) { call.Post(FocusEvent{call.arguments.Switch("on", "off")}); }},
     {"skip", [](Call& call) { call.session.Skip(call.arguments.Seconds()); }, false},
     {"state", [](Call& call) { call.answer = ReportState(); }},

@@ -2,8 +2,7 @@
 
 #include "drive/Hands.h"
 #include "drive/Session.h"
-
-#include <nlohmann/json_fwd.hpp>
+#include "engine/storage/RecordJson.h"
 
 namespace fc::drive {
 
@@ -13,7 +12,7 @@ public:
     explicit Driver(SessionSettings settings) : session(std::move(settings)) {}
 
     /// `{"ok":true,...}` or `{"ok":false,"error":...}`.
-    nlohmann::json Execute(std::string_view line);
+    Json Execute(std::string_view line);
     bool IsFinished() const { return finished || session.HasQuit(); }
 
     Session session;

@@ -1,6 +1,5 @@
 #include "drive/Driver.h"
 #include "engine/core/Strings.h"
-#include "engine/storage/RecordJson.h"
 
 #include <CLI/CLI.hpp>
 

@@ -3,7 +3,6 @@
 #include "engine/core/Screen.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/Scenes.h"
-#include "engine/storage/RecordJson.h"
 #include "engine/ui/Inspector.h"
 #include "game/core/screens/AssetsLoaderManager.h"
 #include "game/core/screens/GenericPopup.h"

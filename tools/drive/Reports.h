@@ -1,12 +1,12 @@
 #pragma once
 
-#include <nlohmann/json_fwd.hpp>
+#include "engine/storage/RecordJson.h"
 
 // What the script may know of the running game. Reporting changes nothing.
 
 namespace fc::drive {
 
-nlohmann::json ReportState();
-nlohmann::json ReportWidgets();
+Json ReportState();
+Json ReportWidgets();
 
 } // namespace fc::drive

@@ -1,5 +1,6 @@
 #include "drive/Session.h"
 
+#include "engine/core/Device.h"
 #include "engine/core/Screen.h"
 #include "engine/render/Window.h"
 #include "engine/storage/Disk.h"
@@ -14,13 +15,18 @@ Session::Session(SessionSettings given) : settings(std::move(given)), startTime{
     startTime = DateTime::Parse(stored).value_or(startTime);
 }
 
-Session::~Session() { Disk::Real().Write(ClockPath(), (game ? WallClock::Now() : startTime).ToText()); }
+Session::~Session() {
+    Disk::Real().Write(ClockPath(), (game ? WallClock::Now() : startTime).ToText());
+}
 
 void Session::Start() {
     if (game)
         return;
     game = std::make_unique<Game>(GameSettings{{settings.dataFolder, settings.seed, startTime}, settings.roomServer});
     Screen::SetSize(settings.width, settings.height);
+    // The machine must not choose the language or the quality, or runs would differ between machines.
+    Global<Device>().language = "en";
+    Global<Device>().memoryMb = 8000;
     pacer = {};
     RunFrame();
 }

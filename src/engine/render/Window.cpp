@@ -18,7 +18,9 @@ public:
     explicit VideoSystem(bool offscreen) {
         if (offscreen)
             SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
-        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+        const int status = SDL_InitSubSystem(SDL_INIT_VIDEO);
+        SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+        if (status != 0)
             Fail("There is no display to open a window on");
     }
     ~VideoSystem() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
