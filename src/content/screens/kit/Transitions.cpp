@@ -37,7 +37,7 @@ AnimatorState Motion(std::string_view name, Pose from, Pose to, Ease ease, float
                 root.SetLocalScale(Vec3{from.scale + (to.scale - from.scale) * eased});
                 root.Require<ui::CanvasGroup>().alpha = Lerp(from.alpha, to.alpha, eased);
             },
-        .onExit = [](Animator&, const AnimatorStateInfo& state) { AnimatorManager::TriggerDoneAnimationEvent(state.name); },
+        .onExit = AnimatorManager::OnStateExit,
     };
 }
 
@@ -58,11 +58,12 @@ void AddAnimator(GameObject& root, AnimatorController controller) {
 
 void AddScreenTransitions(GameObject& root) {
     using Names = AnimatorManager;
-    AddAnimator(root, {{{.name = "Idle"},
-                        Motion(Names::kShowState, kScreenAway, kInPlace, Ease::OutCubic, kShowSeconds, kShowSeconds),
-                        Motion(Names::kHideState, kInPlace, kScreenAway, Ease::InQuad, kHideSeconds, kHideSeconds)},
-                       {OnTrigger(Names::kShowTrigger, Names::kShowState), OnTrigger(Names::kHideTrigger, Names::kHideState),
-                        RestAfter(Names::kShowState), RestAfter(Names::kHideState)}});
+    AddAnimator(root,
+                {{{.name = "Idle"},
+                  Motion(Names::kShowState, kScreenAway, kInPlace, Ease::OutCubic, kShowSeconds, kShowSeconds),
+                  Motion(Names::kHideState, kInPlace, kScreenAway, Ease::InQuad, kHideSeconds, kHideSeconds)},
+                 {OnTrigger(Names::kShowTrigger, Names::kShowState), OnTrigger(Names::kHideTrigger, Names::kHideState),
+                  RestAfter(Names::kShowState), RestAfter(Names::kHideState)}});
 }
 
 void AddPopupTransitions(GameObject& root) {
