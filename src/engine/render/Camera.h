@@ -31,6 +31,8 @@ public:
     std::array<float, kLayerCount> layerCullDistances{};
     /// Shown instead of the sky. It may be transparent.
     std::optional<Color> background;
+    /// For a light scene seen close up, such as the showroom: from the High preset up it is always multisampled.
+    bool finestEdges = false;
     /// A texture to draw into instead of the window.
     std::shared_ptr<RenderTexture> targetTexture;
 
@@ -39,7 +41,8 @@ public:
     /// The reverse of WorldToViewport.
     Vec3 ViewportToWorld(Vec3 viewport, float aspect) const;
     Mat4 ViewMatrix() const;
-    static Mat4 ProjectionMatrix(float fieldOfView, float orthographicSize, float aspect, float nearMetres, float farMetres);
+    static Mat4 ProjectionMatrix(float fieldOfView, float orthographicSize, float aspect, float nearMetres,
+                                 float farMetres);
 
     /// Draws into the target texture with the next frame, even while disabled.
     void RenderOnce();

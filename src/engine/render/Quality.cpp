@@ -10,9 +10,9 @@ using enum AntiAliasing;
 
 constexpr QualityPreset kPresets[Quality::kLevels] = {
     {0, false, 2, 0.6f, false, false, None, None},
-    {768, false, 2, 0.8f, false, false, None, Multisample},
-    {1024, false, 4, 1, false, false, Edges, Multisample},
-    {2048, true, 4, 1.4f, true, true, Multisample, Multisample},
+    {768, false, 2, 0.8f, false, false, Edges, Multisample},
+    {1024, true, 4, 1, false, false, Edges, Multisample},
+    {2048, true, 4, 1.4f, true, true, Edges, Multisample},
 };
 
 struct Choices {

@@ -51,8 +51,7 @@ public:
 
     /// The camera's view with render scale, anti-aliasing and glow.
     void DrawFinished(const Camera& camera, GLuint output, int width, int height) {
-        const AntiAliasing antiAliasing =
-            software ? Quality::Preset().softwareAntiAliasing : Quality::Preset().hardwareAntiAliasing;
+        const AntiAliasing antiAliasing = AntiAliasingFor(camera);
         const auto* glow = camera.Owner().GetComponent<GlowEffect>();
         const bool glowing = glow && glow->IsActiveAndEnabled();
         const View view = View::Of(camera, Scaled(width), Scaled(height));
@@ -73,6 +72,13 @@ public:
     RenderTargetPool pool;
 
 private:
+    AntiAliasing AntiAliasingFor(const Camera& camera) const {
+        constexpr int kHighLevel = 2;
+        if (camera.finestEdges && Quality::Level() >= kHighLevel)
+            return AntiAliasing::Multisample;
+        return software ? Quality::Preset().softwareAntiAliasing : Quality::Preset().hardwareAntiAliasing;
+    }
+
     const RenderTarget& DrawOffscreen(const View& view, bool multisampled) {
         const RenderTarget& picture = pool.Get(Use::Scene, view.width, view.height);
         const RenderTarget& target = multisampled ? pool.Get(Use::Samples, view.width, view.height) : picture;

@@ -158,6 +158,8 @@ private:
     };
 
     std::vector<std::uint32_t>& Indices(int submesh);
+    /// The triangles over four vertices in a row, leaving out one that has no area.
+    MeshBuilder& JoinQuad(std::uint32_t first, Vec3 a, Vec3 b, Vec3 c, Vec3 d);
     void Sheet(const std::vector<Points>& rows, Shading shading, bool closed);
     void FlatSheet(const std::vector<Points>& rows, bool closed);
 

@@ -68,7 +68,7 @@ MeshBuilder& MeshBuilder::Quad(Vec3 a, Vec3 b, Vec3 c, Vec3 d) {
     const auto first = static_cast<std::uint32_t>(mesh.vertices.size());
     for (Vec3 corner : {a, b, c, d})
         AddVertex(corner, normal, OnFace(corner, normal) * brush.uvPerMetre);
-    return AddTriangle(first, first + 1, first + 2).AddTriangle(first, first + 2, first + 3);
+    return JoinQuad(first, a, b, c, d);
 }
 
 MeshBuilder& MeshBuilder::Quad(Vec3 a, Vec3 b, Vec3 c, Vec3 d, Vec2 uvTopLeft, Vec2 uvBottomRight) {
@@ -77,7 +77,15 @@ MeshBuilder& MeshBuilder::Quad(Vec3 a, Vec3 b, Vec3 c, Vec3 d, Vec2 uvTopLeft, V
     AddVertex(b, normal, uvTopLeft);
     AddVertex(c, normal, {uvBottomRight.x, uvTopLeft.y});
     AddVertex(d, normal, uvBottomRight);
-    return AddTriangle(first, first + 1, first + 2).AddTriangle(first, first + 2, first + 3);
+    return JoinQuad(first, a, b, c, d);
+}
+
+MeshBuilder& MeshBuilder::JoinQuad(std::uint32_t first, Vec3 a, Vec3 b, Vec3 c, Vec3 d) {
+    if (!Coincide(a, b) && !Coincide(b, c))
+        AddTriangle(first, first + 1, first + 2);
+    if (!Coincide(c, d) && !Coincide(d, a))
+        AddTriangle(first, first + 2, first + 3);
+    return *this;
 }
 
 MeshBuilder& MeshBuilder::Polygon(const Points& corners) {

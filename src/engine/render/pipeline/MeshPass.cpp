@@ -23,7 +23,8 @@ void SetUniform(GLint location, Vec4 value) {
     glUniform4fv(location, 1, &value.x);
 }
 
-SurfaceShader::Features TextureFeatures(const Texture* texture, SurfaceShader::Feature flat, SurfaceShader::Feature array) {
+SurfaceShader::Features TextureFeatures(const Texture* texture, SurfaceShader::Feature flat,
+                                        SurfaceShader::Feature array) {
     if (!texture || texture->GetKind() == Texture::Kind::Cube)
         return 0;
     return texture->GetKind() == Texture::Kind::Array ? flat | array : flat;
@@ -65,7 +66,8 @@ SurfaceShader::Features FeaturesOf(const Material& material) {
         return features | kUnlit;
 
     features |= TextureFeatures(material.GetTexture(property::kGlowTexture).get(), kGlowTexture, kGlowArray);
-    if ((features & kGlowTexture) || material.GetFloat(property::kGloss) > 0 || material.GetFloat(property::kMetallic) > 0)
+    if ((features & kGlowTexture) || material.GetFloat(property::kGloss) > 0 ||
+        material.GetFloat(property::kMetallic) > 0)
         features |= kGloss;
     if (material.GetTexture(property::kDirt))
         features |= kDirt;
@@ -101,7 +103,8 @@ void MeshPass::Submit(std::span<const Draw> draws, const Lighting& lighting) {
         SetPoses(shader, draw);
         if (draw.features & kTwoLamps)
             SetLamps(shader, draw, lighting);
-        stats.triangles += DrawSubmesh(*draw.mesh, draw.submesh, draw.skinned ? 1 : static_cast<int>(draw.poses.size()));
+        stats.triangles +=
+            DrawSubmesh(*draw.mesh, draw.submesh, draw.skinned ? 1 : static_cast<int>(draw.poses.size()));
         ++stats.drawCalls;
     }
     glDepthMask(GL_TRUE);
@@ -128,6 +131,7 @@ void MeshPass::SetPoses(const SurfaceShader& shader, const Draw& draw) const {
         const Mat4 turned = glm::transpose(pose);
         rows.insert(rows.end(), {turned[0], turned[1], turned[2]});
     }
+    glUniform1i(shader.skinned, draw.skinned);
     glUniform4fv(shader.poses, static_cast<GLsizei>(rows.size()), &rows.front().x);
 }
 

@@ -21,7 +21,10 @@ constexpr float kBackdropDepth = 0.9f;
 constexpr float kGroundLevelMetres = 0.5f;
 
 void Clear(const View& view) {
-    const Color color = view.background.value_or(kBlack);
+    // The sky reaches every pixel that nothing else does.
+    if (!view.background)
+        return glClear(GL_DEPTH_BUFFER_BIT);
+    const Color color = *view.background;
     glClearColor(color.r * color.a, color.g * color.a, color.b * color.a, color.a);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 }
@@ -33,7 +36,7 @@ void ScenePass::Render(const View& view, GLuint framebuffer) {
     std::vector<Visible> visibles = FindVisible(view, Frustum(view.ViewProjection()));
     Conditions conditions{view, lighting};
     if (view.mirrored)
-        std::erase_if(visibles, [](const Visible& each) { return each.bounds.Size().y < kGroundLevelMetres; });
+        std::erase_if(visibles, [](const Visible& each) { return each.bounds.max.y < kGroundLevelMetres; });
     if (!view.rough) {
         TakeProbes(visibles, lighting);
         RenderMirror(conditions);
@@ -107,7 +110,8 @@ void ScenePass::RenderMirror(Conditions& conditions) {
     if (conditions.mirrors.empty())
         return;
 
-    View view = conditions.view.Mirrored(mirror.Owner().Position(), mirror.Owner().Up(), mirror.farClip, mirror.resolution);
+    View view =
+        conditions.view.Mirrored(mirror.Owner().Position(), mirror.Owner().Up(), mirror.farClip, mirror.resolution);
     view.cullingMask &= mirror.cullingMask;
     const RenderTarget& target = pool.Get(RenderTargetPool::Use::Reflection, view.width, view.height);
     Render(view, target.Id());
@@ -118,7 +122,8 @@ void ScenePass::RenderBackdrop(const View& view, const Lighting& lighting) {
     const View far = view.Backdrop();
     glDepthRangef(kBackdropDepth, 1);
     meshes.SetView(far, ViewUniforms(far, lighting));
-    const DrawList list = view.mirrored ? DrawList{} : ListDraws(FindVisible(far, Frustum(far.ViewProjection())), {far, lighting});
+    const DrawList list =
+        view.mirrored ? DrawList{} : ListDraws(FindVisible(far, Frustum(far.ViewProjection())), {far, lighting});
     meshes.Submit(list.solid, lighting);
     sky.Render(view, lighting.sky);
     meshes.Submit(list.blended, lighting);
@@ -132,8 +137,12 @@ DrawList ScenePass::ListDraws(const std::vector<Visible>& visibles, const Condit
             if (visible.mesh->submeshes[submesh].empty())
                 continue;
             const Material& material = MaterialOf(renderer, submesh);
-            Draw draw{.mesh = visible.mesh, .submesh = submesh, .material = &material, .features = FeaturesOf(material),
-                      .layer = renderer.Owner().Layer(), .tint = renderer.tint};
+            Draw draw{.mesh = visible.mesh,
+                      .submesh = submesh,
+                      .material = &material,
+                      .features = FeaturesOf(material),
+                      .layer = renderer.Owner().Layer(),
+                      .tint = renderer.tint};
             if ((draw.features & kUnlit) == 0)
                 AddLight(draw, visible, conditions);
             list.Add(std::move(draw), visible);
@@ -166,9 +175,11 @@ void ScenePass::AddLight(Draw& draw, const Visible& visible, const Conditions& c
     const bool wetRoad = draw.material->shader == Shader::WetRoad;
     if (wetRoad || (lighting.atmosphere.wetness > 0 && visible.bounds.min.y < kGroundLevelMetres))
         draw.features |= kWet;
-    if (const auto mirror = wetRoad ? mirrors.find(&visible.renderer->Owner()) : mirrors.end(); mirror != mirrors.end()) {
+    if (const auto mirror = wetRoad ? mirrors.find(&visible.renderer->Owner()) : mirrors.end();
+        mirror != mirrors.end()) {
         const auto& all = mirror->second->materials;
-        const auto settings = draw.submesh < std::ssize(all) ? all[draw.submesh] : PlanarReflectionCaster::MaterialSettings{};
+        const auto settings =
+            draw.submesh < std::ssize(all) ? all[draw.submesh] : PlanarReflectionCaster::MaterialSettings{};
         draw.features |= settings.castReflection ? kMirror : 0u;
         draw.ripples = settings.blur;
     }

@@ -43,7 +43,7 @@ void main() {
     float disc = Saturate(7.0 - 7.0 * radii) + 0.6 / (1.0 + 0.35 * radii);
     color = mix(color, uSun.rgb, Saturate(disc) * Saturate(direction.y * 60.0));
 
-    vec2 uv = direction.xz / (max(direction.y, 0.0) + 0.22) * 0.17 + uTime * vec2(0.0009, 0.0004);
+    vec2 uv = direction.xz / (max(direction.y, 0.0) + 0.22) * 0.27 + uTime * vec2(0.0009, 0.0004);
     vec2 noise = texture(uNoise, uv).rg;
     float density = noise.r - uCloudLight.w;
     float cover = smoothstep(0.0, 0.11, density) * Saturate(direction.y * 9.0 - 0.15);

@@ -42,10 +42,11 @@ layout(location = 2) in vec3 aUvAndLayer;
 layout(location = 3) in vec4 aColor;
 layout(location = 4) in vec4 aSurface;
 uniform vec4 uPoses[MANY_POSES == 1 ? 96 : 3]; // Three rows each, from the mesh to the eye.
+uniform bool uSkinned;
 
 void main() {
 #if MANY_POSES
-    int pose = 3 * (int(aNormalAndBone.w) + gl_InstanceID);
+    int pose = 3 * (uSkinned ? int(aNormalAndBone.w) : gl_InstanceID);
 #else
     const int pose = 0;
 #endif
@@ -179,7 +180,7 @@ vec3 Surroundings(vec3 direction) {
 #endif
     seen *= seen;
     float white = min(seen.r, min(seen.g, seen.b));
-    return seen * (1.2 + 3.0 * white * white * white);
+    return seen * (1.15 + 3.0 * white * white * white * white);
 }
 )";
 
@@ -217,9 +218,11 @@ vec3 Shade(vec3 color, vec3 direction, inout float alpha) {
     light = mix(light, albedo * surroundings * 0.8 + light * 0.25, uOptions.x);
     float glint = Saturate(dot(mirrored, uTowardsSun.xyz));
     glint = 1.0 / (1.0 + (1.0 - glint) * (20.0 + 110.0 * gloss));
-    float share = min(gloss * uSurface.w * (0.4 + 2.2 * grazing), 0.85) * (1.0 - uOptions.x * 0.6);
+    float share = min(gloss * uSurface.w * (0.45 + 1.7 * grazing), 0.85) * (1.0 - uOptions.x * 0.6);
     alpha = mix(alpha, 1.0, share);
-    light = mix(light, surroundings, share / max(alpha, 0.01));
+    // Paint tints what it reflects, or yellow would pale to beige under a blue sky.
+    vec3 lacquer = 1.0 - 0.85 * (max(color.r, max(color.g, color.b)) - color);
+    light = mix(light, surroundings * lacquer * lacquer, share / max(alpha, 0.01));
     light += sunLight * (glint * glint * gloss * gloss * 2.5 * Saturate(facing * 8.0));
 #endif
     vec3 seen = Tone(light + albedo * vEmission + glow.rgb * glow.rgb * (1.7 * uSurface.z));
@@ -273,9 +276,10 @@ std::string Heading(SurfaceShader::Features features, const char* varying) {
 SurfaceShader::SurfaceShader(Features features)
     : program(Heading(features, "out") + kVertex,
               Heading(features, "in") + kFragmentInputs + kFragmentLight + kFragmentMain),
-      poses(program.Uniform("uPoses")), color(program.Uniform("uColor")), surface(program.Uniform("uSurface")),
-      options(program.Uniform("uOptions")), towardsSun(program.Uniform("uTowardsSun")),
-      sunLight(program.Uniform("uSunLight")), lamps(program.Uniform("uLamps")) {
+      poses(program.Uniform("uPoses")), skinned(program.Uniform("uSkinned")), color(program.Uniform("uColor")),
+      surface(program.Uniform("uSurface")), options(program.Uniform("uOptions")),
+      towardsSun(program.Uniform("uTowardsSun")), sunLight(program.Uniform("uSunLight")),
+      lamps(program.Uniform("uLamps")) {
     ConnectToView(program);
 }
 

@@ -1,0 +1,252 @@
+#include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/Quality.h"
+#include "engine/render/SkinnedMeshRenderer.h"
+#include "engine/render/TextMesh.h"
+#include "engine/render/Texture.h"
+#include "engine/render/Window.h"
+#include "engine/render/effects/GlowEffect.h"
+#include "engine/render/effects/PlanarReflection.h"
+#include "engine/render/lighting/Environment.h"
+#include "engine/render/lighting/Light.h"
+#include "engine/render/lighting/LightMap.h"
+#include "engine/render/lighting/Projector.h"
+#include "engine/render/mesh/MeshBuilder.h"
+#include "engine/scene/GameObject.h"
+#include "support/EngineTest.h"
+#include "support/Snapshot.h"
+
+namespace fc {
+namespace {
+
+constexpr Color kRed{1, 0, 0}, kGreen{0, 1, 0};
+constexpr int kWidth = 320, kHeight = 180;
+
+bool IsRed(Color color) {
+    return color.r > 0.25f && color.r > 1.5f * std::max(color.g, color.b);
+}
+
+bool IsGreen(Color color) {
+    return IsRed({color.g, color.r, color.b});
+}
+
+/// Pictures of a sunlit floor, seen from the south; the light comes from the west, 45 degrees up.
+class Pictures : public EngineTest {
+protected:
+    Pictures() {
+        sun.Owner().SetEulerAngles({45, 90, 0});
+        Aim({0, 6, -14}, {0, 0, 0});
+    }
+
+    void Aim(Vec3 eye, Vec3 target) {
+        camera.Owner().SetPosition(eye);
+        camera.Owner().LookAt(target);
+    }
+    static MeshRenderer& AddBox(Vec3 centre, Vec3 size, Color color = kWhite, float emission = 0) {
+        GameObject& object = GameObject::Create("Box");
+        object.SetPosition(centre);
+        return object.AddComponent<MeshRenderer>(
+            MeshBuilder().SetColor(color).SetEmission(emission).Box({0, 0, 0}, size).Build());
+    }
+    void Shoot() { picture = Snapshot(camera, kWidth, kHeight); }
+    /// The colour of the last picture where it shows that point.
+    Color At(Vec3 point) const {
+        const Vec2 size{picture.Width(), picture.Height()};
+        const Vec3 place = camera.WorldToViewport(point, size.x / size.y);
+        return picture.Get(FloorToInt(place.x * size.x), FloorToInt((1 - place.y) * size.y));
+    }
+
+    Camera& camera = GameObject::Create("Camera").AddComponent<Camera>();
+    Light& sun = GameObject::Create("Sun").AddComponent<Light>();
+    MeshRenderer& floor = AddBox({0, -0.5f, 0}, {4000, 1, 4000}, kWhite.Scaled(0.5f));
+    Bitmap picture;
+};
+
+TEST_F(Pictures, EveryPresetAndScaleShowsTheSameSceneInTheWindow) {
+    AddBox({3, 1, 0}, Vec3{2}, kRed);
+    sun.shadows = LightShadows::Hard;
+    for (int level = 0; level < Quality::kLevels; ++level) {
+        for (float scale : {1.0f, 0.5f}) {
+            SCOPED_TRACE(testing::Message() << "level " << level << ", scale " << scale);
+            Quality::SetLevel(level);
+            Quality::SetRenderScale(scale);
+            camera.finestEdges = level == Quality::kLevels - 1;
+            TestRenderer().DrawFrame(TestWindow().Width(), TestWindow().Height());
+            picture = TestWindow().Capture();
+
+            EXPECT_TRUE(IsRed(picture.Get(760, 320))) << "+x is to the right";
+            EXPECT_GT(picture.Get(0, 0).b, At({0, 0, 0}).b + 0.2f) << "the sky is at the top";
+            EXPECT_GT(At({3, 2, 0}).r, At({3, 1, -1}).r + 0.1f) << "the sunlit lid is brighter than the front";
+            EXPECT_EQ(At({5.2f, 0, -0.5f}).g<At({-5, 0, 0}).g - 0.1f, level> 0) << "shadows from Medium up";
+        }
+    }
+}
+
+TEST_F(Pictures, TheLightMapShadesGroundAndWallsFarFromTheOriginButNotTheRoof) {
+    // One place, then another that takes the same texels of the wrapping texture.
+    const Vec3 tower{-900, 0, 700}, elsewhere = tower + Vec3{819.2f, 0, 0};
+    auto map = std::make_shared<LightMap>(sun.Owner().Forward());
+    map->AddBox(tower + Vec3{0, 5, 0}, {4, 10, 8});
+    Environment::Current().lightMap = map;
+    AddBox(tower + Vec3{0, 5, 0}, {4, 10, 8});
+    AddBox(tower + Vec3{8, 4, 0}, {2, 8, 4});
+    AddBox(tower + Vec3{8, 5, -9}, {2, 10, 2});
+
+    Aim(tower + Vec3{3, 16, -18}, tower + Vec3{4, 4, 0});
+    picture = Snapshot(camera);
+    const auto green = [&](Vec3 offset) { return At(tower + offset).g; };
+    EXPECT_LT(green({4.5f, 0, -2}), green({4.5f, 0, -8}) - 0.1f);
+    EXPECT_LT(green({7, 3, 0}), green({7, 7, 0}) - 0.1f) << "the shadow ends half way up the wall";
+    EXPECT_NEAR(green({0, 10, 0}), green({8, 10, -9}), 0.02f);
+
+    Aim(elsewhere + Vec3{3, 16, -18}, elsewhere + Vec3{4, 4, 0});
+    Shoot();
+    EXPECT_NEAR(At(elsewhere + Vec3{4.5f, 0, -2}).g, At(elsewhere + Vec3{4.5f, 0, -8}).g, 0.02f);
+}
+
+TEST_F(Pictures, LampsLightOnlyTheirOwnPoolsAndLayers) {
+    sun.SetEnabled(false);
+    Environment::Current().ambientSky = kBlack;
+    auto map = std::make_shared<LightMap>();
+    map->AddLamp({-8, 6, 0}, kRed, 4);
+    Environment::Current().lightMap = map;
+    auto& beam = GameObject::Create("Headlight").AddComponent<Projector>();
+    beam.Owner().SetPosition({6, 0.7f, 0});
+    beam.material->SetColor(kGreen);
+
+    Shoot();
+    EXPECT_TRUE(IsRed(At({-8, 0, 0})));
+    EXPECT_TRUE(IsGreen(At({6, 0, 8})));
+    EXPECT_LT(At({6, 0, -3}).g + At({0, 0, 0}).r, 0.1f);
+
+    beam.cullingMask = MaskOf(5);
+    Shoot();
+    EXPECT_FALSE(IsGreen(At({6, 0, 8})));
+}
+
+TEST_F(Pictures, CopiesShareADrawCallAndDistanceChoosesWhatIsDrawn) {
+    floor.SetEnabled(false);
+    MeshRenderer& first = AddBox({-6, 1, 0}, Vec3{1}, kRed);
+    for (float x : {-2.0f, 2.0f, 6.0f, 500.0f})
+        AddBox({x, 1, 0}, Vec3{1}).mesh = first.mesh;
+    Shoot();
+    EXPECT_EQ(SnapshotStats().drawCalls, 1);
+    EXPECT_EQ(SnapshotStats().triangles, 4 * 12);
+    EXPECT_TRUE(IsRed(At({-6, 1, 0})) && IsRed(At({6, 1, 0})));
+
+    first.lods = {{10, MeshBuilder().SetColor(kGreen).Box({0, 0, 0}, Vec3{1}).Build()}};
+    Shoot();
+    EXPECT_TRUE(IsGreen(At({-6, 1, 0})));
+
+    camera.layerCullDistances[0] = 10;
+    Shoot();
+    EXPECT_EQ(SnapshotStats().drawCalls, 0);
+}
+
+TEST_F(Pictures, TheBackdropShowsBeyondTheFarClipAndBehindAllElse) {
+    Environment::Current().fog = false;
+    Aim({0, 2, 0}, {0, 2, 1});
+    AddBox({0, 100, 1500}, {600, 400, 10}, kRed).backdrop = true;
+    AddBox({0, 2, 280}, Vec3{20}, kGreen);
+    Shoot();
+    EXPECT_TRUE(IsRed(At({0, 200, 1500})));
+    EXPECT_TRUE(IsGreen(At({0, 7, 270})));
+}
+
+TEST_F(Pictures, BonesMoveAndHideTheirVertices) {
+    GameObject& figure = GameObject::Create("Figure");
+    GameObject& arm = figure.CreateChild("Arm", {0, 1, 0});
+    MeshBuilder builder;
+    builder.SetColor(kGreen).Box({0, 1, 0}, Vec3{1}).SetBone(1).SetColor(kRed).Box({2, 1, 0}, Vec3{1});
+    figure.AddComponent<SkinnedMeshRenderer>(builder.Build()).Bind({&figure, &arm});
+
+    arm.SetLocalEulerAngles({0, 180, 0});
+    Shoot();
+    EXPECT_TRUE(IsRed(At({-2, 1, 0})) && IsGreen(At({0, 1, 0})));
+    arm.SetActive(false);
+    Shoot();
+    EXPECT_FALSE(IsRed(At({-2, 1, 0})));
+}
+
+TEST_F(Pictures, OwnMaterialsAndEditedMeshesAffectOnlyTheirRenderer) {
+    MeshRenderer &left = AddBox({-3, 1, 0}, Vec3{2}), &right = AddBox({3, 1, 0}, Vec3{2});
+    left.sharedMaterials = right.sharedMaterials = {std::make_shared<Material>("Paint")};
+    Shoot();
+    left.OwnMaterial().SetColor(kRed);
+    for (Vertex& vertex : right.mesh->vertices)
+        vertex.color = kGreen;
+    right.mesh->MarkChanged();
+    Shoot();
+    EXPECT_TRUE(IsRed(At({-3, 1, -1})) && IsGreen(At({3, 1, -1})));
+    EXPECT_EQ(left.OwnMaterial().name, "Paint (Instance)");
+}
+
+TEST_F(Pictures, ARenderTextureIsUprightAndReadable) {
+    AddBox({101, 3, 4}, Vec3{1.5f}, kRed);
+    auto& other = GameObject::Create("Mirror camera").AddComponent<Camera>();
+    other.Owner().SetPosition({100, 2, 0});
+    other.targetTexture = std::make_shared<RenderTexture>(64, 64);
+    auto screen = std::make_shared<Material>("Screen", Shader::Unlit);
+    screen->SetTexture(property::kMainTexture, other.targetTexture);
+    GameObject::Create("Screen").AddComponent<MeshRenderer>(
+        MeshBuilder().Quad({-3, 0, 0}, {-3, 6, 0}, {3, 6, 0}, {3, 0, 0}, {0, 0}, {1, 1}).Build(), screen);
+    Shoot();
+    EXPECT_TRUE(IsRed(At({1.5f, 4.5f, 0})));
+    EXPECT_FALSE(IsRed(At({-1.5f, 4.5f, 0})) || IsRed(At({1.5f, 1.5f, 0})));
+}
+
+TEST_F(Pictures, ChromeShowsWhatAProbeSawOnEachSide) {
+    AddBox({12, 6, 0}, {1, 6, 12}, kRed, 1);
+    AddBox({0, 14, 0}, {10, 1, 10}, kGreen, 1);
+    auto chrome = std::make_shared<Material>("Chrome");
+    chrome->SetFloat(property::kMetallic, 1)
+        .SetTexture(property::kReflectionMap, std::make_shared<CubeMap>(32, Vec3{0, 3, 0}, kAllLayers));
+    GameObject::Create("Ball").AddComponent<MeshRenderer>(MeshBuilder().Sphere({0, 3, 0}, 1, 32).Build(), chrome);
+    Aim({0, 3, -12}, {0, 3, 0});
+    camera.fieldOfView = 12;
+    Shoot();
+    const auto reflecting = [&](Vec3 direction) {
+        return At(Vec3{0, 3, 0} + Normalized(Normalized(direction) - kForward));
+    };
+    EXPECT_TRUE(IsRed(reflecting({12, 3, 0})));
+    EXPECT_TRUE(IsGreen(reflecting(kUp)));
+    EXPECT_FALSE(IsRed(reflecting({-12, 3, 0})) || IsRed(reflecting({12, -2, 0})));
+}
+
+TEST_F(Pictures, AWetRoadMirrorsWhileItsCasterAndReflectionAreOn) {
+    sun.intensity = 0.1f;
+    AddBox({2, 3, 10}, Vec3{3}, kRed, 2);
+    Aim({0, 2, -10}, {0, 1, 0});
+    floor.OwnMaterial().shader = Shader::WetRoad;
+    auto& mirror = GameObject::Create("Mirror").AddComponent<PlanarReflection>();
+    floor.Owner().AddComponent<PlanarReflectionCaster>().source = mirror;
+    Shoot();
+    EXPECT_TRUE(IsRed(At({2, -3, 10})));
+    mirror.farClip = 0;
+    Shoot();
+    EXPECT_FALSE(IsRed(At({2, -3, 10})));
+}
+
+TEST_F(Pictures, TextFollowsItsFieldsAndGlowSpreadsBeyondBrightThings) {
+    floor.SetEnabled(false);
+    camera.background = kBlack;
+    Aim({0, 0, -6}, {0, 0, 0});
+    auto& sign = GameObject::Create("Sign").AddComponent<TextMesh>();
+    sign.size = 6;
+    sign.text = "I";
+    Shoot();
+    EXPECT_EQ(At({0, 0, 0}), kWhite);
+    EXPECT_EQ(At({0.8f, 0, 0}), kBlack);
+
+    auto& glow = camera.Owner().AddComponent<GlowEffect>();
+    Shoot();
+    EXPECT_GT(At({0.8f, 0, 0}).r, 0.03f);
+
+    glow.SetEnabled(false);
+    sign.text = "O";
+    Shoot();
+    EXPECT_EQ(At({0, 0, 0}), kBlack);
+}
+
+} // namespace
+} // namespace fc
