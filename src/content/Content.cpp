@@ -1,8 +1,11 @@
 #include "content/Content.h"
 
 #include "content/boot/BootContent.h"
-#include "content/screens/start/StartScreens.h"
+#include "content/cars/cameras/GameplayCameraRigs.h"
 #include "content/cars/upgrades/Upgrades.h"
+#include "content/screens/platform/AdCards.h"
+#include "content/screens/platform/ProfileScreens.h"
+#include "content/screens/start/StartScreens.h"
 
 namespace fc::content {
 
@@ -11,6 +14,7 @@ void RegisterContent() {
 
     // Cars
     RegisterUpgrades();
+    RegisterGameplayCameras();
 
     // Cities
 
@@ -18,6 +22,8 @@ void RegisterContent() {
 
     // Screens
     RegisterStartScreens();
+    RegisterAdCards();
+    RegisterProfileScreens();
 
     // Sounds
 }

@@ -12,6 +12,8 @@ public:
 
     /// Higher canvases lie on top.
     int sortOrder = 0;
+    /// Keeps keys from pressing anything on the canvases below.
+    bool modal = false;
 
     static float PixelsPerUnit();
     /// Lays out the active canvases and returns their rectangles, bottom first. Layout runs only on demand (a drawn

@@ -156,8 +156,11 @@ void InputRouter::Move(std::vector<Press>::iterator press, Vec2 position) {
 
 void InputRouter::PressKey(const std::string& key) {
     std::vector<KeyTarget> targets;
-    for (const Rect* canvas : Canvas::LayOutAll())
+    for (const Rect* canvas : Canvas::LayOutAll()) {
+        if (canvas->Owner().Require<Canvas>().modal)
+            targets.clear();
         FindKeyTargets(*canvas, key, targets);
+    }
     if (targets.empty())
         return;
     // Like a finger, a key presses one thing: the topmost.

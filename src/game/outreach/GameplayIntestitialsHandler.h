@@ -21,7 +21,8 @@ private:
     Routine RunCareer();
     static Routine LoadAndAnnounce();
 
-    int interstitialDelay = 360;
+    /// Seconds.
+    float interstitialDelay = 0;
     GameType gameType = GameType::Career;
 };
 

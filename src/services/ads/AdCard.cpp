@@ -1,13 +1,10 @@
 #include "services/ads/AdCard.h"
 
-#include "engine/core/Time.h"
-#include "engine/scene/GameObject.h"
-
 namespace fc::services {
 
 void AdCard::Close() {
     if (finished)
-        Destroy(&Owner());
+        PlatformScreen::Close();
 }
 
 void AdCard::Update() {
@@ -19,6 +16,7 @@ void AdCard::Update() {
 }
 
 void AdCard::OnDestroy() {
+    PlatformScreen::OnDestroy();
     onClosed.Raise();
 }
 

@@ -1,12 +1,12 @@
 #pragma once
 
 #include "engine/core/Event.h"
-#include "engine/scene/Component.h"
+#include "services/PlatformScreen.h"
 
 namespace fc::services {
 
 /// The root of a full-screen ad. It counts its running time in real seconds, and only then may it be closed.
-class AdCard final : public Component {
+class AdCard final : public PlatformScreen {
 public:
     /// Set before the card is created; 0 for a card that may be closed at once.
     float runningSeconds = 0;
@@ -17,7 +17,7 @@ public:
     float SecondsLeft() const { return runningSeconds - shownSeconds; }
     bool IsFinished() const { return finished; }
     /// Ignored while the card is still running.
-    void Close();
+    void Close() override;
 
     void Update() override;
     void OnDestroy() override;

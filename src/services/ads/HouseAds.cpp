@@ -1,6 +1,5 @@
 #include "services/ads/HouseAds.h"
 
-#include "engine/core/Time.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/Template.h"
 #include "services/ads/AdCard.h"
@@ -42,8 +41,7 @@ void HouseAds::Show(AdFormat format) {
     DontDestroyOnLoad(card->Owner());
     if (format == AdFormat::Rewarded)
         card->onFinished.Add(this, [this] { Report(&AdListener::OnRewardGranted); });
-    card->onClosed.Add(this, [this, format] { OnCardClosed(format); });
-    Time::SetSuspended(true);
+    card->onClosed.Add(this, [this, format] { Report([format](AdListener& to) { to.OnAdClosed(format); }); });
     Report([format](AdListener& to) { to.OnAdDisplayed(format); });
 }
 
@@ -52,11 +50,6 @@ void HouseAds::Report(std::function<void(AdListener&)> news) {
         if (listener)
             news(*listener);
     }));
-}
-
-void HouseAds::OnCardClosed(AdFormat format) {
-    Time::SetSuspended(false);
-    Report([format](AdListener& to) { to.OnAdClosed(format); });
 }
 
 } // namespace fc::services

@@ -10,8 +10,7 @@ namespace fc::services {
 
 class AdCard;
 
-/// Shows cards of our own art, from the templates "Ads/RewardedCard" and "Ads/InterstitialCard". The game stands
-/// still behind a card, as it does on a phone behind an ad.
+/// Shows cards of our own art, from the templates "Ads/RewardedCard" and "Ads/InterstitialCard".
 class HouseAds final : public Ads, public Tracked {
 public:
     static constexpr float kRewardedSeconds = 5;
@@ -28,7 +27,6 @@ public:
 private:
     /// Calls the listener at the start of the next frame, never from inside its own request.
     void Report(std::function<void(AdListener&)> news);
-    void OnCardClosed(AdFormat format);
 
     bool withInterstitials;
     AdListener* listener = nullptr;

@@ -47,8 +47,8 @@ std::optional<std::int64_t> LocalProfile::BestScore(std::string_view leaderboard
 }
 
 void LocalProfile::Show(std::string_view templatePath) {
-    Destroy(screen);
-    screen = Instantiate(templatePath);
+    if (!screen)
+        screen = Instantiate(templatePath);
 }
 
 void LocalProfile::Save() const {

@@ -38,6 +38,8 @@ public:
 
     /// Null outside a city, and in one until the level has started.
     static LevelManager* Instance();
+    /// A client is on board and being driven; never true in a level without rides.
+    bool InMission() const { return false; }
 
     void Start() override;
     void Update() override;

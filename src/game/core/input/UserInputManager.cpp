@@ -1,6 +1,7 @@
 #include "game/core/input/UserInputManager.h"
 
 #include "engine/core/Screen.h"
+#include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
@@ -11,6 +12,8 @@
 namespace fc {
 
 void UserInputManager::Update() {
+    if (Time::IsSuspended())
+        return;
     if (Input::BackWentDown())
         TriggerBackButtonPressedEvent();
     CastTapsIntoWorld();
