@@ -5,6 +5,8 @@
 #include "content/cars/upgrades/Upgrades.h"
 #include "content/screens/platform/AdCards.h"
 #include "content/screens/platform/ProfileScreens.h"
+#include "content/cars/tuning/EngineTemplates.h"
+#include "content/cars/upgrades/Upgrades.h"
 #include "content/screens/start/StartScreens.h"
 
 namespace fc::content {
@@ -15,6 +17,7 @@ void RegisterContent() {
     // Cars
     RegisterUpgrades();
     RegisterGameplayCameras();
+    RegisterEngineTemplates();
 
     // Cities
 

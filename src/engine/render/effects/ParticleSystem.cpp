@@ -53,11 +53,12 @@ void ParticleSystem::OnDisable() {
 
 void ParticleSystem::LateUpdate() {
     const float seconds = Time::DeltaTime();
+    const float travelled = Distance(Owner().Position(), lastPosition);
     Advance(seconds);
     if (!playing || seconds == 0)
         return;
 
-    owed += emissionRate * seconds + (elapsed == 0 ? static_cast<float>(burst) : 0);
+    owed += emissionRate * seconds + emissionPerMetre * travelled + (elapsed == 0 ? static_cast<float>(burst) : 0);
     const int due = FloorToInt(owed);
     owed -= static_cast<float>(due);
     Emit(std::min(due, maxParticles - static_cast<int>(particles.size())));

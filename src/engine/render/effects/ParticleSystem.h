@@ -36,6 +36,8 @@ public:
     bool loop = true;
     float duration = 1; ///< Of the emission, when it does not loop.
     float emissionRate = 10;
+    /// More for each metre that the object moves, as for spray from a tyre.
+    float emissionPerMetre = 0;
     int burst = 0; ///< Emitted at once by Play.
     /// No more are born while this many live.
     int maxParticles = 200;
