@@ -58,6 +58,11 @@ void Animator::Play(std::string_view stateName, float blendSeconds) {
     ThrowFault(Owner().Name() + " has no animation state " + std::string(stateName));
 }
 
+void Animator::PlayAt(std::string_view stateName, float progress) {
+    Play(stateName);
+    current.time = progress * current.state->length;
+}
+
 void Animator::Enter(const AnimatorState& state, float blendSeconds) {
     const Playback left = std::exchange(current, {&state, 0});
     fading = blendSeconds > 0 ? left : Playback{};

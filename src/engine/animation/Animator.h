@@ -26,6 +26,8 @@ public:
 
     /// Goes to the state now, from its start.
     void Play(std::string_view stateName, float blendSeconds = 0);
+    /// Goes to the state now, at a fraction of its length.
+    void PlayAt(std::string_view stateName, float progress);
     /// Empty before the first frame.
     std::string_view StateName() const { return current.state ? current.state->name : std::string_view{}; }
     /// Seconds in the state, not wrapped.
