@@ -1,5 +1,7 @@
 #include "content/Content.h"
 
+#include "content/cars/CarModels.h"
+
 #include "content/boot/BootContent.h"
 #include "content/cars/cameras/GameplayCameraRigs.h"
 #include "content/cars/upgrades/Upgrades.h"
@@ -18,6 +20,7 @@ void RegisterContent() {
     RegisterUpgrades();
     RegisterGameplayCameras();
     RegisterEngineTemplates();
+    RegisterCarModels();
 
     // Cities
 

@@ -3,6 +3,7 @@
 #include "content/cars/body/Marks.h"
 #include "content/cars/body/ShutLines.h"
 #include "content/cars/body/WheelArches.h"
+#include "engine/scene/Resources.h"
 
 namespace fc::content::cars {
 namespace {
@@ -76,6 +77,11 @@ Body::Body(const BodyDesign& design, Detail detail)
     if (detail == Detail::Full)
         DrawShutLines(shell, shape, layout);
     CutWheelArches(shell, shape);
+}
+
+std::shared_ptr<const Body> LoadBody(CarName car) {
+    const std::string name = EnumName(car);
+    return Resources::Cached<Body>(name, [&] { return std::make_shared<Body>(GetBodyDesign(name), Detail::Full); });
 }
 
 } // namespace fc::content::cars
