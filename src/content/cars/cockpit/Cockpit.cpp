@@ -7,6 +7,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/TextMesh.h"
 #include "engine/render/Texture.h"
+#include "engine/scene/GameObject.h"
 #include "game/catalogue/CarDefaults.h"
 #include "game/core/GameLayers.h"
 #include "game/vehicle/view/CarInteriorGraphics.h"

@@ -5,6 +5,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/scene/Resources.h"
+#include "engine/scene/GameObject.h"
 #include "game/vehicle/view/CarInteriorGraphics.h"
 #include "game/vehicle/view/DriverIKController.h"
 

@@ -6,6 +6,7 @@
 #include "engine/render/mesh/MeshBuilder.h"
 #include "engine/render/texture/Painter.h"
 #include "engine/scene/Resources.h"
+#include "engine/scene/GameObject.h"
 #include "game/vehicle/view/CarInteriorGraphics.h"
 
 namespace fc::content::cars {

@@ -110,7 +110,7 @@ void AddWheelHolders(const CarDimensions& size, CarExteriorGraphics& view) {
 void AddCameraPoints(const Body& body, CarName car, CarExteriorGraphics& view) {
     const CarDimensions& size = body.shape.size;
     const std::string asset = "CameraAssets/" + EnumName(car) + "_Camera";
-    view.cameraProperties = Resources::Exists<CameraProperties>(asset) ? Resources::Load<CameraProperties>(asset) : std::make_shared<CameraProperties>();
+    view.cameraProperties = Resources::Load<CameraProperties>(asset);
     view.cameraFollowPoint = view.Owner().CreateChild("CameraFollowPoint", {0, size.height + 0.1f, 0});
     const Vec3 onBonnet = OnDeck(body, 0, size.cabinFront + 0.05f) + kUp * 0.36f;
     view.cameraHolders = {view.Owner().CreateChild("OnHoodCamera", onBonnet, Euler(4, 0, 0))};

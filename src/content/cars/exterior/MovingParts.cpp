@@ -9,6 +9,8 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Resources.h"
 #include "game/core/GameLayers.h"
+#include "game/vehicle/physics/aero/BrakeOnlyElaron.h"
+#include "game/vehicle/physics/aero/LiftElaron.h"
 
 namespace fc::content::cars {
 namespace {
@@ -141,12 +143,21 @@ void AddActiveWing(Coachwork& work) {
     const float chord = tilts ? 0.34f : 0.2f, halfSpan = work.body.shape.halfWidth * (tilts ? 0.76f : 0.62f);
     const Vec3 edge = OnDeck(work.body, 0, DeckEnd(work.body) + chord) + kUp * (tilts ? 0.13f : 0.012f);
 
-    [[maybe_unused]] GameObject& wing = work.BeginBone("Wing", edge);
+    GameObject& wing = work.BeginBone("Wing", edge);
     const MeshBuilder::Mark start = work.solid.Here();
     Use(work.solid.Push(), Finish::Gloss).Translate(edge);
     AddAerofoil(work.solid, halfSpan, chord);
     work.solid.Box({halfSpan * 0.5f, -0.09f, -0.09f}, {0.02f, 0.19f, 0.07f}).Pop().MirrorX(start);
     work.EndBone();
+
+    if (tilts) {
+        work.view.Elaron = wing.AddComponent<BrakeOnlyElaron>();
+    } else {
+        LiftElaron& lift = wing.AddComponent<LiftElaron>();
+        lift.localStartPosition = edge;
+        lift.localEndPosition = edge + Vec3{0, 0.14f, -0.04f};
+        work.view.Elaron = lift;
+    }
 }
 
 void AddWipers(const Body& body, GameObject& parent, GenericCarGraphics& view) {

@@ -7,6 +7,7 @@
 #include "engine/render/Texture.h"
 #include "engine/render/lighting/Projector.h"
 #include "engine/scene/Resources.h"
+#include "game/city/level/LevelManager.h"
 #include "game/core/util/MaterialSelector.h"
 #include "game/vehicle/view/RealTimeReflection.h"
 #include "game/vehicle/view/TaxiSign.h"
@@ -115,7 +116,8 @@ void CarExteriorGraphics::EnableShortLightsProjectors(bool state) {
 }
 
 void CarExteriorGraphics::ColorProjectors(TimeOfDay time, GameCities city) {
-    const bool darkStreets = city == GameCities::NewYork || city == GameCities::LosAngeles;
+    const LevelManager* level = LevelManager::Instance();
+ const bool darkStreets = (level && level->isRaining) || city == GameCities::NewYork || city == GameCities::LosAngeles;
     const Color night = darkStreets ? nightProjectorColor : nightProjectorMiamiRomeNoRainColor;
     for (const auto* projectors : {&shortLightsProjectors, &longLightsProjectors})
         for (const Ref<Projector>& projector : *projectors)
