@@ -7,7 +7,6 @@
 #include "engine/render/Texture.h"
 #include "engine/render/lighting/Projector.h"
 #include "engine/scene/Resources.h"
-#include "game/city/level/LevelManager.h"
 #include "game/core/util/MaterialSelector.h"
 #include "game/vehicle/view/RealTimeReflection.h"
 #include "game/vehicle/view/TaxiSign.h"
@@ -21,7 +20,8 @@ struct DirtBand {
     float reflectionStrength;
 };
 
-constexpr DirtBand kDirtBands[] = {{0, "", 0.25f}, {0.5f, "Dirt_Light", 0.2f}, {0.7f, "Dirt_Medium", 0.15f}, {0.85f, "Dirt_Full", 0.1f}};
+constexpr DirtBand kDirtBands[] = {
+    {0, "", 0.25f}, {0.5f, "Dirt_Light", 0.2f}, {0.7f, "Dirt_Medium", 0.15f}, {0.85f, "Dirt_Full", 0.1f}};
 
 } // namespace
 
@@ -116,8 +116,7 @@ void CarExteriorGraphics::EnableShortLightsProjectors(bool state) {
 }
 
 void CarExteriorGraphics::ColorProjectors(TimeOfDay time, GameCities city) {
-    const LevelManager* level = LevelManager::Instance();
- const bool darkStreets = (level && level->isRaining) || city == GameCities::NewYork || city == GameCities::LosAngeles;
+    const bool darkStreets = city == GameCities::NewYork || city == GameCities::LosAngeles;
     const Color night = darkStreets ? nightProjectorColor : nightProjectorMiamiRomeNoRainColor;
     for (const auto* projectors : {&shortLightsProjectors, &longLightsProjectors})
         for (const Ref<Projector>& projector : *projectors)
@@ -170,7 +169,8 @@ void CarExteriorGraphics::ApplyDirt(float percent, bool raining) {
         return;
 
     lastDirtTextureName = band.texture;
-    const auto texture = band.texture.empty() ? nullptr : Resources::Load<Texture>("DirtTextures/" + std::string(band.texture));
+    const auto texture =
+        band.texture.empty() ? nullptr : Resources::Load<Texture>("DirtTextures/" + std::string(band.texture));
     for (const auto& material : PaintMaterials())
         material->SetTexture(property::kDirt, texture);
     SetReflectionStrength(band.reflectionStrength);
