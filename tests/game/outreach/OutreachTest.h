@@ -16,18 +16,21 @@ protected:
         ASSERT_FALSE(Disk::Real().Write(Paths::Persistent("services.json"), JsonText(services)));
     }
 
-    /// Runs frames, giving other threads time to answer, until the piece has been logged once more.
+    /// Runs frames, giving other threads time to answer, until the piece has been logged as often as awaited.
     void AwaitLog(std::string_view piece) {
-        const int before = log.Count(piece);
-        for (int frame = 0; frame < 20'000 && log.Count(piece) == before; ++frame) {
+        const int times = ++timesAwaited[std::string(piece)];
+        for (int frame = 0; frame < 20'000 && log.Count(piece) < times; ++frame) {
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
             RunFrames();
         }
-        ASSERT_GT(log.Count(piece), before) << piece;
+        ASSERT_EQ(log.Count(piece), times) << piece;
     }
 
     HttpServer server;
     LogCapture log;
+
+private:
+    std::map<std::string, int> timesAwaited;
 };
 
 } // namespace fc
