@@ -1,5 +1,7 @@
+#include "engine/core/Random.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
+#include "engine/render/Occluders.h"
 #include "engine/render/Quality.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/render/TextMesh.h"
@@ -141,6 +143,32 @@ TEST_F(Pictures, CopiesShareADrawCallAndDistanceChoosesWhatIsDrawn) {
     camera.layerCullDistances[0] = 10;
     Shoot();
     EXPECT_EQ(SnapshotStats().drawCalls, 0);
+}
+
+TEST_F(Pictures, OccludersSaveDrawCallsWithoutChangingThePicture) {
+    auto& occluders = GameObject::Create("Occluders").AddComponent<Occluders>();
+    Rng rng(4);
+    for (int column = -5; column < 5; ++column) {
+        for (int row = -5; row < 5; ++row) {
+            const Vec2 low = Vec2{column, row} * 30.0f + 6.0f, high = low + 18.0f;
+            const float top = rng.Range(2.0f, 30.0f);
+            AddBox(FromPlan(low + 9.0f, top / 2), {18, top, 18}, Color::FromHsv(rng.Value(), 0.8f, 0.9f));
+            AddBox(FromPlan(low - 3.0f, 1), Vec3{2}, kRed);
+            occluders.Add({low, {low.x, high.y}, high, {high.x, low.y}}, top);
+        }
+    }
+
+    int callsWith = 0, callsWithout = 0;
+    for (float yaw : {0.0f, 50.0f, 95.0f, 170.0f, 230.0f, 275.0f}) {
+        camera.Owner().SetPose({1, yaw == 50 ? 15 : 2.5f, yaw / 10}, Euler(-5, yaw, 0));
+        occluders.SetEnabled(false);
+        const Bitmap whole = Snapshot(camera, kWidth, kHeight);
+        callsWithout += SnapshotStats().drawCalls;
+        occluders.SetEnabled(true);
+        EXPECT_TRUE(Snapshot(camera, kWidth, kHeight) == whole) << "looking towards " << yaw;
+        callsWith += SnapshotStats().drawCalls;
+    }
+    EXPECT_LT(callsWith, callsWithout / 2);
 }
 
 TEST_F(Pictures, TheBackdropShowsBeyondTheFarClipAndBehindAllElse) {

@@ -5,6 +5,7 @@
 #include "engine/render/effects/PlanarReflection.h"
 #include "engine/render/lighting/Environment.h"
 #include "engine/render/lighting/LightMap.h"
+#include "engine/render/pipeline/Horizon.h"
 #include "engine/render/pipeline/Lighting.h"
 #include "engine/render/pipeline/TextureUnits.h"
 #include "engine/scene/GameObject.h"
@@ -34,6 +35,8 @@ void Clear(const View& view) {
 void ScenePass::Render(const View& view, GLuint framebuffer) {
     const Lighting lighting(view);
     std::vector<Visible> visibles = FindVisible(view, Frustum(view.ViewProjection()));
+    const Horizon horizon(view);
+    std::erase_if(visibles, [&](const Visible& each) { return horizon.Hides(each.bounds); });
     Conditions conditions{view, lighting};
     if (view.mirrored)
         std::erase_if(visibles, [](const Visible& each) { return each.bounds.max.y < kGroundLevelMetres; });
