@@ -9,10 +9,10 @@ namespace {
 using enum AntiAliasing;
 
 constexpr QualityPreset kPresets[Quality::kLevels] = {
-    {0, false, 2, 0.6f, false, false, None, None},
-    {768, false, 2, 0.8f, false, false, Edges, Multisample},
-    {1024, true, 4, 1, false, false, Edges, Multisample},
-    {2048, true, 4, 1.4f, true, true, Edges, Multisample},
+    {0, false, 2, 0.6f, false, false, false, None, None},
+    {768, false, 2, 0.8f, false, true, false, Edges, Multisample},
+    {1024, true, 4, 1, false, true, false, Edges, Multisample},
+    {2048, true, 4, 1.4f, true, true, true, Edges, Multisample},
 };
 
 struct Choices {

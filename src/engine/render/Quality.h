@@ -14,6 +14,7 @@ struct QualityPreset {
     int lightsPerDraw; ///< Point and spot lights: 2 or 4.
     float lodBias;     ///< Multiplies the distances of levels of detail.
     bool blendMipmaps;
+    bool glossyWindows; ///< Whether the glow texture's alpha gives reflections.
     bool largeCubeMaps; ///< Whether "_Cube" is sampled.
     AntiAliasing softwareAntiAliasing;
     AntiAliasing hardwareAntiAliasing;

@@ -65,8 +65,10 @@ SurfaceShader::Features FeaturesOf(const Material& material) {
     if (material.shader == Shader::Unlit)
         return features | kUnlit;
 
-    features |= TextureFeatures(material.GetTexture(property::kGlowTexture).get(), kGlowTexture, kGlowArray);
-    if ((features & kGlowTexture) || material.GetFloat(property::kGloss) > 0 ||
+    const bool glossyWindows = Quality::Preset().glossyWindows;
+    if (glossyWindows || material.GetFloat(property::kGlowStrength) > 0)
+        features |= TextureFeatures(material.GetTexture(property::kGlowTexture).get(), kGlowTexture, kGlowArray);
+    if ((glossyWindows && (features & kGlowTexture)) || material.GetFloat(property::kGloss) > 0 ||
         material.GetFloat(property::kMetallic) > 0)
         features |= kGloss;
     if (material.GetTexture(property::kDirt))

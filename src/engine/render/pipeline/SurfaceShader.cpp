@@ -176,7 +176,10 @@ vec3 Surroundings(vec3 direction) {
 #if CUBE_MAP
     vec3 seen = texture(uCube, direction).rgb;
 #else
-    vec3 seen = mix(uGround.rgb, SkyGradient(direction.y), Saturate(direction.y * 14.0 + 0.5));
+    // Clouds pale the sky, and the ground is hazy towards the horizon.
+    vec3 above = mix(SkyGradient(direction.y), uHorizon.ggg, 0.3);
+    vec3 below = mix(uGround.rgb, uHorizon.ggg, 0.35 * Saturate(1.0 + direction.y * 1.5));
+    vec3 seen = mix(below, above, Saturate(direction.y * 14.0 + 0.5));
 #endif
     seen *= seen;
     float white = min(seen.r, min(seen.g, seen.b));
@@ -215,7 +218,7 @@ vec3 Shade(vec3 color, vec3 direction, inout float alpha) {
     grazing *= grazing * grazing;
 #if GLOSS
     vec3 surroundings = Surroundings(mirrored) + baked.lamps * (0.5 * Saturate(mirrored.y));
-    light = mix(light, albedo * surroundings * 0.8 + light * 0.25, uOptions.x);
+    light = mix(light, albedo * surroundings * 0.9 + light * 0.25, uOptions.x);
     float glint = Saturate(dot(mirrored, uTowardsSun.xyz));
     glint = 1.0 / (1.0 + (1.0 - glint) * (20.0 + 110.0 * gloss));
     float share = min(gloss * uSurface.w * (0.45 + 1.7 * grazing), 0.85) * (1.0 - uOptions.x * 0.6);
