@@ -17,7 +17,7 @@ constexpr float kLeastTorqueRise = 1.08f;
 
 // Shift points, as shares of the rpm of peak power. With no kickdown, the gearbox must drop a gear readily when the
 // driver lifts, or the car would leave every corner in too high a one.
-constexpr float kSportUpshift = 0.98f, kNormalUpshift = 0.72f;
+constexpr float kSportUpshift = 0.98f, kNormalUpshift = 0.75f;
 /// A downshift lands at most this close to the upshift point, or the gearbox would hunt.
 constexpr float kSportDownshiftLanding = 0.8f, kNormalDownshiftLanding = 0.78f;
 
@@ -25,10 +25,12 @@ constexpr float kSportDownshiftLanding = 0.8f, kNormalDownshiftLanding = 0.78f;
 constexpr float kShortestFirstKmh = 52, kTallestFirstKmh = 110;
 /// The force that a tyre passes on without spinning, for each newton of load and unit of grip.
 constexpr float kUsableTraction = 1.7f;
-constexpr float kHighestTopKmh = 360, kHighestSingleGearKmh = 300;
+constexpr float kHighestTopKmh = 360, kHighestSingleGearKmh = 280;
 /// Below 1, the steps between the gears narrow towards the top.
 constexpr float kGearProgression = 0.88f;
 constexpr float kReverseKmh = 48;
+/// After reverse and neutral.
+constexpr std::size_t kFirst = 2;
 constexpr float kAirDensity = 1.2041f;
 constexpr float kFrontalAreaShare = 0.82f;
 
@@ -36,12 +38,14 @@ constexpr float kFrontalAreaShare = 0.82f;
 constexpr float kSuspensionTravelMetres = 0.26f;
 /// The four brakes together give this many times the axle figure: each counts twice, the rear ones at 70 %.
 constexpr float kBrakeTorqueMultiple = 6.8f;
+/// The wheels' damped spin resists the brakes as so much more car would.
+constexpr float kSpinningMassKilograms = 550;
 /// Enough to lock the rear wheels.
 constexpr float kHandbrakeToBrake = 1.8f;
 
 // In town the product of rpm and throttle averages about so much for each kg per N m of peak torque, plus so much of
 // the upshift rpm for the engine's own friction; both measured on the proving ground's town cycle.
-constexpr float kTownLoadPerMassOverTorque = 110, kTownLoadPerUpshiftRpm = 0.09f;
+constexpr float kTownLoadPerMassOverTorque = 160, kTownLoadPerUpshiftRpm = 0.065f;
 constexpr float kTownKmh = 50;
 
 DataRow FindRow(const char* table, std::string_view column, const std::string& key) {
@@ -61,6 +65,16 @@ float RatioFor(float rpm, float kmh, float wheelRadius) {
     return rpm * kRadiansPerSecondPerRpm * wheelRadius / (kmh / kKmhPerMetrePerSecond);
 }
 
+float TorqueAtPeakPower(const CarEngineParameters& engine) {
+    return engine.maxPower * kKilowattsPerCv * 1000 / (engine.maxPowerRPM * kRadiansPerSecondPerRpm);
+}
+
+/// The most that the driven wheels take without spinning, in N m.
+float UsableWheelTorque(const CarTuning& tuning, float wheelRadius) {
+    const float drivenShare = tuning.engine.transmission == Transmissions::AWD ? 1 : 0.5f;
+    return tuning.mass * -Physics::kGravity.y * drivenShare * tuning.grip * kUsableTraction * wheelRadius;
+}
+
 CarEngineParameters DeriveEngine(const CarCharacteristics& car, const DataRow& kind) {
     CarEngineParameters engine{.maxPower = static_cast<float>(car.hpToShow) / kPowerLeftByFriction,
                                .maxPowerRPM = kind.Float("power"),
@@ -74,9 +88,9 @@ CarEngineParameters DeriveEngine(const CarCharacteristics& car, const DataRow& k
                                .transmissionToShow = ToInt(car.transmissionToShow),
                                .massToShow = static_cast<float>(car.kgToShow)};
     // Some brochures pair figures that no one torque curve could have.
-    const float atPeakPower = engine.maxPower * kKilowattsPerCv * 1000 / (engine.maxPowerRPM * kRadiansPerSecondPerRpm);
-    engine.maxTorque = Clamp(engine.maxTorqueToShow / kTorqueLeftByFriction, atPeakPower * kLeastTorqueRise,
-                             atPeakPower * kind.Float("torque_rise"));
+    const float atPeakPower = TorqueAtPeakPower(engine);
+    engine.maxTorque = Clamp(engine.maxTorqueToShow / kTorqueLeftByFriction, atPeakPower * kind.Float("least_rise"),
+                             atPeakPower * kind.Float("most_rise"));
     return engine;
 }
 
@@ -94,11 +108,9 @@ Gearbox DeriveGearbox(const CarTuning& tuning, int gears, float wheelRadius, flo
         return {.gearRatios = {-2, 0, 1}, .finalDriveRatio = only, .shiftTime = shiftTime};
     }
 
-    const float drivenShare = tuning.engine.transmission == Transmissions::AWD ? 1 : 0.5f;
-    const float traction = tuning.mass * -Physics::kGravity.y * drivenShare * tuning.grip * kUsableTraction;
     const float top = ratioAtLimiter(TopSpeedKmh(tuning));
-    const float first = Clamp(traction * wheelRadius / tuning.engine.maxTorque, ratioAtLimiter(kTallestFirstKmh),
-                              ratioAtLimiter(kShortestFirstKmh));
+    const float first = Clamp(UsableWheelTorque(tuning, wheelRadius) / tuning.engine.maxTorque,
+                              ratioAtLimiter(kTallestFirstKmh), ratioAtLimiter(kShortestFirstKmh));
 
     Gearbox gearbox{
         .gearRatios = {-ratioAtLimiter(kReverseKmh) / top, 0}, .finalDriveRatio = top, .shiftTime = shiftTime};
@@ -109,8 +121,15 @@ Gearbox DeriveGearbox(const CarTuning& tuning, int gears, float wheelRadius, flo
     return gearbox;
 }
 
+/// Where even the tallest first gear would spin the wheels, the torque curve is flattened instead.
+void LimitTorqueToTraction(CarTuning& tuning, float wheelRadius) {
+    const float firstRatio = tuning.gearbox.gearRatios[kFirst] * tuning.gearbox.finalDriveRatio;
+    const float usable = std::max(UsableWheelTorque(tuning, wheelRadius) / firstRatio,
+                                  TorqueAtPeakPower(tuning.engine) * kLeastTorqueRise);
+    tuning.engine.maxTorque = std::min(tuning.engine.maxTorque, usable);
+}
+
 void SetShiftPoints(CarEngineParameters& engine, const Gearbox& gearbox) {
-    constexpr std::size_t kFirst = 2;
     const std::vector<float>& ratios = gearbox.gearRatios;
     const float widestStep = ratios.size() > kFirst + 1 ? ratios[kFirst] / ratios[kFirst + 1] : 1;
     engine.shiftUpRPM = engine.maxPowerRPM * kSportUpshift;
@@ -147,10 +166,12 @@ CarTuning DeriveTuning(CarName car) {
                      .sound = model.Enum<EngineSoundName>("sound")};
     tuning.engine.hasAntilag = model.Has("antilag");
     tuning.gearbox = DeriveGearbox(tuning, kind.Int("gears"), size.wheelRadius, chassis.Float("shift"));
+    LimitTorqueToTraction(tuning, size.wheelRadius);
     SetShiftPoints(tuning.engine, tuning.gearbox);
     SetConsumption(tuning, size.wheelRadius, chassis.Float("tank"));
 
-    const float brakeTorque = tuning.mass * chassis.Float("braking") * size.wheelRadius / kBrakeTorqueMultiple;
+    const float brakeTorque =
+        (tuning.mass + kSpinningMassKilograms) * chassis.Float("braking") * size.wheelRadius / kBrakeTorqueMultiple;
     tuning.frontWheel = {.suspensionTravel = kSuspensionTravelMetres,
                          .brakeFrictionTorque = brakeTorque,
                          .maxSteeringAngle = chassis.Float("lock"),

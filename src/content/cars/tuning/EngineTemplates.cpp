@@ -1,6 +1,7 @@
 #include "content/cars/tuning/EngineTemplates.h"
 
 #include "content/cars/CarDimensions.h"
+#include "content/cars/cockpit/Cockpit.h"
 #include "content/cars/tuning/CarTuning.h"
 #include "content/cars/tuning/DrivingEffects.h"
 #include "engine/audio/AudioClip.h"
@@ -23,7 +24,8 @@ namespace {
 using namespace cars;
 
 /// The tyres push at hub height, so only this lever rolls and pitches the body: enough to see, never enough to tip it.
-constexpr float kCentreOfMassAboveHubsMetres = 0.16f;
+/// It is for a grip of 1, and longer on tyres that grip less.
+constexpr float kCentreOfMassAboveHubsMetres = 0.1f;
 /// A car's mass sits nearer to its middle than that of a solid box, and it turns in the more eagerly for it.
 constexpr Vec3 kInertiaOfBoxShare{0.9f, 0.75f, 1.2f};
 /// The hull floats this high whatever the body's clearance, so that only the wheels ever meet a kerb.
@@ -32,6 +34,9 @@ constexpr float kHullFloorMetres = 0.3f;
 constexpr float kHullCornerMetres = 0.3f;
 constexpr float kHullFriction = 0.12f;
 constexpr float kRoofWidthShare = 0.66f, kScreenRunShare = 0.22f;
+/// A driven wheel spins like this share of the car's mass at its tread. Much less, and at 50 steps a second it
+/// chatters on its stiff tyre, which shakes the revs and lays marks at every gear change.
+constexpr float kDrivenWheelMassShare = 0.033f;
 /// How far the springs give under the car's own weight.
 constexpr float kSagMetres = -Physics::kGravity.y / 4 / Axles::springPerKg;
 
@@ -45,6 +50,7 @@ constexpr CarControllerProperties kControllerProperties{.smoothInput = true,
                                                         .TCSMinVelocity = 3,
                                                         .ABSThreshold = 0.3f,
                                                         .ABSMinVelocity = 12,
+                                                        .ESPStrength = 4,
                                                         .ESPMinVelocity = 25};
 
 std::shared_ptr<CollisionMesh> MakeHull(const CarDimensions& size) {
@@ -74,13 +80,16 @@ void AddBody(GameObject& root, const CarDimensions& size, const CarTuning& tunin
     root.AddComponent<PhysicMaterials>().trackGrip = tuning.grip;
 }
 
-Wheel& AddWheel(GameObject& holder, WheelPos corner, const CarDimensions& size, float suspensionTravel) {
-    const float restingDrop = suspensionTravel - kSagMetres;
+Wheel& AddWheel(GameObject& holder, WheelPos corner, const CarDimensions& size, const CarTuning& tuning) {
+    const float restingDrop = (IsFront(corner) ? tuning.frontWheel : tuning.backWheel).suspensionTravel - kSagMetres;
     GameObject& object =
         holder.CreateChild(EnumName(corner), size.WheelCentre(IsFront(corner), IsRight(corner)) + kUp * restingDrop);
     Wheel& wheel = object.AddComponent<Wheel>();
     wheel.radius = size.wheelRadius;
     wheel.width = size.wheelWidth;
+    const Transmissions undrivenWith = IsFront(corner) ? Transmissions::RWD : Transmissions::FWD;
+    if (tuning.engine.transmission != undrivenWith)
+        wheel.rotationalInertia = kDrivenWheelMassShare * tuning.mass * Square(size.wheelRadius);
     wheel.my_Layer_mask = MaskOf(GameLayers::roadLayer);
     wheel.model = object.CreateChild("Model", -kUp * restingDrop);
     wheel.caliperModel = object.CreateChild("Caliper", -kUp * restingDrop);
@@ -107,14 +116,15 @@ void BuildEngineTemplate(GameObject& root, const CarCharacteristics& model) {
     car.aerodynamics = std::make_shared<Aerodynamics>(tuning.aerodynamics);
     car.carSounds = Resources::Load<CarSounds>("CarSounds/" + EnumName(model.carName));
     car.skidmarks = {"Skidmarks", BuildSkidmarks};
-    car.centerOfMass = root.CreateChild("CenterOfMass", kUp * (size.wheelRadius + kCentreOfMassAboveHubsMetres));
+    car.centerOfMass =
+        root.CreateChild("CenterOfMass", kUp * (size.wheelRadius + kCentreOfMassAboveHubsMetres / tuning.grip));
 
     GameObject& body = root.CreateChild("Body");
     body.CreateChild("Exterior");
+    car.interiorPrefab = BuildCockpit(model.carName, body);
     GameObject& wheels = root.CreateChild("Wheels");
     for (const WheelPos corner : EnumValues<WheelPos>()) {
-        const WheelParameters& axle = IsFront(corner) ? tuning.frontWheel : tuning.backWheel;
-        car.wheels.push_back({corner, AddWheel(wheels, corner, size, axle.suspensionTravel)});
+        car.wheels.push_back({corner, AddWheel(wheels, corner, size, tuning)});
     }
 
     // Last, so that the children above stay on the default layer.

@@ -29,8 +29,10 @@ void Drivetrain::SetClutch(float position) {
 
 void Drivetrain::ControlClutch() {
     const DriverInput& driver = carController->driver;
-    const bool held =
-        driver.clutchInput != 0 || driver.handbrakeInput != 0 || carController->brake >= kClutchHeldFromBrake;
+    // The brake does not hold up a gear change. If it did, a hard stop would leave the car in a high gear with the
+    // engine still racing, to lurch off as soon as the pedal is let go.
+    const bool braked = carController->brake >= kClutchHeldFromBrake && !changingGear;
+    const bool held = driver.clutchInput != 0 || driver.handbrakeInput != 0 || braked;
     if ((rpm >= engageRPM || engaging) && !held && clutch.GetClutchPosition() != 1 && ratio != 0)
         EngageClutch();
     else if (rpm <= disengageRPM && !engaging && throttle < kClutchOpensBelowThrottle)
