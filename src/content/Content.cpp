@@ -4,11 +4,10 @@
 
 #include "content/boot/BootContent.h"
 #include "content/cars/cameras/GameplayCameraRigs.h"
+#include "content/cars/tuning/EngineTemplates.h"
 #include "content/cars/upgrades/Upgrades.h"
 #include "content/screens/platform/AdCards.h"
 #include "content/screens/platform/ProfileScreens.h"
-#include "content/cars/tuning/EngineTemplates.h"
-#include "content/cars/upgrades/Upgrades.h"
 #include "content/screens/start/StartScreens.h"
 
 namespace fc::content {

@@ -7,9 +7,9 @@ namespace fc::services {
 
 /// The optional `services.json` in the data folder. With nothing set, the game sends nothing anywhere.
 struct ServicesConfig {
-    std::string remoteConfigUrl; ///< `remote_config_url`: an http(s) or file URL of one JSON object.
-    bool interstitials = false;  ///< `interstitials`
-    std::string promoUrl;        ///< `promo_url`: the text that names the promoted game.
+    std::string remoteConfigUrl;              ///< `remote_config_url`: an http(s) or file URL of one JSON object.
+    bool interstitials = false;               ///< `interstitials`
+    std::string promoUrl;                     ///< `promo_url`: the text that names the promoted game.
     std::map<std::string, std::string> links; ///< `links`: web addresses by name.
     std::string cloudDir;                     ///< `cloud_dir`
     std::string roomServer;                   ///< `room_server`: HOST:PORT

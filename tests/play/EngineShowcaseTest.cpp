@@ -64,7 +64,8 @@ protected:
         AddBox({0, -0.5f, 0}, {60, 1, 60}, Color::Hex(0x8FB573));
         for (int i = 0; i < 6; ++i) {
             const auto place = static_cast<float>(i);
-            GameObject& box = AddBox({place * 0.6f - 1.5f, 1 + place * 1.6f, 0}, Vec3{1}, Color::FromHsv(place / 6, 0.7f, 0.9f));
+            GameObject& box =
+                AddBox({place * 0.6f - 1.5f, 1 + place * 1.6f, 0}, Vec3{1}, Color::FromHsv(place / 6, 0.7f, 0.9f));
             box.SetEulerAngles({place * 20, place * 35, 0});
             boxes.push_back(&box.AddComponent<Rigidbody>());
         }
@@ -124,7 +125,8 @@ protected:
         field->label = AddText(field->Owner(), "");
         field->placeholder = AddText(field->Owner(), "Your name");
         AddRow(panel, "Picker", 220, kClear).AddComponent<ui::ColorPicker>().SetColor(kAccent);
-        AddRow(panel, "Route", 110).AddComponent<ui::Polyline>().points = {{-240, -30}, {-80, 30}, {60, -30}, {240, 20}};
+        AddRow(panel, "Route", 110).AddComponent<ui::Polyline>().points = {
+            {-240, -30}, {-80, 30}, {60, -30}, {240, 20}};
 
         auto& list = AddRow(panel, "List", 220).AddComponent<ui::ScrollView>();
         list.content = AddRow(list.Owner(), "Content", ui::kAuto, kClear).Require<ui::Rect>();

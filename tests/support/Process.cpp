@@ -78,7 +78,9 @@ VirtualDisplay::VirtualDisplay() : server({"Xvfb", "-displayfd", "1", "-noreset"
     setenv("DISPLAY", (':' + number).c_str(), 1);
 }
 
-VirtualDisplay::~VirtualDisplay() { unsetenv("DISPLAY"); }
+VirtualDisplay::~VirtualDisplay() {
+    unsetenv("DISPLAY");
+}
 
 bool VirtualDisplay::Do(const std::string& words) {
     const std::vector<std::string_view> pieces = Split(words, ' ');

@@ -9,8 +9,8 @@ namespace fc::drive {
 
 class Session;
 
-/// Works the interface as a player's fingers do: every touch enters where the window's events enter. A name that several
-/// pressable widgets share means the first of them, and NAME#2 the second. Failures are thrown as CommandError.
+/// Works the interface as a player's fingers do: every touch enters where the window's events enter. A name that
+/// several pressable widgets share means the first of them, and NAME#2 the second. Failures are thrown as CommandError.
 class Hands {
 public:
     static constexpr float kPatienceSeconds = 30;

@@ -50,7 +50,8 @@ public:
 
 private:
     static ObjectState CarState() {
-        return {1, 0, SteadySeconds(), {Vec3{}, Vec3{}, Quat{}, true, true, true, true, true, true, 0, Vec3{}, true, 0}};
+        return {
+            1, 0, SteadySeconds(), {Vec3{}, Vec3{}, Quat{}, true, true, true, true, true, true, 0, Vec3{}, true, 0}};
     }
 
     static void Send(Transport& player, ClientMessage message) {

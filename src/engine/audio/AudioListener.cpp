@@ -4,8 +4,12 @@
 
 namespace fc {
 
-void AudioListener::OnEnable() { Global<AudioSystem>().listeners.emplace_back(this); }
+void AudioListener::OnEnable() {
+    Global<AudioSystem>().listeners.emplace_back(this);
+}
 
-void AudioListener::OnDisable() { std::erase(Global<AudioSystem>().listeners, this); }
+void AudioListener::OnDisable() {
+    std::erase(Global<AudioSystem>().listeners, this);
+}
 
 } // namespace fc

@@ -24,11 +24,17 @@ void AudioSource::Stop() {
     paused = false;
 }
 
-void AudioSource::Pause() { paused = HasPlayback(); }
+void AudioSource::Pause() {
+    paused = HasPlayback();
+}
 
-void AudioSource::UnPause() { paused = false; }
+void AudioSource::UnPause() {
+    paused = false;
+}
 
-bool AudioSource::IsPlaying() const { return HasPlayback() && !paused; }
+bool AudioSource::IsPlaying() const {
+    return HasPlayback() && !paused;
+}
 
 void AudioSource::SetTime(float seconds) {
     if (!main.clip)
@@ -42,7 +48,9 @@ void AudioSource::OnEnable() {
         Play();
 }
 
-void AudioSource::OnDisable() { Stop(); }
+void AudioSource::OnDisable() {
+    Stop();
+}
 
 AudioSource::Playback AudioSource::Begin(std::shared_ptr<AudioClip> started, float volumeFactor) {
     // Not IsActiveAndEnabled: a neighbour may start this source from a creation hook that runs before its own.

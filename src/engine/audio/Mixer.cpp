@@ -79,7 +79,8 @@ void Mixer::Submit(std::span<const Voice> voices) {
         });
         if (playing != channels.end())
             Adjust(*playing, voice);
-        else if (const auto free = std::ranges::find(channels, ChannelState::Free, &Channel::state); free != channels.end())
+        else if (const auto free = std::ranges::find(channels, ChannelState::Free, &Channel::state);
+                 free != channels.end())
             Start(*free, voice);
     }
     FreeBuffersOfDeadClips();

@@ -23,7 +23,7 @@ struct Voice {
     float pitch = 1;
     bool loop = false;
     bool ending = false; ///< The clip runs out in this frame.
-    Vec3 direction{0}; ///< From the listener, in the listener's space; zero for a sound with no place.
+    Vec3 direction{0};   ///< From the listener, in the listener's space; zero for a sound with no place.
 };
 
 /// The only code that talks to OpenAL. It decides nothing: it makes the device sound like the voices it is given.

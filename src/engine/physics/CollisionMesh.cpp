@@ -16,7 +16,8 @@ CollisionMesh::CollisionMesh(std::vector<Vec3> vertices, std::vector<std::uint32
 CollisionMesh::~CollisionMesh() = default;
 
 btBvhTriangleMeshShape* CollisionMesh::Tree() const {
-    if (indices.size() < 3) return nullptr;
+    if (indices.size() < 3)
+        return nullptr;
     if (!baked) {
         btIndexedMesh part;
         part.m_numTriangles = static_cast<int>(indices.size() / 3);
@@ -32,4 +33,4 @@ btBvhTriangleMeshShape* CollisionMesh::Tree() const {
     return baked->tree.get();
 }
 
-}  // namespace fc
+} // namespace fc

@@ -29,4 +29,4 @@ private:
     mutable std::unique_ptr<Baked> baked;
 };
 
-}  // namespace fc
+} // namespace fc

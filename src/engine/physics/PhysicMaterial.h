@@ -8,8 +8,8 @@ namespace fc {
 /// a change takes effect at the next contact.
 struct PhysicMaterial {
     std::string name;
-    float friction = 0.6f;  ///< two touching surfaces use the lower of their two
-    float bounciness = 0;   ///< 0..1; two touching surfaces use their mean
+    float friction = 0.6f; ///< two touching surfaces use the lower of their two
+    float bounciness = 0;  ///< 0..1; two touching surfaces use their mean
 };
 
-}  // namespace fc
+} // namespace fc

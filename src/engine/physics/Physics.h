@@ -28,7 +28,8 @@ inline constexpr Vec3 kGravity{0, -9.81f, 0};
 /// The nearest hit. A ray does not hit a convex collider that it starts inside.
 std::optional<RaycastHit> Raycast(Vec3 origin, Vec3 direction, float maxDistance, LayerMask mask = kAllLayers,
                                   Triggers triggers = Triggers::Ignore);
-std::optional<RaycastHit> Linecast(Vec3 from, Vec3 to, LayerMask mask = kAllLayers, Triggers triggers = Triggers::Ignore);
+std::optional<RaycastHit> Linecast(Vec3 from, Vec3 to, LayerMask mask = kAllLayers,
+                                   Triggers triggers = Triggers::Ignore);
 
 /// The colliders that touch the volume, oldest first.
 std::vector<Collider*> OverlapSphere(Vec3 center, float radius, LayerMask mask = kAllLayers,

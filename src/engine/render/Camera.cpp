@@ -49,7 +49,8 @@ Mat4 Camera::ViewMatrix() const {
     return glm::inverse(ComposeMatrix(Owner().Position(), Owner().Rotation()));
 }
 
-Mat4 Camera::ProjectionMatrix(float fieldOfView, float orthographicSize, float aspect, float nearMetres, float farMetres) {
+Mat4 Camera::ProjectionMatrix(float fieldOfView, float orthographicSize, float aspect, float nearMetres,
+                              float farMetres) {
     if (orthographicSize <= 0)
         return glm::perspectiveLH_NO(fieldOfView * kDegToRad, aspect, nearMetres, farMetres);
     const float halfWidth = orthographicSize * aspect;

@@ -223,7 +223,9 @@ std::span<const CarCharacteristics> CarDefaults::CharacteristicsEnumerable() {
     return carCharacteristicsList;
 }
 
-int CarDefaults::GetNumberOfCars() { return static_cast<int>(CharacteristicsEnumerable().size()); }
+int CarDefaults::GetNumberOfCars() {
+    return static_cast<int>(CharacteristicsEnumerable().size());
+}
 
 const CarCharacteristics& CarDefaults::GetCarCaracteristics(CarName car) {
     static const CarCharacteristics unknownModel;
@@ -232,11 +234,17 @@ const CarCharacteristics& CarDefaults::GetCarCaracteristics(CarName car) {
     return row != rows.end() ? *row : unknownModel;
 }
 
-WheelName CarDefaults::GetDefaultWheel(CarName carName) { return GetCarCaracteristics(carName).defaultWheel; }
+WheelName CarDefaults::GetDefaultWheel(CarName carName) {
+    return GetCarCaracteristics(carName).defaultWheel;
+}
 
-Color CarDefaults::GetDefaultWheelColor(CarName carName) { return GetCarCaracteristics(carName).rimColor.ToColor(); }
+Color CarDefaults::GetDefaultWheelColor(CarName carName) {
+    return GetCarCaracteristics(carName).rimColor.ToColor();
+}
 
-Color CarDefaults::GetDefaultCaliperColor(CarName carName) { return GetCarCaracteristics(carName).caliperColor.ToColor(); }
+Color CarDefaults::GetDefaultCaliperColor(CarName carName) {
+    return GetCarCaracteristics(carName).caliperColor.ToColor();
+}
 
 Color CarDefaults::GetDefaultBodyColor(CarName carName, int slot) {
     return GetCarCaracteristics(carName).bodyColor.at(slot).ToColor();

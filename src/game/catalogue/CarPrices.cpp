@@ -20,8 +20,8 @@ struct CarMoneyMultiplier {
 };
 
 constexpr CarMoneyMultiplier kCarMoneyMultipliers[] = {
-    {CarCategory::Regular, 1}, {CarCategory::SUV, 1.5f}, {CarCategory::Performance, 2}, {CarCategory::Luxury, 2.5f},
-    {CarCategory::Supercar, 3}, {CarCategory::Hypercar, 5}, {CarCategory::Exclusive, 4}, {CarCategory::Limousine, 6},
+    {CarCategory::Regular, 1},  {CarCategory::SUV, 1.5f},   {CarCategory::Performance, 2}, {CarCategory::Luxury, 2.5f},
+    {CarCategory::Supercar, 3}, {CarCategory::Hypercar, 5}, {CarCategory::Exclusive, 4},   {CarCategory::Limousine, 6},
 };
 
 constexpr CarPrice kCarPrices[] = {
@@ -153,6 +153,8 @@ std::vector<CarName> CarPrices::GetSortedCars() {
     return SortedCarsWhere([](CarCategory candidate) { return candidate != CarCategory::Limousine; });
 }
 
-std::vector<CarName> CarPrices::GetSortedLimousines() { return GetSortedCars(CarCategory::Limousine); }
+std::vector<CarName> CarPrices::GetSortedLimousines() {
+    return GetSortedCars(CarCategory::Limousine);
+}
 
 } // namespace fc

@@ -59,9 +59,13 @@ void LinuxDesktop::ShareText(const std::string& text) {
         Log::Warning("The clipboard could not be set: {}", SDL_GetError());
 }
 
-void LinuxDesktop::ShareFile(const std::string& path) { ShareText(path); }
+void LinuxDesktop::ShareFile(const std::string& path) {
+    ShareText(path);
+}
 
-void LinuxDesktop::RequestReview() { OpenUrl(reviewUrl); }
+void LinuxDesktop::RequestReview() {
+    OpenUrl(reviewUrl);
+}
 
 void LinuxDesktop::ShowNotification(const std::string& title, const std::string& message) {
     Log::Info("Notification: {}", title);

@@ -213,7 +213,9 @@ void RoomClient::DestroyObjectsOf(int owner) {
             DestroyImmediate(&entry.mapped()->Owner());
 }
 
-double RoomClient::ServerSeconds() const { return link ? link->ServerSeconds() : 0; }
+double RoomClient::ServerSeconds() const {
+    return link ? link->ServerSeconds() : 0;
+}
 
 void RoomClient::Run(Phase phase) {
     if (link && phase == Phase::Receive)

@@ -63,7 +63,8 @@ public:
 
     void Run(Phase phase) override;
 
-    /// HOST or HOST:PORT. Empty means the server on this machine, which is started inside this process if there is none.
+    /// HOST or HOST:PORT. Empty means the server on this machine, which is started inside this process if there is
+    /// none.
     std::string serverAddress;
     /// The nickname and car with which the next room is entered.
     RoomPlayer profile;

@@ -7,10 +7,13 @@
 namespace fc::services {
 
 std::string_view Describe(Refusal refusal) {
-    constexpr std::array<std::string_view, 7> kSentences{
-        "A room of that name exists already", "The room does not exist", "The room is full",
-        "The room is closed",                 "No room matches",         "The server is full",
-        "You are in a room already"};
+    constexpr std::array<std::string_view, 7> kSentences{"A room of that name exists already",
+                                                         "The room does not exist",
+                                                         "The room is full",
+                                                         "The room is closed",
+                                                         "No room matches",
+                                                         "The server is full",
+                                                         "You are in a room already"};
     return kSentences.at(ToInt(refusal));
 }
 

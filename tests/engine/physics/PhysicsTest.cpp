@@ -22,7 +22,9 @@ struct Recorder : Component {
         if (onHit)
             onHit(collision);
     }
-    void OnCollisionExit(const Collision& collision) override { events.push_back("part " + collision.gameObject.Name()); }
+    void OnCollisionExit(const Collision& collision) override {
+        events.push_back("part " + collision.gameObject.Name());
+    }
     void OnTriggerEnter(Collider& other) override { events.push_back("enter " + other.Owner().Name()); }
     void OnTriggerExit(Collider& other) override { events.push_back("exit " + other.Owner().Name()); }
 
@@ -39,8 +41,9 @@ GameObject& At(std::string name, Vec3 position) {
 
 GameObject& MakeFloor() {
     GameObject& floor = At("Floor", {});
-    floor.AddComponent<MeshCollider>(std::make_shared<CollisionMesh>(
-        std::vector<Vec3>{{-50, 0, -50}, {-50, 0, 50}, {50, 0, 50}, {50, 0, -50}}, std::vector<std::uint32_t>{0, 1, 2, 0, 2, 3}));
+    floor.AddComponent<MeshCollider>(
+        std::make_shared<CollisionMesh>(std::vector<Vec3>{{-50, 0, -50}, {-50, 0, 50}, {50, 0, 50}, {50, 0, -50}},
+                                        std::vector<std::uint32_t>{0, 1, 2, 0, 2, 3}));
     return floor;
 }
 

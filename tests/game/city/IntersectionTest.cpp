@@ -61,8 +61,9 @@ TEST_F(IntersectionTest, IdlesGreenThenGivesEachRoadAndThePeopleATurn) {
     crossing->SetSemaphoreNextOne(Trigger(0));
     EXPECT_EQ(After(0.5f), "GRR") << "the start-up green must not overwrite the first phase";
 
-    const std::pair<float, const char*> cycle[] = {{9, "GRR"}, {1, "YRR"}, {2, "YRR"},   {1, "RGR"}, {7, "RYR"}, {3, "RRG"},
-                                                   {7, "RRY"}, {3, "RRR+"}, {16, "RRR+"}, {1, "RRR"}, {3, "GRR"}};
+    const std::pair<float, const char*> cycle[] = {{9, "GRR"},   {1, "YRR"}, {2, "YRR"}, {1, "RGR"},
+                                                   {7, "RYR"},   {3, "RRG"}, {7, "RRY"}, {3, "RRR+"},
+                                                   {16, "RRR+"}, {1, "RRR"}, {3, "GRR"}};
     for (const auto& [seconds, lamps] : cycle)
         EXPECT_EQ(After(seconds), lamps);
 }

@@ -18,7 +18,8 @@ protected:
     }
 
     static PoolingManager& MakePool(int copies, GameCities city, bool vehicles) {
-        return GameObject::Create("Spawner").AddComponent<PoolingManager>().Initialize("Pooled", copies, city, vehicles);
+        return GameObject::Create("Spawner").AddComponent<PoolingManager>().Initialize("Pooled", copies, city,
+                                                                                       vehicles);
     }
 };
 

@@ -11,7 +11,8 @@ class RoomClientTest : public EngineTest {
 protected:
     /// The network runs in real time, so frames must let some pass.
     bool Await(const std::function<bool()>& condition) {
-        return RunUntil([&] { return condition() || (std::this_thread::sleep_for(std::chrono::milliseconds(2)), false); }, 200);
+        return RunUntil(
+            [&] { return condition() || (std::this_thread::sleep_for(std::chrono::milliseconds(2)), false); }, 200);
     }
     void Connect(RoomClient& client) {
         client.serverAddress = "localhost:" + std::to_string(server->Port());

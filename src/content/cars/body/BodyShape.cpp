@@ -41,9 +41,9 @@ struct Density {
 Density DensityFor(Detail detail, float length) {
     constexpr float kSideStepMetres = 0.3f;
     switch (detail) {
-    case Detail::Far: return {{1, 1, 2}, {0}};
-    case Detail::Traffic: return {{1, 2, 4}, {0}};
-    default: return {{3, 4, RoundToInt(length / kSideStepMetres) - 2}, {0.8f, 0.56f, 0.36f, 0}};
+        case Detail::Far: return {{1, 1, 2}, {0}};
+        case Detail::Traffic: return {{1, 2, 4}, {0}};
+        default: return {{3, 4, RoundToInt(length / kSideStepMetres) - 2}, {0.8f, 0.56f, 0.36f, 0}};
     }
 }
 
@@ -84,10 +84,12 @@ BodyShape::BodyShape(const BodyDesign& source, Detail level)
     : design(source), detail(level), size(Measure(source)), halfWidth(source.width / 2),
       frontAxle(source.wheelbase / 2), rearAxle(-frontAxle), archRadius(source.wheelRadius + kArchGapMetres) {
     const Density density = DensityFor(detail, design.length);
-    plan = PlanOutline{{size.nose, design.noseBow, design.noseCorner},
-                       {size.tail, design.tailBow, design.tailCorner},
-                       [this](float z) { return HalfWidthAt(z); }}
-               .Trace(density.steps);
+    plan = PlanOutline{
+        {size.nose, design.noseBow, design.noseCorner},
+        {size.tail, design.tailBow, design.tailCorner},
+        [this](float z) {
+            return HalfWidthAt(z);
+        }}.Trace(density.steps);
     distances = DistancesAlong(plan);
 
     lowerBody.lidShares = density.deckShares;

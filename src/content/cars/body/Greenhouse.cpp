@@ -22,9 +22,9 @@ constexpr CabinRow kCabinRows[] = {{Detail::Far, 0, 0, 0},
 
 PlanOutline::Steps StepsFor(Detail detail) {
     switch (detail) {
-    case Detail::Far: return {1, 1, 1};
-    case Detail::Traffic: return {1, 1, 2};
-    default: return {4, 2, 6};
+        case Detail::Far: return {1, 1, 1};
+        case Detail::Traffic: return {1, 1, 2};
+        default: return {4, 2, 6};
     }
 }
 

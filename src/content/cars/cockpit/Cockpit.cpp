@@ -75,7 +75,10 @@ void AddFascia(MeshBuilder& mesh, const Body& body) {
 
     for (const float x : {-halfWidth + 0.11f, 0.24f, halfWidth - 0.16f})
         for (const float drop : {0.068f, 0.082f, 0.096f})
-            Dip(mesh, Finish::Silver).Box({x, top - drop - 0.035f * std::pow(x / halfWidth, 4.0f), z - 0.07f * std::pow(x / halfWidth, 4.0f) + 0.008f}, {0.11f, 0.004f, 0.02f});
+            Dip(mesh, Finish::Silver)
+                .Box({x, top - drop - 0.035f * std::pow(x / halfWidth, 4.0f),
+                      z - 0.07f * std::pow(x / halfWidth, 4.0f) + 0.008f},
+                     {0.11f, 0.004f, 0.02f});
 }
 
 /// Moves the builder to a point, with its z axis pointing away from the driver's eye by that share.
@@ -100,13 +103,23 @@ void AddBinnacle(MeshBuilder& mesh, const Body& body, DialRanges ranges, CarInte
 
     const auto ring = [](float grow, float z) {
         MeshBuilder::Points points;
-        for (const Vec2& p : {Vec2{-0.208f, -0.064f}, {-0.208f, 0.015f}, {-0.185f, 0.048f}, {-0.13f, 0.063f}, {0, 0.064f},
-                              {0.13f, 0.063f}, {0.185f, 0.048f}, {0.208f, 0.015f}, {0.208f, -0.064f}, {-0.208f, -0.064f}})
+        for (const Vec2& p : {Vec2{-0.208f, -0.064f},
+                              {-0.208f, 0.015f},
+                              {-0.185f, 0.048f},
+                              {-0.13f, 0.063f},
+                              {0, 0.064f},
+                              {0.13f, 0.063f},
+                              {0.185f, 0.048f},
+                              {0.208f, 0.015f},
+                              {0.208f, -0.064f},
+                              {-0.208f, -0.064f}})
             points.emplace_back(p + Normalized(p * Vec2{1, 4}) * grow, z);
         return points;
     };
     Cloth(mesh, kDashboard.Scaled(0.5f)).Grid({ring(0, 0), ring(0.002f, -0.04f)});
-    Cloth(mesh, kDashboard).Grid({ring(0.002f, -0.04f), ring(0.012f, -0.043f), ring(0.022f, -0.02f), ring(0.02f, 0.08f), ring(-0.04f, 0.3f)});
+    Cloth(mesh, kDashboard)
+        .Grid({ring(0.002f, -0.04f), ring(0.012f, -0.043f), ring(0.022f, -0.02f), ring(0.02f, 0.08f),
+               ring(-0.04f, 0.3f)});
     mesh.Cylinder({0, -0.115f, 0.02f}, {0, -0.125f, -0.1f}, 0.05f, 0.04f);
 
     mesh.SetSubmesh(kGauges).SetColor(kWhite).SetEmission(0.55f).SetGlow(0.7f);
@@ -139,10 +152,12 @@ void AddConsole(MeshBuilder& mesh, const Body& body) {
 
 void AddMeter(const Body& body, CarInteriorGraphics& view) {
     const Vec3 centre{0.04f, DashboardTop(body) + 0.022f, body.layout.dashboard + 0.05f};
-    GameObject& meter = view.Owner().CreateChild("TaxiMeter", centre, LookRotation(Flat(centre - body.layout.eye) + kForward * 0.4f));
+    GameObject& meter =
+        view.Owner().CreateChild("TaxiMeter", centre, LookRotation(Flat(centre - body.layout.eye) + kForward * 0.4f));
     MeshBuilder mesh;
     Cloth(mesh, Color::Hex(0x1C1D21)).BevelledBox({0, 0, 0.03f}, {0.19f, 0.066f, 0.06f}, 0.008f);
-    AddFace(mesh.SetColor(Color::Hex(0x260606)).SetEmission(0.8f).Push().Translate({-0.02f, 0, 0}), {0.13f, 0.046f}, -0.001f);
+    AddFace(mesh.SetColor(Color::Hex(0x260606)).SetEmission(0.8f).Push().Translate({-0.02f, 0, 0}), {0.13f, 0.046f},
+            -0.001f);
     mesh.Pop().SetColor(Color::Hex(0xFFC21A)).Box({0.066f, 0.012f, 0}, {0.022f, 0.016f, 0.006f});
     mesh.SetColor(Color::Hex(0x2BC060)).Box({0.066f, -0.012f, 0}, {0.022f, 0.016f, 0.006f});
     meter.AddComponent<MeshRenderer>(mesh.Build()).castShadows = false;
@@ -161,7 +176,8 @@ void AddMirror(MeshBuilder& mesh, const Body& body, CarInteriorGraphics& view) {
     const Vec3 centre{-0.02f, layout.eye.y + 0.085f, layout.eye.z + 0.52f};
     const float header = body.greenhouse.Eaves().front().y + 0.1f;
     Cloth(mesh, kDashboard.Scaled(0.6f));
-    mesh.Tube({centre + kForward * 0.02f, {0, body.shape.size.height - 0.07f, std::max(header, centre.z - 0.06f)}}, 0.009f, 0.014f);
+    mesh.Tube({centre + kForward * 0.02f, {0, body.shape.size.height - 0.07f, std::max(header, centre.z - 0.06f)}},
+              0.009f, 0.014f);
     const auto scope = mesh.Scoped();
     FaceDriver(mesh, layout, centre, 0.6f);
     mesh.BevelledBox({0, 0, 0.014f}, {kGlassSize + 0.02f, 0.028f}, 0.009f);
@@ -198,7 +214,8 @@ GameObject& BuildCockpit(CarName car, GameObject& parent) {
     AddMirror(mesh, *body, view);
     const auto mirrorGlass = std::make_shared<Material>("Dashboard_InteriorMirror");
     mirrorGlass->SetColor(Color::Hex(0x6F7F8E));
-    view.dashboardRenderer = root.AddComponent<MeshRenderer>(mesh.Build(), std::vector{Material::Default(), GaugesMaterial(ranges), mirrorGlass});
+    view.dashboardRenderer = root.AddComponent<MeshRenderer>(
+        mesh.Build(), std::vector{Material::Default(), GaugesMaterial(ranges), mirrorGlass});
     view.dashboardRenderer->castShadows = false;
 
     AddMeter(*body, view);

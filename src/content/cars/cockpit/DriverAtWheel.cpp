@@ -4,8 +4,8 @@
 #include "content/cars/exterior/Furniture.h"
 #include "engine/animation/Animator.h"
 #include "engine/render/SkinnedMeshRenderer.h"
-#include "engine/scene/Resources.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Resources.h"
 #include "game/vehicle/view/CarInteriorGraphics.h"
 #include "game/vehicle/view/DriverIKController.h"
 
@@ -25,13 +25,15 @@ std::shared_ptr<Mesh> MakeSteeringWheel() {
     mesh.Push().Rotate({90, 0, 0}).Torus({}, kWheelRadius, 0.0155f, 32, 8).Pop();
     mesh.BevelledBox({0, -0.015f, -0.015f}, {0.135f, 0.11f, 0.06f}, 0.025f);
     for (const float side : {-1.0f, 1.0f}) {
-        mesh.SetColor(Color::Hex(0x202126)).BevelledBox({side * 0.112f, -0.005f, -0.01f}, {0.125f, 0.05f, 0.022f}, 0.008f);
+        mesh.SetColor(Color::Hex(0x202126))
+            .BevelledBox({side * 0.112f, -0.005f, -0.01f}, {0.125f, 0.05f, 0.022f}, 0.008f);
         Dip(mesh, Finish::Silver).Beam({side * 0.17f, -0.034f, -0.004f}, {side * 0.06f, -0.04f, 0}, {0.012f, 0.008f});
         mesh.Beam({side * 0.04f, -0.06f, -0.005f}, {side * 0.02f, -kWheelRadius, -0.005f}, {0.014f, 0.012f});
         for (const float x : {0.092f, 0.122f})
             Dip(mesh, Finish::Mesh).Box({side * x, -0.002f, 0.002f}, {0.022f, 0.022f, 0.004f});
     }
-    mesh.SetColor(Color::Hex(0xFFC21A)).Cylinder({-0.006f, kWheelRadius, 0}, {0.006f, kWheelRadius, 0}, 0.0165f, 0.0165f);
+    mesh.SetColor(Color::Hex(0xFFC21A))
+        .Cylinder({-0.006f, kWheelRadius, 0}, {0.006f, kWheelRadius, 0}, 0.0165f, 0.0165f);
     return mesh.Disc({0, -0.012f, 0.016f}, kForward, 0.017f, 16).Build();
 }
 
@@ -39,17 +41,26 @@ std::shared_ptr<Mesh> MakeSteeringWheel() {
 void AddHand(MeshBuilder& mesh, float side) {
     mesh.SetColor(kDriverSkin).Ellipsoid({0, 0.02f, -0.04f}, {0.041f, 0.022f, 0.055f}, 10);
     for (const float x : {-0.029f, -0.0098f, 0.0098f, 0.029f})
-        mesh.Tube({{x * 0.85f, 0.024f, -0.025f}, {x, 0.028f, 0.004f}, {x, 0.014f, 0.027f}, {x, -0.012f, 0.026f}, {x, -0.022f, 0.006f}},
+        mesh.Tube({{x * 0.85f, 0.024f, -0.025f},
+                   {x, 0.028f, 0.004f},
+                   {x, 0.014f, 0.027f},
+                   {x, -0.012f, 0.026f},
+                   {x, -0.022f, 0.006f}},
                   0.0115f, 0.009f);
-    mesh.Tube({{-side * 0.022f, 0.008f, -0.058f}, {-side * 0.046f, -0.008f, -0.028f}, {-side * 0.052f, -0.022f, -0.002f}}, 0.016f, 0.01f);
+    mesh.Tube(
+        {{-side * 0.022f, 0.008f, -0.058f}, {-side * 0.046f, -0.008f, -0.028f}, {-side * 0.052f, -0.022f, -0.002f}},
+        0.016f, 0.01f);
 }
 
 /// The shoulders follow the turn a little, which lets the upper hand reach over the wheel.
 AnimatorController MakeDriverController() {
     constexpr float kTwistDegrees = 12;
     const auto turn = [](std::string name, float degrees) {
-        const auto twist = [degrees](AnimationSample& sample) { sample.pose[0].rotation = Euler(0, degrees * sample.progress, 0); };
-        return AnimatorState{.name = std::move(name), .length = 1, .sample = twist, .speed = [](const Animator&) { return 0.0f; }};
+        const auto twist = [degrees](AnimationSample& sample) {
+            sample.pose[0].rotation = Euler(0, degrees * sample.progress, 0);
+        };
+        return AnimatorState{
+            .name = std::move(name), .length = 1, .sample = twist, .speed = [](const Animator&) { return 0.0f; }};
     };
     return {{turn("TurnRight", -kTwistDegrees), turn("TurnLeft", kTwistDegrees)}};
 }
@@ -90,7 +101,8 @@ void AddDriverAtWheel(const CabinLayout& layout, CarInteriorGraphics& view) {
     const Vec3 lap = layout.eye + Vec3{0, -0.6f, 0.3f}, shoulders = layout.eye + Vec3{0, -0.28f, -0.02f};
     GameObject& driver = view.Owner().CreateChild("Driver", lap);
     GameObject& chest = driver.CreateChild("Chest", shoulders - lap);
-    Animator& animator = driver.AddComponent<Animator>(Resources::Cached<AnimatorController>("Driver", MakeDriverController));
+    Animator& animator =
+        driver.AddComponent<Animator>(Resources::Cached<AnimatorController>("Driver", MakeDriverController));
     animator.bones = {chest};
     view.driverAnimator = animator;
 

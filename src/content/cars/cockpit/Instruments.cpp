@@ -5,8 +5,8 @@
 #include "engine/render/Texture.h"
 #include "engine/render/mesh/MeshBuilder.h"
 #include "engine/render/texture/Painter.h"
-#include "engine/scene/Resources.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Resources.h"
 #include "game/vehicle/view/CarInteriorGraphics.h"
 
 namespace fc::content::cars {
@@ -16,7 +16,8 @@ namespace {
 constexpr Vec2 kPanelPixels{832, 256};
 constexpr float kMetresPerPixel = kInstrumentPanelSize.x / kPanelPixels.x;
 constexpr Color kPrint = Color::Hex(0xEEF2F6), kAccent = Color::Hex(0xFFC21A);
-constexpr Color kRed = Color::Hex(0xFF3B30), kAmber = Color::Hex(0xFFA520), kGreen = Color::Hex(0x3DE86B), kBlue = Color::Hex(0x4A9BFF);
+constexpr Color kRed = Color::Hex(0xFF3B30), kAmber = Color::Hex(0xFFA520), kGreen = Color::Hex(0x3DE86B),
+                kBlue = Color::Hex(0x4A9BFF);
 
 struct Dial {
     Vec2 centre;
@@ -63,7 +64,9 @@ Bitmap PaintPanel(DialRanges ranges) {
     PaintScale(painter, kSpeedDial, Numbers(ranges.kilometresPerHour, ranges.kilometresPerHour / 6), 26);
     PaintScale(painter, kHeatDial, {"C", "", "H"}, 20);
     PaintScale(painter, kFuelDial, {"E", "", "F"}, 20);
-    painter.SetColor(kRed).Arc(kRevDial.centre, kRevDial.radius * 0.92f, kRevDial.Degrees(0.85f), kRevDial.Degrees(1)).Stroke(9);
+    painter.SetColor(kRed)
+        .Arc(kRevDial.centre, kRevDial.radius * 0.92f, kRevDial.Degrees(0.85f), kRevDial.Degrees(1))
+        .Stroke(9);
     painter.SetColor(kAccent).Text("x1000", kRevDial.centre + Vec2{0, 82}, 20).Fill();
     painter.Text("km/h", kSpeedDial.centre + Vec2{0, 82}, 20).Fill();
     painter.RoundedRect(356, 70, 120, 76, 10).Stroke(2);
@@ -94,23 +97,67 @@ using View = CarInteriorGraphics;
 const WarningLight kWarningLights[] = {
     {&View::leftBlinker, {356, 34}, kGreen, [](Painter& p) { Arrow(p, -1); }},
     {&View::rightBlinker, {476, 34}, kGreen, [](Painter& p) { Arrow(p, 1); }},
-    {&View::hazardLightsRenderer, {416, 34}, kRed, [](Painter& p) { p.Polygon({{32, 8}, {58, 55}, {6, 55}}).Stroke(7); }},
-    {&View::handbrakeLight, {370, 174}, kRed, [](Painter& p) { p.Circle({32, 32}, 27).Stroke(5).Text("P", {32, 32}, 44).Fill(); }},
-    {&View::seatbeltRenderer, {416, 174}, kRed,
-     [](Painter& p) { p.Circle({32, 12}, 10).Fill().RoundedRect(17, 27, 30, 32, 8).Stroke(5).Line({56, 20}, {8, 60}).Stroke(7); }},
-    {&View::sportModeLight, {462, 174}, kAmber, [](Painter& p) { p.RoundedRect(6, 6, 52, 52, 10).Stroke(5).Text("S", {32, 32}, 46).Fill(); }},
-    {&View::cruiseControlRenderer, {370, 222}, kGreen,
-     [](Painter& p) { p.Arc({32, 36}, 26, 140, 400).Stroke(6).Line({32, 38}, {18, 22}).Stroke(7, true); }},
-    {&View::oilRenderer, {416, 222}, kRed,
-     [](Painter& p) { p.Polygon({{4, 24}, {34, 28}, {58, 20}, {38, 48}, {10, 48}}).Circle({57, 38}, 5).Rect(16, 14, 14, 6).Fill(); }},
-    {&View::engineRenderer, {462, 222}, kAmber,
+    {&View::hazardLightsRenderer,
+     {416, 34},
+     kRed,
+     [](Painter& p) {
+         p.Polygon({{32, 8}, {58, 55}, {6, 55}}).Stroke(7);
+     }},
+    {&View::handbrakeLight,
+     {370, 174},
+     kRed,
+     [](Painter& p) {
+         p.Circle({32, 32}, 27).Stroke(5).Text("P", {32, 32}, 44).Fill();
+     }},
+    {&View::seatbeltRenderer,
+     {416, 174},
+     kRed,
+     [](Painter& p) {
+         p.Circle({32, 12}, 10).Fill().RoundedRect(17, 27, 30, 32, 8).Stroke(5).Line({56, 20}, {8, 60}).Stroke(7);
+     }},
+    {&View::sportModeLight,
+     {462, 174},
+     kAmber,
+     [](Painter& p) {
+         p.RoundedRect(6, 6, 52, 52, 10).Stroke(5).Text("S", {32, 32}, 46).Fill();
+     }},
+    {&View::cruiseControlRenderer,
+     {370, 222},
+     kGreen,
+     [](Painter& p) {
+         p.Arc({32, 36}, 26, 140, 400).Stroke(6).Line({32, 38}, {18, 22}).Stroke(7, true);
+     }},
+    {&View::oilRenderer,
+     {416, 222},
+     kRed,
+     [](Painter& p) {
+         p.Polygon({{4, 24}, {34, 28}, {58, 20}, {38, 48}, {10, 48}}).Circle({57, 38}, 5).Rect(16, 14, 14, 6).Fill();
+     }},
+    {&View::engineRenderer,
+     {462, 222},
+     kAmber,
      [](Painter& p) { p.Rect(12, 22, 38, 28).Rect(20, 12, 22, 6).Rect(2, 26, 6, 20).Rect(52, 27, 10, 18).Fill(); }},
     {&View::lightsShort, {34, 92}, kGreen, [](Painter& p) { Beam(p, 8); }},
     {&View::lightsLong, {82, 92}, kBlue, [](Painter& p) { Beam(p, 0); }},
-    {&View::wipersRenderer, {750, 92}, kBlue,
-     [](Painter& p) { p.Arc({32, 62}, 42, 228, 312).Stroke(6).Line({32, 56}, {44, 16}).Stroke(6, true); }},
-    {&View::lowFuelRenderer, {798, 92}, kAmber,
-     [](Painter& p) { p.Rect(12, 10, 26, 18).Stroke(6).Rect(9, 28, 32, 30).Fill().MoveTo({41, 36}).LineTo({54, 50}).LineTo({54, 18}).Stroke(5); }},
+    {&View::wipersRenderer,
+     {750, 92},
+     kBlue,
+     [](Painter& p) {
+         p.Arc({32, 62}, 42, 228, 312).Stroke(6).Line({32, 56}, {44, 16}).Stroke(6, true);
+     }},
+    {&View::lowFuelRenderer,
+     {798, 92},
+     kAmber,
+     [](Painter& p) {
+         p.Rect(12, 10, 26, 18)
+             .Stroke(6)
+             .Rect(9, 28, 32, 30)
+             .Fill()
+             .MoveTo({41, 36})
+             .LineTo({54, 50})
+             .LineTo({54, 18})
+             .Stroke(5);
+     }},
 };
 constexpr int kSymbolPixels = 64, kSymbolCount = std::size(kWarningLights);
 
@@ -160,9 +207,12 @@ NeedleProperties AddNeedle(GameObject& panel, const Dial& dial) {
 } // namespace
 
 std::shared_ptr<Material> GaugesMaterial(DialRanges ranges) {
-    const std::string key = "Gauges/" + std::to_string(ranges.thousandRpm) + "/" + std::to_string(ranges.kilometresPerHour);
+    const std::string key =
+        "Gauges/" + std::to_string(ranges.thousandRpm) + "/" + std::to_string(ranges.kilometresPerHour);
     return Resources::Cached<Material>(key, [ranges] {
-        return Material("Dashboard_Gauges").SetTexture(property::kMainTexture, std::make_shared<Texture>(PaintPanel(ranges), TextureOptions{.repeat = false}));
+        return Material("Dashboard_Gauges")
+            .SetTexture(property::kMainTexture,
+                        std::make_shared<Texture>(PaintPanel(ranges), TextureOptions{.repeat = false}));
     });
 }
 

@@ -14,17 +14,20 @@ namespace {
 
 using Json = nlohmann::json;
 
-#define FC_MEASURE(field) {#field, &BodyDesign::field}
+#define FC_MEASURE(field)                                                                                              \
+    { #field, &BodyDesign::field }
 const std::map<std::string, float BodyDesign::*> kMeasures{
-    FC_MEASURE(length), FC_MEASURE(width), FC_MEASURE(height), FC_MEASURE(wheelbase), FC_MEASURE(overhang),
-    FC_MEASURE(wheelRadius), FC_MEASURE(wheelWidth), FC_MEASURE(clearance), FC_MEASURE(noseY), FC_MEASURE(cowlY),
-    FC_MEASURE(hipY), FC_MEASURE(tailY), FC_MEASURE(noseBow), FC_MEASURE(noseCorner), FC_MEASURE(noseRake),
-    FC_MEASURE(noseRound), FC_MEASURE(tailBow), FC_MEASURE(tailCorner), FC_MEASURE(tailRake), FC_MEASURE(tailRound),
-    FC_MEASURE(taper), FC_MEASURE(haunch), FC_MEASURE(shoulder), FC_MEASURE(crown), FC_MEASURE(fender),
-    FC_MEASURE(scallop), FC_MEASURE(bumperStep), FC_MEASURE(flare), FC_MEASURE(archSquare), FC_MEASURE(cowlGap),
-    FC_MEASURE(deck), FC_MEASURE(screenRun), FC_MEASURE(backRun), FC_MEASURE(screenBow), FC_MEASURE(backBow),
-    FC_MEASURE(roofArch), FC_MEASURE(roofDrop), FC_MEASURE(tumble), FC_MEASURE(pillar), FC_MEASURE(pillarTop),
-    FC_MEASURE(kink), FC_MEASURE(stretch)};
+    FC_MEASURE(length),     FC_MEASURE(width),       FC_MEASURE(height),     FC_MEASURE(wheelbase),
+    FC_MEASURE(overhang),   FC_MEASURE(wheelRadius), FC_MEASURE(wheelWidth), FC_MEASURE(clearance),
+    FC_MEASURE(noseY),      FC_MEASURE(cowlY),       FC_MEASURE(hipY),       FC_MEASURE(tailY),
+    FC_MEASURE(noseBow),    FC_MEASURE(noseCorner),  FC_MEASURE(noseRake),   FC_MEASURE(noseRound),
+    FC_MEASURE(tailBow),    FC_MEASURE(tailCorner),  FC_MEASURE(tailRake),   FC_MEASURE(tailRound),
+    FC_MEASURE(taper),      FC_MEASURE(haunch),      FC_MEASURE(shoulder),   FC_MEASURE(crown),
+    FC_MEASURE(fender),     FC_MEASURE(scallop),     FC_MEASURE(bumperStep), FC_MEASURE(flare),
+    FC_MEASURE(archSquare), FC_MEASURE(cowlGap),     FC_MEASURE(deck),       FC_MEASURE(screenRun),
+    FC_MEASURE(backRun),    FC_MEASURE(screenBow),   FC_MEASURE(backBow),    FC_MEASURE(roofArch),
+    FC_MEASURE(roofDrop),   FC_MEASURE(tumble),      FC_MEASURE(pillar),     FC_MEASURE(pillarTop),
+    FC_MEASURE(kink),       FC_MEASURE(stretch)};
 #undef FC_MEASURE
 
 const std::map<std::string, Finish BodyDesign::*> kFinishes{

@@ -47,7 +47,8 @@ void AddExhausts(Coachwork& work, CarName car) {
     const PanelMap tail(body.shape, Panel::Tail);
     for (const float across : racer ? std::vector{0.55f, 0.665f} : std::vector{0.62f}) {
         for (const float side : {-1.0f, 1.0f}) {
-            const Vec3 mouth = tail.Probe(body.shell, {across, racer ? 0.13f : 0.08f}).position * Vec3{side, 1, 1} - kForward * 0.045f;
+            const Vec3 mouth =
+                tail.Probe(body.shell, {across, racer ? 0.13f : 0.08f}).position * Vec3{side, 1, 1} - kForward * 0.045f;
             Use(work.solid, Finish::Chrome).Cylinder(mouth + kForward * 0.14f, mouth, radius, radius, 10);
             Use(work.solid, Finish::Void).Disc(mouth - kForward * 0.002f, -kForward, radius * 0.78f, 10);
             work.view.ExhaustFlameHolder->CreateChild("Outlet", mouth, Euler(0, 180, 0));
@@ -63,8 +64,10 @@ void BakeOcclusion(MeshBuilder& mesh, const BodyShape& shape) {
     });
 }
 
-SkinnedMeshRenderer& AddSkin(Coachwork& work, std::string name, MeshBuilder& mesh, std::vector<std::shared_ptr<Material>> materials) {
-    auto& renderer = work.root.CreateChild(std::move(name)).AddComponent<SkinnedMeshRenderer>(mesh.Build(), std::move(materials));
+SkinnedMeshRenderer& AddSkin(Coachwork& work, std::string name, MeshBuilder& mesh,
+                             std::vector<std::shared_ptr<Material>> materials) {
+    auto& renderer =
+        work.root.CreateChild(std::move(name)).AddComponent<SkinnedMeshRenderer>(mesh.Build(), std::move(materials));
     renderer.Bind(work.bones);
     work.view.allRenderers.emplace_back(renderer);
     return renderer;
@@ -101,7 +104,8 @@ void AddWheelHolders(const CarDimensions& size, CarExteriorGraphics& view) {
     for (const bool front : {true, false}) {
         for (const bool right : {false, true}) {
             const std::string name = std::string(front ? "Front" : "Rear") + (right ? "Right" : "Left");
-            GameObject& corner = view.Owner().CreateChild(name, size.WheelCentre(front, right), Euler(0, right ? 180 : 0, 0));
+            GameObject& corner =
+                view.Owner().CreateChild(name, size.WheelCentre(front, right), Euler(0, right ? 180 : 0, 0));
             view.wheelsHolder.emplace_back(corner.CreateChild("WheelHolder"))->SetLocalScale(view.wheelScale);
         }
     }
@@ -138,7 +142,8 @@ void BuildExterior(CarName car, GameObject& root) {
     AddOutsideOnly(*body, view);
     AddWheelHolders(size, view);
     AddCameraPoints(*body, car, view);
-    root.AddComponent<ContactShadow>(Vec2{size.width, size.length}, Vec3{0, 0, (size.nose + size.tail) / 2}).opacity = 0.75f;
+    root.AddComponent<ContactShadow>(Vec2{size.width, size.length}, Vec3{0, 0, (size.nose + size.tail) / 2}).opacity =
+        0.75f;
 }
 
 } // namespace fc::content::cars

@@ -35,8 +35,13 @@ void Mirror(MeshBuilder& mesh, const Body& body) {
     mesh.Translate({0.14f, 0.075f, -0.035f}).Rotate({0, 14, 0});
     const auto ring = [](float size, float depth) {
         Points points;
-        for (const Vec2& p : {Vec2{-0.08f, -0.04f}, {-0.075f, 0.035f}, {-0.03f, 0.052f}, {0.07f, 0.05f}, {0.1f, 0.02f},
-                              {0.09f, -0.025f}, {0.04f, -0.045f}})
+        for (const Vec2& p : {Vec2{-0.08f, -0.04f},
+                              {-0.075f, 0.035f},
+                              {-0.03f, 0.052f},
+                              {0.07f, 0.05f},
+                              {0.1f, 0.02f},
+                              {0.09f, -0.025f},
+                              {0.04f, -0.045f}})
             points.emplace_back(p * size, depth);
         return points;
     };
@@ -50,7 +55,8 @@ void Lip(MeshBuilder& mesh, const Body& body) {
     for (const Vec2& station : {Vec2{0, 1}, {0.3f, 1}, {0.58f, 0.95f}, {0.8f, 0.7f}, {0.95f, 0.05f}}) {
         const Vec3 edge = tail.Probe(body.shell, {station.x, 0.99f}).position;
         const Vec3 tip = edge + Vec3{0, 0.05f, -0.06f} * station.y;
-        rings.push_back({OnDeck(body, edge.x, edge.z + 0.1f) - kUp * 0.004f, tip, tip - kUp * 0.012f, edge - kUp * 0.03f});
+        rings.push_back(
+            {OnDeck(body, edge.x, edge.z + 0.1f) - kUp * 0.004f, tip, tip - kUp * 0.012f, edge - kUp * 0.03f});
     }
     Use(mesh, body.shape.design.roof == Finish::Gloss ? Finish::Gloss : Finish::Paint);
     CrispLoft(mesh, rings);
@@ -64,7 +70,8 @@ void Visor(MeshBuilder& mesh, const Body& body) {
     for (const float share : {0.0f, 0.45f, 0.8f, 1.0f}) {
         const Vec2 edge{corner.x * share, Lerp(centreZ, corner.z, 0.45f * Square(share))};
         const Vec3 top = OnRoof(body, edge), tip = top + Vec3{0, -0.022f, -reach};
-        rings.push_back({OnRoof(body, edge + Vec2{0, 0.12f}), top + kUp * 0.006f, tip, tip - kUp * 0.018f, top - kUp * 0.09f});
+        rings.push_back(
+            {OnRoof(body, edge + Vec2{0, 0.12f}), top + kUp * 0.006f, tip, tip - kUp * 0.018f, top - kUp * 0.09f});
     }
     Use(mesh, RoofFinish(body));
     CrispLoft(mesh, rings);
@@ -83,7 +90,8 @@ void Rails(MeshBuilder& mesh, const Body& body) {
     Points rail = RoofLine(body, 0.97f, 0.036f);
     rail.front().y -= 0.045f;
     rail.back().y -= 0.045f;
-    Use(mesh, body.shape.design.frame == Finish::Chrome ? Finish::Chrome : Finish::Plastic).Tube(rail, 0.018f, 0.018f, 4);
+    Use(mesh, body.shape.design.frame == Finish::Chrome ? Finish::Chrome : Finish::Plastic)
+        .Tube(rail, 0.018f, 0.018f, 4);
 }
 
 void Rack(MeshBuilder& mesh, const Body& body) {
@@ -105,14 +113,16 @@ void Spare(MeshBuilder& mesh, const Body& body) {
     const float radius = body.shape.size.wheelRadius * 0.86f;
     const auto scope = mesh.Scoped();
     mesh.Translate({0, body.shape.design.tailY - 0.06f, body.shape.size.tail + 0.09f}).Rotate({-90, 0, 0});
-    Use(mesh, Finish::Plastic).Lathe({{radius, 0}, {radius, 0.19f}, {radius - 0.04f, 0.23f}, {radius * 0.72f, 0.23f}}, 20);
+    Use(mesh, Finish::Plastic)
+        .Lathe({{radius, 0}, {radius, 0.19f}, {radius - 0.04f, 0.23f}, {radius * 0.72f, 0.23f}}, 20);
     Use(mesh, Finish::Paint).Lathe({{radius * 0.72f, 0.23f}, {radius * 0.62f, 0.255f}, {0, 0.265f}}, 20);
 }
 
 void Steps(MeshBuilder& mesh, const Body& body) {
     const BodyShape& shape = body.shape;
     const float length = shape.size.wheelbase - 2 * shape.archRadius - 0.2f;
-    Use(mesh, Finish::Silver).BevelledBox({shape.halfWidth - 0.03f, shape.size.clearance - 0.01f, 0}, {0.18f, 0.045f, length}, 0.015f);
+    Use(mesh, Finish::Silver)
+        .BevelledBox({shape.halfWidth - 0.03f, shape.size.clearance - 0.01f, 0}, {0.18f, 0.045f, length}, 0.015f);
 }
 
 void SidePipes(MeshBuilder& mesh, const Body& body) {
@@ -137,14 +147,16 @@ void Fins(MeshBuilder& mesh, const Body& body) {
     for (const float t : {0.0f, 0.5f, 1.0f}) {
         const Vec3 root = OnDeck(body, x, Lerp(end + 1.15f, end, t)) - kUp * 0.02f;
         const Vec3 crest = root + Vec3{0.02f, 0.01f + 0.19f * t, -0.17f * t};
-        rings.push_back({root - kRight * 0.09f, crest - kRight * 0.012f, crest + kRight * 0.012f, root + Vec3{0.05f, -0.02f, 0}});
+        rings.push_back(
+            {root - kRight * 0.09f, crest - kRight * 0.012f, crest + kRight * 0.012f, root + Vec3{0.05f, -0.02f, 0}});
     }
     CrispLoft(Use(mesh, Finish::Paint), rings);
 }
 
 void DorsalFin(MeshBuilder& mesh, const Body& body) {
     const Vec3 start = OnRoof(body, body.greenhouse.Eaves().back()), foot = OnDeck(body, 0, DeckEnd(body) + 0.3f);
-    Use(mesh, Finish::Paint).Extrude({start, {0, start.y - 0.03f, foot.z + 0.08f}, foot, {0, foot.y, start.z}}, kRight * 0.012f);
+    Use(mesh, Finish::Paint)
+        .Extrude({start, {0, start.y - 0.03f, foot.z + 0.08f}, foot, {0, foot.y, start.z}}, kRight * 0.012f);
 }
 
 void Wing(MeshBuilder& mesh, const Body& body) {
@@ -155,7 +167,8 @@ void Wing(MeshBuilder& mesh, const Body& body) {
     const Vec3 edge{0, OnDeck(body, 0, foot.z).y + rise, foot.z + 0.05f};
     Use(mesh, Finish::Gloss);
     const Vec3 head{foot.x, edge.y + 0.01f, edge.z - 0.06f};
-    mesh.Extrude({foot + Vec3{0, -0.03f, 0.09f}, head, head - kForward * 0.12f, foot + Vec3{0, -0.03f, -0.06f}}, kRight * 0.02f);
+    mesh.Extrude({foot + Vec3{0, -0.03f, 0.09f}, head, head - kForward * 0.12f, foot + Vec3{0, -0.03f, -0.06f}},
+                 kRight * 0.02f);
     const Vec3 tip = edge + kRight * halfSpan;
     mesh.Extrude({tip + Vec3{0, -0.03f, 0}, tip + Vec3{0, 0.03f, -0.05f}, tip + Vec3{0, 0.085f, -kChord - 0.06f},
                   tip + Vec3{0, -0.04f, -kChord}},
@@ -171,9 +184,9 @@ struct Fitting {
 };
 
 const std::map<std::string_view, Fitting> kFittings{
-    {"lip", {Lip}},   {"visor", {Visor}},       {"rails", {Rails}},         {"rack", {Rack}},
-    {"steps", {Steps}}, {"lightBar", {LightBar}}, {"sidePipes", {SidePipes}}, {"rollBar", {RollBar}},
-    {"fins", {Fins}}, {"dorsalFin", {DorsalFin}}, {"wing", {Wing}},           {"spare", {Spare, true}}};
+    {"lip", {Lip}},     {"visor", {Visor}},         {"rails", {Rails}},         {"rack", {Rack}},
+    {"steps", {Steps}}, {"lightBar", {LightBar}},   {"sidePipes", {SidePipes}}, {"rollBar", {RollBar}},
+    {"fins", {Fins}},   {"dorsalFin", {DorsalFin}}, {"wing", {Wing}},           {"spare", {Spare, true}}};
 
 } // namespace
 

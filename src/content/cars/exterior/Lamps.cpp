@@ -33,7 +33,9 @@ public:
                                  glow.haloRadius, kForward * end});
         return *this;
     }
-    LampGroup& AddPair(const Surface& lenses, const Glow& glow) { return Add(lenses, glow).Add(lenses.Mirrored(), glow); }
+    LampGroup& AddPair(const Surface& lenses, const Glow& glow) {
+        return Add(lenses, glow).Add(lenses.Mirrored(), glow);
+    }
 
     GameObject& Build() {
         if (!mesh.Empty()) {
@@ -61,7 +63,8 @@ Projector& AddBeam(GameObject& holder, const Body& body, float range, float dipD
 /// The strip at the top of the rear window.
 Surface HighBrakeLamp(const Body& body) {
     const float end = DistancesAlong(body.greenhouse.Foot()).back();
-    const Region strip = Region::Box({end - 0.22f, Greenhouse::kFrameTop - 0.11f}, {end + 1, Greenhouse::kFrameTop - 0.06f});
+    const Region strip =
+        Region::Box({end - 0.22f, Greenhouse::kFrameTop - 0.11f}, {end + 1, Greenhouse::kFrameTop - 0.06f});
     return body.shell.Copy(Unrolled(1).Only(Zone::Cabin), strip);
 }
 
@@ -101,7 +104,8 @@ void AddLamps(const Body& body, const Surface& headlamps, CarExteriorGraphics& v
                          .AddPair(red, {kTailLight, 3.2f, 0.55f, 0.6f, 0.003f})
                          .AddPair(HighBrakeLamp(body), {kTailLight, 3, 0, 0, 0.004f})
                          .Build();
-    view.reverseLightsHolder = LampGroup(lamps, "Reverse").AddPair(Lenses(body.shell, Finish::Clear), {kWhite, 2.5f, 0.3f, 0.5f}).Build();
+    view.reverseLightsHolder =
+        LampGroup(lamps, "Reverse").AddPair(Lenses(body.shell, Finish::Clear), {kWhite, 2.5f, 0.3f, 0.5f}).Build();
     view.blinkerLeft = LampGroup(lamps, "BlinkerLeft").Add(amber.Mirrored(), blinker).Build();
     view.blinkerRight = LampGroup(lamps, "BlinkerRight").Add(amber, blinker).Build();
 

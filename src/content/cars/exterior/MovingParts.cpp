@@ -48,7 +48,8 @@ void HangDoor(Coachwork& work, const Surface& rightLeaf, SideEnum side) {
     GameObject& hinge = work.BeginBone(name, pivot);
     work.Add(side == SideEnum::Right ? rightLeaf : rightLeaf.Mirrored());
     work.EndBone();
-    Animator& animator = hinge.AddComponent<Animator>(Resources::Cached<AnimatorController>("CarDoor", MakeDoorController));
+    Animator& animator =
+        hinge.AddComponent<Animator>(Resources::Cached<AnimatorController>("CarDoor", MakeDoorController));
     animator.bones = {hinge};
 
     const Vec3 hip = body.layout.passengerSeat;
@@ -80,14 +81,17 @@ Surface PopUpPod(const Body& body, Vec3 hinge, Vec2 size, float liftDegrees) {
     };
     const auto addPanel = [&](Vec2 from, Vec2 to, float out, Finish finish) {
         pod.faces.push_back({{front(from, out), front({to.x, from.y}, out), front(to, out), front({from.x, to.y}, out)},
-                             Zone::Applied, finish});
+                             Zone::Applied,
+                             finish});
     };
     addPanel({0, 0}, {1, 1}, 0, Finish::Gloss);
     addPanel({0.1f, 0.25f}, {0.9f, 0.85f}, 0.008f, Finish::Beam);
     for (const float x : {low.x, low.x + size.x}) {
         const Vec3 normal = kRight * Sign(x - hinge.x);
-        pod.faces.push_back({{{{x, hinge.y - 0.02f, hinge.z}, normal, {}}, {top(x), normal, {}}, {bottom(x), normal, {}}},
-                             Zone::Applied, Finish::Plastic});
+        pod.faces.push_back(
+            {{{{x, hinge.y - 0.02f, hinge.z}, normal, {}}, {top(x), normal, {}}, {bottom(x), normal, {}}},
+             Zone::Applied,
+             Finish::Plastic});
     }
     return pod;
 }
@@ -118,8 +122,9 @@ Surface AddPopUpLamps(Coachwork& work) {
     constexpr Vec2 kLidMetres{0.32f, 0.24f};
     const BodyShape& shape = work.body.shape;
     const float lift = -work.view.lightLidAngle;
-    const Vec3 hinge = OnDeck(work.body, shape.halfWidth * 0.56f,
-                              shape.size.nose - shape.design.noseBow * 0.7f - std::max(shape.design.noseRake, 0.0f) - 0.4f);
+    const Vec3 hinge =
+        OnDeck(work.body, shape.halfWidth * 0.56f,
+               shape.size.nose - shape.design.noseBow * 0.7f - std::max(shape.design.noseRake, 0.0f) - 0.4f);
     Surface pod = PopUpPod(work.body, hinge, kLidMetres, lift);
 
     work.view.mainLightsWithAnimation = true;
@@ -172,9 +177,11 @@ void AddWipers(const Body& body, GameObject& parent, GenericCarGraphics& view) {
     const auto add = [&](std::string name, float x) {
         // The arm swings in the plane through its pivot and the two ends of its tip's arc.
         const Vec3 pivot = OnWindscreen(body, x, 0.02f);
-        const Vec3 parked = OnWindscreen(body, x + length, 0.04f) - pivot, raised = OnWindscreen(body, x, length) - pivot;
+        const Vec3 parked = OnWindscreen(body, x + length, 0.04f) - pivot,
+                   raised = OnWindscreen(body, x, length) - pivot;
         const Vec3 out = Normalized(Cross(parked, raised));
-        GameObject& mount = parent.CreateChild(std::move(name), pivot + out * 0.026f, LookRotation(out, Cross(out, parked)));
+        GameObject& mount =
+            parent.CreateChild(std::move(name), pivot + out * 0.026f, LookRotation(out, Cross(out, parked)));
         GameObject& blade = mount.CreateChild("Arm");
         blade.AddComponent<MeshRenderer>(mesh).castShadows = false;
         return NeedleProperties{blade, 0, kSweepDegrees, AxisToRotate::Z};

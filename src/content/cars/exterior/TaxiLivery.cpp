@@ -22,7 +22,9 @@ Material MakeSignMaterial() {
     face.SetColor(kInk).Text("TAXI", {128, 42}, 80).Fill();
     for (int square = 0; square < 32; ++square)
         face.Rect(float(square) * 8, square % 2 == 0 ? 80 : 88, 8, 8).Fill();
-    return Material("TaxiSign").SetTexture(property::kMainTexture, std::make_shared<Texture>(face.ToBitmap(), TextureOptions{.repeat = false}));
+    return Material("TaxiSign")
+        .SetTexture(property::kMainTexture,
+                    std::make_shared<Texture>(face.ToBitmap(), TextureOptions{.repeat = false}));
 }
 
 std::shared_ptr<Mesh> MakeSignMesh() {
@@ -38,9 +40,11 @@ std::shared_ptr<Mesh> MakeSignMesh() {
     for (const float side : {-1.0f, 1.0f}) {
         mesh.Quad(corner(side, side, false), corner(side, side, true), corner(-side, side, true),
                   corner(-side, side, false), {0, 0}, {1, 1});
-        mesh.Polygon({corner(side, -1, false), corner(side, -1, true), corner(side, 1, true), corner(side, 1, false)}, kRight * side);
+        mesh.Polygon({corner(side, -1, false), corner(side, -1, true), corner(side, 1, true), corner(side, 1, false)},
+                     kRight * side);
     }
-    return mesh.Polygon({corner(-1, -1, true), corner(-1, 1, true), corner(1, 1, true), corner(1, -1, true)}, kUp).Build();
+    return mesh.Polygon({corner(-1, -1, true), corner(-1, 1, true), corner(1, 1, true), corner(1, -1, true)}, kUp)
+        .Build();
 }
 
 GameObject& AddSignLamps(GameObject& sign, std::string name, Color color) {
@@ -64,7 +68,9 @@ Surface CheckerBand(const Body& body) {
     const PanelMap side(body.shape, Panel::Side);
     const float end = body.shape.frontAxle - body.shape.archRadius - 0.12f, top = side.ToView({0, kTopLevel}).y;
     const Vec2 start{-end, top - 2 * kSquareMetres};
-    return body.shell.Copy(side.view, Region::Box(start, {end, top})).Set(Finish::Checker).Set(Zone::Applied)
+    return body.shell.Copy(side.view, Region::Box(start, {end, top}))
+        .Set(Finish::Checker)
+        .Set(Zone::Applied)
         .Edit([&](Corner& corner) { corner.chart = (side.view.project(corner) - start) / (2 * kSquareMetres); })
         .Lift(0.005f);
 }
@@ -73,7 +79,8 @@ std::shared_ptr<Material> CheckerMaterial() {
     return Resources::Cached<Material>("Taxi_Checkers", [] {
         Painter squares(32, 32, Color::Hex(0xF2F0E8));
         squares.SetColor(kInk).Rect(0, 0, 16, 16).Rect(16, 16, 16, 16).Fill();
-        return Material("Taxi_Checkers").SetTexture(property::kMainTexture, std::make_shared<Texture>(squares.ToBitmap()));
+        return Material("Taxi_Checkers")
+            .SetTexture(property::kMainTexture, std::make_shared<Texture>(squares.ToBitmap()));
     });
 }
 

@@ -73,9 +73,12 @@ void AddTyre(MeshBuilder& mesh, const Rim& rim) {
 
 void AddBarrel(MeshBuilder& mesh, const Rim& rim) {
     const float inner = rim.InnerRadius(), seat = kFace - rim.recess - 0.012f;
-    Dip(mesh, rim.edge).Lathe({{rim.radius, kFace - 0.009f}, {rim.radius - rim.lip * 0.45f, kFace + 0.001f}, {inner, seat}},
-                              kSides);
-    Dip(mesh, Finish::Paint).SetColor(Color::Hex(0x4A4A4A)).SetGloss(0).Lathe({{inner + 0.002f, seat + 0.002f}, {inner, 0}}, kSides / 2);
+    Dip(mesh, rim.edge)
+        .Lathe({{rim.radius, kFace - 0.009f}, {rim.radius - rim.lip * 0.45f, kFace + 0.001f}, {inner, seat}}, kSides);
+    Dip(mesh, Finish::Paint)
+        .SetColor(Color::Hex(0x4A4A4A))
+        .SetGloss(0)
+        .Lathe({{inner + 0.002f, seat + 0.002f}, {inner, 0}}, kSides / 2);
     Dip(mesh, Finish::Void).Disc({0, 0, 0}, kUp, inner + 0.01f, kSides / 2);
     Dip(mesh, Finish::Mesh).SetColor(Color::Hex(0x4E5055)).Disc({0, kDiscLevel, 0}, kUp, kDiscRadius, 18);
 }
@@ -121,7 +124,8 @@ void AddSpokes(MeshBuilder& mesh, const Rim& rim) {
 
 /// A pressed dish; its "spokes" are holes whose radius is the tip width.
 void AddDish(MeshBuilder& mesh, const Rim& rim) {
-    mesh.Lathe({{rim.InnerRadius() + 0.006f, rim.Level(1)}, {Lerp(rim.hub, rim.InnerRadius(), 0.4f), rim.Level(0.5f)},
+    mesh.Lathe({{rim.InnerRadius() + 0.006f, rim.Level(1)},
+                {Lerp(rim.hub, rim.InnerRadius(), 0.4f), rim.Level(0.5f)},
                 {rim.hub * 0.7f, rim.Level(0)}},
                kSides);
     Dip(mesh, Finish::Void);
@@ -138,7 +142,8 @@ void AddHub(MeshBuilder& mesh, const Rim& rim) {
         mesh.Lathe({{rim.hub, level - 0.015f}, {rim.hub * 0.8f, level + 0.012f}, {0, level + 0.026f}}, 16);
         return;
     }
-    Dip(mesh, Finish::Paint).Lathe({{rim.hub * 1.15f, level - 0.02f}, {rim.hub, level + 0.008f}, {0, level + 0.008f}}, 12);
+    Dip(mesh, Finish::Paint)
+        .Lathe({{rim.hub * 1.15f, level - 0.02f}, {rim.hub, level + 0.008f}, {0, level + 0.008f}}, 12);
     Dip(mesh, Finish::Gloss).Disc({0, level + 0.011f, 0}, kUp, rim.hub * 0.4f, 8);
     for (int nut = 0; nut < kNuts; ++nut)
         mesh.Disc(AngleAxis(360.0f * float(nut) / kNuts, kUp) * Vec3{0, level + 0.01f, rim.hub * 0.7f}, kUp, 0.008f, 5);
@@ -171,16 +176,15 @@ std::shared_ptr<Mesh> MakeCaliper() {
     };
     const float outer = kDiscRadius + 0.012f, inner = kDiscRadius - 0.06f;
     Dip(mesh, Finish::Paint).SetEmission(0.12f);
-    mesh.Prism({at(-1, outer - 0.012f), at(-0.45f, outer), at(0.45f, outer), at(1, outer - 0.012f), at(1, inner + 0.015f),
-                at(0, inner), at(-1, inner + 0.015f)},
+    mesh.Prism({at(-1, outer - 0.012f), at(-0.45f, outer), at(0.45f, outer), at(1, outer - 0.012f),
+                at(1, inner + 0.015f), at(0, inner), at(-1, inner + 0.015f)},
                0, kDiscLevel + 0.03f);
     return mesh.Build();
 }
 
 std::shared_ptr<Material> PartMaterial(const std::string& name, float reflection) {
-    return Resources::Cached<Material>(name, [&] {
-        return Material(name).SetFloat(property::kReflectionStrength, reflection);
-    });
+    return Resources::Cached<Material>(
+        name, [&] { return Material(name).SetFloat(property::kReflectionStrength, reflection); });
 }
 
 } // namespace

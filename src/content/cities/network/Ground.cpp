@@ -55,8 +55,12 @@ std::vector<Vec3> CrossSection(const Street& street, float along, float pavement
     const float kerb = street.profile.HalfWidth();
     const float back = kerb + pavementWidth + kOverlapMetres;
     const auto at = [&](float toRight, float height) { return FromPlan(street.Point(along, toRight), height); };
-    return {at(-back, kKerbHeightMetres), at(-kerb - kKerbRampMetres, kKerbHeightMetres), at(-kerb, 0), at(kerb, 0),
-            at(kerb + kKerbRampMetres, kKerbHeightMetres), at(back, kKerbHeightMetres)};
+    return {at(-back, kKerbHeightMetres),
+            at(-kerb - kKerbRampMetres, kKerbHeightMetres),
+            at(-kerb, 0),
+            at(kerb, 0),
+            at(kerb + kKerbRampMetres, kKerbHeightMetres),
+            at(back, kKerbHeightMetres)};
 }
 
 void BuildStreet(const Street& street, const std::vector<Ref<RoadTile>>& tiles, float pavementWidth) {
@@ -75,7 +79,8 @@ void BuildJunction(const Junction& junction, const RoadTile& tile) {
     Surface surface;
     const Polygon outline = junction.Outline();
     for (size_t i = 0; i < outline.size(); ++i)
-        surface.AddTriangle(FromPlan(junction.position), FromPlan(outline[i]), FromPlan(outline[(i + 1) % outline.size()]));
+        surface.AddTriangle(FromPlan(junction.position), FromPlan(outline[i]),
+                            FromPlan(outline[(i + 1) % outline.size()]));
 
     for (const JunctionCorner& corner : junction.corners) {
         std::vector<Vec3> gutter, kerbTop, back;

@@ -32,7 +32,8 @@ std::vector<ArmPavements> BuildCorners(const Junction& junction, const RoadTile&
     std::vector<ArmPavements> arms;
     for (const JunctionArm& arm : junction.arms) {
         const auto add = [&](float side) {
-            return &AddWaypoint(tile, "Pavement", BesideCrossing(junction, arm, side, kWalkLineInsetMetres), arm.direction);
+            return &AddWaypoint(tile, "Pavement", BesideCrossing(junction, arm, side, kWalkLineInsetMetres),
+                                arm.direction);
         };
         arms.push_back({add(-1), add(1)});
     }
@@ -47,7 +48,8 @@ std::vector<ArmPavements> BuildCorners(const Junction& junction, const RoadTile&
     return arms;
 }
 
-void BuildAlong(const Carriageway& way, const std::vector<Ref<RoadTile>>& tiles, WaypointPeople& from, WaypointPeople& to) {
+void BuildAlong(const Carriageway& way, const std::vector<Ref<RoadTile>>& tiles, WaypointPeople& from,
+                WaypointPeople& to) {
     const float kerb = way.street.profile.HalfWidth();
     WaypointPeople* previous = &from;
     const auto append = [&](WaypointPeople& next) { LinkBothWays(*std::exchange(previous, &next), next); };
@@ -56,8 +58,8 @@ void BuildAlong(const Carriageway& way, const std::vector<Ref<RoadTile>>& tiles,
         const float centre = way.TileCentre(passed);
         const auto onWalkingLine = [&](float along) { return way.Point(along, kerb + kWalkLineInsetMetres); };
         append(AddWaypoint(tile, "Pavement", onWalkingLine(centre - kClientBayMetres), -way.Direction()));
-        append(AddWaypoint(tile, way.forwards ? "Client_Up" : "Client_Down", way.Point(centre, kerb + kClientInsetMetres),
-                           -RightOf(way.Direction())));
+        append(AddWaypoint(tile, way.forwards ? "Client_Up" : "Client_Down",
+                           way.Point(centre, kerb + kClientInsetMetres), -RightOf(way.Direction())));
         append(AddWaypoint(tile, "Pavement", onWalkingLine(centre + kClientBayMetres), way.Direction()));
     }
     append(to);
@@ -66,8 +68,9 @@ void BuildAlong(const Carriageway& way, const std::vector<Ref<RoadTile>>& tiles,
 void BuildCrossing(const Junction& junction, const JunctionArm& arm, const RoadTile& tile, ArmPavements pavements,
                    IntersectionRoad& road) {
     const auto addEnd = [&](float side) -> WaypointPeople& {
-        WaypointPeople& end = AddWaypoint(tile, "Crossing", BesideCrossing(junction, arm, side, kCrossingWaitInsetMetres),
-                                          RightOf(arm.direction) * -side);
+        WaypointPeople& end =
+            AddWaypoint(tile, "Crossing", BesideCrossing(junction, arm, side, kCrossingWaitInsetMetres),
+                        RightOf(arm.direction) * -side);
         end.intersection = end.crossRoad = true;
         road.peopleIntersectionWaypoints.emplace_back(end);
         return end;
@@ -90,7 +93,8 @@ void BuildPavements(const CityPlan& plan, const CityObjects& objects) {
         const auto mouthAt = [&](int junction) { return mouths[junction][ArmOf(plan.junctions[junction], street)]; };
         for (const bool forwards : {true, false}) {
             const Carriageway way{plan.streets[street], forwards};
-            BuildAlong(way, objects.streetTiles[street], *mouthAt(way.JunctionBehind()).right, *mouthAt(way.JunctionAhead()).left);
+            BuildAlong(way, objects.streetTiles[street], *mouthAt(way.JunctionBehind()).right,
+                       *mouthAt(way.JunctionAhead()).left);
         }
     }
 

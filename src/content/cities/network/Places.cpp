@@ -38,7 +38,8 @@ std::vector<const RoadTile*> SpreadOut(const std::vector<const RoadTile*>& tiles
     while (std::ssize(picked) < count) {
         picked.push_back(tiles[std::ranges::max_element(clearance) - clearance.begin()]);
         for (size_t i = 0; i < tiles.size(); ++i)
-            clearance[i] = std::min(clearance[i], Distance(tiles[i]->Owner().Position(), picked.back()->Owner().Position()));
+            clearance[i] =
+                std::min(clearance[i], Distance(tiles[i]->Owner().Position(), picked.back()->Owner().Position()));
     }
     return picked;
 }
@@ -68,7 +69,8 @@ void BuildStartPositions(const CityPlan& plan, CityObjects& objects) {
         const Street& street = *std::ranges::max_element(plan.streets, {}, grandeur);
         const Carriageway way{street, street.rightBlock == block};
         Place(*objects.startPositions, "Start_" + plan.blocks[block].landmark,
-              way.Point(way.Begin() + kStartPastMouthMetres, street.profile.LaneOffset(0)), way.Direction(), kCarDropMetres);
+              way.Point(way.Begin() + kStartPastMouthMetres, street.profile.LaneOffset(0)), way.Direction(),
+              kCarDropMetres);
     }
 }
 

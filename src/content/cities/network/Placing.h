@@ -10,7 +10,8 @@ constexpr float kCarDropMetres = 0.15f;
 
 /// A child at a place on the map. The parent must not be rotated.
 inline GameObject& Place(GameObject& parent, std::string name, Vec2 position, Vec2 facing, float height = 0) {
-    return parent.CreateChild(std::move(name), FromPlan(position, height) - parent.Position(), Euler(0, YawOf(facing), 0));
+    return parent.CreateChild(std::move(name), FromPlan(position, height) - parent.Position(),
+                              Euler(0, YawOf(facing), 0));
 }
 
 inline void LinkBothWays(Waypoint& a, Waypoint& b) {

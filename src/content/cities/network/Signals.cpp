@@ -28,7 +28,8 @@ constexpr float kCentreLineClearanceMetres = 0.8f;
 GameObject& MakeGate(GameObject& tile, std::string name, int layer, const Junction& junction, const JunctionArm& arm,
                      float along) {
     const float width = arm.halfWidth - kCentreLineClearanceMetres;
-    GameObject& gate = Place(tile, std::move(name), junction.Point(arm, along, -arm.halfWidth + width / 2), -arm.direction);
+    GameObject& gate =
+        Place(tile, std::move(name), junction.Point(arm, along, -arm.halfWidth + width / 2), -arm.direction);
     gate.SetLayer(layer);
     gate.AddComponent<BoxCollider>(Vec3{width, kTriggerHeightMetres, kTriggerDepthMetres},
                                    Vec3{0, kTriggerHeightMetres / 2, 0})
@@ -38,8 +39,8 @@ GameObject& MakeGate(GameObject& tile, std::string name, int layer, const Juncti
 
 IntersectionRoad MakeApproach(GameObject& tile, const Junction& junction, const JunctionArm& arm) {
     const float stopLine = arm.mouth + kStopLineSetbackMetres;
-    GameObject& stop = MakeGate(tile, "StopTrigger", GameLayers::trafficLights, junction, arm,
-                                stopLine - kFinePastStopLineMetres);
+    GameObject& stop =
+        MakeGate(tile, "StopTrigger", GameLayers::trafficLights, junction, arm, stopLine - kFinePastStopLineMetres);
     stop.CreateChild("Upstream", -kForward * kUpstreamMarkMetres);
     GameObject& approach = MakeGate(tile, "ApproachTrigger", GameLayers::waterLayer, junction, arm,
                                     std::min(stopLine + kApproachBeforeStopLineMetres, kFarthestApproachMetres));

@@ -54,12 +54,14 @@ Node Stepper(Node parent, std::string previousName, std::string nextName) {
 }
 
 Node InputField(Node parent, std::string name, const Caption& placeholder, int characterLimit) {
-    const Node well = Well(parent, std::move(name)).Height(kFieldHeight).MinWidth(kFieldMinWidth).AsRow().Pad({kGap, 0});
+    const Node well =
+        Well(parent, std::move(name)).Height(kFieldHeight).MinWidth(kFieldMinWidth).AsRow().Pad({kGap, 0});
     well.Border(kWhite.WithAlpha(0.18f));
     const Insets textArea{kGap, kGapTiny, 72, kGapTiny};
     auto& field = well.Add<ui::InputField>();
     field.label = Label(well, "", kStrong).Named("Text").Fill(textArea).Align(kMidLeft);
-    field.placeholder = Label(well, placeholder).Named("Placeholder").Fill(textArea).Align(kMidLeft).Tint(kMutedInk.WithAlpha(0.6f));
+    field.placeholder =
+        Label(well, placeholder).Named("Placeholder").Fill(textArea).Align(kMidLeft).Tint(kMutedInk.WithAlpha(0.6f));
     field.characterLimit = static_cast<std::size_t>(characterLimit);
     field.focusColor = kAccent;
     field.radius = kRadius;

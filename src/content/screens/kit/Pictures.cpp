@@ -69,7 +69,8 @@ Node CurrencyIcon(Node parent, Currency currency, float size) {
 }
 
 ui::Sprite CurrencySprite(Currency currency) {
-    return currency == Currency::Money ? PaintedSprite("Kit/Money", PaintBanknotes) : PaintedSprite("Kit/Coin", PaintCoin);
+    return currency == Currency::Money ? PaintedSprite("Kit/Money", PaintBanknotes)
+                                       : PaintedSprite("Kit/Coin", PaintCoin);
 }
 
 Node Scrim(Node parent, Vec2 edge, float reach, float opacity) {
@@ -86,7 +87,8 @@ Node Chequer(Node parent, float height, Color color) {
 }
 
 Node Logo(Node parent, float width) {
-    return Picture(parent, PaintedSprite("Kit/Logo", PaintLogo), width, width * kLogoPixels.y / kLogoPixels.x).Named("Logo");
+    return Picture(parent, PaintedSprite("Kit/Logo", PaintLogo), width, width * kLogoPixels.y / kLogoPixels.x)
+        .Named("Logo");
 }
 
 } // namespace fc::content::kit

@@ -15,8 +15,8 @@ struct PlacedShape {
 };
 
 struct SegmentHit {
-    float fraction;    ///< of the way from the segment's start to its end
-    btVector3 normal;  ///< world space, unit length, facing the start
+    float fraction;   ///< of the way from the segment's start to its end
+    btVector3 normal; ///< world space, unit length, facing the start
 };
 
 /// Where a segment first enters a shape. One that starts inside a convex shape does not hit it.
@@ -25,4 +25,4 @@ std::optional<SegmentHit> CastSegment(PlacedShape target, const btVector3& from,
 /// Whether two shapes share any point. Two triangle meshes never do.
 bool Overlap(PlacedShape a, PlacedShape b);
 
-}  // namespace fc::physics
+} // namespace fc::physics

@@ -26,7 +26,8 @@ struct GeometryMaker {
     Made operator()(const Collider::Capsule& capsule) const {
         const Vec3 size = glm::abs(scale);
         const float radius = capsule.radius * std::max(size.x, size.z);
-        return std::make_unique<btCapsuleShape>(radius, std::max(capsule.height * size.y - 2 * radius, kLeastSizeMetres));
+        return std::make_unique<btCapsuleShape>(radius,
+                                                std::max(capsule.height * size.y - 2 * radius, kLeastSizeMetres));
     }
     Made operator()(const Collider::Triangles& triangles) const {
         if (triangles.mesh && !triangles.convex && triangles.mesh->Tree())

@@ -213,7 +213,8 @@ void Simulation::TakeOut(Body& body) {
     WakeAround(body);
     if (body.rigid.getNumConstraintRefs() > 0) {
         for (Joint& joint : joints)
-            if (joint.constraint && (&joint.constraint->getRigidBodyA() == &body.rigid || &joint.constraint->getRigidBodyB() == &body.rigid))
+            if (joint.constraint && (&joint.constraint->getRigidBodyA() == &body.rigid ||
+                                     &joint.constraint->getRigidBodyB() == &body.rigid))
                 Disconnect(joint);
     }
     if (body.IsSimulated())
@@ -267,7 +268,8 @@ void Simulation::ConnectJoints() {
         const auto fromCenter = [](const btTransform& frame, const Body& body) {
             return btTransform(frame.getBasis(), frame.getOrigin() - body.Center());
         };
-        auto cone = std::make_unique<btConeTwistConstraint>(first->rigid, second->rigid, fromCenter(settings.inFirst, *first), fromCenter(settings.inSecond, *second));
+        auto cone = std::make_unique<btConeTwistConstraint>(
+            first->rigid, second->rigid, fromCenter(settings.inFirst, *first), fromCenter(settings.inSecond, *second));
         cone->setLimit(settings.swingRadians, settings.swingRadians, settings.twistRadians);
         bullet->world.addConstraint(cone.get(), true);
         joint.constraint = std::move(cone);

@@ -22,9 +22,17 @@ Lighting::Lamp Cone(const GameObject& object, Vec3 light, float range, float deg
     const float half = std::min(degrees, 178.0f) / 2 * kDegToRad;
     const bool narrow = half < kPi / 4;
     const float radius = narrow ? range / (2 * std::cos(half)) : range;
-    return {.position = object.Position(), .direction = object.Forward(), .light = light, .range = range,
-            .cosOuter = std::cos(half), .cosInner = std::cos(half * 0.3f), .flatness = 1, .grazing = 1.3f,
-            .cullingMask = mask, .centre = object.Position() + object.Forward() * (narrow ? radius : 0), .radius = radius};
+    return {.position = object.Position(),
+            .direction = object.Forward(),
+            .light = light,
+            .range = range,
+            .cosOuter = std::cos(half),
+            .cosInner = std::cos(half * 0.3f),
+            .flatness = 1,
+            .grazing = 1.3f,
+            .cullingMask = mask,
+            .centre = object.Position() + object.Forward() * (narrow ? radius : 0),
+            .radius = radius};
 }
 
 Lighting::Lamp LampOf(const Light& light) {

@@ -65,8 +65,9 @@ void Sprites::Batch::AppendTo(std::vector<Draw>& draws) const {
 
 Sprites::Sprites()
     : shadows{{}, Material("Contact shadows", Shader::Unlit, Blend::Alpha)},
-      covering{{}, Material("Particles", Shader::Unlit, Blend::Alpha)},
-      shining{{}, Material("Halos", Shader::Unlit, Blend::Additive)} {
+      covering{{}, Material("Particles", Shader::Unlit, Blend::Alpha)}, shining{{},
+                                                                                Material("Halos", Shader::Unlit,
+                                                                                         Blend::Additive)} {
     const auto atlas = PaintAtlas();
     for (Batch* batch : {&shadows, &covering, &shining}) {
         batch->material.SetTexture(property::kMainTexture, atlas).twoSided = true;
@@ -156,8 +157,9 @@ void Sprites::AddStreak(const View& view, Vec3 lamp, float radius, Color color) 
     const float share = view.eye.y / (view.eye.y + lamp.y);
     const Vec3 way = Flat(lamp - view.eye);
     const float length = std::min(share * 0.5f, 1 - share);
-    shining.Add(kDot, Flat(view.eye) + way * share + kUp * kLiftMetres, Cross(kUp, Normalized(way)) * (radius * share * 0.45f),
-                way * length, color.WithAlpha(color.a * kStrength));
+    shining.Add(kDot, Flat(view.eye) + way * share + kUp * kLiftMetres,
+                Cross(kUp, Normalized(way)) * (radius * share * 0.45f), way * length,
+                color.WithAlpha(color.a * kStrength));
 }
 
 void Sprites::AddParticles(const ParticleSystem& system, const View& view, const Frustum& frustum, Color light) {

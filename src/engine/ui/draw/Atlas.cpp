@@ -61,7 +61,8 @@ Atlas::Entry Atlas::Find(Glyph glyph, float sizePixels, int subpixelStep) {
 }
 
 Atlas::Entry Atlas::Find(Corner corner) {
-    const auto key = std::uint64_t(corner.radius) << 40 | std::uint64_t(corner.stroke) << 20 | std::uint64_t(corner.halo);
+    const auto key =
+        std::uint64_t(corner.radius) << 40 | std::uint64_t(corner.stroke) << 20 | std::uint64_t(corner.halo);
     const auto [entry, isNew] = corners.try_emplace(key);
     if (isNew)
         entry->second = Add(PaintCorner(corner));

@@ -117,7 +117,8 @@ void DrawList::Picture(const Texture& picture, const Box& box, const Box& part, 
 
     const auto pointAt = [&](Vec2 position) {
         const Vec2 offset = position - box.min;
-        return Point{position, uv.At({offset.x / box.Size().x, offset.y / box.Size().y}), ColorAt(paint, box, position)};
+        return Point{position, uv.At({offset.x / box.Size().x, offset.y / box.Size().y}),
+                     ColorAt(paint, box, position)};
     };
     const std::vector<RimPoint> rim = Rim(box, radius, pixelsPerUnit);
     std::vector<Point> inner;
@@ -142,7 +143,8 @@ void DrawList::Letter(Glyph glyph, Vec2 pen, float size, const Gradient& paint) 
     if (pixelAligned) {
         const Vec2 exact = transform(pen);
         const Vec2 whole{std::floor(exact.x), std::round(exact.y)};
-        subpixelStep = std::min(static_cast<int>((exact.x - whole.x) * Atlas::kSubpixelSteps), Atlas::kSubpixelSteps - 1);
+        subpixelStep =
+            std::min(static_cast<int>((exact.x - whole.x) * Atlas::kSubpixelSteps), Atlas::kSubpixelSteps - 1);
         pen = pen + (whole - exact) / pixelsPerUnit;
     }
     const Atlas::Entry entry = atlas.Find(glyph, sizePixels, subpixelStep);
@@ -153,7 +155,8 @@ void DrawList::Letter(Glyph glyph, Vec2 pen, float size, const Gradient& paint) 
     // With the empty pixel round the glyph, turned and scaled letters keep smooth edges.
     const Box shape = Box{at(entry.left, entry.top - entry.height), at(entry.left + entry.width, entry.top)}.Grown(1);
     const Box box{pen + shape.min * unitsPerPixel, pen + shape.max * unitsPerPixel};
-    const Box uv{at(entry.x - 1, entry.y + entry.height + 1) * kTexel, at(entry.x + entry.width + 1, entry.y - 1) * kTexel};
+    const Box uv{at(entry.x - 1, entry.y + entry.height + 1) * kTexel,
+                 at(entry.x + entry.width + 1, entry.y - 1) * kTexel};
     Quad(box, uv, paint, box, Source::Atlas);
 }
 
@@ -265,7 +268,10 @@ void DrawList::Emit(std::span<const Point> polygon, Source source, const Texture
     const auto first = static_cast<std::uint32_t>(vertices.size());
     for (const Point& point : working) {
         const Color color = (greyed ? Greyed(point.color) : point.color) * tint;
-        vertices.push_back({point.position.x, point.position.y, point.uv.x, point.uv.y,
+        vertices.push_back({point.position.x,
+                            point.position.y,
+                            point.uv.x,
+                            point.uv.y,
                             {ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)}});
     }
     for (std::uint32_t i = 2; i < working.size(); ++i)

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/ui/Geometry.h"
-#include "engine/ui/draw/Atlas.h"
 #include "engine/ui/Gradient.h"
+#include "engine/ui/draw/Atlas.h"
 
 #include <array>
 #include <cstdint>
@@ -38,7 +38,10 @@ public:
     /// the atlas with every size on the way.
     void SetTransform(const Affine& toPixels, float canvasScale);
     /// Multiplies everything drawn from now on.
-    void SetTint(Color color, bool withoutHue) { tint = color; greyed = withoutHue; }
+    void SetTint(Color color, bool withoutHue) {
+        tint = color;
+        greyed = withoutHue;
+    }
 
     /// Masks add up until the level that MaskLevel() gave is restored.
     std::size_t MaskLevel() const { return maskEdges.size(); }

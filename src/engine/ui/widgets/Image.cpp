@@ -57,7 +57,9 @@ void Image::DrawPicture(DrawList& list, Box box) const {
 
 void Image::DrawPie(DrawList& list, const Box& box) const {
     const Vec2 center = box.Center();
-    const auto spoke = [&](float turns) { return center + 100.0f * Vec2{std::sin(turns * kTwoPi), std::cos(turns * kTwoPi)}; };
+    const auto spoke = [&](float turns) {
+        return center + 100.0f * Vec2{std::sin(turns * kTwoPi), std::cos(turns * kTwoPi)};
+    };
     // Masks are convex, so each half turn is drawn by itself.
     for (float from = 0; from < fillAmount; from += 0.5f) {
         const std::size_t level = list.MaskLevel();

@@ -26,11 +26,17 @@ GameObject* FindOnce(Ref<GameObject>& slot, std::string_view name) {
 
 } // namespace
 
-GameObject* AssetsLoaderManager::InterfaceCanvas() { return FindOnce(interfaceCanvas, "InterfaceCanvas"); }
+GameObject* AssetsLoaderManager::InterfaceCanvas() {
+    return FindOnce(interfaceCanvas, "InterfaceCanvas");
+}
 
-GameObject* AssetsLoaderManager::PopupCanvas() { return FindOnce(popupCanvas, "PopupCanvas"); }
+GameObject* AssetsLoaderManager::PopupCanvas() {
+    return FindOnce(popupCanvas, "PopupCanvas");
+}
 
-LoadingAnimationManager& AssetsLoaderManager::LoadingAnimation() { return Owner().GetOrAddComponent<LoadingAnimationManager>(); }
+LoadingAnimationManager& AssetsLoaderManager::LoadingAnimation() {
+    return Owner().GetOrAddComponent<LoadingAnimationManager>();
+}
 
 GenericInterfaceController* AssetsLoaderManager::CurrentScreen() const {
     return currentInterface ? currentInterface->GetComponent<GenericInterfaceController>() : nullptr;
@@ -71,7 +77,8 @@ void AssetsLoaderManager::LoadPopup(const std::string& popupName, GenericPopup& 
         prevPopup.ClosePopup(true);
 }
 
-GenericPopup* AssetsLoaderManager::CreatePopup(const std::string& name, GenericInterfaceController* parent, PopupMetadata metaData) {
+GenericPopup* AssetsLoaderManager::CreatePopup(const std::string& name, GenericInterfaceController* parent,
+                                               PopupMetadata metaData) {
     if (name == EnumName(PopupNames::ParentPopup))
         return nullptr;
     const auto source = Resources::Load<Template>("Popups/" + name);
@@ -109,7 +116,8 @@ void AssetsLoaderManager::TriggerPopupWasClosedEvent(const std::string& name) {
 
 // Requests for screens and scenes
 
-void AssetsLoaderManager::Load(std::string whatToLoad, LoadingType type, InterfaceLoadingType interfaceLoadingType, bool networked) {
+void AssetsLoaderManager::Load(std::string whatToLoad, LoadingType type, InterfaceLoadingType interfaceLoadingType,
+                               bool networked) {
     if (type == LoadingType::Popup || !BeginRequest())
         return;
     usePhoton = networked;
@@ -126,7 +134,8 @@ void AssetsLoaderManager::Load(std::string whatToLoad, LoadingType type, Interfa
     }
 }
 
-void AssetsLoaderManager::Load(std::string sceneName, std::string interfaceName, InterfaceLoadingType interfaceLoadingType, std::string_view loadingPrefabName) {
+void AssetsLoaderManager::Load(std::string sceneName, std::string interfaceName,
+                               InterfaceLoadingType interfaceLoadingType, std::string_view loadingPrefabName) {
     if (!BeginRequest())
         return;
     sceneToLoad = std::move(sceneName);

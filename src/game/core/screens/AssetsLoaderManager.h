@@ -36,7 +36,8 @@ public:
     /// Swaps the screen, or changes to a scene without making a screen.
     void Load(std::string whatToLoad, LoadingType type, InterfaceLoadingType interfaceLoadingType, bool networked);
     /// Changes to a scene and makes a screen in it, behind the loading screen "Loading/" + `loadingPrefabName`.
-    void Load(std::string sceneName, std::string interfaceName, InterfaceLoadingType interfaceLoadingType, std::string_view loadingPrefabName = kDefaultLoadingScreen);
+    void Load(std::string sceneName, std::string interfaceName, InterfaceLoadingType interfaceLoadingType,
+              std::string_view loadingPrefabName = kDefaultLoadingScreen);
     /// The same with no opening half, for a caller that has put up a loading screen itself.
     void Load(std::string sceneName, std::string interfaceName, bool networked);
 

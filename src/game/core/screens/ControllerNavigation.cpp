@@ -20,17 +20,29 @@ void ControllerNavigation::OnClick(std::string buttonName, std::function<void()>
     clickActions[std::move(buttonName)] = std::move(action);
 }
 
-AssetsLoaderManager& ControllerNavigation::AssetsLoader() { return GameManager::Instance()->AssetsLoader(); }
+AssetsLoaderManager& ControllerNavigation::AssetsLoader() {
+    return GameManager::Instance()->AssetsLoader();
+}
 
-SoundLoaderManager& ControllerNavigation::SoundLoader() { return GameManager::Instance()->SoundLoader(); }
+SoundLoaderManager& ControllerNavigation::SoundLoader() {
+    return GameManager::Instance()->SoundLoader();
+}
 
-GameStatusTracker& ControllerNavigation::GameStatus() { return GameManager::Instance()->GameStatus(); }
+GameStatusTracker& ControllerNavigation::GameStatus() {
+    return GameManager::Instance()->GameStatus();
+}
 
-SettingsManager& ControllerNavigation::SettingsManager() { return GameManager::Instance()->SettingsManager(); }
+SettingsManager& ControllerNavigation::SettingsManager() {
+    return GameManager::Instance()->SettingsManager();
+}
 
-void ControllerNavigation::PlaySound(SoundNames sound) { SoundLoader().AddFxSound(sound); }
+void ControllerNavigation::PlaySound(SoundNames sound) {
+    SoundLoader().AddFxSound(sound);
+}
 
-ui::CanvasGroup& ControllerNavigation::ParentCanvasGroup() const { return Owner().Require<ui::CanvasGroup>(); }
+ui::CanvasGroup& ControllerNavigation::ParentCanvasGroup() const {
+    return Owner().Require<ui::CanvasGroup>();
+}
 
 void ControllerNavigation::SetButtonsEnabled(bool enabled) {
     if (buttonsAreEnabled == enabled)

@@ -48,7 +48,9 @@ void GenericPopup::LoadingAnimationDone(std::string_view state) {
     EnablePopup();
 }
 
-void GenericPopup::SetParent(GenericInterfaceController* screen) { parent = screen; }
+void GenericPopup::SetParent(GenericInterfaceController* screen) {
+    parent = screen;
+}
 
 void GenericPopup::OpenPopup(PopupNames popup, PopupMetadata metaData) {
     AssetsLoader().Load(EnumName(popup), nullptr, std::move(metaData));

@@ -8,7 +8,8 @@
 
 namespace fc {
 
-void LoadingAnimationManager::StartInterfaceTransition(GameObject* interfaceToDestroy, InterfaceLoadingType direction, std::string_view loadingPrefabName) {
+void LoadingAnimationManager::StartInterfaceTransition(GameObject* interfaceToDestroy, InterfaceLoadingType direction,
+                                                       std::string_view loadingPrefabName) {
     // A loading screen that is still up, or fading out, gives way.
     fade.Kill();
     const float coveredSoFar = loadingPrefab ? loadingPrefab->Require<ui::CanvasGroup>().alpha : 0;
@@ -43,7 +44,8 @@ void LoadingAnimationManager::ContinueAnimation(std::string_view state) {
 void LoadingAnimationManager::LoadPrefab(std::string_view loadingPrefabName) {
     // The root object's own canvas outlasts the scene change that the loading screen is there to cover.
     GameObject* canvas = Owner().FindChild("LoadingCanvas");
-    loadingPrefab = Instantiate("Loading/" + std::string(loadingPrefabName), canvas ? canvas : GameObject::Find("PopupCanvas"));
+    loadingPrefab =
+        Instantiate("Loading/" + std::string(loadingPrefabName), canvas ? canvas : GameObject::Find("PopupCanvas"));
 }
 
 void LoadingAnimationManager::ContinueInterfaceTransition() {

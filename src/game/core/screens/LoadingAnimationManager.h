@@ -19,7 +19,8 @@ public:
     static void TriggerNegativeTransitionDoneEvent() { onNegativeTransitionDone.Raise(); }
 
     /// Starts the opening half. `interfaceToDestroy` is the old screen, or null.
-    void StartInterfaceTransition(GameObject* interfaceToDestroy, InterfaceLoadingType direction, std::string_view loadingPrefabName);
+    void StartInterfaceTransition(GameObject* interfaceToDestroy, InterfaceLoadingType direction,
+                                  std::string_view loadingPrefabName);
     /// Starts the closing half.
     void ContinueInterfaceTransition();
 

@@ -8,10 +8,16 @@ namespace fc {
 FC_ENUM(SceneNames, MainScene, Garage);
 
 /// Screens; each is the template "Interfaces/" + its name.
-FC_ENUM(GUIInterfaceNames, InGameInterface, TitleScreenInterface, SelectCityInterface, GarageInterface, RimsInterface, NumberPlateInterface, PaintInterface, CustomizeInterface, MultiplayerInterface);
+FC_ENUM(GUIInterfaceNames, InGameInterface, TitleScreenInterface, SelectCityInterface, GarageInterface, RimsInterface,
+        NumberPlateInterface, PaintInterface, CustomizeInterface, MultiplayerInterface);
 
 /// Popups; each is the template "Popups/" + its name, but for `ParentPopup`, which means the one before the open one.
-FC_ENUM(PopupNames, ParentPopup, InGameMenuPopup, DailyRewardPopup, ChallengesPopup, SettingsPopup, StatisticsPopup, LevelCompletePopup, MapPopup, RefillPopup, RepairPopup, CleanPopup, CustomizeConfirmationPopup, ClientProfilePopup, RejectCarPopup, TutorialTaxiPopup, TutorialUberPopup, CompanyCreationPopup, CompanyLogosPopup, ControlSelectPopup, CrossPromoPopup, RatePopup, CloudPopup, AboutPopup, ExitPopup, SaveLoadCloudPopup, MakeScreenshotPopup, MultiplayerErrorPopup, PrivateRoomErrorPopup, LightMapSwitchPopup, SubscribePopup, UpdateNewPopup, ClaimShiftProfitPopup, ClaimAllShiftProfitPopup);
+FC_ENUM(PopupNames, ParentPopup, InGameMenuPopup, DailyRewardPopup, ChallengesPopup, SettingsPopup, StatisticsPopup,
+        LevelCompletePopup, MapPopup, RefillPopup, RepairPopup, CleanPopup, CustomizeConfirmationPopup,
+        ClientProfilePopup, RejectCarPopup, TutorialTaxiPopup, TutorialUberPopup, CompanyCreationPopup,
+        CompanyLogosPopup, ControlSelectPopup, CrossPromoPopup, RatePopup, CloudPopup, AboutPopup, ExitPopup,
+        SaveLoadCloudPopup, MakeScreenshotPopup, MultiplayerErrorPopup, PrivateRoomErrorPopup, LightMapSwitchPopup,
+        SubscribePopup, UpdateNewPopup, ClaimShiftProfitPopup, ClaimAllShiftProfitPopup);
 
 FC_ENUM(LoadingType, Scene, Interface, Popup);
 

@@ -5,8 +5,8 @@
 namespace fc {
 
 struct DeviceValues {
-    int ram = 0;  ///< In megabytes.
-    int vram = 0; ///< In megabytes.
+    int ram = 0;         ///< In megabytes.
+    int vram = 0;        ///< In megabytes.
     int shaderLevel = 0; ///< The shader model times ten.
 };
 

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "engine/storage/Record.h"
 #include "game/core/GameEnums.h"
 #include "game/core/text/SuportedLanguages.h"
-#include "engine/storage/Record.h"
 
 namespace fc {
 
@@ -15,10 +15,10 @@ FC_RECORD(DeviceResolution, width, height)
 
 /// The player's settings, saved inside the game record.
 struct SettingsProperties {
-struct Quality {
-    QualityLevel qualityLevel = QualityLevel::Medium;
-    QualityLevel resolutionLevel = QualityLevel::High;
-};
+    struct Quality {
+        QualityLevel qualityLevel = QualityLevel::Medium;
+        QualityLevel resolutionLevel = QualityLevel::High;
+    };
 
     float soundVolume = 1; ///< Effects and music alike, 0 to 1.
     Metrics metric = Metrics::Metric;
@@ -32,6 +32,7 @@ struct Quality {
     bool cameraAutoRotate = false;
 };
 FC_RECORD(SettingsProperties::Quality, qualityLevel, resolutionLevel)
-FC_RECORD(SettingsProperties, soundVolume, metric, mirror, sliderPedals, defaultDeviceResolution, quality, language, input, tiltSensitivity, cameraAutoRotate)
+FC_RECORD(SettingsProperties, soundVolume, metric, mirror, sliderPedals, defaultDeviceResolution, quality, language,
+          input, tiltSensitivity, cameraAutoRotate)
 
 } // namespace fc

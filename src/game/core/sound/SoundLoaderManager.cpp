@@ -38,7 +38,8 @@ void PlayOn(AudioSource& source, std::shared_ptr<AudioClip> clip, bool loop, boo
 }
 
 void Toggle(std::string_view name, std::string_view capitalName, bool& on, float& volume, float& previousVolume) {
-    Log::Info("{0}On {2} {0}Volume {3} current{1}Volume {4}", name, capitalName, on ? "True" : "False", volume, previousVolume);
+    Log::Info("{0}On {2} {0}Volume {3} current{1}Volume {4}", name, capitalName, on ? "True" : "False", volume,
+              previousVolume);
     previousVolume = volume;
     on = !on;
     volume = on ? 1 : 0;
@@ -51,10 +52,12 @@ void SoundLoaderManager::InitializeSoundManager(float volume) {
     volumeChanged = volumeChangedInGame = canStartSound = true;
 }
 
-std::shared_ptr<AudioClip> SoundLoaderManager::LoadSoundByName(std::string_view soundName, std::string_view folderName) {
+std::shared_ptr<AudioClip> SoundLoaderManager::LoadSoundByName(std::string_view soundName,
+                                                               std::string_view folderName) {
     if (soundName.empty())
         return nullptr;
-    return Resources::Load<AudioClip>(folderName.empty() ? std::string(soundName) : fmt::format("{}/{}", folderName, soundName));
+    return Resources::Load<AudioClip>(folderName.empty() ? std::string(soundName)
+                                                         : fmt::format("{}/{}", folderName, soundName));
 }
 
 AudioSource& SoundLoaderManager::Provide(Ref<AudioSource>& slot) {
@@ -73,7 +76,9 @@ void SoundLoaderManager::AddFxSound(std::string_view sound, std::string_view loc
     PlayFx(ReportIfMissing(LoadSoundByName(sound, location), sound), loop, 1);
 }
 
-void SoundLoaderManager::AddFxSound(std::shared_ptr<AudioClip> sound, bool loop) { PlayFx(std::move(sound), loop, 1); }
+void SoundLoaderManager::AddFxSound(std::shared_ptr<AudioClip> sound, bool loop) {
+    PlayFx(std::move(sound), loop, 1);
+}
 
 void SoundLoaderManager::AddFxSound(std::string_view sound, AudioSource& source, std::string_view location, bool loop) {
     auto clip = ReportIfMissing(LoadSoundByName(sound, location), sound);

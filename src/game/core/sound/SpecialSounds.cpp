@@ -7,15 +7,21 @@
 
 namespace fc {
 
-SpecialSounds::SpecialSounds(std::shared_ptr<AudioClip> clip, GameObject* parent, std::string objectName, float minVolume, float maxVolume, float minPitch, float maxPitch, AudioSource* source)
-    : audioClip(std::move(clip)), audioSource(source), minVolume(minVolume), maxVolume(maxVolume), minPitch(minPitch), maxPitch(maxPitch) {
+SpecialSounds::SpecialSounds(std::shared_ptr<AudioClip> clip, GameObject* parent, std::string objectName,
+                             float minVolume, float maxVolume, float minPitch, float maxPitch, AudioSource* source)
+    : audioClip(std::move(clip)), audioSource(source), minVolume(minVolume), maxVolume(maxVolume), minPitch(minPitch),
+      maxPitch(maxPitch) {
     if (!source)
         CreateAudioSource(parent, std::move(objectName));
 }
 
-SpecialSounds::~SpecialSounds() { Destroy(ownObject); }
+SpecialSounds::~SpecialSounds() {
+    Destroy(ownObject);
+}
 
-void SpecialSounds::SetAudiosource(AudioSource* source) { audioSource = source; }
+void SpecialSounds::SetAudiosource(AudioSource* source) {
+    audioSource = source;
+}
 
 void SpecialSounds::CreateAudioSource(GameObject* parent, std::string objectName) {
     if (objectName.empty() && audioClip)
@@ -25,9 +31,12 @@ void SpecialSounds::CreateAudioSource(GameObject* parent, std::string objectName
     audioSource = ownObject->AddComponent<AudioSource>();
 }
 
-GameObject* SpecialSounds::SourceObject() const { return audioSource ? &audioSource->Owner() : nullptr; }
+GameObject* SpecialSounds::SourceObject() const {
+    return audioSource ? &audioSource->Owner() : nullptr;
+}
 
-void SpecialSounds::SetDefaultVolumeAndPitch(float newMinVolume, float newMaxVolume, float newMinPitch, float newMaxPitch) {
+void SpecialSounds::SetDefaultVolumeAndPitch(float newMinVolume, float newMaxVolume, float newMinPitch,
+                                             float newMaxPitch) {
     minVolume = newMinVolume;
     maxVolume = newMaxVolume;
     minPitch = newMinPitch;
@@ -51,15 +60,25 @@ void SpecialSounds::FollowFxVolume(float fxVolume) {
         audioSource->volume = fxVolume * level.value_or(fxVolume);
 }
 
-float SpecialSounds::GetVolume() const { return audioSource->volume; }
+float SpecialSounds::GetVolume() const {
+    return audioSource->volume;
+}
 
-void SpecialSounds::SetPitch(float pitch) { audioSource->pitch = pitch; }
+void SpecialSounds::SetPitch(float pitch) {
+    audioSource->pitch = pitch;
+}
 
-float SpecialSounds::GetPitch() const { return audioSource->pitch; }
+float SpecialSounds::GetPitch() const {
+    return audioSource->pitch;
+}
 
-bool SpecialSounds::IsPlaying() const { return audioSource && audioSource->IsPlaying(); }
+bool SpecialSounds::IsPlaying() const {
+    return audioSource && audioSource->IsPlaying();
+}
 
-void SpecialSounds::PlaySound() { audioSource->Play(); }
+void SpecialSounds::PlaySound() {
+    audioSource->Play();
+}
 
 void SpecialSounds::StopSound() {
     if (audioSource)

@@ -18,7 +18,8 @@ class GameObject;
 class SpecialSounds : public Tracked {
 public:
     /// Without a `source` it makes one, on a child of `parent` named `objectName` or else after the clip.
-    SpecialSounds(std::shared_ptr<AudioClip> clip, GameObject* parent, std::string objectName = {}, float minVolume = 0, float maxVolume = 1, float minPitch = 1, float maxPitch = 1, AudioSource* source = nullptr);
+    SpecialSounds(std::shared_ptr<AudioClip> clip, GameObject* parent, std::string objectName = {}, float minVolume = 0,
+                  float maxVolume = 1, float minPitch = 1, float maxPitch = 1, AudioSource* source = nullptr);
     ~SpecialSounds();
 
     bool IsInitialized() const { return audioSource != nullptr; }

@@ -19,9 +19,13 @@ const CityProperties& RowOf(GameCities city) {
 
 } // namespace
 
-int CityProperties::GetCityUnlockPrice(GameCities city) { return RowOf(city).unlockPrice; }
+int CityProperties::GetCityUnlockPrice(GameCities city) {
+    return RowOf(city).unlockPrice;
+}
 
-int CityProperties::GetCityUnlockLevel(GameCities city) { return RowOf(city).unlockLevel; }
+int CityProperties::GetCityUnlockLevel(GameCities city) {
+    return RowOf(city).unlockLevel;
+}
 
 std::optional<GameCities> CityProperties::WhichCityWasUnlock(int level) {
     const auto row = std::ranges::find(kCities, level, &CityProperties::unlockLevel);

@@ -15,7 +15,8 @@ constexpr int kLargestCount = 1'000'000'000;
 
 /// Unless the field lies in 0..high, it becomes what a fresh record holds.
 template <class Record, class Number>
-void KeepWithin(Record& record, Number Record::*field, std::type_identity_t<Number> high = std::numeric_limits<Number>::max()) {
+void KeepWithin(Record& record, Number Record::*field,
+                std::type_identity_t<Number> high = std::numeric_limits<Number>::max()) {
     if (!(record.*field >= 0 && record.*field <= high))
         record.*field = Record{}.*field;
 }
@@ -42,9 +43,13 @@ SavedPlayerProperties LoadPlayer() {
     return Mended(std::move(record));
 }
 
-bool Save(const SavedGameProperties& record) { return Written(SaveRecord(kGameFile, record)); }
+bool Save(const SavedGameProperties& record) {
+    return Written(SaveRecord(kGameFile, record));
+}
 
-bool Save(const SavedPlayerProperties& record) { return Written(SaveRecord(kPlayerFile, record)); }
+bool Save(const SavedPlayerProperties& record) {
+    return Written(SaveRecord(kPlayerFile, record));
+}
 
 SavedGameProperties Mended(SavedGameProperties record) {
     using Game = SavedGameProperties;
@@ -59,7 +64,8 @@ SavedGameProperties Mended(SavedGameProperties record) {
 
 SavedPlayerProperties Mended(SavedPlayerProperties record) {
     using Player = SavedPlayerProperties;
-    for (const auto count : {&Player::totalXp, &Player::taxiMissionsDone, &Player::privateMissionsDone, &Player::totalUberMissions})
+    for (const auto count :
+         {&Player::totalXp, &Player::taxiMissionsDone, &Player::privateMissionsDone, &Player::totalUberMissions})
         KeepWithin(record, count, kLargestCount);
     record.totalMoney = std::max(record.totalMoney, 0);
     KeepWithin(record, &Player::distanceTraveled);

@@ -57,23 +57,39 @@ void GameStatusTracker::SetUserSavedProperties(const SavedPlayerProperties& reco
 
 // Preferences
 
-int GameStatusTracker::SessionCount() const { return Preferences::GetInt("SessionCount"); }
+int GameStatusTracker::SessionCount() const {
+    return Preferences::GetInt("SessionCount");
+}
 
-void GameStatusTracker::SetSessionCount(int value) { Preferences::SetInt("SessionCount", value); }
+void GameStatusTracker::SetSessionCount(int value) {
+    Preferences::SetInt("SessionCount", value);
+}
 
-float GameStatusTracker::PlayTime() const { return Preferences::GetFloat("PlayTime"); }
+float GameStatusTracker::PlayTime() const {
+    return Preferences::GetFloat("PlayTime");
+}
 
-void GameStatusTracker::SetPlayTime(float value) { Preferences::SetFloat("PlayTime", value); }
+void GameStatusTracker::SetPlayTime(float value) {
+    Preferences::SetFloat("PlayTime", value);
+}
 
-bool GameStatusTracker::FirstRateUsPopup() const { return Preferences::GetInt("FIRST_RATE_US_DISPLAY") == 0; }
+bool GameStatusTracker::FirstRateUsPopup() const {
+    return Preferences::GetInt("FIRST_RATE_US_DISPLAY") == 0;
+}
 
-void GameStatusTracker::SetFirstRateUsPopup(bool value) { Preferences::SetInt("FIRST_RATE_US_DISPLAY", value ? 0 : 1); }
+void GameStatusTracker::SetFirstRateUsPopup(bool value) {
+    Preferences::SetInt("FIRST_RATE_US_DISPLAY", value ? 0 : 1);
+}
 
 // Progress
 
-bool GameStatusTracker::IsCityOwned(GameCities city) const { return Holds(savedPlayerProperties.citiesUnlock, city); }
+bool GameStatusTracker::IsCityOwned(GameCities city) const {
+    return Holds(savedPlayerProperties.citiesUnlock, city);
+}
 
-void GameStatusTracker::UnlockLevel(GameCities city) { AddOnce(savedPlayerProperties.citiesUnlock, city); }
+void GameStatusTracker::UnlockLevel(GameCities city) {
+    AddOnce(savedPlayerProperties.citiesUnlock, city);
+}
 
 void GameStatusTracker::UnlockAllLevels() {
     for (const GameCities city : EnumValues<GameCities>())
@@ -88,27 +104,40 @@ void GameStatusTracker::ChangeLifetimeChallangeState(ChallengesLifetimeEnum name
 
 // Things that happen once
 
-bool GameStatusTracker::FreeCoinsWasGived(FreeCoinsCategory category) const { return Holds(savedGameProperties.freeCoinsGived, category); }
+bool GameStatusTracker::FreeCoinsWasGived(FreeCoinsCategory category) const {
+    return Holds(savedGameProperties.freeCoinsGived, category);
+}
 
-void GameStatusTracker::AddFreeCoinsCategory(FreeCoinsCategory category) { AddOnce(savedGameProperties.freeCoinsGived, category); }
+void GameStatusTracker::AddFreeCoinsCategory(FreeCoinsCategory category) {
+    AddOnce(savedGameProperties.freeCoinsGived, category);
+}
 
-bool GameStatusTracker::CanShow(ShowOneTime item) const { return !Holds(savedPlayerProperties.showOneTime, item); }
+bool GameStatusTracker::CanShow(ShowOneTime item) const {
+    return !Holds(savedPlayerProperties.showOneTime, item);
+}
 
-void GameStatusTracker::MarkAsSeen(ShowOneTime item) { AddOnce(savedPlayerProperties.showOneTime, item); }
+void GameStatusTracker::MarkAsSeen(ShowOneTime item) {
+    AddOnce(savedPlayerProperties.showOneTime, item);
+}
 
 bool GameStatusTracker::NewCarToShow() const {
     return !std::ranges::all_of(newCars, [this](CarName car) { return CarWasSeen(car); });
 }
 
-bool GameStatusTracker::CarWasSeen(CarName car) const { return Holds(savedPlayerProperties.newCars, car); }
+bool GameStatusTracker::CarWasSeen(CarName car) const {
+    return Holds(savedPlayerProperties.newCars, car);
+}
 
-void GameStatusTracker::AddNewCarWasSeen(CarName car) { AddOnce(savedPlayerProperties.newCars, car); }
+void GameStatusTracker::AddNewCarWasSeen(CarName car) {
+    AddOnce(savedPlayerProperties.newCars, car);
+}
 
 // The saved starts of the named timers
 
 void GameStatusTracker::AddTimeToTimeHolder(std::string timeName, std::string time, std::string expireTime) {
     TimeHolder* entry = FindEntry(savedPlayerProperties.timeHolder, &TimeHolder::timeName, timeName);
-    Change(entry ? *entry : savedPlayerProperties.timeHolder.emplace_back(), {std::move(timeName), std::move(time), std::move(expireTime)});
+    Change(entry ? *entry : savedPlayerProperties.timeHolder.emplace_back(),
+           {std::move(timeName), std::move(time), std::move(expireTime)});
 }
 
 void GameStatusTracker::DeleteTimeFromTimeHolder(std::string_view timeName) {

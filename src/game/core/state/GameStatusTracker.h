@@ -17,7 +17,8 @@ public:
     static constexpr int frequencyToShowRatePopup = 4;
     const std::vector<CarName> carsForDailyRewards{CarName::ToyotaSupra2020};
     const std::vector<CarName> carsForFbShare{};
-    const std::vector<CarName> carsForRewardedVideos{CarName::MiniCooper, CarName::BMWi3, CarName::FiatAbarth, CarName::HondaCivicTypeR, CarName::VWGolf7GTi};
+    const std::vector<CarName> carsForRewardedVideos{CarName::MiniCooper, CarName::BMWi3, CarName::FiatAbarth,
+                                                     CarName::HondaCivicTypeR, CarName::VWGolf7GTi};
     const std::vector<int> daysForCarRewards{7};
 
     /// The number of the latest update notice, and the cars that it announces. Set by the scene.

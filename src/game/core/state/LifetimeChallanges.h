@@ -5,7 +5,8 @@
 
 namespace fc {
 
-FC_ENUM(ChallengesLifetimeEnum, ParttimeDriver, FulltimeDriver, UltimateDriver, AspiringDriver, AccomplishedDriver, SuperstarDriver, CarCollector, SUVManiac, PerformanceAddict, LuxuryBoss, SupercarSuperstar, KingOfEverything);
+FC_ENUM(ChallengesLifetimeEnum, ParttimeDriver, FulltimeDriver, UltimateDriver, AspiringDriver, AccomplishedDriver,
+        SuperstarDriver, CarCollector, SUVManiac, PerformanceAddict, LuxuryBoss, SupercarSuperstar, KingOfEverything);
 /// A challenge only ever moves forward through these.
 FC_ENUM(ChallengeState, InProgress, ReadyToClaim, Claimed);
 

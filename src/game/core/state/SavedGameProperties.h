@@ -22,6 +22,7 @@ struct SavedGameProperties {
     std::vector<FreeCoinsCategory> freeCoinsGived;
     int updatePopupNumber = 0;
 };
-FC_RECORD(SavedGameProperties, rateSeen, settings, numberOfGameEnteries, playerRate, dailyRewardClaimed, dailyRewardState, dailyRewardIteration, freeCoinsGived, updatePopupNumber)
+FC_RECORD(SavedGameProperties, rateSeen, settings, numberOfGameEnteries, playerRate, dailyRewardClaimed,
+          dailyRewardState, dailyRewardIteration, freeCoinsGived, updatePopupNumber)
 
 } // namespace fc

@@ -54,6 +54,9 @@ struct SavedPlayerProperties {
     float radioVolume = 0.3f;
     std::int64_t lastFreeCreditsTime = -1000; ///< In ticks; see SavedTime.h.
 };
-FC_RECORD(SavedPlayerProperties, totalCoins, totalMoney, totalXp, allTimeCoins, allTimeMoney, taxiMissionsDone, privateMissionsDone, distanceTraveled, realGameTime, shareOnFacebook, GameMode, playerName, timeHolder, showOneTime, citiesUnlock, lifetimeChallenges, totalUberMissions, uberRating, currentCity, newCars, saleCarStatus, radioStation, radioVolume, lastFreeCreditsTime)
+FC_RECORD(SavedPlayerProperties, totalCoins, totalMoney, totalXp, allTimeCoins, allTimeMoney, taxiMissionsDone,
+          privateMissionsDone, distanceTraveled, realGameTime, shareOnFacebook, GameMode, playerName, timeHolder,
+          showOneTime, citiesUnlock, lifetimeChallenges, totalUberMissions, uberRating, currentCity, newCars,
+          saleCarStatus, radioStation, radioVolume, lastFreeCreditsTime)
 
 } // namespace fc

@@ -6,6 +6,8 @@
 
 namespace fc {
 
-void LanguageComponent::OnCreate() { Owner().Require<ui::Text>().text = TextLoaderManager::GetText(textId); }
+void LanguageComponent::OnCreate() {
+    Owner().Require<ui::Text>().text = TextLoaderManager::GetText(textId);
+}
 
 } // namespace fc

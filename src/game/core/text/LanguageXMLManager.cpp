@@ -57,6 +57,8 @@ void LanguageXMLManager::Load(std::string_view xmlName) {
     }
 }
 
-const std::vector<XMLColumns>& LanguageXMLManager::SavedItems() { return Global<TextTable>().rows; }
+const std::vector<XMLColumns>& LanguageXMLManager::SavedItems() {
+    return Global<TextTable>().rows;
+}
 
 } // namespace fc

@@ -17,7 +17,9 @@ struct TextState {
 
 } // namespace
 
-void TextLoaderManager::ReadXML(std::string_view xmlName) { LanguageXMLManager::Load(xmlName); }
+void TextLoaderManager::ReadXML(std::string_view xmlName) {
+    LanguageXMLManager::Load(xmlName);
+}
 
 std::string TextLoaderManager::GetText(std::string_view stringId) {
     if (stringId.empty())
@@ -31,12 +33,20 @@ std::string TextLoaderManager::GetText(std::string_view stringId) {
     return {};
 }
 
-std::string TextLoaderManager::GetText(TextIds id) { return GetText(EnumName(id)); }
+std::string TextLoaderManager::GetText(TextIds id) {
+    return GetText(EnumName(id));
+}
 
-SuportedLanguages TextLoaderManager::GetCurrentLanguage() { return Global<TextState>().currentLanguage; }
+SuportedLanguages TextLoaderManager::GetCurrentLanguage() {
+    return Global<TextState>().currentLanguage;
+}
 
-void TextLoaderManager::SetCurrentLanguage(SuportedLanguages language) { Global<TextState>().currentLanguage = language; }
+void TextLoaderManager::SetCurrentLanguage(SuportedLanguages language) {
+    Global<TextState>().currentLanguage = language;
+}
 
-const char* TextLoaderManager::CurrentLocale() { return kLocales.at(ToInt(GetCurrentLanguage())); }
+const char* TextLoaderManager::CurrentLocale() {
+    return kLocales.at(ToInt(GetCurrentLanguage()));
+}
 
 } // namespace fc

@@ -17,14 +17,18 @@ constexpr std::int64_t kTickBits = (std::int64_t{1} << 62) - 1;
 
 } // namespace
 
-std::int64_t ToTicks(DateTime moment) { return kTicksBefore1970 + std::llround(moment.seconds * kTicksPerSecond); }
+std::int64_t ToTicks(DateTime moment) {
+    return kTicksBefore1970 + std::llround(moment.seconds * kTicksPerSecond);
+}
 
 DateTime FromTicks(std::int64_t ticks) {
     const std::int64_t wholeSeconds = ticks / kTicksPerSecond - kTicksBefore1970 / kTicksPerSecond;
     return {static_cast<double>(wholeSeconds) + static_cast<double>(ticks % kTicksPerSecond) / kTicksPerSecond};
 }
 
-std::string FormatSerial(DateTime moment) { return std::to_string(ToTicks(moment) | kLocalMark); }
+std::string FormatSerial(DateTime moment) {
+    return std::to_string(ToTicks(moment) | kLocalMark);
+}
 
 std::optional<DateTime> ParseSerial(std::string_view text) {
     std::int64_t serial = 0;

@@ -14,7 +14,9 @@ constexpr float kCheckIntervalSeconds = 0.5f;
 /// Keeps a day-long timer from reading 00:00:00 at the very moment it starts.
 constexpr double kHeadStartSeconds = 1e-5;
 
-GameStatusTracker& GameStatus() { return GameManager::Instance()->GameStatus(); }
+GameStatusTracker& GameStatus() {
+    return GameManager::Instance()->GameStatus();
+}
 
 } // namespace
 
@@ -65,7 +67,9 @@ void TimeManager::TimeExipre(bool autodestroy) {
     Destroy(&Owner());
 }
 
-bool TimeManager::CheckIfExistInSave() const { return GameStatus().CheckIfExistInTimeHolder(saveName); }
+bool TimeManager::CheckIfExistInSave() const {
+    return GameStatus().CheckIfExistInTimeHolder(saveName);
+}
 
 void TimeManager::SaveTime(const std::string& name) {
     GameStatus().AddTimeToTimeHolder(name, FormatSerial(WallClock::Now()), FormatDuration(expireTime));
@@ -79,7 +83,9 @@ DateTime TimeManager::LoadTime(const std::string& name) {
     return WallClock::Now();
 }
 
-double TimeManager::GetRemainingTimeSpan() const { return SubstractTime(savedTime) - expireTime; }
+double TimeManager::GetRemainingTimeSpan() const {
+    return SubstractTime(savedTime) - expireTime;
+}
 
 std::int64_t TimeManager::WholeSecondsFromEnd() const {
     return static_cast<std::int64_t>(std::abs(GetRemainingTimeSpan() + kHeadStartSeconds));
@@ -90,14 +96,24 @@ std::string TimeManager::GetRemainingTime() const {
     return fmt::format("{:02}:{:02}:{:02}", seconds / 3600 % 24, seconds / 60 % 60, seconds % 60);
 }
 
-int TimeManager::GetRemainingDays() const { return static_cast<int>(WholeSecondsFromEnd() / 3600 / 24); }
+int TimeManager::GetRemainingDays() const {
+    return static_cast<int>(WholeSecondsFromEnd() / 3600 / 24);
+}
 
-int TimeManager::GetRemainingHours() const { return static_cast<int>(WholeSecondsFromEnd() / 3600 % 24); }
+int TimeManager::GetRemainingHours() const {
+    return static_cast<int>(WholeSecondsFromEnd() / 3600 % 24);
+}
 
-int TimeManager::GetRemainingMinutes() const { return static_cast<int>(WholeSecondsFromEnd() / 60 % 60); }
+int TimeManager::GetRemainingMinutes() const {
+    return static_cast<int>(WholeSecondsFromEnd() / 60 % 60);
+}
 
-int TimeManager::GetRemainingSeconds() const { return static_cast<int>(WholeSecondsFromEnd() % 60); }
+int TimeManager::GetRemainingSeconds() const {
+    return static_cast<int>(WholeSecondsFromEnd() % 60);
+}
 
-double TimeManager::SubstractTime(DateTime oldTime) { return WallClock::Now() - oldTime; }
+double TimeManager::SubstractTime(DateTime oldTime) {
+    return WallClock::Now() - oldTime;
+}
 
 } // namespace fc

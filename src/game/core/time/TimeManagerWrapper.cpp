@@ -4,7 +4,9 @@
 
 namespace fc {
 
-TimeManager& TimeManagerWrapper::CreateNewTimeManager(const std::string& name, double time, TimeManager::Callback method, bool writeInSave, bool autodestroy, bool nameWithIndex) {
+TimeManager& TimeManagerWrapper::CreateNewTimeManager(const std::string& name, double time,
+                                                      TimeManager::Callback method, bool writeInSave, bool autodestroy,
+                                                      bool nameWithIndex) {
     for (TimeManager* running : Owner().GetComponentsInChildren<TimeManager>())
         if (running->Owner().Name() == name)
             return *running;

@@ -8,7 +8,9 @@ namespace fc::ExtensionMethods {
 inline constexpr int kMoneyPerCoin = 7;
 
 /// The worth of an amount of money in whole coins.
-constexpr int ToCoins(int money) { return money / kMoneyPerCoin; }
+constexpr int ToCoins(int money) {
+    return money / kMoneyPerCoin;
+}
 
 void SetLayer(GameObject& parent, int layer, bool includeChildren = true);
 /// The nearest object of that name, breadth first, starting with `parent` itself; null if there is none.

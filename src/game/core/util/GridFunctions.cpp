@@ -25,10 +25,10 @@ Point RoundIndexToPoint(int index, int radius) {
     const int onRing = (index % ringLength + ringLength) % ringLength;
     const int along = onRing % sideLength;
     switch (onRing / sideLength) {
-    case 0: return {-radius + along, -radius};
-    case 1: return {radius, -radius + along};
-    case 2: return {radius - along, radius};
-    default: return {-radius, radius - along};
+        case 0: return {-radius + along, -radius};
+        case 1: return {radius, -radius + along};
+        case 2: return {radius - along, radius};
+        default: return {-radius, radius - along};
     }
 }
 

@@ -25,7 +25,9 @@ std::vector<Slot> FindSlots(Renderers renderers, std::string_view namePiece) {
     return slots;
 }
 
-std::vector<Slot> FindSlots(Renderers renderers, MaterialType type) { return FindSlots(renderers, "_" + EnumName(type)); }
+std::vector<Slot> FindSlots(Renderers renderers, MaterialType type) {
+    return FindSlots(renderers, "_" + EnumName(type));
+}
 
 template <class Getter>
 auto Collect(const std::vector<Slot>& slots, Getter get) {
@@ -37,24 +39,34 @@ auto Collect(const std::vector<Slot>& slots, Getter get) {
 
 } // namespace
 
-Materials GetMaterials(Renderers renderers, MaterialType type) { return Collect(FindSlots(renderers, type), &Slot::Own); }
+Materials GetMaterials(Renderers renderers, MaterialType type) {
+    return Collect(FindSlots(renderers, type), &Slot::Own);
+}
 
-Materials GetChromeMaterials(Renderers renderers) { return Collect(FindSlots(renderers, "Chrome"), &Slot::Own); }
+Materials GetChromeMaterials(Renderers renderers) {
+    return Collect(FindSlots(renderers, "Chrome"), &Slot::Own);
+}
 
 std::shared_ptr<Material> GetMaterial(Renderers renderers, MaterialType type) {
     const std::vector<Slot> slots = FindSlots(renderers, type);
     return slots.empty() ? nullptr : slots.front().Own();
 }
 
-Materials GetSharedMaterials(Renderers renderers, MaterialType type) { return Collect(FindSlots(renderers, type), &Slot::Shared); }
+Materials GetSharedMaterials(Renderers renderers, MaterialType type) {
+    return Collect(FindSlots(renderers, type), &Slot::Shared);
+}
 
 std::shared_ptr<Material> GetSharedMaterial(Renderers renderers, MaterialType type) {
     const std::vector<Slot> slots = FindSlots(renderers, type);
     return slots.empty() ? nullptr : slots.front().Shared();
 }
 
-bool CheckIfMaterialExists(Renderers renderers, MaterialType type) { return !FindSlots(renderers, type).empty(); }
+bool CheckIfMaterialExists(Renderers renderers, MaterialType type) {
+    return !FindSlots(renderers, type).empty();
+}
 
-std::vector<MeshRenderer*> GetAllRenderersWithMaterial(Renderers renderers, MaterialType type) { return Collect(FindSlots(renderers, type), &Slot::renderer); }
+std::vector<MeshRenderer*> GetAllRenderersWithMaterial(Renderers renderers, MaterialType type) {
+    return Collect(FindSlots(renderers, type), &Slot::renderer);
+}
 
 } // namespace fc::MaterialSelector

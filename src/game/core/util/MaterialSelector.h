@@ -10,7 +10,8 @@ class Material;
 class MeshRenderer;
 
 /// A material is of a type when its name contains "_" and the type's name.
-FC_ENUM(MaterialType, Body, Windshield, Gauges, InteriorMirror, TrafficLightRed, TrafficLightYellow, TrafficLightGreen, ReverseLight, Wheel, Etrier, HelmetColor, Checkers, Chrome);
+FC_ENUM(MaterialType, Body, Windshield, Gauges, InteriorMirror, TrafficLightRed, TrafficLightYellow, TrafficLightGreen,
+        ReverseLight, Wheel, Etrier, HelmetColor, Checkers, Chrome);
 
 /// Finds materials by name, in the order of the renderers and then of their materials.
 namespace MaterialSelector {

@@ -14,17 +14,19 @@ struct Property {
 
 Property PropertyOf(MoveTween type, bool isLocal) {
     switch (type) {
-    case MoveTween::ScaleTo:
-    case MoveTween::ScaleFrom: return {&GameObject::LocalScale, &GameObject::SetLocalScale};
-    case MoveTween::RotateTo:
-    case MoveTween::RotateFrom:
-    case MoveTween::RotateBy:
-        return isLocal ? Property{&GameObject::LocalEulerAngles, &GameObject::SetLocalEulerAngles} : Property{&GameObject::EulerAngles, &GameObject::SetEulerAngles};
-    case MoveTween::MoveTo:
-    case MoveTween::MoveFrom: break;
-    default: Log::Error("tweenType {} does not exist", EnumName(type));
+        case MoveTween::ScaleTo:
+        case MoveTween::ScaleFrom: return {&GameObject::LocalScale, &GameObject::SetLocalScale};
+        case MoveTween::RotateTo:
+        case MoveTween::RotateFrom:
+        case MoveTween::RotateBy:
+            return isLocal ? Property{&GameObject::LocalEulerAngles, &GameObject::SetLocalEulerAngles}
+                           : Property{&GameObject::EulerAngles, &GameObject::SetEulerAngles};
+        case MoveTween::MoveTo:
+        case MoveTween::MoveFrom: break;
+        default: Log::Error("tweenType {} does not exist", EnumName(type));
     }
-    return isLocal ? Property{&GameObject::LocalPosition, &GameObject::SetLocalPosition} : Property{&GameObject::Position, &GameObject::SetPosition};
+    return isLocal ? Property{&GameObject::LocalPosition, &GameObject::SetLocalPosition}
+                   : Property{&GameObject::Position, &GameObject::SetPosition};
 }
 
 /// Where a tween that begins at `start` ends. Turns to given angles take the shorter way.
@@ -42,7 +44,8 @@ Tween TweenManager::ValueTo(GameObject& target, float from, float to, float time
     return Tween::Value(target, from, to, time, std::move(onUpdate)).SetUnscaled();
 }
 
-Tween TweenManager::MakeTween(MoveTween tweenType, GameObject& objToTween, Vec3 value, float time, Ease easeType, bool isLocal, std::function<void()> onComplete, float delay) {
+Tween TweenManager::MakeTween(MoveTween tweenType, GameObject& objToTween, Vec3 value, float time, Ease easeType,
+                              bool isLocal, std::function<void()> onComplete, float delay) {
     const Property property = PropertyOf(tweenType, isLocal);
     if (tweenType == MoveTween::MoveFrom || tweenType == MoveTween::ScaleFrom || tweenType == MoveTween::RotateFrom)
         (objToTween.*property.set)(std::exchange(value, (objToTween.*property.get)()));

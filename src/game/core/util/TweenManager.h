@@ -15,7 +15,8 @@ public:
     static Tween ValueTo(GameObject& target, float from, float to, float time, std::function<void(float)> onUpdate);
 
     /// `value` is a position, a scale or Euler angles. Interface objects can only be moved locally.
-    static Tween MakeTween(MoveTween tweenType, GameObject& objToTween, Vec3 value, float time, Ease easeType, bool isLocal, std::function<void()> onComplete = {}, float delay = 0);
+    static Tween MakeTween(MoveTween tweenType, GameObject& objToTween, Vec3 value, float time, Ease easeType,
+                           bool isLocal, std::function<void()> onComplete = {}, float delay = 0);
 };
 
 } // namespace fc

@@ -19,13 +19,21 @@ void MultichoiceButton::SetState(std::string newState) {
     StateChanged(state);
 }
 
-bool MultichoiceButton::Interactable() const { return button->interactable; }
+bool MultichoiceButton::Interactable() const {
+    return button->interactable;
+}
 
-void MultichoiceButton::SetInteractable(bool interactable) { button->interactable = interactable; }
+void MultichoiceButton::SetInteractable(bool interactable) {
+    button->interactable = interactable;
+}
 
-void MultichoiceButton::AddCallback(const std::string& forState, std::function<void()> callBack) { PressCallbacks[forState].push_back(std::move(callBack)); }
+void MultichoiceButton::AddCallback(const std::string& forState, std::function<void()> callBack) {
+    PressCallbacks[forState].push_back(std::move(callBack));
+}
 
-void MultichoiceButton::AddStateText(const std::string& forState, std::function<std::string()> textGetter) { StateTexts[forState] = std::move(textGetter); }
+void MultichoiceButton::AddStateText(const std::string& forState, std::function<std::string()> textGetter) {
+    StateTexts[forState] = std::move(textGetter);
+}
 
 void MultichoiceButton::StateChanged(const std::string& newState) {
     if (stateConfigurations.empty()) {

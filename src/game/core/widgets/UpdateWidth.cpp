@@ -4,7 +4,9 @@
 
 namespace fc {
 
-void UpdateWidth::Start() { StartRoutine(ForceUpdate()); }
+void UpdateWidth::Start() {
+    StartRoutine(ForceUpdate());
+}
 
 Routine UpdateWidth::ForceUpdate() {
     constexpr float kExtraWidth = 100;

@@ -4,7 +4,8 @@
 
 namespace fc {
 
-FirebaseApplovinImpression::FirebaseApplovinImpression(services::AdImpression impressionData, std::string_view countryCode)
+FirebaseApplovinImpression::FirebaseApplovinImpression(services::AdImpression impressionData,
+                                                       std::string_view countryCode)
     : impressionData(std::move(impressionData)), countryCode(countryCode) {}
 
 services::EventParameters FirebaseApplovinImpression::GetFirebaseParameters() const {

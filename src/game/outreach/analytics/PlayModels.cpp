@@ -6,22 +6,30 @@ namespace fc {
 
 using namespace FirebaseParamterNames;
 
-FirebaseLevelEnteredModel::FirebaseLevelEnteredModel(std::string_view gameMode, std::string_view gameplayMode, std::string_view car, std::string_view map, std::string_view timeOfDay, std::string_view multiplayerMode) : gameMode(gameMode), gameplayMode(gameplayMode), car(car), map(map), timeOfDay(timeOfDay), multiplayerMode(multiplayerMode) {}
+FirebaseLevelEnteredModel::FirebaseLevelEnteredModel(std::string_view gameMode, std::string_view gameplayMode,
+                                                     std::string_view car, std::string_view map,
+                                                     std::string_view timeOfDay, std::string_view multiplayerMode)
+    : gameMode(gameMode), gameplayMode(gameplayMode), car(car), map(map), timeOfDay(timeOfDay),
+      multiplayerMode(multiplayerMode) {}
 
 services::EventParameters FirebaseLevelEnteredModel::GetFirebaseParameters() const {
-    services::EventParameters parameters{{GAME_MODE, gameMode}, {GAMEPLAY_MODE, gameplayMode}, {CAR_NAME, car}, {MAP, map}, {TIME_OF_DAY, timeOfDay}};
+    services::EventParameters parameters{
+        {GAME_MODE, gameMode}, {GAMEPLAY_MODE, gameplayMode}, {CAR_NAME, car}, {MAP, map}, {TIME_OF_DAY, timeOfDay}};
     if (!multiplayerMode.empty())
         parameters.push_back({MULTIPLAYER_MODE, multiplayerMode});
     return parameters;
 }
 
-FirebaseMissionStart::FirebaseMissionStart(std::string_view levelName, std::string_view position, std::string_view carName, std::string_view gameMode) : levelName(levelName), position(position), carName(carName), gameMode(gameMode) {}
+FirebaseMissionStart::FirebaseMissionStart(std::string_view levelName, std::string_view position,
+                                           std::string_view carName, std::string_view gameMode)
+    : levelName(levelName), position(position), carName(carName), gameMode(gameMode) {}
 
 services::EventParameters FirebaseMissionStart::GetFirebaseParameters() const {
     return {{LEVEL_NAME, levelName}, {POSITION, position}, {CAR_NAME, carName}, {GAME_MODE, gameMode}};
 }
 
-FirebaseMissionEnd::FirebaseMissionEnd(int success, int canceled, float xpEarned) : success(success), canceled(canceled), xpEarned(xpEarned) {}
+FirebaseMissionEnd::FirebaseMissionEnd(int success, int canceled, float xpEarned)
+    : success(success), canceled(canceled), xpEarned(xpEarned) {}
 
 services::EventParameters FirebaseMissionEnd::GetFirebaseParameters() const {
     return {{SUCCESS, success}, {CANCELED, canceled}, {XP_EARNED, xpEarned}};

@@ -8,7 +8,8 @@ namespace fc {
 
 class FirebaseLevelEnteredModel final : public IFirebaseModel {
 public:
-    FirebaseLevelEnteredModel(std::string_view gameMode, std::string_view gameplayMode, std::string_view car, std::string_view map, std::string_view timeOfDay, std::string_view multiplayerMode);
+    FirebaseLevelEnteredModel(std::string_view gameMode, std::string_view gameplayMode, std::string_view car,
+                              std::string_view map, std::string_view timeOfDay, std::string_view multiplayerMode);
     services::EventParameters GetFirebaseParameters() const override;
 
 private:
@@ -22,7 +23,8 @@ private:
 
 class FirebaseMissionStart final : public IFirebaseModel {
 public:
-    FirebaseMissionStart(std::string_view levelName, std::string_view position, std::string_view carName, std::string_view gameMode);
+    FirebaseMissionStart(std::string_view levelName, std::string_view position, std::string_view carName,
+                         std::string_view gameMode);
     services::EventParameters GetFirebaseParameters() const override;
 
 private:

@@ -8,7 +8,8 @@ namespace fc {
 
 class FirebaseItemSinkModel final : public IFirebaseModel {
 public:
-    FirebaseItemSinkModel(std::string_view sinkDefinition, std::string_view itemName, int value, std::string_view currency);
+    FirebaseItemSinkModel(std::string_view sinkDefinition, std::string_view itemName, int value,
+                          std::string_view currency);
     services::EventParameters GetFirebaseParameters() const override;
 
 private:
@@ -31,7 +32,8 @@ private:
 
 class FirebaseNewCarSinkModel final : public IFirebaseModel {
 public:
-    FirebaseNewCarSinkModel(std::string_view itemName, std::string_view carCategory, int value, std::string_view currency);
+    FirebaseNewCarSinkModel(std::string_view itemName, std::string_view carCategory, int value,
+                            std::string_view currency);
     services::EventParameters GetFirebaseParameters() const override;
 
 private:
@@ -43,7 +45,8 @@ private:
 
 class FirebasePerformanceUpgradeModel final : public IFirebaseModel {
 public:
-    FirebasePerformanceUpgradeModel(std::string_view sinkDefinition, std::string_view itemName, int level, int value, std::string_view currency);
+    FirebasePerformanceUpgradeModel(std::string_view sinkDefinition, std::string_view itemName, int level, int value,
+                                    std::string_view currency);
     services::EventParameters GetFirebaseParameters() const override;
 
 private:

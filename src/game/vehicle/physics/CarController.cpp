@@ -56,7 +56,8 @@ void CarController::CarControllerFixedUpdate() {
 void CarController::SmoothSteering() {
     const float wanted = driver.steerInput;
     const bool towardsCentre = (wanted - steering) * steering < 0;
-    float step = towardsCentre ? StepOf(tuning.steerReleaseTime + tuning.veloSteerReleaseTime * velo) : StepOf(tuning.steerTime + tuning.veloSteerTime * velo);
+    float step = towardsCentre ? StepOf(tuning.steerReleaseTime + tuning.veloSteerReleaseTime * velo)
+                               : StepOf(tuning.steerTime + tuning.veloSteerTime * velo);
     if (wanted * steering < 0)
         step *= 1 + std::abs(std::abs(steering) - std::abs(wanted)) * tuning.steerCorrectionFactor;
     steering = MoveTowards(steering, wanted, step);
@@ -64,15 +65,19 @@ void CarController::SmoothSteering() {
 
 void CarController::SmoothPedals() {
     const float pedal = drivetrain->changingGear ? 0 : driver.throttleInput;
-    throttle = tuning.smoothInput ? FollowPedal(throttle, pedal, tuning.throttleTime, tuning.throttleReleaseTime) : pedal;
-    brake = tuning.smoothInput ? FollowPedal(brake, driver.brakeInput, tuning.brakesTime, tuning.brakesReleaseTime) : driver.brakeInput;
+    throttle =
+        tuning.smoothInput ? FollowPedal(throttle, pedal, tuning.throttleTime, tuning.throttleReleaseTime) : pedal;
+    brake = tuning.smoothInput ? FollowPedal(brake, driver.brakeInput, tuning.brakesTime, tuning.brakesReleaseTime)
+                               : driver.brakeInput;
 }
 
 void CarController::RunAids() {
     maxThrottle = 1;
     TCSTriggered = ESPTriggered = ABSTriggered = false;
     const bool forward = drivetrain->ratio > 0;
-    const auto awake = [this](float minKmh) { return drivetrain->OnGround() && (veloKmh > minKmh || brake > kHardBraking); };
+    const auto awake = [this](float minKmh) {
+        return drivetrain->OnGround() && (veloKmh > minKmh || brake > kHardBraking);
+    };
 
     if (tuning.steerAssistance && forward && veloKmh > tuning.SteerAssistanceMinVelocity)
         AssistSteering();
@@ -97,9 +102,11 @@ void CarController::AssistSteering() {
     }
 
     // A negative limit means that the car is sliding, and it steers into the slide.
-    const float assisted = maxSteer > 0 ? Clamp(steering, -maxSteer, maxSteer) : kCounterSteerShare * maxSteer * Sign(slip);
+    const float assisted =
+        maxSteer > 0 ? Clamp(steering, -maxSteer, maxSteer) : kCounterSteerShare * maxSteer * Sign(slip);
     const float steeringVelo = assisted - steering;
-    steering = assisted - kFixedDeltaTime * steeringVelo * kAssistanceDampingPerSecond * CarDynamics::fixedTimeStepScalar;
+    steering =
+        assisted - kFixedDeltaTime * steeringVelo * kAssistanceDampingPerSecond * CarDynamics::fixedTimeStepScalar;
 }
 
 void CarController::ControlTraction() {

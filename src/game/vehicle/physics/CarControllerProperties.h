@@ -8,18 +8,18 @@ namespace fc {
 struct CarControllerProperties {
     static constexpr const char* kResourcePath = "CarControllerProperties";
 
-    bool smoothInput = false;  ///< for throttle and brake; steering is always smoothed
+    bool smoothInput = false; ///< for throttle and brake; steering is always smoothed
     float throttleTime = 1;
     float throttleReleaseTime = 0.1f;
-    float maxThrottleInReverse = 1;  ///< holds in neutral too
+    float maxThrottleInReverse = 1; ///< holds in neutral too
     float brakesTime = 0.1f;
     float brakesReleaseTime = 0.1f;
 
     float steerTime = 1;
     float steerReleaseTime = 1;
-    float veloSteerTime = 0.1f;         ///< added to `steerTime` for each m/s
-    float veloSteerReleaseTime = 0.1f;  ///< added to `steerReleaseTime` for each m/s
-    float steerCorrectionFactor = 0;    ///< quickens the return when steering the other way
+    float veloSteerTime = 0.1f;        ///< added to `steerTime` for each m/s
+    float veloSteerReleaseTime = 0.1f; ///< added to `steerReleaseTime` for each m/s
+    float steerCorrectionFactor = 0;   ///< quickens the return when steering the other way
 
     bool steerAssistance = true;
     float SteerAssistanceMinVelocity = 30;
@@ -38,4 +38,4 @@ struct CarControllerProperties {
     float ESPMinVelocity = 35;
 };
 
-}  // namespace fc
+} // namespace fc

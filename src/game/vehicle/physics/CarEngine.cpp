@@ -68,7 +68,9 @@ void CarEngine::InitializeEngine(const CarEngineSetup& setup) {
 }
 
 void CarEngine::InitializeSounds(const CarEngineSetup& setup) {
-    GameObject* set = setup.engineSound && *setup.engineSound ? &Instantiate(*setup.engineSound, &Owner()) : Instantiate("CarSoundsPrefabs/" + EnumName(setup.engineSoundName), &Owner());
+    GameObject* set = setup.engineSound && *setup.engineSound
+                          ? &Instantiate(*setup.engineSound, &Owner())
+                          : Instantiate("CarSoundsPrefabs/" + EnumName(setup.engineSoundName), &Owner());
     if (set)
         engineSound = set->Require<EngineSound>().Initialize(*drivetrain, setup.masterVolume);
 }
@@ -160,7 +162,8 @@ void CarEngine::HoldCruiseSpeed() {
 }
 
 void CarEngine::SetCurrentInput(InputOptions scheme) {
-    const bool buttons = scheme == InputOptions::Keyboard || scheme == InputOptions::ArrowsLeft || scheme == InputOptions::ArrowsRight;
+    const bool buttons =
+        scheme == InputOptions::Keyboard || scheme == InputOptions::ArrowsLeft || scheme == InputOptions::ArrowsRight;
     tuning.steerTime = buttons ? kButtonSteerSeconds : 0;
     tuning.steerReleaseTime = buttons ? kButtonSteerReleaseSeconds : 0;
 }

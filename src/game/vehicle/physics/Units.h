@@ -9,4 +9,4 @@ constexpr float kRpmPerRadianPerSecond = 9.549296f;
 constexpr float kKilowattsPerCv = 0.7358f;
 constexpr float kCvPerKilowatt = 1.359f;
 
-}  // namespace fc
+} // namespace fc

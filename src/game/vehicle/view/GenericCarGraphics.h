@@ -43,7 +43,8 @@ public:
 
     void CarGraphicsUpdate(const CarViewState& state);
     virtual void GenericGraphicsLateUpdate() {}
-    virtual void CarInteriorUpdate(float /*RPM*/, float /*currentFuelPercent*/, float /*speed*/, float /*steerPercent*/) {}
+    virtual void CarInteriorUpdate(float /*RPM*/, float /*currentFuelPercent*/, float /*speed*/,
+                                   float /*steerPercent*/) {}
     virtual void CarExteriorUpdate(float /*speed*/) {}
 
     virtual void DoFlash() {}

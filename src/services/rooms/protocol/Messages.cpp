@@ -13,7 +13,8 @@ constexpr double kLatestSeconds = 1e10;
 template <class Variant, std::size_t Index = 0>
 void SelectAlternative(Variant& variant, std::size_t wanted) {
     if constexpr (Index < std::variant_size_v<Variant>)
-        Index == wanted ? void(variant.template emplace<Index>()) : SelectAlternative<Variant, Index + 1>(variant, wanted);
+        Index == wanted ? void(variant.template emplace<Index>())
+                        : SelectAlternative<Variant, Index + 1>(variant, wanted);
 }
 
 enum class Direction { Write, Read };
@@ -136,12 +137,20 @@ std::optional<Message> Decode(std::string_view bytes) {
 
 } // namespace
 
-Packet EncodeForServer(ClientMessage message) { return Encode(message); }
+Packet EncodeForServer(ClientMessage message) {
+    return Encode(message);
+}
 
-Packet EncodeForClient(ServerMessage message) { return Encode(message); }
+Packet EncodeForClient(ServerMessage message) {
+    return Encode(message);
+}
 
-std::optional<ClientMessage> DecodeFromClient(std::string_view bytes) { return Decode<ClientMessage>(bytes); }
+std::optional<ClientMessage> DecodeFromClient(std::string_view bytes) {
+    return Decode<ClientMessage>(bytes);
+}
 
-std::optional<ServerMessage> DecodeFromServer(std::string_view bytes) { return Decode<ServerMessage>(bytes); }
+std::optional<ServerMessage> DecodeFromServer(std::string_view bytes) {
+    return Decode<ServerMessage>(bytes);
+}
 
 } // namespace fc::services::protocol

@@ -15,8 +15,12 @@ inline constexpr std::uint32_t kRevision = 1;
 inline constexpr std::size_t kLargestClientPacket = 20 * 1024;
 inline constexpr std::size_t kLargestServerPacket = 64 * 1024;
 
-void PlayerNumber(auto& io, int& number) { io.Int(number, 1, INT_MAX); }
-void ObjectSlot(auto& io, int& slot) { io.Int(slot, 0, kMostObjectsPerPlayer - 1); }
+void PlayerNumber(auto& io, int& number) {
+    io.Int(number, 1, INT_MAX);
+}
+void ObjectSlot(auto& io, int& slot) {
+    io.Int(slot, 0, kMostObjectsPerPlayer - 1);
+}
 
 void Fields(auto& io, RoomPlayer& player) {
     io.Int(player.number, 0, INT_MAX);
@@ -40,7 +44,9 @@ void Fields(auto& io, RoomInfo& room) {
 struct Hello {
     std::string version;
 };
-void Fields(auto& io, Hello& message) { io.Text(message.version, kLongestKey); }
+void Fields(auto& io, Hello& message) {
+    io.Text(message.version, kLongestKey);
+}
 
 struct JoinLobby {};
 void Fields(auto&, JoinLobby&) {}
@@ -118,7 +124,9 @@ void Fields(auto& io, ObjectState& message) {
 struct RemoteCall {
     std::string name;
 };
-void Fields(auto& io, RemoteCall& message) { io.Text(message.name, kLongestKey); }
+void Fields(auto& io, RemoteCall& message) {
+    io.Text(message.name, kLongestKey);
+}
 
 struct ChatLine {
     std::string sender, text;
@@ -163,17 +171,21 @@ void Fields(auto& io, Joined& message) {
 struct PlayerEntered {
     RoomPlayer player;
 };
-void Fields(auto& io, PlayerEntered& message) { Fields(io, message.player); }
+void Fields(auto& io, PlayerEntered& message) {
+    Fields(io, message.player);
+}
 
 struct PlayerLeft {
     int player = 1;
 };
-void Fields(auto& io, PlayerLeft& message) { PlayerNumber(io, message.player); }
+void Fields(auto& io, PlayerLeft& message) {
+    PlayerNumber(io, message.player);
+}
 
 using ClientMessage = std::variant<Hello, JoinLobby, EnterRoom, LeaveRoom, Ping, RoomFlags, PlayerProperty, Spawn,
                                    ObjectState, RemoteCall, ChatLine>;
-using ServerMessage = std::variant<Welcome, RoomList, Refused, Joined, PlayerEntered, PlayerLeft, Ping,
-                                   RoomFlags, PlayerProperty, Spawn, ObjectState, RemoteCall, ChatLine>;
+using ServerMessage = std::variant<Welcome, RoomList, Refused, Joined, PlayerEntered, PlayerLeft, Ping, RoomFlags,
+                                   PlayerProperty, Spawn, ObjectState, RemoteCall, ChatLine>;
 
 struct Packet {
     std::string bytes;

@@ -87,11 +87,14 @@ Transport::~Transport() {
 void Transport::Send(PeerId peer, const Packet& packet) {
     const enet_uint32 flags = packet.reliable ? ENET_PACKET_FLAG_RELIABLE : 0;
     ENetPacket* outgoing = enet_packet_create(packet.bytes.data(), packet.bytes.size(), flags);
-    if (outgoing && enet_peer_send(&host->peers[peer], packet.reliable ? kReliableChannel : kStateChannel, outgoing) < 0)
+    if (outgoing &&
+        enet_peer_send(&host->peers[peer], packet.reliable ? kReliableChannel : kStateChannel, outgoing) < 0)
         enet_packet_destroy(outgoing);
 }
 
-void Transport::Drop(PeerId peer) { enet_peer_disconnect_now(&host->peers[peer], 0); }
+void Transport::Drop(PeerId peer) {
+    enet_peer_disconnect_now(&host->peers[peer], 0);
+}
 
 void Transport::Poll(int waitMilliseconds, const std::function<void(const TransportEvent&)>& handle) {
     // A service call walks every peer, so all that one call has queued is taken before the next.
@@ -106,9 +109,13 @@ void Transport::Poll(int waitMilliseconds, const std::function<void(const Transp
     Flush();
 }
 
-void Transport::Flush() { enet_host_flush(host); }
+void Transport::Flush() {
+    enet_host_flush(host);
+}
 
-std::uint16_t Transport::Port() const { return host->address.port; }
+std::uint16_t Transport::Port() const {
+    return host->address.port;
+}
 
 double SteadySeconds() {
     static const auto start = std::chrono::steady_clock::now();

@@ -48,7 +48,8 @@ Bitmap PaintBanknotes() {
 Bitmap PaintCoin() {
     Painter p = CenteredPainter();
     p.SetColor(Color::Hex(0x9C5A00)).Circle({0, 3}, 44).Fill();
-    p.SetLinearGradient({-25, -40}, {25, 40}, {{0, Color::Hex(0xFFF3A6)}, {0.5f, Color::Hex(0xFFCB26)}, {1, Color::Hex(0xF09A00)}});
+    p.SetLinearGradient({-25, -40}, {25, 40},
+                        {{0, Color::Hex(0xFFF3A6)}, {0.5f, Color::Hex(0xFFCB26)}, {1, Color::Hex(0xF09A00)}});
     p.Circle({0, -2}, 44).Fill();
     p.SetLinearGradient({-20, -32}, {20, 32}, {{0, Color::Hex(0xDE8C00)}, {1, Color::Hex(0xFFBE1E)}});
     p.Circle({0, -2}, 34).Fill();

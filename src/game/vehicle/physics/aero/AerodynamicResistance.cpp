@@ -16,7 +16,9 @@ void AerodynamicResistance::AerodynamicFixedUpdate() {
     constexpr float kStillBelowSquaredSpeed = 0.001f;
     const Vec3 velocity = body->Velocity();
     const float squaredSpeed = SqrLength(velocity);
-    dragForce = squaredSpeed <= kStillBelowSquaredSpeed ? 0 : 0.5f * shape.Cx * shape.Area * cardynamics->airDensity * squaredSpeed;
+    dragForce = squaredSpeed <= kStillBelowSquaredSpeed
+                    ? 0
+                    : 0.5f * shape.Cx * shape.Area * cardynamics->airDensity * squaredSpeed;
     body->AddForce(-dragForce * Normalized(velocity));
 }
 

@@ -9,9 +9,12 @@ void BrakeOnlyElaron::UpdateElaron(float velocity, float acceleration, float bra
     constexpr float kBrakingAbove = 0.1f, kAcceleratingAbove = 0.5f;
     float target = 0;
     if (brake > kBrakingAbove)
-        target = MaxBrakeRotation * Deployment(velocity, ActivationSpeedForBrake, SpeedForMaxBrakeRotation, BrarkeElaronPercentageCurve);
+        target = MaxBrakeRotation *
+                 Deployment(velocity, ActivationSpeedForBrake, SpeedForMaxBrakeRotation, BrarkeElaronPercentageCurve);
     else if (acceleration > kAcceleratingAbove)
-        target = MaxAccelerationRotation * Deployment(velocity, ActivationSpeedForAcceleration, SpeedForMaxAccelerationRotation, AccelerationElaronPercentageCurve);
+        target =
+            MaxAccelerationRotation * Deployment(velocity, ActivationSpeedForAcceleration,
+                                                 SpeedForMaxAccelerationRotation, AccelerationElaronPercentageCurve);
 
     const Vec3 angles = Owner().LocalEulerAngles();
     Owner().SetLocalEulerAngles({LerpAngle(angles.x, target, RotationSpeed * kFixedDeltaTime), angles.y, angles.z});

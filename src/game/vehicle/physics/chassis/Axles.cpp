@@ -38,7 +38,8 @@ void Fit(Axle& axle, Wheel* left, Wheel* right, const WheelParameters& parameter
 
 } // namespace
 
-void Axles::InitializeAxles(Wheel* frontLeftWheel, Wheel* frontRightWheel, Wheel* backLeftWheel, Wheel* backRightWheel, const WheelParameters& frontWheelProperties, const WheelParameters& backWheelsProperties) {
+void Axles::InitializeAxles(Wheel* frontLeftWheel, Wheel* frontRightWheel, Wheel* backLeftWheel, Wheel* backRightWheel,
+                            const WheelParameters& frontWheelProperties, const WheelParameters& backWheelsProperties) {
     const float mass = Owner().Require<Rigidbody>().Mass();
     Fit(frontAxle, frontLeftWheel, frontRightWheel, frontWheelProperties, mass);
     Fit(rearAxle, backLeftWheel, backRightWheel, backWheelsProperties, mass);

@@ -35,7 +35,8 @@ public:
     static constexpr float springPerKg = 21.8f;
 
     /// The car's Rigidbody must have its final mass.
-    void InitializeAxles(Wheel* frontLeftWheel, Wheel* frontRightWheel, Wheel* backLeftWheel, Wheel* backRightWheel, const WheelParameters& frontWheelProperties, const WheelParameters& backWheelsProperties);
+    void InitializeAxles(Wheel* frontLeftWheel, Wheel* frontRightWheel, Wheel* backLeftWheel, Wheel* backRightWheel,
+                         const WheelParameters& frontWheelProperties, const WheelParameters& backWheelsProperties);
     /// Warns of missing wheels.
     void CheckWheels() const;
     /// Gives each wheel its corner and rebuilds the lists.

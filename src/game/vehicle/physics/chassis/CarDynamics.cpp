@@ -26,7 +26,8 @@ float MeanLoad(const Axle& axle) {
 void DriveAntiRollBar(const Axle& axle, float multiplier) {
     if (!axle.leftWheel || !axle.rightWheel)
         return;
-    const float force = (axle.leftWheel->compression - axle.rightWheel->compression) * axle.antiRollBarRate * multiplier;
+    const float force =
+        (axle.leftWheel->compression - axle.rightWheel->compression) * axle.antiRollBarRate * multiplier;
     axle.leftWheel->antiRollBarForce = force;
     axle.rightWheel->antiRollBarForce = -force;
 }
@@ -100,7 +101,8 @@ void CarDynamics::SetBrakes() {
 void CarDynamics::SetTiresType() {
     const auto fit = [this](const Axle& axle, const std::string& name, bool announce) {
         if (!FitTires(axle))
-            Log::Warning("Velkor: Tires \"{}\" not found. Using standard tires data on {} ({})", EnumName(axle.tires), name, Owner().Name());
+            Log::Warning("Velkor: Tires \"{}\" not found. Using standard tires data on {} ({})", EnumName(axle.tires),
+                         name, Owner().Name());
         else if (announce)
             Log::Info("Velkor: Tires \"{}\" loaded on {} ({})", EnumName(axle.tires), name, Owner().Name());
     };
@@ -133,7 +135,8 @@ void CarDynamics::CarDynamicsFixedUpdate() {
 
 void CarDynamics::UpdateAntiRollBars() {
     const bool rolling = std::abs(Dot(body->AngularVelocity(), Owner().Forward())) > kBriskRollRadiansPerSecond;
-    const float antiRollMultiplier = rolling ? 1 + kAntiRollBoost * Clamp01(velo / kFullAntiRollBoostMetresPerSecond) : 1;
+    const float antiRollMultiplier =
+        rolling ? 1 + kAntiRollBoost * Clamp01(velo / kFullAntiRollBoostMetresPerSecond) : 1;
     DriveAntiRollBar(axles->frontAxle, antiRollMultiplier);
     DriveAntiRollBar(axles->rearAxle, antiRollMultiplier);
     for (const Axle& axle : axles->otherAxles)

@@ -92,7 +92,8 @@ void Wheel::UpdateAxis() {
 void Wheel::UpdateFriction() {
     const float rollingResistanceTorque = normalForce * ground.rollingFriction * radiusLoaded;
     totalRotationalInertia = rotationalInertia + drivetrainInertia;
-    totalFrictionTorque = kBearingFrictionNewtonMetres + rollingResistanceTorque + 2 * brakeFrictionTorque * brake + 2 * handbrakeFrictionTorque * handbrake;
+    totalFrictionTorque = kBearingFrictionNewtonMetres + rollingResistanceTorque + 2 * brakeFrictionTorque * brake +
+                          2 * handbrakeFrictionTorque * handbrake;
 }
 
 float Wheel::SpinAfterFriction() const {
@@ -120,7 +121,8 @@ void Wheel::StepOnGround(const RaycastHit& hitDown) {
 
     CarryBody(hitDown.distance);
     const Vec3 roadForce = RoadForce(hitDown);
-    angularVelocity = Lerp(SpinAfterFriction(), angularVelocity, kSpinDamping * Clamp01(CarDynamics::invFixedTimeStepScalar));
+    angularVelocity =
+        Lerp(SpinAfterFriction(), angularVelocity, kSpinDamping * Clamp01(CarDynamics::invFixedTimeStepScalar));
     ApplyOverturningMoment();
     body->AddForceAtPosition(roadForce + groundNormal * suspensionForce, modelPosition);
     HoldParkedCar();
@@ -160,7 +162,8 @@ Vec3 Wheel::RoadForce(const RaycastHit& hitDown) {
     wheelImpulse = 0;
     if (drivetrain->ratio != 0 && drivetrain->clutch.GetClutchPosition() != 0) {
         const float frictionImpulse = totalFrictionTorque * kFixedDeltaTime;
-        wheelImpulse = -(roadTorqueImpulse + Clamp(totalRotationalInertia * angularVelocity, -frictionImpulse, frictionImpulse));
+        wheelImpulse =
+            -(roadTorqueImpulse + Clamp(totalRotationalInertia * angularVelocity, -frictionImpulse, frictionImpulse));
     }
     return forwardNormal * tire.Fx + rightNormal * tire.Fy * lateralForceMultiplier;
 }
@@ -186,7 +189,8 @@ void Wheel::HoldParkedCar() {
     const float weight = body->Mass() * axleShare / static_cast<float>(axleWheelsLength) * -Physics::kGravity.y;
     const float braking = speed < kBrakeHoldBelowMetresPerSecond ? std::max(brake, handbrake) : 0;
 
-    const Vec3 side = braking == 0 ? rightNormal : right * (1 - braking) - Cross(Owner().Forward(), groundNormal) * braking;
+    const Vec3 side =
+        braking == 0 ? rightNormal : right * (1 - braking) - Cross(Owner().Forward(), groundNormal) * braking;
     const float sideLimit = weight * ground.staticFriction * tire.m_gripMaterial * tire.sidewaysGripFactor;
     body->AddForceAtPosition(side * Clamp(weight * cos * side.y, -sideLimit, sideLimit), modelPosition);
     if (braking == 0)
@@ -196,7 +200,8 @@ void Wheel::HoldParkedCar() {
     const float brakeShare = balance > 0.1f && balance < 0.9f ? 1 : 2 * shareOf(balance) * brake;
     const float handbrakeShare = 2 * shareOf(cardynamics->frontRearHandBrakeBalance) * handbrake;
     const Vec3 ahead = Cross(Owner().Right(), groundNormal);
-    const float hold = weight * ahead.y * tire.m_gripMaterial * tire.forwardGripFactor * std::max({brakeShare, handbrakeShare, 1.0f});
+    const float hold =
+        weight * ahead.y * tire.m_gripMaterial * tire.forwardGripFactor * std::max({brakeShare, handbrakeShare, 1.0f});
     body->AddForceAtPosition(ahead * Clamp(hold, -totalFrictionTorque, totalFrictionTorque) * braking, modelPosition);
 }
 

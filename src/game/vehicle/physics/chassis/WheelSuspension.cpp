@@ -31,8 +31,10 @@ void Wheel::SetTireStiffness() {
     const float criticalDamping = 2 * std::sqrt(mass * verticalTireStiffness);
     tireDampingRate = kRadialDampingRatio * criticalDamping;
 
-    const float lateral = (1 - sidewallHeight / width) * 4 * width * (pressure + 0.24f * optimalPressure) * kPascalsPerKilopascal;
-    tire.lateralTireStiffness = pressure == 0 || lateral == 0 ? 0 : std::max(lateral, kLeastLateralStiffnessNewtonsPerMetre);
+    const float lateral =
+        (1 - sidewallHeight / width) * 4 * width * (pressure + 0.24f * optimalPressure) * kPascalsPerKilopascal;
+    tire.lateralTireStiffness =
+        pressure == 0 || lateral == 0 ? 0 : std::max(lateral, kLeastLateralStiffnessNewtonsPerMetre);
     tire.longitudinalTireStiffness = 4 * tire.lateralTireStiffness;
 }
 
@@ -115,7 +117,8 @@ float Wheel::SuspensionForce(float deltaVelocity) {
 float Wheel::BumpStopForce(float overtravel) const {
     const float wheels = static_cast<float>(axleWheelsLength);
     const float carriedMass = body->Mass() / static_cast<float>(axlesNumber) / wheels;
-    const float stiffness = kBumpStopStiffnessPerWeight * carriedMass * -Physics::kGravity.y * Clamp01(2 * CarDynamics::fixedTimeStepScalar) * wheels;
+    const float stiffness = kBumpStopStiffnessPerWeight * carriedMass * -Physics::kGravity.y *
+                            Clamp01(2 * CarDynamics::fixedTimeStepScalar) * wheels;
     const float approach = cos >= kSquareToBumpStop ? -cos * Dot(wheelVelo, groundNormal) : -Dot(wheelVelo, up);
     const float damping = CarDynamics::fixedTimeStepScalar * 2 * std::sqrt(carriedMass * stiffness);
     return (overtravel + kBumpStopPreloadMetres) * stiffness + damping * approach;

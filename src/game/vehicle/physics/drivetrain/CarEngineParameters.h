@@ -11,20 +11,20 @@ class AudioClip;
 /// A car model's engine. Power is in CV, torque in N m.
 struct CarEngineParameters {
     float maxPower = 238;
-    float maxPowerRPM = 7000;  ///< above `maxTorqueRPM`
+    float maxPowerRPM = 7000; ///< above `maxTorqueRPM`
     float maxTorque = 270;
-    float maxTorqueRPM = 3700;  ///< above `minRPM`
+    float maxTorqueRPM = 3700; ///< above `minRPM`
     float minRPM = 1000;
     float maxRPM = 7200;
     Transmissions transmission = Transmissions::RWD;
 
     /// Tanks per 100 km at `fuelConsumptionSpeed`, in top gear and at full throttle.
     float fuelConsumptionAtConstantSpeed = 9;
-    float fuelConsumptionSpeed = 130;  ///< km/h
+    float fuelConsumptionSpeed = 130; ///< km/h
 
-    float shiftDownRPM = 2000;  ///< sport mode
+    float shiftDownRPM = 2000; ///< sport mode
     float shiftUpRPM = 7100;
-    float shiftDownRPMSlow = 2000;  ///< normal mode
+    float shiftDownRPMSlow = 2000; ///< normal mode
     float shiftUpRPMSlow = 7100;
 
     bool isElectric = false;
@@ -35,8 +35,8 @@ struct CarEngineParameters {
     int transmissionToShow = 0;
     float massToShow = 0;
 
-    bool hasAntilag = false;  ///< pops flames on the overrun
+    bool hasAntilag = false; ///< pops flames on the overrun
     std::shared_ptr<AudioClip> antilagSound;
 };
 
-}  // namespace fc
+} // namespace fc

@@ -32,7 +32,9 @@ constexpr float kMetresPer100Km = 100000;
 
 } // namespace
 
-bool Drivetrain::InitializeDriveTrain(const CarEngineParameters& carProperties, const Gearbox& gearbox, CarController& controller, Axles& carAxles, FuelTank* fuelTank, NormalModeValues normalMode) {
+bool Drivetrain::InitializeDriveTrain(const CarEngineParameters& carProperties, const Gearbox& gearbox,
+                                      CarController& controller, Axles& carAxles, FuelTank* fuelTank,
+                                      NormalModeValues normalMode) {
     body = Owner().Require<Rigidbody>();
     carController = controller;
     axles = carAxles;
@@ -60,7 +62,9 @@ bool Drivetrain::LoadGearbox(const Gearbox& gearbox) {
 
     const auto lastZero = std::find(gearRatios.rbegin(), gearRatios.rend(), 0.0f);
     if (lastZero == gearRatios.rend() || lastZero == gearRatios.rbegin()) {
-        Log::Error("Velkor: Neutral gear (a gear with value 0) is missing in gearRatios array. Neutral gear is mandatory ({})", Owner().Name());
+        Log::Error(
+            "Velkor: Neutral gear (a gear with value 0) is missing in gearRatios array. Neutral gear is mandatory ({})",
+            Owner().Name());
         gearRatios = {0};
         gear = neutral = first = firstReverse = 0;
         return false;
@@ -146,9 +150,11 @@ void Drivetrain::UpdateConsumption() {
     if (!fuelTanks)
         return;
     if (RPMAtSpeedInLastGear != 0) {
-        const float pace = std::max(velo * kKmhPerMetrePerSecond, kLeastConsumptionKmh) / parameters.fuelConsumptionSpeed;
+        const float pace =
+            std::max(velo * kKmhPerMetrePerSecond, kLeastConsumptionKmh) / parameters.fuelConsumptionSpeed;
         const float secondsToCover100Km = 100 / parameters.fuelConsumptionSpeed * kSecondsPerHour;
-        istantConsumption = Square(pace) * rpm * throttle * parameters.fuelConsumptionAtConstantSpeed / (RPMAtSpeedInLastGear * secondsToCover100Km);
+        istantConsumption = Square(pace) * rpm * throttle * parameters.fuelConsumptionAtConstantSpeed /
+                            (RPMAtSpeedInLastGear * secondsToCover100Km);
     }
     currentConsumption = velo > 1 ? istantConsumption / velo * kMetresPer100Km : 0;
     fuel = fuelTanks->CurrentFuel() != 0;
@@ -212,7 +218,8 @@ void Drivetrain::DriveWheels(bool engineStopped) {
         // A freely revving engine rocks the body.
         body->AddTorque(-kForward * Clamp(netTorque, -kMaxReactionNewtonMetres, kMaxReactionNewtonMetres));
     } else {
-        clutchDragImpulse = clutch.GetDragImpulse(engineAngularVelo, differentialSpeed * ratio, kEngineInertia, inertia, ratio, wheelImpulse, netTorqueImpulse, kFixedDeltaTime);
+        clutchDragImpulse = clutch.GetDragImpulse(engineAngularVelo, differentialSpeed * ratio, kEngineInertia, inertia,
+                                                  ratio, wheelImpulse, netTorqueImpulse, kFixedDeltaTime);
     }
     engineAngularVelo += (netTorqueImpulse - clutchDragImpulse) / kEngineInertia;
     differentialSpeed += (wheelImpulse + clutchDragImpulse * ratio) / inertia;
@@ -221,8 +228,10 @@ void Drivetrain::DriveWheels(bool engineStopped) {
 
     for (Wheel* wheel : poweredWheels) {
         if (ratio != 0)
-            wheel->angularVelocity = std::min(wheel->angularVelocity, engine.maxRPM / (std::abs(ratio) * kRpmPerRadianPerSecond));
-        wheel->lockingTorqueImpulse = (meanSpin - wheel->angularVelocity) * kDifferentialLockCoefficient * kFixedDeltaTime;
+            wheel->angularVelocity =
+                std::min(wheel->angularVelocity, engine.maxRPM / (std::abs(ratio) * kRpmPerRadianPerSecond));
+        wheel->lockingTorqueImpulse =
+            (meanSpin - wheel->angularVelocity) * kDifferentialLockCoefficient * kFixedDeltaTime;
         wheel->angularVelocity += differentialSpeed - meanSpin;
         wheel->drivetrainInertia = drivetrainFraction * Square(ratio) * kDrivetrainInertia * clutch.GetClutchPosition();
     }

@@ -25,7 +25,9 @@ public:
 
     /// A gearbox needs a neutral with a forward gear after it. Any other is refused: the result is false and the car
     /// stays in neutral for good. Follow with EngageSportMode.
-    bool InitializeDriveTrain(const CarEngineParameters& carProperties, const Gearbox& gearbox, CarController& controller, Axles& carAxles, FuelTank* fuelTank, NormalModeValues normalMode);
+    bool InitializeDriveTrain(const CarEngineParameters& carProperties, const Gearbox& gearbox,
+                              CarController& controller, Axles& carAxles, FuelTank* fuelTank,
+                              NormalModeValues normalMode);
     void DrivetrainFixedUpdate();
 
     /// Normal mode has less power and shifts earlier; the peak torque is the same in both.

@@ -31,4 +31,4 @@ struct DrivetrainNormalModeProperties {
     std::vector<CarNormalModeValues> CarNameNormalValues;
 };
 
-}  // namespace fc
+} // namespace fc

@@ -8,4 +8,4 @@ struct NormalModeValues {
     float TorquePercentage = 1;
 };
 
-}  // namespace fc
+} // namespace fc

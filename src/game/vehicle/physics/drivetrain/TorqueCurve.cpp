@@ -21,20 +21,18 @@ float FindPeakRpm(float minRPM, float maxRPM, Value value) {
     float previous = value(minRPM);
     for (float rpm = minRPM; rpm < maxRPM; ++rpm) {
         const float next = value(rpm + 1);
-        if (next > previous) peak = rpm + 1;
+        if (next > previous)
+            peak = rpm + 1;
         previous = next;
     }
     return peak;
 }
 
-}  // namespace
+} // namespace
 
 TorqueCurve::TorqueCurve(const CarEngineParameters& engine)
-    : maxPowerRPM(std::max(engine.maxPowerRPM, engine.maxTorqueRPM + 1)),
-      maxTorque(engine.maxTorque),
-      maxTorqueRPM(engine.maxTorqueRPM),
-      minRPM(engine.minRPM),
-      maxRPM(engine.maxRPM) {
+    : maxPowerRPM(std::max(engine.maxPowerRPM, engine.maxTorqueRPM + 1)), maxTorque(engine.maxTorque),
+      maxTorqueRPM(engine.maxTorqueRPM), minRPM(engine.minRPM), maxRPM(engine.maxRPM) {
     SetMaxPower(engine.maxPower);
     const auto netTorque = [this](float rpm) { return CalcEngineTorque(1, rpm) - CalcEngineFrictionTorque(rpm); };
     maxNetTorque = netTorque(FindPeakRpm(minRPM, maxRPM, netTorque));
@@ -57,11 +55,13 @@ void TorqueCurve::CalcIdleThrottle() {
     const float torque = CalcEngineTorque(1, minRPM);
     const float friction = CalcEngineFrictionTorque(minRPM);
     idleNetTorque = torque - friction;
-    idlethrottleMinRPMDown = torque > friction ? std::ceil(friction / torque / kIdleThrottleStep) * kIdleThrottleStep : 1;
+    idlethrottleMinRPMDown =
+        torque > friction ? std::ceil(friction / torque / kIdleThrottleStep) * kIdleThrottleStep : 1;
 }
 
 float TorqueCurve::CalcEngineTorque(float factor, float rpm) const {
-    if (rpm < 0) return 0;
+    if (rpm < 0)
+        return 0;
     const bool rising = rpm < maxTorqueRPM;
     const float offPeak = (rpm - maxTorqueRPM) / (rising ? maxTorqueRPM : maxPowerRPM - maxTorqueRPM);
     const float drop = rising ? maxTorque : maxTorque - maxPowerEngineTorque;
@@ -78,4 +78,4 @@ float TorqueCurve::CalcEnginePower(float rpm, bool total, float factor) const {
     return kCvPerKilowatt * torque * rpm * kRadiansPerSecondPerRpm * 0.001f;
 }
 
-}  // namespace fc
+} // namespace fc

@@ -27,7 +27,7 @@ public:
     float minRPM = 0;
     float maxRPM = 0;
 
-    float maxNetTorque = 0;  ///< at the engine's own peak power, whatever is in force
+    float maxNetTorque = 0; ///< at the engine's own peak power, whatever is in force
     float maxNetPower = 0;
     float maxNetPowerRPM = 0;
     float idleNetTorque = 0;
@@ -41,4 +41,4 @@ private:
     float maxPowerEngineTorque = 0;
 };
 
-}  // namespace fc
+} // namespace fc

@@ -57,7 +57,8 @@ void EngineAntilag::Bang() {
 
 void EngineAntilag::UpdateAntilagDelay() {
     const bool soon = Random().Value() <= SMALL_DELAY_CHANCE_PERCENTAGE;
-    currentAntilagDelay = soon ? Random().Range(MIN_DELAY_LOW, MAX_DELAY_LOW) : Random().Range(MIN_DELAY_HIGH, MAX_DELAY_HIGH);
+    currentAntilagDelay =
+        soon ? Random().Range(MIN_DELAY_LOW, MAX_DELAY_LOW) : Random().Range(MIN_DELAY_HIGH, MAX_DELAY_HIGH);
 }
 
 void EngineAntilag::ResetLastRPM() {

@@ -34,7 +34,8 @@ void Skidmarks::OnCreate() {
 }
 
 int Skidmarks::AddSkidMark(Vec3 pos, Vec3 normal, float opacity, int lastIndex) {
-    return AddSkidMark(pos, normal, kBlack.WithAlpha(std::floor(Clamp01(opacity) * kAlphaSteps) / kAlphaSteps), lastIndex);
+    return AddSkidMark(pos, normal, kBlack.WithAlpha(std::floor(Clamp01(opacity) * kAlphaSteps) / kAlphaSteps),
+                       lastIndex);
 }
 
 int Skidmarks::AddSkidMark(Vec3 pos, Vec3 normal, Color colour, int lastIndex) {

@@ -25,14 +25,19 @@ constexpr float kMinCombinedSlip = 0.0001f;
 /// D is the peak, C the shape, BCD the slope at no slip and E the curvature. An unloaded tyre has
 /// no peak and gives no force.
 float MagicFormula(float BCD, float C, float D, float E, float x) {
-    if (C * D == 0) return 0;
+    if (C * D == 0)
+        return 0;
     const float Bx = BCD / (C * D) * x;
     return D * std::sin(C * Tire::PseudoAtan(Bx - E * (Bx - Tire::PseudoAtan(Bx))));
 }
 
-float SafeRatio(float value, float divisor) { return divisor != 0 ? value / divisor : 0; }
+float SafeRatio(float value, float divisor) {
+    return divisor != 0 ? value / divisor : 0;
+}
 
-float FiniteOrZero(float value) { return std::isfinite(value) ? value : 0; }
+float FiniteOrZero(float value) {
+    return std::isfinite(value) ? value : 0;
+}
 
 /// The first slip in [-range, range) with the greatest positive force, else `fallback`.
 template <class Force>
@@ -49,7 +54,7 @@ float FindPeak(float range, int iterations, float fallback, Force force) {
     return bestSlip;
 }
 
-}  // namespace
+} // namespace
 
 float Tire::PseudoAtan(float x) {
     const float size = std::abs(x);
@@ -92,7 +97,8 @@ void Tire::CalcForces(float Fz, const TireContact& contact) {
     const float overload = std::clamp(Fz * 0.001f / kMaxLoadKilonewtons, 1.0f, kMaxOverloadGrip);
     m_gripMaterial = overload * contact.grip;
 
-    if (!slipRatio_hat.empty()) LookupIdealSlipRatioIdealSlipAngle(load);
+    if (!slipRatio_hat.empty())
+        LookupIdealSlipRatioIdealSlipAngle(load);
     IntegrateSlip(contact);
 
     // Both directions draw on one budget of grip, shared in proportion to their slips.
@@ -108,7 +114,8 @@ void Tire::IntegrateSlip(const TireContact& contact) {
     absRoadVelo = std::abs(contact.wheelRoadVelo);
     const float speed = std::max(absRoadVelo, contact.dampAbsRoadVelo);
     const float stretch = std::max(kRelaxationGrowthPerKmh * contact.velo, 1.0f);
-    const float B_ = std::max(100 * relaxLong, kMinLongitudinalRelaxationMetres * contact.invFixedTimeStepScalar) * stretch;
+    const float B_ =
+        std::max(100 * relaxLong, kMinLongitudinalRelaxationMetres * contact.invFixedTimeStepScalar) * stretch;
     const float b_ = std::max(100 * relaxLat, kMinLateralRelaxationMetres * contact.invFixedTimeStepScalar) * stretch;
 
     const float deltaRatio1 = (contact.wheelTireVelo - contact.wheelRoadVelo - differentialSlipRatio * speed) / B_;
@@ -116,10 +123,12 @@ void Tire::IntegrateSlip(const TireContact& contact) {
     slipRatio = std::clamp(differentialSlipRatio, -kMaxSlipRatio, kMaxSlipRatio);
 
     const float halfIdeal = 0.5f * idealSlipAngle;
-    const float divisor = std::abs(slipAngle) < halfIdeal ? std::lerp(contact.rearFactor, 1.0f, std::abs(slipAngle) / halfIdeal) : 1;
+    const float divisor =
+        std::abs(slipAngle) < halfIdeal ? std::lerp(contact.rearFactor, 1.0f, std::abs(slipAngle) / halfIdeal) : 1;
     const float deltaAngle1 = (contact.wheelRoadVeloLat - speed * tanSlipAngle) / b_;
     tanSlipAngle += contact.dt * deltaAngle1;
-    slipAngle = std::clamp(-PseudoAtan(tanSlipAngle) * kDegreesPerRadian / divisor, -kMaxSlipAngleDegrees, kMaxSlipAngleDegrees);
+    slipAngle = std::clamp(-PseudoAtan(tanSlipAngle) * kDegreesPerRadian / divisor, -kMaxSlipAngleDegrees,
+                           kMaxSlipAngleDegrees);
 }
 
 void Tire::ClearContact() {
@@ -142,8 +151,10 @@ void Tire::CalculateIdealSlipRatioIdealSlipAngle(int tablesize) {
 }
 
 void Tire::FindIdealSlipRatioIdealSlipAngle(float load, int i, int iterations) {
-    slipRatio_hat[i] = FindPeak(kSearchedSlipRatio, iterations, slipRatio_hat[i], [&](float ratio) { return CalcLongitudinalForce(load, ratio); });
-    slipAngle_hat[i] = FindPeak(kSearchedSlipAngleDegrees, iterations, slipAngle_hat[i], [&](float angle) { return CalcLateralForce(load, angle, 0); });
+    slipRatio_hat[i] = FindPeak(kSearchedSlipRatio, iterations, slipRatio_hat[i],
+                                [&](float ratio) { return CalcLongitudinalForce(load, ratio); });
+    slipAngle_hat[i] = FindPeak(kSearchedSlipAngleDegrees, iterations, slipAngle_hat[i],
+                                [&](float angle) { return CalcLateralForce(load, angle, 0); });
 }
 
 void Tire::LookupIdealSlipRatioIdealSlipAngle(float load) {
@@ -156,4 +167,4 @@ void Tire::LookupIdealSlipRatioIdealSlipAngle(float load) {
     idealSlipAngle = std::lerp(slipAngle_hat[below], slipAngle_hat[above], share);
 }
 
-}  // namespace fc
+} // namespace fc

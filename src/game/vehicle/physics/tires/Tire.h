@@ -8,12 +8,12 @@ namespace fc {
 
 /// How a tyre meets the road in one physics step. Speeds are in m/s unless said otherwise.
 struct TireContact {
-    float wheelTireVelo = 0;     ///< speed of the tread
-    float wheelRoadVelo = 0;     ///< road speed along the wheel
-    float wheelRoadVeloLat = 0;  ///< road speed across the wheel
-    float velo = 0;              ///< the car's forward speed, km/h
-    float inclination = 0;       ///< of the wheel to the ground, degrees
-    float grip = 1;              ///< of the surface, with the effect of the tyre's pressure
+    float wheelTireVelo = 0;    ///< speed of the tread
+    float wheelRoadVelo = 0;    ///< road speed along the wheel
+    float wheelRoadVeloLat = 0; ///< road speed across the wheel
+    float velo = 0;             ///< the car's forward speed, km/h
+    float inclination = 0;      ///< of the wheel to the ground, degrees
+    float grip = 1;             ///< of the surface, with the effect of the tyre's pressure
     /// Slip relaxes as if the road were never slower than this, which damps the car at rest.
     float dampAbsRoadVelo = 8;
     /// Below 1, small slip angles count for more: it plants the rear axle. Front wheels pass 1.
@@ -54,9 +54,9 @@ public:
     float longitudinalTireStiffness = 0;
     float lateralTireStiffness = 0;
 
-    float Fx = 0;  ///< along the wheel
-    float Fy = 0;  ///< across the wheel
-    float Mz = 0;  ///< aligning moment
+    float Fx = 0; ///< along the wheel
+    float Fy = 0; ///< across the wheel
+    float Mz = 0; ///< aligning moment
     float slipRatio = 0;
     float slipAngle = 0;
     float idealSlipRatio = 0;
@@ -78,4 +78,4 @@ private:
     float absRoadVelo = 0;
 };
 
-}  // namespace fc
+} // namespace fc
