@@ -14,6 +14,7 @@ void BuildCityScene(GameCities city) {
     const CityPlan& plan = GetCityPlan(EnumName(city));
     kit::AddCanvases();
     const CityObjects objects = BuildCityNetwork(plan);
+    GameObject::Create(LevelManager::kRoomViewName);
     objects.level->AddComponent<LevelManager>().startPositions = objects.startPositions;
 }
 

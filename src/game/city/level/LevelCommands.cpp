@@ -31,12 +31,17 @@ constexpr int kMissionsPerHour[] = {4, 2, 3};
 void LevelManager::GamePause() {
     isPaused = true;
     SaveGameTime();
-    Invoke(kStopTimeCall, kStopTimeDelaySeconds, [] { Time::SetScale(0); });
+    Invoke(kStopTimeCall, kStopTimeDelaySeconds, [this] { StopTime(); });
     CarDealer::SaveCarConsumables(CarDealer::ActiveCarName(), playerCar->GetCurrentFuelPercentage(),
                                   playerCar->GetDamage(), playerCar->GetCurrentCleannessPercentage());
 }
 
+void LevelManager::StopTime() {
+    Time::SetScale(0);
+}
+
 void LevelManager::GameResume() {
+    // A stop still on its way would freeze the game that has just resumed.
     CancelInvoke(kStopTimeCall);
     Time::SetScale(1);
     if (doNotResume) {
@@ -54,6 +59,18 @@ void LevelManager::SaveGameTime() {
 
 void LevelManager::CarHit() {
     userInput->DisableCruiseControl();
+}
+
+void LevelManager::DisableInput() {
+    userInput->DisableInput();
+}
+
+void LevelManager::EnableInput() {
+    userInput->EnableInput();
+}
+
+void LevelManager::ResetCamera() {
+    cameraManager->ResetCameraPosition(true, playerCar->GetDriveMode());
 }
 
 void LevelManager::ChangeCamera() {
@@ -102,6 +119,10 @@ void LevelManager::ChangeLightmap() {
 
 void LevelManager::StartTakingPicture() {
     doNotResume = true;
+    DeActivateGarageCameraScreenshot();
+}
+
+void LevelManager::DeActivateGarageCameraScreenshot() {
     TriggerInterfaceAnimation(AnimatorManager::kHideTrigger);
     GameObject& hud = inGameInterface->Owner();
     MakeScreenshotInterface = Instantiate("Interfaces/MakeScreenshot", &hud);

@@ -38,6 +38,8 @@ public:
 
     /// Null outside a city, and in one until the level has started.
     static LevelManager* Instance();
+    /// The scene object that carries the room's network view.
+    static constexpr const char* kRoomViewName = "PhotonView";
     /// A client is on board and being driven; never true in a level without rides.
     bool InMission() const { return false; }
 
@@ -53,26 +55,36 @@ public:
     /// In screenshot mode time runs again but the car stays frozen.
     void GameResume();
     bool IsPaused() const { return isPaused; }
+    /// Time stands still until the next resume.
+    void StopTime();
     void SaveGameTime();
 
     /// Builds the input scheme that the settings name.
     void UpdateInput();
     void InitializeControl() { UpdateInput(); }
     void CarHit();
+    void DisableInput();
+    void EnableInput();
     void ChangeCamera();
+    /// Puts the camera back behind the car.
+    void ResetCamera();
     /// From 1.
     int GetCameraNumber() const;
     /// Puts the car on the nearest free respawn point of its tile.
     void Respawn();
     const std::vector<CarDoor>& GetCarDoors() const;
+    /// What the driver asks of the car in this frame; null before the level has started.
+    const InputProperties* CurrentInput() const { return inputProperties; }
 
     /// Counts a finished ride. After enough of them, or `now`, the hour moves on; at night and `now` behind a popup.
     void SwitchLightmap(bool now);
     /// Moves on to the next hour.
     void ChangeLightmap();
 
-    /// Screenshot mode lasts from the first of these until the second.
+    /// Screenshot mode lasts from the first of these until ShowInterface.
     void StartTakingPicture();
+    /// Hides the HUD and puts up the screenshot overlays.
+    void DeActivateGarageCameraScreenshot();
     void ShowInterface();
 
     void ShowRespawnInterstitial();
@@ -111,6 +123,7 @@ private:
     void LoadCameras();
     void LoadRoads();
     void LoadRouteModel();
+    void LoadGameTypeParts();
     void MakeItRain(bool canRain);
     void SendLevelEnteredEvent() const;
     CounterClass& AddTimer();

@@ -80,6 +80,7 @@ void LevelManager::Start() {
     LoadRoads();
     MakeItRain(true);
     LoadRouteModel();
+    LoadGameTypeParts();
 
     AdsManager::ShowInterstitialDelayed(kStartupInterstitialSeconds);
     SendLevelEnteredEvent();
@@ -152,6 +153,13 @@ void LevelManager::LoadRouteModel() {
     const Color paint =
         CarDealer::GetColor(CarDealer::ActiveCarName(), ColorChangingParts::Body, 0, GameStatus().GameMode());
     pathManager = Owner().AddComponent<PathManager>().Initialize(paint, GameStatus().CurrentCity());
+}
+
+void LevelManager::LoadGameTypeParts() {
+    // The room's view is only of use in a room.
+    GameObject* roomView = GameObject::Find(kRoomViewName);
+    if (GameStatus().gameType != GameType::Multiplayer)
+        Destroy(roomView);
 }
 
 void LevelManager::MakeItRain(bool canRain) {

@@ -1,0 +1,314 @@
+#include "drive/Autopilot.h"
+
+#include "drive/Session.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "game/city/level/LevelManager.h"
+#include "game/city/routes/PathManager.h"
+#include "game/city/stations/ServiceStation.h"
+#include "game/vehicle/Car.h"
+#include "game/vehicle/input/InputProperties.h"
+
+#include <limits>
+
+namespace fc::drive {
+namespace {
+
+// The keys bound to the driving controls.
+const std::string kThrottleKey = "Up", kBrakeKey = "Down", kLeftKey = "Left", kRightKey = "Right";
+const std::string kLeverKey = "R";
+
+/// A waypoint counts as passed this near, or once it lies behind the car.
+constexpr float kPassingMetres = 4;
+/// Farther from the next waypoint than this, the car has lost its way and looks for a lane afresh.
+constexpr float kLostMetres = 30;
+constexpr int kWaypointsAhead = 10;
+/// A lane change is taken now and then, so that the car does not wander from lane to lane.
+constexpr float kLaneChangeChance = 0.2f;
+
+constexpr float kCruiseMetresPerSecond = 13;
+constexpr float kLateralGrip = 2.6f;
+constexpr float kComfortableBraking = 2.5f;
+/// Harder than this, it drives on through a yellow light rather than stop.
+constexpr float kHardestBraking = 4.5f;
+constexpr float kStopShortMetres = 2;
+constexpr float kOffTheLaneMetresPerSecond = 2.5f;
+constexpr float kAtTheGoalMetres = 2.5f;
+/// At a station the car leaves the lanes this far before the bay.
+constexpr float kLeaveTheLaneMetres = 22;
+
+constexpr float kWheelbaseMetres = 2.8f;
+constexpr float kFullLockDegrees = 33;
+constexpr float kSteerDeadband = 0.04f;
+constexpr float kThrottleMargin = 0.4f;
+constexpr float kBrakeMargin = 1.5f;
+
+constexpr float kStuckSeconds = 2.5f;
+constexpr float kReversingSeconds = 2.2f;
+constexpr float kStandingMetresPerSecond = 0.4f;
+
+float CornerSpeed(Vec3 before, Vec3 at, Vec3 after) {
+    const Vec3 in = Flat(at - before), out = Flat(after - at);
+    const float bend = Angle(in, out) * kDegToRad;
+    const float span = (Length(in) + Length(out)) / 2;
+    if (bend < 0.01f || span < 0.01f)
+        return kCruiseMetresPerSecond;
+    return std::min(kCruiseMetresPerSecond, std::sqrt(kLateralGrip * span / bend));
+}
+
+/// The fastest one may go now to be at `speed` after `metres` of comfortable braking.
+float SpeedBefore(float speed, float metres) {
+    return std::sqrt(speed * speed + 2 * kComfortableBraking * std::max(0.0f, metres));
+}
+
+} // namespace
+
+Autopilot::Autopilot(AutopilotGoal chosen, std::uint64_t seed) : goal(chosen), dice(seed), lanes(LaneMap::OfScene()) {
+    LevelManager* level = LevelManager::Instance();
+    if (!level || !level->playerCar)
+        throw CommandError("there is no car to drive");
+    if (lanes.IsEmpty())
+        throw CommandError("this city has no lanes");
+    car = level->playerCar;
+
+    const PathManager& map = *level->pathManager;
+    std::optional<Vec3> place;
+    const auto nearest = [&](const std::vector<MapObject>& stations) {
+        const MapObject* best = nullptr;
+        for (const MapObject& station : stations)
+            if (!best ||
+                Distance(station.position3D, CarPose().position) < Distance(best->position3D, CarPose().position))
+                best = &station;
+        if (!best)
+            throw CommandError("this city has no such station");
+        place = best->position3D;
+        offTheLane = best->position3D;
+    };
+    switch (goal) {
+        case AutopilotGoal::gas: nearest(map.GetGasStations()); break;
+        case AutopilotGoal::service: nearest(map.GetCarServices()); break;
+        case AutopilotGoal::wash: nearest(map.GetCarWashes()); break;
+        case AutopilotGoal::client:
+            if (map.GetCurrentPathTarget() == PathTargets::Client) {
+                place = map.GetDestinationPosition();
+            } else {
+                for (const Client& client : map.GetUberMissions())
+                    if (!place ||
+                        Distance(client.position3D, CarPose().position) < Distance(*place, CarPose().position))
+                        place = client.position3D;
+            }
+            if (!place)
+                throw CommandError("no client is waiting");
+            break;
+        case AutopilotGoal::destination:
+            if (map.GetCurrentPathTarget() != PathTargets::Destination)
+                throw CommandError("there is no destination");
+            place = map.GetDestinationPosition();
+            break;
+        case AutopilotGoal::roam: break;
+    }
+    if (place)
+        lastWaypoint = lanes.KerbsideNear(*place);
+    PlanFrom(CarPose());
+}
+
+Autopilot::~Autopilot() {
+    ReleaseAll();
+}
+
+Car& Autopilot::TheCar() const {
+    if (!car)
+        throw CommandError("the car has gone");
+    return *car;
+}
+
+Autopilot::Pose Autopilot::CarPose() const {
+    const Car& driven = TheCar();
+    const GameObject& body = driven.GetCarTransform();
+    const Vec3 forward = body.Forward();
+    return {body.Position(), forward, Dot(driven.GetRigidbodyVelocity(), forward)};
+}
+
+void Autopilot::PlanFrom(const Pose& pose) {
+    plan.clear();
+    WaypointCar* first = lanes.Ahead(pose.position, pose.forward);
+    if (!first)
+        throw CommandError("the car is far from every lane");
+    plan.emplace_back(first);
+    if (lastWaypoint) {
+        const std::vector<WaypointCar*> route = LaneMap::Route(first, lastWaypoint);
+        if (route.empty() && first != lastWaypoint)
+            throw CommandError("no lane leads to the goal");
+        plan.insert(plan.end(), route.begin(), route.end());
+    }
+    ExtendRoam();
+}
+
+void Autopilot::ExtendRoam() {
+    if (goal != AutopilotGoal::roam)
+        return;
+    while (!plan.empty() && std::ssize(plan) < kWaypointsAhead) {
+        const WaypointCar& last = *plan.back();
+        if (last.neighbors.empty())
+            return;
+        // The first link stays in the lane; the others change lanes or turn.
+        int choice = 0;
+        if (!last.changeLine)
+            choice = dice.Range(0, static_cast<int>(last.neighbors.size()));
+        else if (dice.Chance(kLaneChangeChance))
+            choice = dice.Range(1, static_cast<int>(last.neighbors.size()));
+        plan.emplace_back(static_cast<WaypointCar*>(last.neighbors[choice].Get()));
+    }
+}
+
+void Autopilot::Advance(const Pose& pose) {
+    while (!plan.empty()) {
+        const WaypointCar& next = *plan.front();
+        const Vec3 toNext = Flat(next.Position() - pose.position);
+        const bool isBehind = Dot(toNext, Flat(next.Owner().Forward())) < 0 && Length(toNext) < kLostMetres;
+        if ((Length(toNext) > kPassingMetres && !isBehind) || (plan.size() == 1 && goal != AutopilotGoal::roam))
+            break;
+        plan.pop_front();
+    }
+    if (plan.empty() || Distance(Flat(plan.front()->Position()), Flat(pose.position)) > kLostMetres)
+        PlanFrom(pose);
+    ExtendRoam();
+}
+
+std::vector<Vec3> Autopilot::CourseAhead(const Pose& pose) const {
+    std::vector<Vec3> course{pose.position};
+    for (const Ref<WaypointCar>& waypoint : plan)
+        course.push_back(waypoint->Position());
+    if (offTheLane && plan.size() <= 2 && Distance(pose.position, *offTheLane) < kLeaveTheLaneMetres)
+        course = {pose.position, *offTheLane};
+    return course;
+}
+
+float Autopilot::SpeedWanted(const Pose& pose, const std::vector<Vec3>& course) const {
+    float wanted = kCruiseMetresPerSecond;
+    float along = 0;
+    for (size_t i = 1; i < course.size(); ++i) {
+        along += Distance(course[i - 1], course[i]);
+        if (i + 1 < course.size())
+            wanted = std::min(wanted, SpeedBefore(CornerSpeed(course[i - 1], course[i], course[i + 1]), along));
+    }
+    if (goal != AutopilotGoal::roam) {
+        const bool offRoad = course.size() == 2 && offTheLane;
+        wanted = std::min(wanted, SpeedBefore(0, along - (offRoad ? kAtTheGoalMetres : 0)));
+        if (offRoad)
+            wanted = std::min(wanted, kOffTheLaneMetresPerSecond);
+    }
+
+    // Red and yellow lights at the stop lines ahead.
+    along = Distance(pose.position, plan.front()->Position());
+    for (size_t i = 0; i < plan.size(); ++i) {
+        if (i > 0)
+            along += Distance(plan[i - 1]->Position(), plan[i]->Position());
+        const WaypointCar& line = *plan[i];
+        if (!line.intersection || line.currentColor == IntersectionColors::Green)
+            continue;
+        const float room = along - kStopShortMetres;
+        const bool canStop = room > 0 && pose.speed * pose.speed / (2 * room) < kHardestBraking;
+        if (canStop || line.currentColor == IntersectionColors::Red)
+            wanted = std::min(wanted, room > 0 ? SpeedBefore(0, room) - 1 : 0.0f);
+        break;
+    }
+    return std::max(wanted, 0.0f);
+}
+
+float Autopilot::SteerWanted(const Pose& pose, const std::vector<Vec3>& course) const {
+    const float lookAhead = Clamp(3 + 0.6f * std::abs(pose.speed), 5.0f, 14.0f);
+    Vec3 aim = course.back();
+    float left = lookAhead;
+    for (size_t i = 1; i < course.size(); ++i) {
+        const float length = Distance(course[i - 1], course[i]);
+        if (length >= left) {
+            aim = Lerp(course[i - 1], course[i], left / length);
+            break;
+        }
+        left -= length;
+    }
+    const float bearing = SignedAngle(Flat(pose.forward), Flat(aim - pose.position), kUp) * kDegToRad;
+    const float wheels = std::atan2(2 * kWheelbaseMetres * std::sin(bearing), lookAhead) * kRadToDeg;
+    return Clamp(wheels / kFullLockDegrees, -1.0f, 1.0f);
+}
+
+bool Autopilot::Recover(const Pose& pose, float wanted) {
+    const float dt = Time::DeltaTime();
+    if (reversingSeconds > 0) {
+        reversingSeconds -= dt;
+        if (reversingSeconds <= 0) {
+            if (!TheCar().GetDriveMode())
+                Tap(kLeverKey);
+            PlanFrom(pose);
+        }
+        return true;
+    }
+    const bool shouldMove = wanted > 2 && std::abs(pose.speed) < kStandingMetresPerSecond;
+    stuckSeconds = shouldMove ? stuckSeconds + dt : 0;
+    if (stuckSeconds < kStuckSeconds)
+        return false;
+    stuckSeconds = 0;
+    reversingSeconds = kReversingSeconds;
+    ++recoveries;
+    if (TheCar().GetDriveMode())
+        Tap(kLeverKey);
+    return true;
+}
+
+bool Autopilot::Steer() {
+    if (!tapped.empty())
+        Input::Post(KeyEvent{std::exchange(tapped, {}), false});
+    const Pose pose = CarPose();
+    if (lastPosition)
+        metres += Distance(*lastPosition, pose.position);
+    lastPosition = pose.position;
+
+    Advance(pose);
+    const std::vector<Vec3> course = CourseAhead(pose);
+    const float wanted = SpeedWanted(pose, course);
+    float steer = SteerWanted(pose, course);
+    const bool arrived = goal != AutopilotGoal::roam && wanted < 0.01f &&
+                         std::abs(pose.speed) < kStandingMetresPerSecond &&
+                         Distance(Flat(pose.position), Flat(course.back())) < kPassingMetres + kAtTheGoalMetres;
+
+    const bool reversing = Recover(pose, wanted);
+    float speed = pose.speed;
+    float target = wanted;
+    if (reversing) {
+        steer = -steer;
+        speed = -speed;
+        target = kOffTheLaneMetresPerSecond;
+    }
+    const InputProperties* input = LevelManager::Instance()->CurrentInput();
+    const float steering = input ? input->steerPercent : 0;
+    Hold(kRightKey, steer > steering + kSteerDeadband);
+    Hold(kLeftKey, steer < steering - kSteerDeadband);
+    const bool braking = speed > target + kBrakeMargin || (target < 0.01f && speed > 0.05f);
+    Hold(kBrakeKey, braking);
+    Hold(kThrottleKey, !braking && speed < target - kThrottleMargin && !arrived);
+    return arrived;
+}
+
+void Autopilot::Hold(const std::string& key, bool down) {
+    bool& isDown = held[key];
+    if (isDown != down)
+        Input::Post(KeyEvent{key, down});
+    isDown = down;
+}
+
+void Autopilot::Tap(const std::string& key) {
+    Hold(key, false);
+    Input::Post(KeyEvent{key, true});
+    tapped = key;
+}
+
+void Autopilot::ReleaseAll() {
+    if (!tapped.empty())
+        Input::Post(KeyEvent{std::exchange(tapped, {}), false});
+    for (auto& [key, down] : held)
+        if (std::exchange(down, false))
+            Input::Post(KeyEvent{key, false});
+}
+
+} // namespace fc::drive

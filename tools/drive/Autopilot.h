@@ -1,0 +1,81 @@
+#pragma once
+
+#include "drive/LaneMap.h"
+#include "engine/core/Enum.h"
+#include "engine/core/Random.h"
+
+#include <deque>
+#include <map>
+#include <optional>
+
+namespace fc {
+class Car;
+}
+
+namespace fc::drive {
+
+/// Where the autopilot drives to: the routed or nearest pick-up, the ride's destination, the nearest station of a kind,
+/// or anywhere for as long as it is given.
+FC_ENUM(AutopilotGoal, client, destination, gas, service, wash, roam);
+
+/// Drives the player's car as a player would: it holds and lets go of the keys of the driving controls, one frame at
+/// a time, and never touches the car. It keeps to the lanes, slows for bends, waits at red lights, and backs out
+/// when something holds it up.
+class Autopilot {
+public:
+    /// Throws CommandError when there is no car, or nothing to drive to.
+    Autopilot(AutopilotGoal goal, std::uint64_t seed);
+    /// Lets go of every key.
+    ~Autopilot();
+    Autopilot(const Autopilot&) = delete;
+    Autopilot& operator=(const Autopilot&) = delete;
+
+    /// Works the controls for the coming frame. True once the car stands at the goal; never when roaming.
+    bool Steer();
+
+    float Metres() const { return metres; }
+    /// How often it had to back out of a place where it was stuck.
+    int Recoveries() const { return recoveries; }
+
+private:
+    struct Pose {
+        Vec3 position, forward;
+        /// Metres a second along `forward`; negative when rolling back.
+        float speed;
+    };
+
+    Car& TheCar() const;
+    Pose CarPose() const;
+    void PlanFrom(const Pose& pose);
+    void ExtendRoam();
+    void Advance(const Pose& pose);
+    std::vector<Vec3> CourseAhead(const Pose& pose) const;
+    float SpeedWanted(const Pose& pose, const std::vector<Vec3>& course) const;
+    float SteerWanted(const Pose& pose, const std::vector<Vec3>& course) const;
+    bool Recover(const Pose& pose, float wanted);
+
+    void Hold(const std::string& key, bool held);
+    void Tap(const std::string& key);
+    void ReleaseAll();
+
+    AutopilotGoal goal;
+    Rng dice;
+    LaneMap lanes;
+    Ref<Car> car;
+    /// The waypoints still to be passed, nearest first.
+    std::deque<Ref<WaypointCar>> plan;
+    /// Where the lanes end for a goal, and the place beside them to drive on to, for a station.
+    Ref<WaypointCar> lastWaypoint;
+    std::optional<Vec3> offTheLane;
+
+    std::map<std::string, bool> held;
+    std::string tapped;
+    std::optional<Vec3> lastPosition;
+    float metres = 0;
+
+    float stuckSeconds = 0;
+    float reversingSeconds = 0;
+    int recoveries = 0;
+};
+
+} // namespace fc::drive
