@@ -33,8 +33,10 @@ constexpr float kComfortableBraking = 2.5f;
 constexpr float kHardestBraking = 4.5f;
 constexpr float kStopShortMetres = 2;
 constexpr float kOffTheLaneMetresPerSecond = 2.5f;
-constexpr float kAtTheGoalMetres = 2.5f;
-/// At a station the car leaves the lanes this far before the bay.
+/// The car stands at its goal this near.
+constexpr float kAtTheGoalMetres = 3;
+/// At a station the car heads for the bay from the last waypoint, which lies about so far before it.
+constexpr float kLeadInMetres = 12;
 constexpr float kLeaveTheLaneMetres = 22;
 
 constexpr float kWheelbaseMetres = 2.8f;
@@ -81,8 +83,10 @@ Autopilot::Autopilot(AutopilotGoal chosen, std::uint64_t seed) : goal(chosen), d
                 best = &station;
         if (!best)
             throw CommandError("this city has no such station");
-        place = best->position3D;
         offTheLane = best->position3D;
+        // The car leaves the kerb lane a little before the bay, and turns in at a slant.
+        const Vec3 along = best->waypoint ? Flat(best->waypoint->Owner().Forward()) : Vec3{};
+        place = best->position3D - along * kLeadInMetres;
     };
     switch (goal) {
         case AutopilotGoal::gas: nearest(map.GetGasStations()); break;
@@ -109,7 +113,8 @@ Autopilot::Autopilot(AutopilotGoal chosen, std::uint64_t seed) : goal(chosen), d
     }
     if (place)
         lastWaypoint = lanes.KerbsideNear(*place);
-    PlanFrom(CarPose());
+    if (!PlanFrom(CarPose()))
+        throw CommandError(lastWaypoint ? "no lane leads to the goal" : "the car is far from every lane");
 }
 
 Autopilot::~Autopilot() {
@@ -129,19 +134,20 @@ Autopilot::Pose Autopilot::CarPose() const {
     return {body.Position(), forward, Dot(driven.GetRigidbodyVelocity(), forward)};
 }
 
-void Autopilot::PlanFrom(const Pose& pose) {
-    plan.clear();
+bool Autopilot::PlanFrom(const Pose& pose) {
     WaypointCar* first = lanes.Ahead(pose.position, pose.forward);
     if (!first)
-        throw CommandError("the car is far from every lane");
-    plan.emplace_back(first);
+        return false;
+    std::vector<WaypointCar*> route;
     if (lastWaypoint) {
-        const std::vector<WaypointCar*> route = LaneMap::Route(first, lastWaypoint);
+        route = LaneMap::Route(first, lastWaypoint);
         if (route.empty() && first != lastWaypoint)
-            throw CommandError("no lane leads to the goal");
-        plan.insert(plan.end(), route.begin(), route.end());
+            return false;
     }
+    plan.assign({Ref<WaypointCar>(first)});
+    plan.insert(plan.end(), route.begin(), route.end());
     ExtendRoam();
+    return true;
 }
 
 void Autopilot::ExtendRoam() {
@@ -166,22 +172,37 @@ void Autopilot::Advance(const Pose& pose) {
         const WaypointCar& next = *plan.front();
         const Vec3 toNext = Flat(next.Position() - pose.position);
         const bool isBehind = Dot(toNext, Flat(next.Owner().Forward())) < 0 && Length(toNext) < kLostMetres;
-        if ((Length(toNext) > kPassingMetres && !isBehind) || (plan.size() == 1 && goal != AutopilotGoal::roam))
+        // A stop line is passed only on green, or the car would forget why it waits.
+        const bool mustWait = next.intersection && next.currentColor != IntersectionColors::Green && !isBehind;
+        const bool isLast = plan.size() == 1 && goal != AutopilotGoal::roam;
+        if ((Length(toNext) > kPassingMetres && !isBehind) || mustWait || isLast)
             break;
         plan.pop_front();
     }
+    // Off the lanes the old plan is still the best guess of the way back.
     if (plan.empty() || Distance(Flat(plan.front()->Position()), Flat(pose.position)) > kLostMetres)
         PlanFrom(pose);
     ExtendRoam();
 }
 
 std::vector<Vec3> Autopilot::CourseAhead(const Pose& pose) const {
+    if (offTheLane && plan.size() <= 2 && Distance(pose.position, *offTheLane) < kLeaveTheLaneMetres)
+        return {pose.position, *offTheLane};
     std::vector<Vec3> course{pose.position};
     for (const Ref<WaypointCar>& waypoint : plan)
         course.push_back(waypoint->Position());
-    if (offTheLane && plan.size() <= 2 && Distance(pose.position, *offTheLane) < kLeaveTheLaneMetres)
-        course = {pose.position, *offTheLane};
     return course;
+}
+
+bool Autopilot::IsOffTheLane(const std::vector<Vec3>& course) const {
+    return offTheLane && course.size() == 2 && course.back() == *offTheLane;
+}
+
+float Autopilot::CourseLength(const std::vector<Vec3>& course) {
+    float metres = 0;
+    for (size_t i = 1; i < course.size(); ++i)
+        metres += Distance(course[i - 1], course[i]);
+    return metres;
 }
 
 float Autopilot::SpeedWanted(const Pose& pose, const std::vector<Vec3>& course) const {
@@ -193,9 +214,8 @@ float Autopilot::SpeedWanted(const Pose& pose, const std::vector<Vec3>& course) 
             wanted = std::min(wanted, SpeedBefore(CornerSpeed(course[i - 1], course[i], course[i + 1]), along));
     }
     if (goal != AutopilotGoal::roam) {
-        const bool offRoad = course.size() == 2 && offTheLane;
-        wanted = std::min(wanted, SpeedBefore(0, along - (offRoad ? kAtTheGoalMetres : 0)));
-        if (offRoad)
+        wanted = std::min(wanted, along > kStopShortMetres ? SpeedBefore(0, along - kStopShortMetres) : 0);
+        if (IsOffTheLane(course))
             wanted = std::min(wanted, kOffTheLaneMetresPerSecond);
     }
 
@@ -268,9 +288,8 @@ bool Autopilot::Steer() {
     const std::vector<Vec3> course = CourseAhead(pose);
     const float wanted = SpeedWanted(pose, course);
     float steer = SteerWanted(pose, course);
-    const bool arrived = goal != AutopilotGoal::roam && wanted < 0.01f &&
-                         std::abs(pose.speed) < kStandingMetresPerSecond &&
-                         Distance(Flat(pose.position), Flat(course.back())) < kPassingMetres + kAtTheGoalMetres;
+    const bool arrived = goal != AutopilotGoal::roam && CourseLength(course) < kAtTheGoalMetres &&
+                         std::abs(pose.speed) < kStandingMetresPerSecond;
 
     const bool reversing = Recover(pose, wanted);
     float speed = pose.speed;

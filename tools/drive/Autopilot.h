@@ -46,10 +46,14 @@ private:
 
     Car& TheCar() const;
     Pose CarPose() const;
-    void PlanFrom(const Pose& pose);
+    /// False when no lane is near, or none leads to the goal.
+    bool PlanFrom(const Pose& pose);
     void ExtendRoam();
     void Advance(const Pose& pose);
+    /// From the car along the lanes, or straight to the bay for the last stretch to a station.
     std::vector<Vec3> CourseAhead(const Pose& pose) const;
+    bool IsOffTheLane(const std::vector<Vec3>& course) const;
+    static float CourseLength(const std::vector<Vec3>& course);
     float SpeedWanted(const Pose& pose, const std::vector<Vec3>& course) const;
     float SteerWanted(const Pose& pose, const std::vector<Vec3>& course) const;
     bool Recover(const Pose& pose, float wanted);

@@ -10,9 +10,9 @@ namespace fc::drive {
 namespace {
 
 /// Farther from every lane than this, a car is off the road.
-constexpr float kFarthestLaneMetres = 25;
+constexpr float kFarthestLaneMetres = 45;
 /// A waypoint behind the car, or facing across its way, costs as much as one this much farther ahead.
-constexpr float kBehindPenaltyMetres = 30;
+constexpr float kBehindPenaltyMetres = 45;
 /// The waypoints on the straight part of a street; the others lie in junctions.
 constexpr std::string_view kStreetWaypointName = "Lane";
 
