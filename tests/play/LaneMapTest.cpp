@@ -31,10 +31,10 @@ TEST_P(LaneMapTest, FromEveryStartTheLanesLeadToEveryStationAndBack) {
         for (const ServiceStation* station : objects.stations) {
             WaypointCar* beside = lanes.KerbsideNear(station->Owner().Position());
             ASSERT_LT(Distance(beside->Position(), station->Owner().Position()), 30) << station->Owner().Name();
-            const std::vector<WaypointCar*> there = LaneMap::Route(first, beside);
+            const std::vector<WaypointCar*> there = LaneMap::Route(first, beside).waypoints;
             ASSERT_FALSE(there.empty()) << start->Name() << " to " << station->Owner().Name();
             EXPECT_EQ(there.back(), beside);
-            EXPECT_FALSE(LaneMap::Route(beside, first).empty());
+            EXPECT_FALSE(LaneMap::Route(beside, first).waypoints.empty());
         }
     }
 }

@@ -6,6 +6,8 @@
 #include "game/city/level/LevelManager.h"
 #include "game/city/routes/PathManager.h"
 #include "game/city/stations/ServiceStation.h"
+#include "game/core/GameManager.h"
+#include "game/core/settings/SettingsManager.h"
 #include "game/vehicle/Car.h"
 #include "game/vehicle/input/InputProperties.h"
 
@@ -20,8 +22,12 @@ const std::string kLeverKey = "R";
 
 /// A waypoint counts as passed this near, or once it lies behind the car.
 constexpr float kPassingMetres = 4;
-/// Farther from the next waypoint than this, the car has lost its way and looks for a lane afresh.
+/// A waypoint behind the car this near still counts as passed.
 constexpr float kLostMetres = 30;
+/// Farther than this from the line to the next waypoint (or from that waypoint, before it has passed any), the car has
+/// lost its way and looks for a lane afresh.
+constexpr float kStrayedMetres = 12;
+constexpr float kFarthestLaneMetres = 60;
 constexpr int kWaypointsAhead = 10;
 /// A lane change is taken now and then, so that the car does not wander from lane to lane.
 constexpr float kLaneChangeChance = 0.2f;
@@ -37,11 +43,14 @@ constexpr float kOffTheLaneMetresPerSecond = 2.5f;
 constexpr float kAtTheGoalMetres = 3;
 /// At a station the car heads for the bay from the last waypoint, which lies about so far before it.
 constexpr float kLeadInMetres = 12;
-constexpr float kLeaveTheLaneMetres = 22;
+
+// How the schemes move the steering: holding a turn key, and letting go of it (the arrows snap back).
+constexpr float kTurnPerSecond = 1.8f;
+constexpr float kWheelReturnPerSecond = 300.0f / 360.0f;
+constexpr float kTiltReturnPerSecond = 4;
 
 constexpr float kWheelbaseMetres = 2.8f;
 constexpr float kFullLockDegrees = 33;
-constexpr float kSteerDeadband = 0.04f;
 constexpr float kThrottleMargin = 0.4f;
 constexpr float kBrakeMargin = 1.5f;
 
@@ -56,6 +65,12 @@ float CornerSpeed(Vec3 before, Vec3 at, Vec3 after) {
     if (bend < 0.01f || span < 0.01f)
         return kCruiseMetresPerSecond;
     return std::min(kCruiseMetresPerSecond, std::sqrt(kLateralGrip * span / bend));
+}
+
+float DistanceToSegment(Vec2 point, Vec2 from, Vec2 to) {
+    const Vec2 along = to - from;
+    const float t = SqrLength(along) > 0 ? Clamp01(Dot(point - from, along) / SqrLength(along)) : 0;
+    return Distance(point, from + along * t);
 }
 
 /// The fastest one may go now to be at `speed` after `metres` of comfortable braking.
@@ -74,31 +89,37 @@ Autopilot::Autopilot(AutopilotGoal chosen, std::uint64_t seed) : goal(chosen), d
     car = level->playerCar;
 
     const PathManager& map = *level->pathManager;
+    const Pose start = CarPose();
+    WaypointCar* first = lanes.Ahead(start.position, start.forward);
+    if (!first)
+        throw CommandError("the car is far from every lane");
     std::optional<Vec3> place;
-    const auto nearest = [&](const std::vector<MapObject>& stations) {
-        const MapObject* best = nullptr;
-        for (const MapObject& station : stations)
-            if (!best ||
-                Distance(station.position3D, CarPose().position) < Distance(best->position3D, CarPose().position))
-                best = &station;
-        if (!best)
-            throw CommandError("this city has no such station");
-        offTheLane = best->position3D;
-        // The car leaves the kerb lane a little before the bay, and turns in at a slant.
-        const Vec3 along = best->waypoint ? Flat(best->waypoint->Owner().Forward()) : Vec3{};
-        place = best->position3D - along * kLeadInMetres;
+    const auto quickest = [&](const std::vector<MapObject>& stations) {
+        float best = std::numeric_limits<float>::max();
+        for (const MapObject& station : stations) {
+            // The car leaves the kerb lane a little before the bay, and turns in at a slant.
+            const Vec3 along = station.waypoint ? Flat(station.waypoint->Owner().Forward()) : Vec3{};
+            WaypointCar* beside = lanes.KerbsideNear(station.position3D - along * kLeadInMetres);
+            const LaneMap::Way way = LaneMap::Route(first, beside);
+            if ((!way.waypoints.empty() || beside == first) && way.cost < best) {
+                best = way.cost;
+                lastWaypoint = beside;
+                offTheLane = station.position3D;
+            }
+        }
+        if (!offTheLane)
+            throw CommandError("no lane leads to such a station");
     };
     switch (goal) {
-        case AutopilotGoal::gas: nearest(map.GetGasStations()); break;
-        case AutopilotGoal::service: nearest(map.GetCarServices()); break;
-        case AutopilotGoal::wash: nearest(map.GetCarWashes()); break;
+        case AutopilotGoal::gas: quickest(map.GetGasStations()); break;
+        case AutopilotGoal::service: quickest(map.GetCarServices()); break;
+        case AutopilotGoal::wash: quickest(map.GetCarWashes()); break;
         case AutopilotGoal::client:
             if (map.GetCurrentPathTarget() == PathTargets::Client) {
                 place = map.GetDestinationPosition();
             } else {
                 for (const Client& client : map.GetUberMissions())
-                    if (!place ||
-                        Distance(client.position3D, CarPose().position) < Distance(*place, CarPose().position))
+                    if (!place || Distance(client.position3D, start.position) < Distance(*place, start.position))
                         place = client.position3D;
             }
             if (!place)
@@ -121,6 +142,11 @@ Autopilot::~Autopilot() {
     ReleaseAll();
 }
 
+bool Autopilot::CanGoOn(AutopilotGoal wanted) const {
+    const LevelManager* level = LevelManager::Instance();
+    return wanted == goal && car && level && level->playerCar == car;
+}
+
 Car& Autopilot::TheCar() const {
     if (!car)
         throw CommandError("the car has gone");
@@ -140,11 +166,12 @@ bool Autopilot::PlanFrom(const Pose& pose) {
         return false;
     std::vector<WaypointCar*> route;
     if (lastWaypoint) {
-        route = LaneMap::Route(first, lastWaypoint);
+        route = LaneMap::Route(first, lastWaypoint).waypoints;
         if (route.empty() && first != lastWaypoint)
             return false;
     }
     plan.assign({Ref<WaypointCar>(first)});
+    passed = passedBefore = nullptr;
     plan.insert(plan.end(), route.begin(), route.end());
     ExtendRoam();
     return true;
@@ -174,28 +201,48 @@ void Autopilot::Advance(const Pose& pose) {
         const bool isBehind = Dot(toNext, Flat(next.Owner().Forward())) < 0 && Length(toNext) < kLostMetres;
         // A stop line is passed only on green, or the car would forget why it waits.
         const bool mustWait = next.intersection && next.currentColor != IntersectionColors::Green && !isBehind;
-        const bool isLast = plan.size() == 1 && goal != AutopilotGoal::roam;
+        // The last waypoint is where the car stops, unless it goes on to a bay.
+        const bool isLast = plan.size() == 1 && goal != AutopilotGoal::roam && !offTheLane;
         if ((Length(toNext) > kPassingMetres && !isBehind) || mustWait || isLast)
             break;
+        passedBefore = std::exchange(passed, plan.front());
         plan.pop_front();
     }
-    // Off the lanes the old plan is still the best guess of the way back.
-    if (plan.empty() || Distance(Flat(plan.front()->Position()), Flat(pose.position)) > kLostMetres)
+    if (IsLost(pose))
         PlanFrom(pose);
     ExtendRoam();
 }
 
+bool Autopilot::IsLost(const Pose& pose) const {
+    if (plan.empty())
+        return !offTheLane;
+    const Vec2 at = ToPlan(pose.position), next = ToPlan(plan.front()->Position());
+    return passed ? DistanceToSegment(at, ToPlan(passed->Position()), next) > kStrayedMetres
+                  : Distance(at, next) > kFarthestLaneMetres;
+}
+
+void Autopilot::MeasureStraying(const Pose& pose) {
+    if (!passed || plan.empty())
+        return;
+    const Vec2 at = ToPlan(pose.position);
+    float off = DistanceToSegment(at, ToPlan(passed->Position()), ToPlan(plan.front()->Position()));
+    // A waypoint counts as passed a little before the car reaches it, so the line before it counts too.
+    if (passedBefore)
+        off = std::min(off, DistanceToSegment(at, ToPlan(passedBefore->Position()), ToPlan(passed->Position())));
+    widestOfTheLane = std::max(widestOfTheLane, off);
+}
+
 std::vector<Vec3> Autopilot::CourseAhead(const Pose& pose) const {
-    if (offTheLane && plan.size() <= 2 && Distance(pose.position, *offTheLane) < kLeaveTheLaneMetres)
-        return {pose.position, *offTheLane};
     std::vector<Vec3> course{pose.position};
     for (const Ref<WaypointCar>& waypoint : plan)
         course.push_back(waypoint->Position());
+    if (offTheLane)
+        course.push_back(*offTheLane);
     return course;
 }
 
 bool Autopilot::IsOffTheLane(const std::vector<Vec3>& course) const {
-    return offTheLane && course.size() == 2 && course.back() == *offTheLane;
+    return offTheLane && course.size() == 2;
 }
 
 float Autopilot::CourseLength(const std::vector<Vec3>& course) {
@@ -220,10 +267,9 @@ float Autopilot::SpeedWanted(const Pose& pose, const std::vector<Vec3>& course) 
     }
 
     // Red and yellow lights at the stop lines ahead.
-    along = Distance(pose.position, plan.front()->Position());
+    along = 0;
     for (size_t i = 0; i < plan.size(); ++i) {
-        if (i > 0)
-            along += Distance(plan[i - 1]->Position(), plan[i]->Position());
+        along += Distance(i > 0 ? plan[i - 1]->Position() : pose.position, plan[i]->Position());
         const WaypointCar& line = *plan[i];
         if (!line.intersection || line.currentColor == IntersectionColors::Green)
             continue;
@@ -255,6 +301,9 @@ float Autopilot::SteerWanted(const Pose& pose, const std::vector<Vec3>& course) 
 
 bool Autopilot::Recover(const Pose& pose, float wanted) {
     const float dt = Time::DeltaTime();
+    const bool isHeldUp = wanted > 2 && std::abs(pose.speed) < kStandingMetresPerSecond;
+    heldUpSeconds = isHeldUp ? heldUpSeconds + dt : 0;
+    longestHoldUp = std::max(longestHoldUp, heldUpSeconds);
     if (reversingSeconds > 0) {
         reversingSeconds -= dt;
         if (reversingSeconds <= 0) {
@@ -264,8 +313,7 @@ bool Autopilot::Recover(const Pose& pose, float wanted) {
         }
         return true;
     }
-    const bool shouldMove = wanted > 2 && std::abs(pose.speed) < kStandingMetresPerSecond;
-    stuckSeconds = shouldMove ? stuckSeconds + dt : 0;
+    stuckSeconds = isHeldUp ? stuckSeconds + dt : 0;
     if (stuckSeconds < kStuckSeconds)
         return false;
     stuckSeconds = 0;
@@ -285,28 +333,55 @@ bool Autopilot::Steer() {
     lastPosition = pose.position;
 
     Advance(pose);
+    MeasureStraying(pose);
     const std::vector<Vec3> course = CourseAhead(pose);
     const float wanted = SpeedWanted(pose, course);
     float steer = SteerWanted(pose, course);
     const bool arrived = goal != AutopilotGoal::roam && CourseLength(course) < kAtTheGoalMetres &&
                          std::abs(pose.speed) < kStandingMetresPerSecond;
 
-    const bool reversing = Recover(pose, wanted);
     float speed = pose.speed;
     float target = wanted;
-    if (reversing) {
-        steer = -steer;
-        speed = -speed;
+    if (Recover(pose, wanted)) {
         target = kOffTheLaneMetresPerSecond;
+        // Backing out swings the nose the other way. Without a lever it can only try forwards at full lock.
+        if (TheCar().GetDriveMode()) {
+            steer = steer < 0 ? -1.0f : 1.0f;
+        } else {
+            steer = -steer;
+            speed = -speed;
+        }
     }
-    const InputProperties* input = LevelManager::Instance()->CurrentInput();
-    const float steering = input ? input->steerPercent : 0;
-    Hold(kRightKey, steer > steering + kSteerDeadband);
-    Hold(kLeftKey, steer < steering - kSteerDeadband);
+    WorkTheWheel(steer);
     const bool braking = speed > target + kBrakeMargin || (target < 0.01f && speed > 0.05f);
     Hold(kBrakeKey, braking);
     Hold(kThrottleKey, !braking && speed < target - kThrottleMargin && !arrived);
     return arrived;
+}
+
+void Autopilot::WorkTheWheel(float wanted) {
+    const InputProperties* input = LevelManager::Instance()->CurrentInput();
+    const float now = input ? input->steerPercent : 0;
+    // What each choice makes of the steering in the next frame; the schemes differ in what letting go does.
+    const float step = kTurnPerSecond * Time::DeltaTime();
+    const float letGo = MoveTowards(now, 0, ReturnPerSecond() * Time::DeltaTime());
+    const float left = std::max(now - step, -1.0f), right = std::min(now + step, 1.0f);
+    const float best = std::min({std::abs(letGo - wanted), std::abs(left - wanted), std::abs(right - wanted)});
+    Hold(kRightKey, best < std::abs(letGo - wanted) && best == std::abs(right - wanted));
+    Hold(kLeftKey, best < std::abs(letGo - wanted) && best == std::abs(left - wanted) && !held[kRightKey]);
+}
+
+float Autopilot::ReturnPerSecond() const {
+    switch (GameManager::Instance()->SettingsManager().SelectedInput()) {
+        case InputOptions::Keyboard: return 0;
+        case InputOptions::WheelLeft:
+        case InputOptions::WheelRight: return kWheelReturnPerSecond;
+        case InputOptions::TiltLeft:
+        case InputOptions::TiltRight: return kTiltReturnPerSecond;
+        case InputOptions::ArrowsLeft:
+        case InputOptions::ArrowsRight: break;
+    }
+    return std::numeric_limits<float>::infinity();
 }
 
 void Autopilot::Hold(const std::string& key, bool down) {

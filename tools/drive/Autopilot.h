@@ -32,10 +32,19 @@ public:
 
     /// Works the controls for the coming frame. True once the car stands at the goal; never when roaming.
     bool Steer();
+    /// Lets go of every key; the next Steer takes them up again.
+    void ReleaseAll();
+    /// Whether it can go on from where it left off: the same goal, and the same car in the same level.
+    bool CanGoOn(AutopilotGoal wanted) const;
 
     float Metres() const { return metres; }
     /// How often it had to back out of a place where it was stuck.
     int Recoveries() const { return recoveries; }
+    /// The longest time it has stood still where it meant to drive on, backing out included; waits at red lights
+    /// do not count. Takes itself back to 0.
+    float TakeLongestHoldUp() { return std::exchange(longestHoldUp, 0.0f); }
+    /// The farthest it has strayed from the line between two waypoints, in metres. Takes itself back to 0.
+    float TakeWidestOfTheLane() { return std::exchange(widestOfTheLane, 0.0f); }
 
 private:
     struct Pose {
@@ -50,6 +59,8 @@ private:
     bool PlanFrom(const Pose& pose);
     void ExtendRoam();
     void Advance(const Pose& pose);
+    bool IsLost(const Pose& pose) const;
+    void MeasureStraying(const Pose& pose);
     /// From the car along the lanes, or straight to the bay for the last stretch to a station.
     std::vector<Vec3> CourseAhead(const Pose& pose) const;
     bool IsOffTheLane(const std::vector<Vec3>& course) const;
@@ -58,9 +69,11 @@ private:
     float SteerWanted(const Pose& pose, const std::vector<Vec3>& course) const;
     bool Recover(const Pose& pose, float wanted);
 
+    /// Holds the turn key, if any, that brings the steering nearest to the wanted share of full lock.
+    void WorkTheWheel(float wanted);
+    float ReturnPerSecond() const;
     void Hold(const std::string& key, bool held);
     void Tap(const std::string& key);
-    void ReleaseAll();
 
     AutopilotGoal goal;
     Rng dice;
@@ -68,6 +81,8 @@ private:
     Ref<Car> car;
     /// The waypoints still to be passed, nearest first.
     std::deque<Ref<WaypointCar>> plan;
+    /// The last two waypoints passed, to tell how far the car keeps from its lane.
+    Ref<WaypointCar> passed, passedBefore;
     /// Where the lanes end for a goal, and the place beside them to drive on to, for a station.
     Ref<WaypointCar> lastWaypoint;
     std::optional<Vec3> offTheLane;
@@ -80,6 +95,8 @@ private:
     float stuckSeconds = 0;
     float reversingSeconds = 0;
     int recoveries = 0;
+    float heldUpSeconds = 0, longestHoldUp = 0;
+    float widestOfTheLane = 0;
 };
 
 } // namespace fc::drive

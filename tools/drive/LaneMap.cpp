@@ -11,8 +11,12 @@ namespace {
 
 /// Farther from every lane than this, a car is off the road.
 constexpr float kFarthestLaneMetres = 45;
-/// A waypoint behind the car, or facing across its way, costs as much as one this much farther ahead.
+/// A waypoint behind the car costs as much as one this much farther ahead ...
 constexpr float kBehindPenaltyMetres = 45;
+/// ... and one that faces across its way up to twice this much.
+constexpr float kAcrossPenaltyMetres = 30;
+/// What waiting at a signal is worth in metres driven: about half a cycle of the lights at town speed.
+constexpr float kStopLineMetres = 150;
 /// The waypoints on the straight part of a street; the others lie in junctions.
 constexpr std::string_view kStreetWaypointName = "Lane";
 
@@ -43,9 +47,9 @@ WaypointCar* LaneMap::Ahead(Vec3 position, Vec3 forward) const {
         const float distance = Length(offset);
         if (distance > kFarthestLaneMetres)
             continue;
-        const bool isAhead = Dot(offset, heading) > 0;
-        const bool goesOurWay = Dot(Flat(waypoint->Owner().Forward()), heading) > 0.5f;
-        const float cost = distance + (isAhead && goesOurWay ? 0 : kBehindPenaltyMetres);
+        const float alignment = Dot(Flat(waypoint->Owner().Forward()), heading);
+        const float cost =
+            distance + (Dot(offset, heading) > 0 ? 0 : kBehindPenaltyMetres) + kAcrossPenaltyMetres * (1 - alignment);
         if (cost < bestCost) {
             bestCost = cost;
             best = waypoint;
@@ -69,7 +73,7 @@ WaypointCar* LaneMap::KerbsideNear(Vec3 place) const {
     return best;
 }
 
-std::vector<WaypointCar*> LaneMap::Route(WaypointCar* from, WaypointCar* to) {
+LaneMap::Way LaneMap::Route(WaypointCar* from, WaypointCar* to) {
     struct Reached {
         float metres;
         WaypointCar* previous;
@@ -87,7 +91,8 @@ std::vector<WaypointCar*> LaneMap::Route(WaypointCar* from, WaypointCar* to) {
             continue;
         for (const Ref<Waypoint>& link : current->neighbors) {
             auto* next = static_cast<WaypointCar*>(link.Get());
-            const float total = metres + Distance(current->Position(), next->Position());
+            const float total =
+                metres + Distance(current->Position(), next->Position()) + (next->intersection ? kStopLineMetres : 0);
             const auto [entry, isNew] = reached.try_emplace(next, Reached{total, current});
             if (isNew || total < entry->second.metres) {
                 entry->second = {total, current};
@@ -95,13 +100,14 @@ std::vector<WaypointCar*> LaneMap::Route(WaypointCar* from, WaypointCar* to) {
             }
         }
     }
-    std::vector<WaypointCar*> route;
+    Way way;
     if (!reached.contains(to) || to == from)
-        return route;
+        return way;
+    way.cost = reached.at(to).metres;
     for (WaypointCar* step = to; step != from; step = reached.at(step).previous)
-        route.push_back(step);
-    std::ranges::reverse(route);
-    return route;
+        way.waypoints.push_back(step);
+    std::ranges::reverse(way.waypoints);
+    return way;
 }
 
 } // namespace fc::drive

@@ -19,8 +19,14 @@ public:
     /// The waypoint nearest to a place on the straight part of a street, where a car may stop beside the kerb.
     WaypointCar* KerbsideNear(Vec3 place) const;
 
-    /// The waypoints after `from` up to `to` along the shortest way in metres; empty when there is none.
-    static std::vector<WaypointCar*> Route(WaypointCar* from, WaypointCar* to);
+    struct Way {
+        /// After `from`, up to `to`; empty when there is none.
+        std::vector<WaypointCar*> waypoints;
+        /// Its length, with each stop line on it counted as some way more, for the wait there.
+        float cost = 0;
+    };
+    /// The quickest way.
+    static Way Route(WaypointCar* from, WaypointCar* to);
 
 private:
     std::vector<Ref<WaypointCar>> lanes;
