@@ -3,6 +3,15 @@
 
 #include <gtest/gtest.h>
 
+#if defined(__SANITIZE_ADDRESS__)
+// The GL driver is unloaded with the last window, and with it go the only pointers to what the driver keeps, which the
+// leak checker then reports. Under the sanitizers no library is ever unloaded, so the driver's own globals stay
+// readable.
+extern "C" int dlclose(void*) {
+    return 0;
+}
+#endif
+
 namespace {
 
 class FailOnFault : public testing::EmptyTestEventListener {
