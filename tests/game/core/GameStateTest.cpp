@@ -4,6 +4,7 @@
 #include "game/career/NotificationManager.h"
 #include "game/catalogue/CarDealer.h"
 #include "game/catalogue/CarUpgradesManager.h"
+#include "game/core/screens/AssetsLoaderManager.h"
 #include "game/core/settings/SettingsManager.h"
 #include "game/core/state/CityProperties.h"
 #include "game/core/state/GameStatusTracker.h"
@@ -304,6 +305,22 @@ TEST_F(GameStateTest, RemindersReachTheDesktopOnceWhenThePlayerLeaves) {
     WallClock::Advance(3600);
     RunFrames();
     EXPECT_EQ(log.Count("Notification: Shift"), 0) << "returning withdraws what was handed over";
+}
+
+TEST_F(GameStateTest, ARootInASceneOpenedDirectlyCarriesOnAsIfItsScreenHadLoaded) {
+    content::RegisterContent();
+    Scenes::Register("Street", [] { GameObject::Create("GameManager").AddComponent<GameManager>(); });
+    Scenes::LoadNow("Street");
+    int loaded = 0;
+    AssetsLoaderManager::onInterfaceWasLoaded.Add(&Game(), [&] { ++loaded; });
+    RunFor(1.9f);
+    EXPECT_EQ(loaded, 0);
+    RunFor(0.2f);
+    EXPECT_EQ(loaded, 1);
+    RunFor(3);
+    EXPECT_EQ(loaded, 1);
+    EXPECT_EQ(Scenes::Main(), "Street");
+    EXPECT_EQ(Status().SessionCount(), 1);
 }
 
 TEST(CityPropertiesTest, ACityComesFreeAtExactlyItsLevel) {
