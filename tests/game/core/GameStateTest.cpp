@@ -219,7 +219,9 @@ TEST_F(GameStateTest, AChangeStaysPendingUntilBothFilesAreWritten) {
     SaveMoney(1);
     const std::string obstacle = Paths::Persistent("PlayerTaxi.new");
     fs::create_directories(obstacle + "/inside");
+    const LogCapture log;
     SaveMoney(2);
+    EXPECT_EQ(log.Count("Cannot save"), 1);
     SavedPlayerProperties onDisk;
     LoadRecord("PlayerTaxi", onDisk);
     ASSERT_EQ(onDisk.totalMoney, 1);
