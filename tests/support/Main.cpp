@@ -10,6 +10,11 @@
 extern "C" int dlclose(void*) {
     return 0;
 }
+
+// Caches that the font library (through cairo) and the desktop bus (through SDL) keep until the process ends.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig.so\nleak:libdbus-1.so\n";
+}
 #endif
 
 namespace {
