@@ -4,13 +4,6 @@
 #include <gtest/gtest.h>
 
 #if defined(__SANITIZE_ADDRESS__)
-// The GL driver is unloaded with the last window, and with it go the only pointers to what the driver keeps, which the
-// leak checker then reports. Under the sanitizers no library is ever unloaded, so the driver's own globals stay
-// readable.
-extern "C" int dlclose(void*) {
-    return 0;
-}
-
 // Caches that the font library (through cairo) and the desktop bus (through SDL) keep until the process ends.
 extern "C" const char* __lsan_default_suppressions() {
     return "leak:libfontconfig.so\nleak:libdbus-1.so\n";
