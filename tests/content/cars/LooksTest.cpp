@@ -1,4 +1,5 @@
 #include "content/cars/CarDimensions.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Template.h"
 #include "game/catalogue/CarDealer.h"
@@ -125,7 +126,8 @@ TEST_F(CarLooks, TheCockpitShowsWorkingDialsTheMirrorTheMeterAndTheDriversHands)
     std::vector<std::string> names;
     for (const CarName model : kModels) {
         GameObject& root = *Instantiate("CarEngines/" + EnumName(model) + "-Engine", {}, {});
-        Show(model, root.Find("Body/Exterior"));
+        root.Require<Rigidbody>().SetKinematic(true);
+        Show(model, root.FindChild("Body/Exterior"));
         CarInteriorGraphics& cockpit = root.Require<Car>().interiorPrefab->Require<CarInteriorGraphics>();
         cockpit.Initialize(true, 0, CarDealer::kMaxCleanness, nullptr, GameMode::Taxi, TimeOfDay::Midday);
         cockpit.ActivateMirror(true);
@@ -134,7 +136,6 @@ TEST_F(CarLooks, TheCockpitShowsWorkingDialsTheMirrorTheMeterAndTheDriversHands)
 
         GameObject& eye = *cockpit.cameraHolders.at(0);
         GameObject& holder = GameObject::Create("Eye");
-        holder.SetPose(eye.Position(), eye.Rotation());
         Camera& camera = holder.AddComponent<Camera>();
         camera.fieldOfView = 58;
         camera.nearClip = 0.08f;
@@ -144,6 +145,7 @@ TEST_F(CarLooks, TheCockpitShowsWorkingDialsTheMirrorTheMeterAndTheDriversHands)
                 cockpit.CarInteriorUpdate(rpm, 0.7f, kmh, 0.25f);
                 RunFrames();
             }
+            holder.SetPose(eye.Position(), eye.Rotation());
             return Snapshot(camera, 480, 300);
         };
         const Bitmap idling = shoot(900, 0);
