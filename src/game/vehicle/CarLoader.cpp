@@ -1,12 +1,18 @@
 #include "game/vehicle/CarLoader.h"
 
+#include "engine/core/Fault.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/Template.h"
 #include "game/catalogue/CarDealer.h"
 #include "game/catalogue/CarDefaults.h"
+#include "game/catalogue/CarUpgradesManager.h"
+#include "game/core/GameManager.h"
+#include "game/core/settings/SettingsManager.h"
+#include "game/core/state/GameStatusTracker.h"
 #include "game/core/util/MaterialSelector.h"
+#include "game/vehicle/Car.h"
 #include "game/vehicle/physics/drivetrain/DrivetrainNormalModeProperties.h"
 #include "game/vehicle/view/CarExteriorGraphics.h"
 
@@ -53,6 +59,47 @@ CarLoader::Materials MaterialsOfHolders(const CarExteriorGraphics& exterior, Mat
 }
 
 } // namespace
+
+Car& CarLoader::LoadGameplayCar(CarName carName, const GameObject& start, GameMode gameMode, GameType gameType,
+                                GameCities city, TimeOfDay timeOfDay, bool withMirror) {
+    const std::string name = EnumName(carName);
+    GameObject* root = Instantiate("CarEngines/" + name + "-Engine", start.Position(), start.Rotation());
+    GameObject* exterior =
+        root ? Instantiate("CarExteriors/" + name + "-Exterior", root->FindChild("Body/Exterior")) : nullptr;
+    if (!exterior)
+        ThrowFault("There is no car " + name);
+    Car& car = root->Require<Car>();
+    GameManager& game = *GameManager::Instance();
+    // Online, every car wears its private colours and no taxi sign.
+    const GameMode look = game.GameStatus().gameType == GameType::Multiplayer ? GameMode::Uber : gameMode;
+    CarUpgradesManager::ApplyUpgrades(car, carName);
+
+    const auto rim = LoadRim(CarDealer::GetSelectedWheel(carName));
+    const auto caliper = LoadCaliper(carName);
+    car.InitializeCar({.carName = carName,
+                       .exterior = exterior,
+                       .gameMode = look,
+                       .rim = *rim,
+                       .rimColor = CarDealer::GetColor(carName, ColorChangingParts::Rims, 0, look),
+                       .caliper = *caliper,
+                       .caliperColor = CarDealer::GetColor(carName, ColorChangingParts::Calipers, 0, look),
+                       .bodyColors = CarDealer::GetAllBodyColors(carName, look),
+                       .plateText = CarDealer::GetNumberPlateText(carName),
+                       .plateColor = CarDealer::GetPlateNumberColor(carName),
+                       .tankCapacity = CarDealer::kTankCapacity,
+                       .currentFuel = CarDealer::GetCurrentFuel(carName),
+                       .maxDamage = CarDealer::kMaxDamage,
+                       .currentDamage = CarDealer::GetCurrentDamage(carName),
+                       .maxDirt = CarDealer::kMaxCleanness,
+                       .currentDirt = CarDealer::GetCurrentCleanness(carName),
+                       .withMirror = withMirror,
+                       .masterVolume = game.SettingsManager().SoundVolume(),
+                       .gameType = gameType,
+                       .city = city,
+                       .timeOfDay = timeOfDay,
+                       .normalModeValues = GetNormalModeValues(carName)});
+    return car;
+}
 
 CarExteriorGraphics* CarLoader::LoadGarageCar(CarName carName, GameObject* parent, GameMode gameMode) {
     const auto source = Resources::Load<Template>("CarExteriors/" + EnumName(carName) + "-Exterior");

@@ -119,6 +119,14 @@ TEST_F(Driving, AWallDoesDamageByMomentumOnceUntilTheCarDrivesClear) {
     EXPECT_LT(car->GetDamage(), damage * 1.3f);
 }
 
+TEST_F(Driving, WhatHasNoBodyOrNoSignalIsDrivenThroughHarmlessly) {
+    AddBlock(GameLayers::propsDynamicLayer, {20, 10, 2}, {0, 5, 8});
+    AddBlock(GameLayers::waterLayer, {20, 10, 2}, {0, 5, 4}).Require<Collider>().SetTrigger(true);
+    AccelerateTo(30, 6);
+    EXPECT_LT(Body().Position().z, 6) << "it ran into the block";
+    EXPECT_EQ(car->GetDamage(), 0);
+}
+
 TEST_F(Driving, ACarGlancesOffAWallAndDrivesOn) {
     AddBlock(GameLayers::buildingCollidersLayer, {2, 10, 200}, {0, 5, 80}).SetEulerAngles({0, 20, 0});
     AccelerateTo(200, 12);
