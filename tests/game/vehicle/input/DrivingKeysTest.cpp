@@ -5,6 +5,7 @@
 #include "game/core/input/MyButton.h"
 #include "game/core/input/UserInputManager.h"
 #include "game/vehicle/input/AccelerationScript.h"
+#include "game/vehicle/input/CameraInput.h"
 #include "game/vehicle/input/IUserInput.h"
 #include "support/GameTest.h"
 
@@ -108,6 +109,26 @@ TEST_F(DrivingKeysTest, TheCameraKeyClicksTheCameraButton) {
     Input::Post(KeyEvent{"C", false});
     RunFrames();
     EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(DrivingKeysTest, SchemesStopListeningWhenTheyEndAndCountNoFingerBelowNone) {
+    GameObject& area = GameObject::Create("MoveCameraButton");
+    GameObject& accelerator = GameObject::Create("AccelerationButton");
+    auto camera = std::make_unique<CameraInput>();
+    camera->InitializeInput();
+    UserInputManager::TriggerButtonUpEvent(area, 0);
+    EXPECT_EQ(camera->GetCameraInput().inputOnRotateZoomCameraButton, 0) << "a finger that came down unheard";
+    UserInputManager::TriggerButtonDownEvent(area, 0);
+    EXPECT_EQ(camera->GetCameraInput().inputOnRotateZoomCameraButton, 1);
+
+    scheme = CreateUserInput(InputOptions::ArrowsRight);
+    scheme->InitializeInput(1, nullptr, nullptr, nullptr);
+    // The level ends: its schemes go, and the buttons of the next scene must reach nobody.
+    scheme.reset();
+    camera.reset();
+    UserInputManager::TriggerButtonDownEvent(accelerator, 0);
+    UserInputManager::TriggerButtonUpEvent(area, 0);
+    RunFrames();
 }
 
 } // namespace
