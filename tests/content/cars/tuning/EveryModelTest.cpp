@@ -45,7 +45,9 @@ protected:
     }
 
     void BrakesStraightAndStaysStopped() {
-        EXPECT_LT(BrakeToStop(), 3.6f);
+        const float seconds = BrakeToStop();
+        RecordProperty("seconds_to_stop", std::to_string(seconds));
+        EXPECT_LT(seconds, 3.6f);
         EXPECT_LT(std::abs(YawOf(Body().Forward())), 2);
         input.brakePercent = 1;
         DriveFor(1);
@@ -75,6 +77,9 @@ protected:
                 return false;
             },
             5);
+        RecordProperty("turn_degrees_per_second", std::to_string(car->body->AngularVelocity().y * kRadToDeg));
+        RecordProperty("worst_lean_degrees", std::to_string(worstLean));
+        RecordProperty("worst_drift_degrees", std::to_string(worstDrift));
         EXPECT_GT(car->body->AngularVelocity().y, 0.6f) << "it turns right, and tightly";
         EXPECT_LT(worstDrift, 15);
         EXPECT_LT(worstLean, 4);
