@@ -3,10 +3,12 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/catalogue/CarDealer.h"
+#include "game/catalogue/CarUpgradesManager.h"
 #include "game/core/GameLayers.h"
 #include "game/vehicle/CarLoader.h"
 #include "game/vehicle/input/InputProperties.h"
 #include "game/vehicle/physics/chassis/Wheel.h"
+#include "game/vehicle/physics/drivetrain/CarEngineParameters.h"
 #include "game/vehicle/view/CarExteriorGraphics.h"
 #include "support/GameTest.h"
 
@@ -74,6 +76,22 @@ TEST_F(CarTest, TheCarStartsWithWhatItsOwnerLeftInItAndDrives) {
     EXPECT_EQ(car.GetDamage(), 0);
     car.CarWashed();
     EXPECT_EQ(car.GetCurrentCleannessPercentage(), 0);
+}
+
+TEST_F(CarTest, BoughtUpgradesRaiseThePowerOnceHoweverOftenTheCarIsBuilt) {
+    const auto build = [&] {
+        Car& car = Load(CarName::CrownVicTaxi);
+        const std::pair figures{car.engine->maxPower, car.Owner().Require<Rigidbody>().Mass()};
+        DestroyImmediate(&car.Owner());
+        return figures;
+    };
+    const auto [stockPower, stockMass] = build();
+    for (const CarUpgradesTypes type : {CarUpgradesTypes::Turbo, CarUpgradesTypes::ECU})
+        CarUpgradesManager::BuyUpgrade(CarName::CrownVicTaxi, false, type);
+    const auto [power, mass] = build();
+    EXPECT_GT(power, stockPower);
+    EXPECT_LE(mass, stockMass);
+    EXPECT_EQ(build(), std::pair(power, mass)) << "a second level gets the same car";
 }
 
 TEST_F(CarTest, PopUpLampsNeverFlash) {
