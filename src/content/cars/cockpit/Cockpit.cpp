@@ -25,18 +25,29 @@ struct CabinTheme {
     /// The strip across the fascia and the knobs.
     Color trim = Color::Hex(0xB9BCC2);
     float trimGloss = 0.8f;
+    Color dialFace = Color::Hex(0x1D2736), dialRim = Color::Hex(0x8D96A3);
 };
 
 CabinTheme ThemeOf(const BodyDesign& design, CarName car) {
     if (design.Has("rear.race"))
-        return {.dashboard = Color::Hex(0x1E1F22), .headlining = Color::Hex(0x3C3D41), .trim = Color::Hex(0xC4281C)};
+        return {.dashboard = Color::Hex(0x1E1F22),
+                .headlining = Color::Hex(0x3C3D41),
+                .trim = Color::Hex(0xC4281C),
+                .dialFace = Color::Hex(0x2C1816),
+                .dialRim = Color::Hex(0xD23A2A)};
     if (design.Has("rear.lux") || design.Has("chin.lux"))
         return {.dashboard = Color::Hex(0x3B2B22),
                 .headlining = Color::Hex(0xCFC6B2),
                 .trim = Color::Hex(0x7A4726),
-                .trimGloss = 0.65f};
+                .trimGloss = 0.65f,
+                .dialFace = Color::Hex(0x2E261C),
+                .dialRim = Color::Hex(0xCBAA6A)};
     if (CarDefaults::GetCarCaracteristics(car).isElectric)
-        return {.dashboard = Color::Hex(0x5E6166), .headlining = Color::Hex(0xB4B6B8), .trim = Color::Hex(0x9FC4E6)};
+        return {.dashboard = Color::Hex(0x5E6166),
+                .headlining = Color::Hex(0xB4B6B8),
+                .trim = Color::Hex(0x9FC4E6),
+                .dialFace = Color::Hex(0x0F3350),
+                .dialRim = Color::Hex(0x72B8FF)};
     return {};
 }
 constexpr float kCameraDipDegrees = 6;
@@ -228,9 +239,11 @@ GameObject& BuildCockpit(CarName car, GameObject& parent) {
     view.silentWipers = car == CarName::Cybertruck;
     view.cameraHolders = {root.CreateChild("InteriorCamera", body->layout.eye, Euler(kCameraDipDegrees, 0, 0))};
 
-    const DialRanges ranges = RangesFor(car);
-    MeshBuilder mesh;
     const CabinTheme theme = ThemeOf(body->shape.design, car);
+    DialRanges ranges = RangesFor(car);
+    ranges.face = theme.dialFace;
+    ranges.rim = theme.dialRim;
+    MeshBuilder mesh;
     AddHeadlining(mesh, *body, theme);
     AddFascia(mesh, *body, theme);
     AddBinnacle(mesh, *body, theme, ranges, view);
