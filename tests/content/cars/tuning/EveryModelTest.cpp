@@ -108,6 +108,7 @@ TEST_P(EveryModel, HasAssetsWithRealValues) {
     EXPECT_GT(engine.maxTorqueRPM, engine.minRPM);
     EXPECT_GT(engine.maxPowerRPM, engine.maxTorqueRPM);
     EXPECT_GT(engine.maxRPM, engine.maxPowerRPM);
+    RecordProperty("tanks_per_100km_at_50", std::to_string(engine.fuelConsumptionAtConstantSpeed));
     EXPECT_GT(engine.fuelConsumptionAtConstantSpeed, 0);
     EXPECT_GT(parts.frontWheel->maxSteeringAngle, 30);
     EXPECT_EQ(parts.backWheel->maxSteeringAngle, 0);
