@@ -8,6 +8,7 @@
 #include "game/catalogue/CarDealer.h"
 #include "game/catalogue/CarDefaults.h"
 #include "game/catalogue/CarUpgradesManager.h"
+#include "game/catalogue/PlayerCars.h"
 #include "game/core/GameManager.h"
 #include "game/core/settings/SettingsManager.h"
 #include "game/core/state/GameStatusTracker.h"
@@ -157,6 +158,17 @@ CarLoader::Rims CarLoader::LoadWheels(CarExteriorGraphics& exterior, CarName car
         rims[index] = rimObject;
     }
     Resources::ReleaseUnused();
+    return rims;
+}
+
+CarLoader::Rims CarLoader::SetOpponentProperties(CarExteriorGraphics& exterior, const MyCar& opponent) {
+    const UpgradeVisual& looks = opponent.upgradeVisual;
+    exterior.ApplyColors(looks.bodyColor);
+    exterior.SetNumberPlateText(looks.text);
+    exterior.SetNumberPlateColor(looks.textColor.ToColor());
+    const Rims rims = LoadWheels(exterior, opponent.name, opponent.selectedWheel, looks.wheelColor.ToColor(),
+                                 looks.caliperColor.ToColor());
+    exterior.SetCarAsUber(true);
     return rims;
 }
 

@@ -2,14 +2,19 @@
 #include "engine/core/Time.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/Material.h"
+#include "engine/render/TextMesh.h"
+#include "engine/scene/Template.h"
 #include "game/catalogue/CarDealer.h"
 #include "game/catalogue/CarUpgradesManager.h"
+#include "game/catalogue/PlayerCars.h"
 #include "game/core/GameLayers.h"
 #include "game/vehicle/CarLoader.h"
 #include "game/vehicle/input/InputProperties.h"
 #include "game/vehicle/physics/chassis/Wheel.h"
 #include "game/vehicle/physics/drivetrain/CarEngineParameters.h"
 #include "game/vehicle/view/CarExteriorGraphics.h"
+#include "game/vehicle/view/TaxiSign.h"
 #include "support/GameTest.h"
 
 namespace fc {
@@ -158,6 +163,20 @@ TEST_F(CarTest, ADirectionalRimIsMirroredOnOneSideOnlyAndTheNextRimIsNot) {
         CarLoader::LoadWheels(showroom, CarName::AudiA8, rim, kWhite, kWhite);
         EXPECT_EQ(mirrored(), expected) << EnumName(rim);
     }
+}
+
+TEST_F(CarTest, AnotherPlayersCarWearsWhatHePublished) {
+    MyCar rival = MyCar::Fresh(CarName::AudiA8);
+    rival.selectedWheel = WheelName::Wheels2;
+    rival.upgradeVisual.text = "RIVAL";
+    rival.upgradeVisual.bodyColor = {{1000, 0, 0}};
+    auto& exterior = Instantiate("CarExteriors/AudiA8-Exterior")->Require<CarExteriorGraphics>();
+    const CarLoader::Rims rims = CarLoader::SetOpponentProperties(exterior, rival);
+    for (const Ref<GameObject>& rim : rims)
+        EXPECT_TRUE(rim);
+    EXPECT_EQ(exterior.textMeshPro->text, "RIVAL");
+    EXPECT_FALSE(exterior.taxiSign->Owner().IsActiveInHierarchy()) << "online cars carry no taxi sign";
+    EXPECT_EQ(exterior.GetBodyMaterials(0).front()->GetColor().ToHex(), Color(1, 0, 0).ToHex());
 }
 
 } // namespace
