@@ -59,7 +59,8 @@ std::vector<float> Excitation(const EngineVoice& voice, float rpm, float load, i
             const std::size_t pattern = static_cast<std::size_t>(k) % kTimingPattern.size();
             const float slot =
                 static_cast<float>(k) + voice.unevenness * kTimingPattern[pattern] + rng.Range(-jitter, jitter);
-            const double at = (cycle + slot / static_cast<float>(cylinders)) * cycleFrames;
+            // Half a gap in, so that the loop starts and ends between two pulses rather than on one.
+            const double at = (cycle + (slot + 0.5f) / static_cast<float>(cylinders)) * cycleFrames;
             float amplitude = strength * (1 + voice.unevenness * kStrengthPattern[pattern]) *
                               (1 + rng.Range(-1.0f, 1.0f) * (0.04f + 0.25f * overrun));
             // On the overrun a sporting engine pops now and then as unburnt fuel catches in the pipe.
@@ -112,7 +113,8 @@ void Whistle(const EngineVoice& voice, float rpm, float load, float topRpm, std:
     const float hertz = std::round((1500 + 3500 * share) * seconds) / seconds;
     const float amplitude = 0.05f * voice.whistle * load * share * share * Peak(loop);
     for (std::size_t i = 0; i < loop.size(); ++i)
-        loop[i] += amplitude * std::sin(kTwoPi * hertz * static_cast<float>(i) / kRateHz);
+        loop[i] +=
+            amplitude * std::sin(kTwoPi * static_cast<float>(std::fmod(hertz * static_cast<double>(i) / kRateHz, 1.0)));
 }
 
 /// An electric motor: the whine of its poles and of its reduction gear, and a little air.

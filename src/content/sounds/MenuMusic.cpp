@@ -177,7 +177,7 @@ private:
 
 Song MenuMusic() {
     Composer composer;
-    composer.Section(kIntro, {.kick = false, .snare = false, .bass = false, .keys = true, .pad = true, .drums = 0.7f});
+    composer.Section(kIntro, {.snare = false, .drums = 0.6f});
     composer.Section(kVerse, {.openHat = true}, kTune);
     composer.Section(kBridge, {.kick = false, .snare = false, .shaker = true, .bells = true, .fill = true});
     composer.Section(kVerse, {.openHat = true, .shaker = true, .bells = false}, kTune, kTuneEnding);

@@ -1,11 +1,11 @@
 #include "content/sounds/Sounds.h"
 
+#include "content/sounds/BakedSounds.h"
 #include "content/sounds/CarClips.h"
 #include "content/sounds/Dsp.h"
 #include "content/sounds/EffectRecipe.h"
 #include "content/sounds/EngineSets.h"
 #include "content/sounds/GeneratedClip.h"
-#include "content/sounds/MenuMusic.h"
 #include "engine/scene/Resources.h"
 #include "game/core/sound/SoundLoaderManager.h"
 
@@ -24,12 +24,8 @@ void RegisterEffects(std::span<const EffectRecipe> recipes) {
 }
 
 void RegisterMusic() {
-    const std::string name = EnumName(SoundNames::MainMenuMusic);
-    Resources::Register<AudioClip>(std::string(SoundLoaderManager::kFolder) + "/" + name, [name] {
-        constexpr int kStereo = 2;
-        return GeneratedClip(
-            name, MenuMusic().Frames(), [] { return Render(MenuMusic()); }, kStereo);
-    });
+    Resources::Register<AudioClip>(std::string(SoundLoaderManager::kFolder) + "/" + EnumName(SoundNames::MainMenuMusic),
+                                   MenuMusicClip);
 }
 
 } // namespace

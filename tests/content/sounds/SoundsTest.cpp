@@ -22,33 +22,44 @@ namespace {
 
 /// Clipping starts at full scale; nothing may come within 1 dB of it.
 constexpr float kHighestPeak = 0.891f;
+/// A loop's seam is judged against the steps within this many frames of it: a few milliseconds, over which a sound's
+/// character holds.
+constexpr std::size_t kFramesBesideSeam = 256;
 /// Quieter than -40 dB at its loudest, a sound would not be heard over anything.
 constexpr float kLowestPeak = 0.01f;
 
 struct Measured {
     float peak = 0;
     float rms = 0;
-    /// From the last frame back to the first, against the largest step anywhere else in the clip.
+    /// From the last frame back to the first, and the largest step near it on either side.
     float seamStep = 0;
-    float largestStep = 0;
+    float stepsBeside = 0;
 };
 
 Measured Measure(const AudioClip& clip) {
     const std::vector<std::int16_t> pcm = clip.LoadSamples();
-    const int channels = clip.Format().channels;
+    const auto channels = static_cast<std::size_t>(clip.Format().channels);
     Measured measured;
     double sum = 0;
-    for (std::size_t i = 0; i < pcm.size(); ++i) {
-        const float sample = pcm[i] / 32768.0f;
-        measured.peak = std::max(measured.peak, std::abs(sample));
-        sum += sample * sample;
-        if (i >= static_cast<std::size_t>(channels))
-            measured.largestStep = std::max(measured.largestStep, std::abs(sample - pcm[i - channels] / 32768.0f));
+    for (const std::int16_t sample : pcm) {
+        measured.peak = std::max(measured.peak, std::abs(sample / 32768.0f));
+        sum += sample / 32768.0 * sample / 32768.0;
     }
     measured.rms = pcm.empty() ? 0 : static_cast<float>(std::sqrt(sum / static_cast<double>(pcm.size())));
-    for (int channel = 0; channel < channels && pcm.size() > static_cast<std::size_t>(channels); ++channel)
-        measured.seamStep =
-            std::max(measured.seamStep, std::abs(pcm[channel] - pcm[pcm.size() - channels + channel]) / 32768.0f);
+    if (pcm.size() < 4 * channels)
+        return measured;
+    const auto step = [&](std::size_t from, std::size_t to) { return std::abs(pcm[to] - pcm[from]) / 32768.0f; };
+    const std::size_t last = pcm.size() - channels;
+    const std::size_t beside = std::min(kFramesBesideSeam, pcm.size() / channels / 2 - 1);
+    for (std::size_t channel = 0; channel < channels; ++channel) {
+        const std::size_t first = channel, final = last + channel;
+        measured.seamStep = std::max(measured.seamStep, step(final, first));
+        for (std::size_t frame = 0; frame < beside; ++frame) {
+            const std::size_t after = first + frame * channels, before = final - frame * channels;
+            measured.stepsBeside =
+                std::max({measured.stepsBeside, step(after, after + channels), step(before - channels, before)});
+        }
+    }
     return measured;
 }
 
@@ -73,10 +84,11 @@ void ExpectHeardAndUnclipped(const std::shared_ptr<AudioClip>& clip, const std::
     Keep(*clip, name);
 }
 
-/// A loop must come round from its end to its start as smoothly as it moves anywhere inside.
+/// A loop must come round from its end to its start as smoothly as it moves on either side of the seam.
 void ExpectSeamless(const AudioClip& clip) {
+    constexpr float kTwoSteps = 2 / 32768.0f;
     const Measured measured = Measure(clip);
-    EXPECT_LE(measured.seamStep, measured.largestStep) << clip.Name();
+    EXPECT_LE(measured.seamStep, 1.5f * measured.stepsBeside + kTwoSteps) << clip.Name();
 }
 
 class SoundsTest : public EngineTest {
