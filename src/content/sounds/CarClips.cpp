@@ -62,14 +62,18 @@ void Add(std::vector<float>& loop, const std::vector<float>& layer, float gain) 
         loop[i] += gain * layer[i];
 }
 
-/// Rubber that cannot keep up with the road: a cluster of wavering tones over a hiss.
+/// Rubber that cannot keep up with the road: a cluster of tones that waver and chatter over a hiss.
 void TyreSqueal(std::vector<float>& loop) {
-    AddWarble(loop, 820, 0.35f, 3, 0.02f);
-    AddWarble(loop, 1045, 0.25f, 5, 0.025f);
-    AddWarble(loop, 1390, 0.15f, 2, 0.03f);
+    struct Voice {
+        float hertz, amplitude, warbleHertz, depth;
+    };
+    for (const Voice& voice : {Voice{820, 0.3f, 3, 0.02f}, Voice{905, 0.15f, 11, 0.012f}, Voice{1045, 0.22f, 5, 0.025f},
+                               Voice{1390, 0.12f, 17, 0.015f}, Voice{1730, 0.06f, 7, 0.02f}})
+        AddWarble(loop, voice.hertz, voice.amplitude, voice.warbleHertz, voice.depth);
     Add(loop, BandLoop(loop.size(), 1100, 1.5f, 31), 0.6f);
+    // The grip comes and goes a little, slowly and in quick flutters.
     for (std::size_t i = 0; i < loop.size(); ++i)
-        loop[i] *= Swell(i, loop.size(), 7, 0.2f);
+        loop[i] *= Swell(i, loop.size(), 7, 0.2f) * Swell(i, loop.size(), 46, 0.12f, 0.2f);
 }
 
 /// Air past the body: a low roar that gusts.

@@ -14,7 +14,7 @@ inline constexpr float kChimePeakDb = -8;
 inline constexpr float kImpactPeakDb = -3;
 inline constexpr float kMusicRmsDb = -19, kMusicPeakDb = -3;
 /// The loudest recording of an engine; the lower rpm are quieter in proportion.
-inline constexpr float kEngineRmsDb = -14, kEnginePeakDb = -2;
+inline constexpr float kEngineRmsDb = -12, kEnginePeakDb = -2;
 /// Steady car noises such as wind, tyres and the horn, at their loudest.
 inline constexpr float kCarLoopRmsDb = -18, kCarLoopPeakDb = -4;
 
