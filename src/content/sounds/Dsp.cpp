@@ -10,8 +10,8 @@ namespace {
 constexpr float kSilentFactor = 1e-4f;
 /// How much quieter, and how much sooner gone, each higher partial of a strike is.
 constexpr float kPartialShare = 0.75f, kPartialDecayShare = 0.6f;
-/// Partials above this would fold back down as false notes.
-constexpr float kHighestHertz = 18000;
+/// Partials above this pierce more than they sparkle, and near the top they would fold back down as false notes.
+constexpr float kHighestHertz = 14000;
 
 struct Coefficients {
     float omega, alpha;
@@ -65,7 +65,7 @@ void Track::Add(float at, const Tone& tone) {
         const float envelope = std::min(t / tone.attack, 1.0f) * std::exp(-t / tone.decay);
         if (t > tone.attack && envelope < kSilentFactor)
             break;
-        const float hertz = tone.hertz * std::exp(glidePerSecond * std::min(t, tone.decay * 3));
+        const float hertz = tone.hertz * std::exp(glidePerSecond * std::min(t, tone.decay));
         phase += hertz / kRateHz;
         samples[i] += tone.amplitude * envelope * static_cast<float>(std::sin(kTwoPi * (phase - std::floor(phase))));
     }

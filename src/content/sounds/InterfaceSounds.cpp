@@ -38,7 +38,7 @@ void OpenPanel(Track& t) {
 void Coins(Track& t, float from, float to, int count, std::uint64_t seed) {
     Rng rng(seed);
     for (int i = 0; i < count; ++i)
-        t.Strike(rng.Range(from, to), rng.Range(3200.0f, 6000.0f), kGlass, rng.Range(0.05f, 0.12f), 0.05f);
+        t.Strike(rng.Range(from, to), rng.Range(2500.0f, 4500.0f), kGlass, rng.Range(0.05f, 0.12f), 0.05f);
 }
 
 /// The drawer of a till, coins and a rising arpeggio.

@@ -9,6 +9,7 @@
 #include "game/core/sound/SoundNames.h"
 #include "game/vehicle/sound/CarSounds.h"
 #include "game/vehicle/sound/EngineSound.h"
+#include "game/vehicle/sound/EngineSoundName.h"
 #include "game/vehicle/sound/SimulatedEngineAudible.h"
 #include "support/EngineTest.h"
 #include "support/Sound.h"
@@ -118,6 +119,22 @@ std::vector<std::shared_ptr<AudioClip>> Recordings(GameObject& set) {
         for (GameObject* recording : holder->Children())
             clips.push_back(recording->Require<AudioSource>().clip);
     return clips;
+}
+
+TEST_F(SoundsTest, EveryNamedEngineSetTakesItsBandsFromItsRecordings) {
+    SimulatedEngineAudible idle;
+    idle.MinRPMValue = 900;
+    idle.MaxPowerRPMValue = idle.MaxRPMValue = 6500;
+    for (const EngineSoundName name : EnumValues<EngineSoundName>()) {
+        GameObject* set = Instantiate("CarSoundsPrefabs/" + EnumName(name));
+        ASSERT_TRUE(set) << EnumName(name);
+        // Faults here if a recording's name carries no rpm.
+        set->Require<EngineSound>().Initialize(idle, 1);
+        const std::vector<GameObject*> holders = set->Children();
+        ASSERT_EQ(holders.size(), 2u);
+        EXPECT_GE(holders[0]->Children().size(), 10u) << EnumName(name);
+        EXPECT_EQ(holders[0]->Children().size(), holders[1]->Children().size()) << EnumName(name);
+    }
 }
 
 class EveryModelSounds : public SoundsTest, public testing::WithParamInterface<CarName> {};
