@@ -11,6 +11,7 @@
 #include "game/vehicle/sound/CarSounds.h"
 
 #include <cmath>
+#include <limits>
 
 namespace fc::content::sounds {
 namespace {
@@ -19,12 +20,27 @@ using Tone = Track::Tone;
 using Hiss = Track::Hiss;
 using Clip = std::shared_ptr<AudioClip>;
 
+/// Turns a loop round so that it starts where it is nearly silent and hardly moving: a horn or a starter is heard
+/// at once at its full level, and would click if it began mid-swing.
+void StartWhereQuiet(std::vector<float>& loop) {
+    std::size_t quietest = 0;
+    float least = std::numeric_limits<float>::max();
+    for (std::size_t i = 0; i + 1 < loop.size(); ++i) {
+        if (const float movement = std::abs(loop[i]) + std::abs(loop[i + 1] - loop[i]); movement < least) {
+            least = movement;
+            quietest = i;
+        }
+    }
+    std::ranges::rotate(loop, loop.begin() + static_cast<std::ptrdiff_t>(quietest));
+}
+
 /// A loop drawn into a buffer that is heard round and round, brought to `rmsDb` at most (and under the loop peak).
 Clip LoopClip(std::string name, float seconds, float rmsDb, std::function<void(std::vector<float>&)> draw) {
     const int frames = static_cast<int>(SecondsToFrames(seconds));
     return GeneratedClip(std::move(name), frames, [frames, rmsDb, draw = std::move(draw)] {
         std::vector<float> loop(static_cast<std::size_t>(frames));
         draw(loop);
+        StartWhereQuiet(loop);
         Scale(loop, GainFor(loop, rmsDb, kCarLoopPeakDb));
         return loop;
     });
