@@ -201,12 +201,12 @@ EngineNote ModelEngineNote(CarName car) {
     // A longer car has the longer pipes, and so the lower note.
     constexpr float kUsualLengthMetres = 4.7f;
     const float length = GetCarDimensions(car).length;
-    voice.exhaustHz *= std::pow(kUsualLengthMetres / std::max(length, 3.0f), 0.4f) * Wobble(seed, 0.06f);
-    voice.muffleHz *= Wobble(seed * 3, 0.1f);
+    voice.exhaustHz *= std::pow(kUsualLengthMetres / std::max(length, 3.0f), 0.4f) * Wobble(seed, 0.1f);
+    voice.muffleHz *= Wobble(seed * 3, 0.2f);
     // The more power, the harder the edge.
     constexpr float kUsualPowerCv = 300;
-    voice.rasp = Clamp01(voice.rasp * std::pow(static_cast<float>(figures.hpToShow) / kUsualPowerCv, 0.25f));
-    voice.unevenness = Clamp01(voice.unevenness * Wobble(seed * 5, 0.15f));
+    voice.rasp = Clamp01(voice.rasp * std::pow(static_cast<float>(figures.hpToShow) / kUsualPowerCv, 0.4f));
+    voice.unevenness = Clamp01(voice.unevenness * Wobble(seed * 5, 0.3f));
     return {WithoutUnderscores(EnumName(car)), voice, tuning.engine.minRPM, tuning.engine.maxRPM};
 }
 
