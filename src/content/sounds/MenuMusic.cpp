@@ -1,5 +1,7 @@
 #include "content/sounds/MenuMusic.h"
 
+#include "engine/core/Random.h"
+
 #include <array>
 #include <span>
 
@@ -10,6 +12,7 @@ constexpr float kBpm = 92;
 constexpr int kBeatsPerBar = 4, kStepsPerBeat = 4;
 /// The off-beat sixteenths come this much of a beat late, which gives the groove its lilt.
 constexpr float kSwingBeats = 0.06f;
+constexpr float kLaidBackBeats = 0.015f, kLooseBeats = 0.01f, kLooseVelocity = 0.12f;
 
 /// A bar's harmony: the bass note and a four-note voicing around middle C, without the root.
 struct Chord {
@@ -101,8 +104,12 @@ private:
         song.parts.push_back({instrument, gain, pan, reverb, {}});
     }
 
+    /// Players are never quite even: each note a little softer or harder, the keys a touch behind the beat.
     void Play(Instrument instrument, float beat, float beats, float midi, float velocity) {
-        song.parts[static_cast<std::size_t>(instrument)].notes.push_back({beat, beats, midi, velocity});
+        const bool laidBack = instrument == Instrument::Keys || instrument == Instrument::Lead;
+        const float late = laidBack ? kLaidBackBeats + feel.Range(-kLooseBeats, kLooseBeats) : 0;
+        song.parts[static_cast<std::size_t>(instrument)].notes.push_back(
+            {beat + late, beats, midi, velocity * feel.Range(1 - kLooseVelocity, 1 + kLooseVelocity)});
     }
 
     /// The beat of a sixteenth within the bar, swung.
@@ -171,6 +178,7 @@ private:
 
     Song song;
     float start = 0;
+    Rng feel{92};
 };
 
 } // namespace

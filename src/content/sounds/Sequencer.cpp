@@ -34,8 +34,10 @@ std::vector<float> Render(const Song& song) {
             const float held = each.beats * song.SecondsPerBeat();
             note.assign(static_cast<std::size_t>(SecondsToFrames(held + ReleaseSeconds(part.instrument))), 0.0f);
             PlayNote(part.instrument, MidiToHertz(each.midi), held, each.velocity, ++seed, note);
-            const auto start = static_cast<std::size_t>(RoundToInt(each.beat * song.SecondsPerBeat() * kRateHz));
-            std::size_t at = start % frames * 2;
+            // A note before the start or past the end sounds where the loop brings it round.
+            const auto count = static_cast<long>(frames);
+            const long start = RoundToInt(each.beat * song.SecondsPerBeat() * kRateHz);
+            std::size_t at = static_cast<std::size_t>((start % count + count) % count) * 2;
             for (std::size_t i = 0; i < note.size(); ++i, at += 2) {
                 if (at == dry.size())
                     at = 0;
