@@ -22,7 +22,7 @@ class Biquad {
 public:
     static Biquad LowPass(float hertz, float q = 0.707f);
     static Biquad HighPass(float hertz, float q = 0.707f);
-    /// Unity gain at the centre.
+    /// A gain of 1 at the centre.
     static Biquad BandPass(float hertz, float q);
 
     float operator()(float x) {
