@@ -58,7 +58,11 @@ DialRanges RangesFor(CarName car) {
     constexpr int kFastCarHorsepower = 450;
     const CarCharacteristics row = CarDefaults::GetCarCaracteristics(car);
     const bool fast = row.hpToShow > kFastCarHorsepower;
-    return {row.isElectric ? 16 : fast ? 10 : 8, fast ? 360 : 240};
+    return {.thousandRpm = row.isElectric ? 16
+                           : fast         ? 10
+                                          : 8,
+            .kilometresPerHour = fast ? 360 : 240,
+            .electric = row.isElectric};
 }
 
 MeshBuilder& Cloth(MeshBuilder& mesh, Color color) {

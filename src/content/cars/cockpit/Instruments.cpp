@@ -61,14 +61,16 @@ std::vector<std::string> Numbers(int last, int step) {
 
 Bitmap PaintPanel(DialRanges ranges) {
     Painter painter(RoundToInt(kPanelPixels.x), RoundToInt(kPanelPixels.y), Color::Hex(0x07080B));
-    PaintScale(painter, kRevDial, ranges, Numbers(ranges.thousandRpm, ranges.thousandRpm > 10 ? 2 : 1), 30);
+    PaintScale(painter, kRevDial, ranges,
+               ranges.electric ? Numbers(100, 20) : Numbers(ranges.thousandRpm, ranges.thousandRpm > 10 ? 2 : 1), 30);
     PaintScale(painter, kSpeedDial, ranges, Numbers(ranges.kilometresPerHour, ranges.kilometresPerHour / 6), 26);
     PaintScale(painter, kHeatDial, ranges, {"C", "", "H"}, 20);
     PaintScale(painter, kFuelDial, ranges, {"E", "", "F"}, 20);
-    painter.SetColor(kRed)
-        .Arc(kRevDial.centre, kRevDial.radius * 0.92f, kRevDial.Degrees(0.85f), kRevDial.Degrees(1))
-        .Stroke(9);
-    painter.SetColor(kAccent).Text("x1000", kRevDial.centre + Vec2{0, 82}, 20).Fill();
+    if (!ranges.electric)
+        painter.SetColor(kRed)
+            .Arc(kRevDial.centre, kRevDial.radius * 0.92f, kRevDial.Degrees(0.85f), kRevDial.Degrees(1))
+            .Stroke(9);
+    painter.SetColor(kAccent).Text(ranges.electric ? "POWER %" : "x1000", kRevDial.centre + Vec2{0, 82}, 20).Fill();
     painter.Text("km/h", kSpeedDial.centre + Vec2{0, 82}, 20).Fill();
     painter.RoundedRect(356, 70, 120, 76, 10).Stroke(2);
     return painter.ToBitmap();
@@ -209,7 +211,8 @@ NeedleProperties AddNeedle(GameObject& panel, const Dial& dial) {
 
 std::shared_ptr<Material> GaugesMaterial(DialRanges ranges) {
     const std::string key = "Gauges/" + std::to_string(ranges.thousandRpm) + "/" +
-                            std::to_string(ranges.kilometresPerHour) + "/" + ranges.face.ToHex() + ranges.rim.ToHex();
+                            std::to_string(ranges.kilometresPerHour) + "/" + ranges.face.ToHex() + ranges.rim.ToHex() +
+                            (ranges.electric ? "/electric" : "");
     return Resources::Cached<Material>(key, [ranges] {
         return Material("Dashboard_Gauges")
             .SetTexture(property::kMainTexture,
