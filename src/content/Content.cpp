@@ -6,6 +6,7 @@
 #include "content/cars/cameras/GameplayCameraRigs.h"
 #include "content/cars/tuning/EngineTemplates.h"
 #include "content/cars/upgrades/Upgrades.h"
+#include "content/cities/CityScenes.h"
 #include "content/screens/platform/AdCards.h"
 #include "content/screens/platform/ProfileScreens.h"
 #include "content/screens/start/StartScreens.h"
@@ -23,6 +24,7 @@ void RegisterContent() {
     RegisterCarModels();
 
     // Cities
+    RegisterCityScenes();
 
     // People
 
