@@ -150,6 +150,14 @@ TEST_P(CityNetworkTest, LanesStayOnTheRoadAndLeadEverywhere) {
     const std::vector<WaypointCar*> lanes = Under<WaypointCar>(&RoadTile::carWaypointsHolder);
     CheckLanes(lanes);
     // The car finds its tile by the collider under it, whose parent must be the tile itself.
+    for (const Collider* collider : GameObject::FindComponents<Collider>()) {
+        const GameObject& object = collider->Owner();
+        const GameObject* parent = object.Parent();
+        if (object.Layer() == GameLayers::roadLayer && object.GetComponentInParent<WaypointTile>()) {
+            ASSERT_TRUE(parent && parent->GetComponent<WaypointTile>())
+                << object.Name() << " " << Where(object.Position());
+        }
+    }
     RoadsManager& roads = objects.level->AddComponent<RoadsManager>().Initialize();
     for (const WaypointCar* waypoint : lanes) {
         roads.currentTile = nullptr;
