@@ -6,6 +6,7 @@
 #include "content/cars/cameras/GameplayCameraRigs.h"
 #include "content/cars/tuning/EngineTemplates.h"
 #include "content/cars/upgrades/Upgrades.h"
+#include "content/screens/hud/HudScreens.h"
 #include "content/screens/platform/AdCards.h"
 #include "content/screens/platform/ProfileScreens.h"
 #include "content/screens/start/StartScreens.h"
@@ -27,6 +28,7 @@ void RegisterContent() {
 
     // Screens
     RegisterStartScreens();
+    RegisterHudScreens();
     RegisterAdCards();
     RegisterProfileScreens();
 

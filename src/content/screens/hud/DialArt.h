@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/render/texture/Bitmap.h"
+
+// The painted parts of the HUD's dials. Angles are degrees anticlockwise from straight up, as the needles turn.
+
+namespace fc::content {
+
+/// Where the tachometer's needle rests, and how far it turns at full revs (clockwise, so negative).
+inline constexpr float kRevStartAngle = 125;
+inline constexpr float kRevSweep = -250;
+/// The small gauges sweep the upper half, from the left.
+inline constexpr float kGaugeStartAngle = 90;
+inline constexpr float kGaugeSweep = -180;
+
+/// A round face with a rim in `accent`, and a red band over the last part of the sweep when `redline` is set.
+Bitmap PaintDialFace(Color accent, bool redline);
+/// A half-round face for fuel, damage and dirt, with a band that runs from `low` to `high` along the sweep.
+Bitmap PaintGaugeFace(Color low, Color high);
+/// A tapered needle pointing up from the centre of a square picture.
+Bitmap PaintNeedle(Color color);
+
+} // namespace fc::content

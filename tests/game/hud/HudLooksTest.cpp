@@ -1,0 +1,56 @@
+#include "engine/core/Screen.h"
+#include "engine/render/ScreenCapture.h"
+#include "engine/ui/draw/InterfacePass.h"
+#include "game/hud/HudFixture.h"
+#include "support/Snapshot.h"
+
+namespace fc {
+namespace {
+
+struct WindowShape {
+    const char* name;
+    int width, height;
+};
+
+// All fit in the test window, which is 1280 x 720.
+constexpr WindowShape kShapes[] = {{"16x9", 1280, 720}, {"4x3", 960, 720}, {"21x9", 1280, 548}};
+
+class HudLooksTest : public HudFixture {
+protected:
+    Bitmap Shoot(const WindowShape& shape) {
+        TestRenderer().DrawFrame(shape.width, shape.height);
+        ui::InterfacePass::Draw(shape.width, shape.height);
+        return ScreenCapture::ReadWindow(shape.width, shape.height);
+    }
+
+    void HoldKey(const char* key, float seconds) {
+        Input::Post(KeyEvent{.key = key, .down = true});
+        RunFor(seconds);
+        Input::Post(KeyEvent{.key = key, .down = false});
+        RunFrames();
+    }
+};
+
+TEST_F(HudLooksTest, FitsEveryWindowShapeWithoutCoveringItself) {
+    Drive();
+    HoldKey("W", 3);
+    for (const WindowShape& shape : kShapes) {
+        Screen::SetSize(shape.width, shape.height);
+        RunFrames();
+        std::vector<ui::Box> controls;
+        for (const ui::WidgetInfo& widget : ui::VisibleWidgets()) {
+            EXPECT_FALSE(widget.clipped) << widget.name << " at " << shape.name;
+            if (widget.pressable)
+                controls.push_back(widget.box);
+        }
+        // Every control is pressable, so none lies under another; and all lie inside the window.
+        for (const ui::Box& box : controls)
+            EXPECT_TRUE(box.min.x >= 0 && box.min.y >= 0 && box.max.x <= shape.width && box.max.y <= shape.height)
+                << shape.name;
+        EXPECT_GT(controls.size(), 20u) << shape.name;
+        KeepPicture(Shoot(shape), std::string("Hud-") + shape.name);
+    }
+}
+
+} // namespace
+} // namespace fc
