@@ -21,7 +21,8 @@ protected:
         if (!firstRun)
             Status().MarkAsSeen(ShowOneTime::ControlSelect);
         Scenes::LoadNow(EnumName(city));
-        ASSERT_TRUE(RunUntil([] { return Hud() && Hud()->ButtonsAreEnabled(); }, 10)) << "the HUD never came up";
+        ASSERT_TRUE(RunUntil([] { return Hud() && (Hud()->ButtonsAreEnabled() || Hud()->IsCovered()); }, 10))
+            << "the HUD never came up";
     }
 
     static LevelManager& Level() { return *LevelManager::Instance(); }

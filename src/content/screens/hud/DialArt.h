@@ -7,8 +7,8 @@
 namespace fc::content {
 
 /// Where the tachometer's needle rests, and how far it turns at full revs (clockwise, so negative).
-inline constexpr float kRevStartAngle = 125;
-inline constexpr float kRevSweep = -250;
+inline constexpr float kRevStartAngle = 115;
+inline constexpr float kRevSweep = -230;
 /// The small gauges sweep the upper half, from the left.
 inline constexpr float kGaugeStartAngle = 90;
 inline constexpr float kGaugeSweep = -180;

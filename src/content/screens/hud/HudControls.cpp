@@ -143,15 +143,16 @@ void BuildDrivingControls(Node parent, InGameInterface& hud) {
 }
 
 void BuildDriveLever(Node parent, InGameInterface& hud) {
-    const Node lever = Well(parent, "DriveLever").Size(96, 248).Pad(0);
+    const Node lever = Well(parent, "DriveLever").Size(96, 272).Pad(0);
     lever.Radius(48).Border(kWhite.WithAlpha(0.16f));
-    hud.driveLine = Label(lever, "D", {ui::Font::Black, 30, kGood}).Named("DriveLine").Size(60, 40).At(kTop, {0, 12});
+    const TextStyle mark{ui::Font::Black, 28, kGood};
+    hud.driveLine = Label(lever, "D", mark).Named("DriveLine").Size(60, 32).At(kTop, {0, 8});
     hud.reverseLine =
-        Label(lever, "R", {ui::Font::Black, 30, kBad}).Named("ReverseLine").Size(60, 40).At(kBottom, {0, 12});
-    const Node track = Group(lever, "Track").Fill({20, 48});
+        Label(lever, "R", {mark.font, mark.size, kBad}).Named("ReverseLine").Size(60, 32).At(kBottom, {0, 8});
+    const Node track = Group(lever, "Track").Fill({18, 72});
     const Node handle =
-        Shape(track, kAccent, ui::kRound).Named("Handle").Size(76).At(kCenter).Shade(kSoftShade).Shadow();
-    Icon(handle, "swap-vertical", 40).Tint(kInkOnAccent);
+        Shape(track, kAccent, ui::kRound).Named("Handle").Size(62).At(kCenter).Shade(kSoftShade).Shadow();
+    Icon(handle, "swap-vertical", 36).Tint(kInkOnAccent);
     auto& slider = lever.Add<ui::Slider>();
     slider.direction = ui::Slider::Direction::TopToBottom;
     slider.handle = handle.Rect();

@@ -9,7 +9,7 @@
 namespace fc::content::hud {
 namespace {
 
-constexpr float kDialSize = 300;
+constexpr float kDialSize = 284;
 constexpr float kGaugeSize = 84;
 constexpr float kSwitchSize = 72;
 constexpr Color kElectricAccent = Color::Hex(0x46D8FF);
@@ -56,7 +56,7 @@ void BuildTachometer(Node parent, InGameInterface& hud) {
     hud.numberTemplate = {
         "RPMLabel", [](GameObject& root) {
             Node(root).Fill();
-            Label(root, "", {ui::Font::Black, 30, kInk}).Named("RPMNumber").Size(56, 36).At(kTop, {0, 44});
+            Label(root, "", {ui::Font::Black, 28, kInk}).Named("RPMNumber").Size(52, 34).At(kTop, {0, 42});
         }};
     hud.lineTemplate = {"RPMTick", [](GameObject& root) {
                             Node(root).Fill();

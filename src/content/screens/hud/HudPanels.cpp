@@ -116,18 +116,18 @@ void BuildMessageBoxes(Node parent, InGameInterface& hud) {
 }
 
 void BuildMissionPanel(Node parent, InGameInterface& hud) {
-    const Node panel = Panel(parent, "MissionPanel").AsRow(kGapSmall).Pad(kGapSmall).Width(kMapSize);
+    // No panel of its own: each part hides by itself, and in a free drive nothing is left.
+    const Node row = Row(parent, kGapSmall).Named("MissionPanel").Width(kMapSize);
     const auto stat = [&](std::string name, Ref<ui::Text>& caption, Ref<ui::Text>& value) {
-        const Node card = Card(panel, std::move(name)).Pad({kGapSmall, kGapTiny}).Flex();
-        const Node column = Column(card, 0);
+        const Node panel = Panel(row, std::move(name)).Pad({kGapSmall, kGapTiny}).Flex();
+        const Node column = Column(panel, 0);
         caption = Label(column, "", kNote).FontSize(20).Get<ui::Text>();
         value = Label(column, "0", kValue).Tint(hud.textValueNormalColor).Get<ui::Text>();
     };
     stat("FarePanel", hud.fareText, hud.fareValue);
     stat("TimePanel", hud.timeText, hud.timeValue);
-    const Node mood = Column(panel, 2).Named("Mood").Width(84);
-    hud.face = Icon(mood, "emoticon-happy", 52).Tint(kAccent).Get<ui::Image>();
-    hud.moodText = Label(mood, "", kNote).FontSize(18).Get<ui::Text>();
+    hud.face = Icon(row, "emoticon-happy", 52).Tint(kAccent).Get<ui::Image>();
+    hud.moodText = Label(row, "", kNote).FontSize(18).Width(84).Get<ui::Text>();
     hud.allFaces = {ui::Sprite::Icon("emoticon-happy"), ui::Sprite::Icon("emoticon-neutral"),
                     ui::Sprite::Icon("emoticon-sad"), ui::Sprite::Icon("emoticon-devil")};
 }

@@ -56,6 +56,8 @@ void BuildInGameInterface(GameObject& root) {
     const Node dashboard = Group(screen, "Dashboard").Fill();
     dashboard.Add<ui::CanvasGroup>().alpha = 0;
 
+    // Behind everything: drags turn the camera, pinches zoom it, a double tap resets it.
+    HotSpot(dashboard, "MoveCameraButton").Fill();
     BuildDrivingControls(dashboard, hud);
 
     const Node left = Column(dashboard, kGapSmall).Named("TopLeft").At(kTopLeft, {kScreenMargin, kScreenMargin});

@@ -12,9 +12,11 @@ using namespace kit;
 using hud::GlassButton;
 
 void BuildMakeScreenshot(GameObject& root) {
-    root.AddComponent<ui::CanvasGroup>().blocksPointer = false;
+    root.AddComponent<ui::CanvasGroup>();
     auto& overlay = root.AddComponent<MakeScreenshot>();
     const Node screen = Node(root).Fill();
+    // The player frames the picture by turning the camera, as when driving.
+    HotSpot(screen, "MoveCameraButton").Fill();
 
     const Node top = Row(screen, kGapSmall).Named("Framing").At(kTopLeft, {kScreenMargin, kScreenMargin});
     GlassButton(top, "BackButton", "arrow-left", kTouchSize, "Escape");
