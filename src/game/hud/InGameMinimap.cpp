@@ -29,6 +29,16 @@ GameObject* PanelOf(const ui::Text* label) {
     return parent ? parent->Parent() : nullptr;
 }
 
+/// The picture that a pin shows on top, and the shape that carries it.
+ui::Image* PictureOf(GameObject& pin) {
+    const auto images = pin.GetComponentsInChildren<ui::Image>();
+    return images.empty() ? nullptr : images.back();
+}
+
+ui::Image* BackingOf(GameObject& pin) {
+    return pin.GetComponentInChildren<ui::Image>();
+}
+
 void DestroyAll(std::vector<Ref<GameObject>>& pins) {
     for (const Ref<GameObject>& pin : pins)
         Destroy(pin);
@@ -91,7 +101,7 @@ void InGameInterface::PathTargetChanged(PathTargets currentPathTarget, Vec2 targ
     if (currentPathTarget == PathTargets::Client && client) {
         client->SetActive(true);
         client->SetLocalPosition(at);
-        if (auto* image = client->GetComponentInChildren<ui::Image>())
+        if (ui::Image* image = PictureOf(*client))
             image->sprite = socialStatus == SocialStatus::VIP ? minimap->VIP : minimap->normal;
     } else if (currentPathTarget == PathTargets::Destination && destination) {
         destination->SetActive(true);
@@ -110,7 +120,7 @@ void InGameInterface::RefreshMultiplayerList(std::span<const MultiplayerPlayer> 
         GameObject& pin = Instantiate(minimap->carPin, minimap->pinsHolder);
         pin.SetLocalPosition({player.position2D.x, player.position2D.y, 0});
         pin.SetLocalEulerAngles({0, 0, -player.localRotation});
-        if (auto* image = pin.GetComponentInChildren<ui::Image>())
+        if (ui::Image* image = BackingOf(pin))
             image->color = player.color;
         multiplayerPlayers.emplace_back(pin);
     }
@@ -136,7 +146,7 @@ void InGameInterface::UpdateUberMissions(std::span<const Client> uberDestination
         if (!pin)
             break;
         pin->AddComponent<MinimapButton>().Initialize(client.waypoint, client.position3D);
-        if (auto* image = pin->GetComponentInChildren<ui::Image>())
+        if (ui::Image* image = PictureOf(*pin))
             image->sprite = client.socialStatus == SocialStatus::VIP ? minimap->VIP : minimap->normal;
         uberMissionList.emplace_back(*pin);
     }

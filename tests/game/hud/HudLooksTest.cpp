@@ -1,6 +1,7 @@
 #include "engine/core/Screen.h"
 #include "engine/render/ScreenCapture.h"
 #include "engine/ui/draw/InterfacePass.h"
+#include "game/core/screens/GenericPopup.h"
 #include "game/hud/HudFixture.h"
 #include "support/Snapshot.h"
 
@@ -50,6 +51,45 @@ TEST_F(HudLooksTest, FitsEveryWindowShapeWithoutCoveringItself) {
         EXPECT_GT(controls.size(), 20u) << shape.name;
         KeepPicture(Shoot(shape), std::string("Hud-") + shape.name);
     }
+}
+
+TEST_F(HudLooksTest, PopupsAndOverlaysFitEveryWindowShape) {
+    Drive();
+    const auto check = [&](const std::string& name) {
+        for (const WindowShape& shape : kShapes) {
+            Screen::SetSize(shape.width, shape.height);
+            RunFor(0.6f);
+            for (const ui::WidgetInfo& widget : ui::VisibleWidgets())
+                EXPECT_FALSE(widget.clipped || widget.missingGlyphs)
+                    << widget.name << " '" << widget.text << "' in " << name << " at " << shape.name;
+            KeepPicture(Shoot(shape), "Hud-" + name + "-" + shape.name);
+        }
+    };
+    // The ride's parts, which a career drive shows.
+    Hud()->EnableMissionUI(true);
+    Hud()->UpdateTime("01:24");
+    Hud()->OnTileChangeUpdate({}, 37.5f);
+    InGameInterface::TriggerShowMessageEvent("PEDESTRIAN HIT -150", MessageInfoType::PedestrianHit);
+    check("Ride");
+    Hud()->ShowClientCall();
+    check("Call");
+    Hud()->HideClientCall();
+    Hud()->EnableMissionUI(false);
+
+    for (const PopupNames popup : {PopupNames::InGameMenuPopup, PopupNames::ControlSelectPopup,
+                                   PopupNames::TutorialTaxiPopup, PopupNames::TutorialUberPopup}) {
+        Hud()->OpenPopup(popup);
+        check(EnumName(popup));
+        for (GenericPopup* open : GameObject::FindComponents<GenericPopup>())
+            open->ClosePopup();
+        RunFor(1);
+    }
+
+    Level().StartTakingPicture();
+    RunFor(1);
+    check("Framing");
+    Level().ShareScreenshotInterface->SetActive(true);
+    check("Share");
 }
 
 } // namespace

@@ -45,8 +45,10 @@ Bitmap PaintPlayerArrow() {
 /// A round pin with an icon; its centre is the spot.
 Template Pin(std::string name, std::string_view icon, Color color) {
     return {std::move(name), [icon = std::string(icon), color](GameObject& root) {
-                const Node pin = Shape(Node(root), color, ui::kRound).Size(40).At(kCenter).Border(kNight, 3).Shadow();
-                Icon(pin, icon, 26).Tint(kNight);
+                // The pin's own centre is the spot, so that it turns upright about it.
+                const Node pin = Shape(Node(root).Size(68).At(kCenter), color, ui::kRound).Fill();
+                pin.Border(kNight, 5).Shadow();
+                Icon(pin, icon, 44).Tint(kNight);
             }};
 }
 
@@ -119,7 +121,7 @@ void BuildMissionPanel(Node parent, InGameInterface& hud) {
     // No panel of its own: each part hides by itself, and in a free drive nothing is left.
     const Node row = Row(parent, kGapSmall).Named("MissionPanel").Width(kMapSize);
     const auto stat = [&](std::string name, Ref<ui::Text>& caption, Ref<ui::Text>& value) {
-        const Node panel = Panel(row, std::move(name)).Pad({kGapSmall, kGapTiny}).Flex();
+        const Node panel = Panel(row, std::move(name)).Pad({kGapSmall, kGapTiny}).MinWidth(118);
         const Node column = Column(panel, 0);
         caption = Label(column, "", kNote).FontSize(20).Get<ui::Text>();
         value = Label(column, "0", kValue).Tint(hud.textValueNormalColor).Get<ui::Text>();

@@ -52,9 +52,10 @@ void BuildInGameMenu(GameObject& root) {
 void LayoutTile(Node grid, std::string name, std::string_view steering, bool steeringLeft) {
     const Node tile = Pressable(Card(grid, name), name).AsRow(kGapSmall).Pad({kGap, kGapSmall});
     tile.Height(170);
-    const Node screen = Well(tile, "Screen").Size(220, 124).Pad(0);
+    const Node screen = Well(tile, "Screen").Size(240, 136).Pad(0);
     screen.Radius(kRadiusSmall).Border(kWhite.WithAlpha(0.2f));
-    Icon(screen, steering, 56).At(steeringLeft ? kBottomLeft : kBottomRight, {12, 10}).Tint(kAccent);
+    Icon(screen, "car", 56).At(kCenter, {0, 6}).Tint(kMutedInk.WithAlpha(0.5f));
+    Icon(screen, steering, 60).At(steeringLeft ? kBottomLeft : kBottomRight, {12, 10}).Tint(kAccent);
     const Node pedals = Row(screen, 4).At(steeringLeft ? kBottomRight : kBottomLeft, {12, 10});
     Shape(pedals, kBad, 6).Size(22, 30);
     Shape(pedals, kGood, 6).Size(22, 46);
@@ -74,9 +75,9 @@ void BuildControlSelect(GameObject& root) {
 }
 
 template <class T>
-void BuildTutorial(GameObject& root) {
+void BuildTutorial(GameObject& root, std::string_view icon) {
     auto& popup = root.AddComponent<T>();
-    const auto parts = Popup(root, "", {.width = 1100, .icon = "taxi"});
+    const auto parts = Popup(root, "", {.width = 1100, .icon = icon});
     popup.titleText = parts.title.Get<ui::Text>();
     Ref<ui::Text>* lines[] = {&popup.descriptionText1, &popup.descriptionText2, &popup.descriptionText3};
     const char* icons[] = {"human-greeting", "map-marker", "cash-multiple"};
@@ -100,8 +101,10 @@ void BuildLightMapSwitch(GameObject& root) {
 void RegisterInGamePopups() {
     RegisterTemplate("Popups/InGameMenuPopup", BuildInGameMenu);
     RegisterTemplate("Popups/ControlSelectPopup", BuildControlSelect);
-    RegisterTemplate("Popups/TutorialTaxiPopup", BuildTutorial<TutorialTaxiPopup>);
-    RegisterTemplate("Popups/TutorialUberPopup", BuildTutorial<TutorialUberPopup>);
+    RegisterTemplate("Popups/TutorialTaxiPopup",
+                     [](GameObject& root) { BuildTutorial<TutorialTaxiPopup>(root, "taxi"); });
+    RegisterTemplate("Popups/TutorialUberPopup",
+                     [](GameObject& root) { BuildTutorial<TutorialUberPopup>(root, "cellphone"); });
     RegisterTemplate("Popups/LightMapSwitchPopup", BuildLightMapSwitch);
 }
 

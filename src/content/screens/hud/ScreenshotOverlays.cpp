@@ -36,7 +36,7 @@ void BuildShareScreenshot(GameObject& root) {
     auto& overlay = root.AddComponent<ShareScreenshot>();
     const Node screen = Node(root).Fill();
     Dimmer(screen, 0.8f);
-    const Node window = Panel(screen, "Window").Size(1240, 940).At(kCenter).AsColumn(kGap).Pad(kGapLarge);
+    const Node window = Panel(screen, "Window").Size(1240, kAuto).At(kCenter).AsColumn(kGap).Pad(kGapLarge);
     overlay.titleText = Heading(window, "", kTitle).Get<ui::Text>();
     const Node photo = Photo(window, {}, kRadius).Named("Picture").Height(600);
     photo.Get<ui::Image>().fit = ui::Image::Fit::Contain;
