@@ -15,7 +15,8 @@ protected:
 
     /// `firstRun` leaves the first-run popups to come.
     void Drive(GameCities city = GameCities::Miami, bool firstRun = false) {
-        StartGame();
+        if (!GameManager::Exists())
+            StartGame();
         Status().gameType = GameType::FreeRide;
         Status().SetCurrentCity(city);
         if (!firstRun)

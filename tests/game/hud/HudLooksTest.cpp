@@ -1,6 +1,7 @@
 #include "engine/core/Screen.h"
 #include "engine/render/ScreenCapture.h"
 #include "engine/ui/draw/InterfacePass.h"
+#include "game/catalogue/CarDealer.h"
 #include "game/core/screens/GenericPopup.h"
 #include "game/hud/HudFixture.h"
 #include "support/Snapshot.h"
@@ -51,6 +52,30 @@ TEST_F(HudLooksTest, FitsEveryWindowShapeWithoutCoveringItself) {
         EXPECT_GT(controls.size(), 20u) << shape.name;
         KeepPicture(Shoot(shape), std::string("Hud-") + shape.name);
     }
+}
+
+TEST_F(HudLooksTest, LightsTheWarningsOfAnEmptyTankAndABrokenCar) {
+    StartGame();
+    CarDealer::SaveCarConsumables(CarDealer::ActiveCarName(), 0.08f, 0.9f, 0.7f);
+    RestartEngine();
+    Drive();
+    HoldKey("W", 1.5f);
+    EXPECT_TRUE(Hud()->warningLightFuel->IsActive());
+    EXPECT_TRUE(Hud()->warningLightDamage->IsActive());
+    KeepPicture(Shoot(kShapes[0]), "Hud-Warnings");
+}
+
+TEST_F(HudLooksTest, ShowsAnElectricCarsPowerMeter) {
+    StartGame();
+    CarDealer::BuyCar(CarName::TeslaModel3);
+    CarDealer::SelectCar(CarName::TeslaModel3);
+    RestartEngine();
+    Drive();
+    EXPECT_FALSE(Hud()->numberHolder->IsActive());
+    EXPECT_TRUE(Hud()->numberHolderElectric->IsActive());
+    EXPECT_FLOAT_EQ(Hud()->rpmNeedleProperties.degreesToRotate, -243);
+    HoldKey("W", 2);
+    KeepPicture(Shoot(kShapes[0]), "Hud-Electric");
 }
 
 TEST_F(HudLooksTest, PopupsAndOverlaysFitEveryWindowShape) {

@@ -11,6 +11,7 @@
 #include "game/hud/HudFixture.h"
 #include "game/hud/MoneyCounter.h"
 #include "game/vehicle/Car.h"
+#include "game/vehicle/input/PedalScript.h"
 
 namespace fc {
 namespace {
@@ -211,6 +212,43 @@ TEST_F(HudTest, ShowsTheControlsOfTheChosenLayout) {
     EXPECT_LT(PressablePoint("SteeringWheelUI")->x, PressablePoint("AccelerationButton")->x);
     EXPECT_FALSE(PressablePoint("TurnLeft"));
     EXPECT_FALSE(Status().CanShow(ShowOneTime::ControlSelect));
+}
+
+TEST_F(HudTest, LaysOutEachInputSchemeWithButtonsOrSliders) {
+    Drive();
+    const auto shown = [](GameObject* group) { return group && group->IsActiveInHierarchy(); };
+    const struct {
+        InputOptions input;
+        bool leftWheel, rightWheel, leftArrows, rightArrows, pedalsLeft, pedalsRight;
+    } kLayouts[] = {
+        {InputOptions::Keyboard, false, false, false, false, false, false},
+        {InputOptions::WheelLeft, true, false, false, false, false, true},
+        {InputOptions::WheelRight, false, true, false, false, true, false},
+        {InputOptions::ArrowsLeft, false, false, true, false, false, true},
+        {InputOptions::ArrowsRight, false, false, false, true, true, false},
+        {InputOptions::TiltLeft, false, false, false, false, false, true},
+        {InputOptions::TiltRight, false, false, false, false, true, false},
+    };
+    InGameInterface& hud = *Hud();
+    for (const auto& layout : kLayouts) {
+        for (const bool sliders : {false, true}) {
+            hud.UpdateInput(layout.input, sliders);
+            const std::string name = EnumName(layout.input) + (sliders ? " with sliders" : "");
+            EXPECT_EQ(shown(hud.leftSteeringWheelButton), layout.leftWheel) << name;
+            EXPECT_EQ(shown(hud.rightSteeringWheelButton), layout.rightWheel) << name;
+            EXPECT_EQ(shown(hud.leftArrowsButtons), layout.leftArrows) << name;
+            EXPECT_EQ(shown(hud.rightArrowsButtons), layout.rightArrows) << name;
+            EXPECT_EQ(shown(hud.leftAccButtons), layout.pedalsLeft && !sliders) << name;
+            EXPECT_EQ(shown(hud.rightAccButtons), layout.pedalsRight && !sliders) << name;
+            EXPECT_EQ(shown(&hud.accelerationPedalLeft->Owner()), layout.pedalsLeft && sliders) << name;
+            EXPECT_EQ(shown(&hud.brakePedalRight->Owner()), layout.pedalsRight && sliders) << name;
+            // The scheme reads the sliders of the side that shows them, and the left pair where none show.
+            const bool right = layout.pedalsRight;
+            EXPECT_EQ(hud.GetAccelerationScript(),
+                      right ? hud.accelerationPedalRight.Get() : hud.accelerationPedalLeft.Get())
+                << name;
+        }
+    }
 }
 
 TEST_F(HudTest, TakesScreenshotsWithoutCoveringKeptOnes) {

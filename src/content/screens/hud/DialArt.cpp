@@ -25,7 +25,7 @@ void Band(Painter& p, float from, float to, float radius, float width) {
 
 } // namespace
 
-Bitmap PaintDialFace(Color accent, bool redline) {
+Bitmap PaintDialFace(Color accent, float sweep, bool redline) {
     Painter p(kPixels, kPixels);
     p.SetRadialGradient(
         kCentre, 250,
@@ -33,10 +33,10 @@ Bitmap PaintDialFace(Color accent, bool redline) {
     p.Circle(kCentre, 250).Fill();
     p.SetColor(kWhite.WithAlpha(0.1f)).Circle(kCentre, 244).Stroke(4);
     p.SetColor(accent.WithAlpha(0.9f));
-    Band(p, kRevStartAngle, kRevStartAngle + kRevSweep, 226, 10);
+    Band(p, kRevStartAngle, kRevStartAngle + sweep, 226, 10);
     if (redline) {
         p.SetColor(kit::kBad);
-        Band(p, kRevStartAngle + kRevSweep * 0.86f, kRevStartAngle + kRevSweep, 226, 16);
+        Band(p, kRevStartAngle + sweep * 0.86f, kRevStartAngle + sweep, 226, 16);
     }
     p.SetColor(kWhite.WithAlpha(0.05f)).Circle(kCentre, 120).Fill();
     return p.ToBitmap();

@@ -13,8 +13,10 @@ inline constexpr float kRevSweep = -230;
 inline constexpr float kGaugeStartAngle = 90;
 inline constexpr float kGaugeSweep = -180;
 
-/// A round face with a rim in `accent`, and a red band over the last part of the sweep when `redline` is set.
-Bitmap PaintDialFace(Color accent, bool redline);
+/// A round face with a rim in `accent` along the sweep, and a red band over its last part when `redline` is set.
+Bitmap PaintDialFace(Color accent, float sweep, bool redline);
+/// What an electric car's power meter sweeps.
+inline constexpr float kPowerSweep = -243;
 /// A half-round face for fuel, damage and dirt, with a band that runs from `low` to `high` along the sweep.
 Bitmap PaintGaugeFace(Color low, Color high);
 /// A tapered needle pointing up from the centre of a square picture.

@@ -15,8 +15,8 @@ constexpr float kSwitchSize = 72;
 constexpr Color kElectricAccent = Color::Hex(0x46D8FF);
 constexpr Color kNeedleColor = Color::Hex(0xFF6A3D);
 
-ui::Sprite Painted(std::string_view key, Bitmap (*paint)(Color, bool), Color color, bool flag) {
-    return PaintedSprite(key, [&] { return paint(color, flag); });
+ui::Sprite DialFace(std::string_view key, Color color, float sweep, bool redline) {
+    return PaintedSprite(key, [&] { return PaintDialFace(color, sweep, redline); });
 }
 
 ui::Sprite NeedleSprite(std::string_view key, Color color) {
@@ -26,14 +26,14 @@ ui::Sprite NeedleSprite(std::string_view key, Color color) {
 void FillIndicators(InGameInterface& hud) {
     hud.normalCarIndicators = {
         .gpsBG = {},
-        .tachometerABG = Painted("Hud/DialFace", PaintDialFace, kAccent, true),
+        .tachometerABG = DialFace("Hud/DialFace", kAccent, kRevSweep, true),
         .tachometerBBG = PaintedSprite("Hud/GaugeFace", [] { return PaintGaugeFace(kBad, kGood); }),
         .tachometerANeedle = NeedleSprite("Hud/Needle", kNeedleColor),
         .statusIndicatorNeedle = NeedleSprite("Hud/GaugeNeedle", kInk),
     };
     hud.electricCarIndicators = {
         .gpsBG = {},
-        .tachometerABG = Painted("Hud/DialFaceElectric", PaintDialFace, kElectricAccent, false),
+        .tachometerABG = DialFace("Hud/DialFaceElectric", kElectricAccent, kPowerSweep, false),
         .tachometerBBG = PaintedSprite("Hud/GaugeFaceElectric", [] { return PaintGaugeFace(kBad, kElectricAccent); }),
         .tachometerANeedle = NeedleSprite("Hud/NeedleElectric", kElectricAccent),
         .statusIndicatorNeedle = NeedleSprite("Hud/GaugeNeedle", kInk),
@@ -71,8 +71,8 @@ void BuildTachometer(Node parent, InGameInterface& hud) {
     hud.metricText = Label(dial, "", kNote).Size(120, 30).At(kCenter, {0, -98});
 
     // The warnings light up inside the dial, where the eye already is.
-    hud.warningLightFuel = Icon(dial, "gas-station", 40).At(kBottom, {-44, 30}).Tint(kBad).Glow(kBad.WithAlpha(0.5f));
-    hud.warningLightDamage = Icon(dial, "wrench", 40).At(kBottom, {44, 30}).Tint(kBad).Glow(kBad.WithAlpha(0.5f));
+    hud.warningLightFuel = Icon(dial, "gas-station", 30).At(kCenter, {-40, 28}).Tint(kBad);
+    hud.warningLightDamage = Icon(dial, "wrench", 30).At(kCenter, {40, 28}).Tint(kBad);
 }
 
 void BuildGauge(Node parent, std::string name, std::string_view icon, Ref<ui::Image>& face, Ref<ui::Image>& needle,
@@ -80,12 +80,13 @@ void BuildGauge(Node parent, std::string name, std::string_view icon, Ref<ui::Im
     const Node row = Row(parent, kGapTiny).Named(std::move(name)).Align(kMidLeft);
     const Node dial = Group(row, "Dial").Size(kGaugeSize);
     const Node faceNode = Shape(dial, kWhite, 0).Named("Face").Fill();
-    faceNode.Get<ui::Image>().sprite = PaintedSprite("Hud/GaugeFace", [] { return PaintGaugeFace(kBad, kGood); });
+    faceNode.Get<ui::Image>().sprite = PaintedSprite("Hud/WearFace", [] { return PaintGaugeFace(kGood, kBad); });
     face = faceNode.Get<ui::Image>();
     Icon(dial, icon, 26).At(kBottom, {0, 14}).Tint(kMutedInk);
     NeedleOn(dial, needle, properties, kGaugeStartAngle, kGaugeSweep);
     if (caption.Get() == nullptr)
-        caption = Label(row, "", kNote).Named("Caption").FontSize(20).Width(112).Align(kMidLeft).Get<ui::Text>();
+        caption =
+            Label(row, "", kNote).Named("Caption").FontSize(20).Width(112).Align(kMidLeft).Shadow().Get<ui::Text>();
 }
 
 void BuildStatusGauges(Node parent, InGameInterface& hud) {
