@@ -8,8 +8,10 @@
 #include "game/core/screens/AssetsLoaderManager.h"
 #include "game/core/screens/GenericPopup.h"
 #include "game/core/settings/SettingsManager.h"
+#include "game/core/text/TextLoaderManager.h"
 #include "game/hud/HudFixture.h"
 #include "game/hud/MoneyCounter.h"
+#include "game/outreach/GameplayIntestitialsHandler.h"
 #include "game/vehicle/Car.h"
 #include "game/vehicle/input/PedalScript.h"
 
@@ -132,6 +134,23 @@ TEST_F(HudTest, ShowsUrgentNoticesAtOnceAndTheRestInTurnWhenAPopupCloses) {
     Click("RejectClient");
     Hud()->ShowMessage();
     EXPECT_EQ(Message(), "LOW FUEL");
+}
+
+TEST_F(HudTest, CountsDownToAnAdAndNumbersTheCameras) {
+    Drive();
+    GameplayIntestitialsHandler::InterstitialDisplayedAfterDelay.Raise(3.5f);
+    std::vector<std::string> seen;
+    for (int second = 0; second < 5; ++second) {
+        seen.push_back(Hud()->adShowingInText->text);
+        RunFor(1);
+    }
+    const std::string in = TextLoaderManager::GetText(TextIds::AdShowingIn);
+    EXPECT_EQ(seen, (std::vector<std::string>{in + " 3", in + " 2", in + " 1",
+                                              TextLoaderManager::GetText(TextIds::DisplayingAd), ""}));
+
+    EXPECT_EQ(Hud()->cameraNumberText->text, "1");
+    PressKey("C");
+    EXPECT_EQ(Hud()->cameraNumberText->text, "2");
 }
 
 TEST_F(HudTest, PausesAndResumes) {
