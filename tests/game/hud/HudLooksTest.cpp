@@ -3,6 +3,7 @@
 #include "engine/ui/draw/InterfacePass.h"
 #include "game/catalogue/CarDealer.h"
 #include "game/core/screens/GenericPopup.h"
+#include "game/core/text/TextLoaderManager.h"
 #include "game/hud/HudFixture.h"
 #include "support/Snapshot.h"
 
@@ -76,6 +77,32 @@ TEST_F(HudLooksTest, ShowsAnElectricCarsPowerMeter) {
     EXPECT_FLOAT_EQ(Hud()->rpmNeedleProperties.degreesToRotate, -243);
     HoldKey("W", 2);
     KeepPicture(Shoot(kShapes[0]), "Hud-Electric");
+}
+
+TEST_F(HudLooksTest, ReadsInEveryLanguage) {
+    Drive();
+    Hud()->EnableMissionUI(true);
+    Hud()->ShowClientCall();
+    Level().StartTakingPicture();
+    Level().ShareScreenshotInterface->SetActive(true);
+    for (const SuportedLanguages language : EnumValues<SuportedLanguages>()) {
+        TextLoaderManager::SetCurrentLanguage(language);
+        for (const PopupNames popup :
+             {PopupNames::InGameMenuPopup, PopupNames::TutorialTaxiPopup, PopupNames::TutorialUberPopup}) {
+            Hud()->OpenPopup(popup);
+            for (const WindowShape& shape : {kShapes[1], kShapes[2]}) {
+                Screen::SetSize(shape.width, shape.height);
+                RunFor(0.6f);
+                for (const ui::WidgetInfo& widget : ui::VisibleWidgets())
+                    EXPECT_FALSE(widget.clipped || widget.missingGlyphs)
+                        << widget.name << " '" << widget.text << "' in " << EnumName(popup) << " in "
+                        << EnumName(language) << " at " << shape.name;
+            }
+            for (GenericPopup* open : GameObject::FindComponents<GenericPopup>())
+                open->ClosePopup();
+            RunFor(1);
+        }
+    }
 }
 
 TEST_F(HudLooksTest, PopupsAndOverlaysFitEveryWindowShape) {
