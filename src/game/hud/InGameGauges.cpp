@@ -186,7 +186,9 @@ void InGameInterface::AnimateBlinker(BlinkingType type, bool val) {
 }
 
 void InGameInterface::Update() {
-    UpdateMoney();
+    // The loader can make the screen a frame before the level initialises it.
+    if (initialized)
+        UpdateMoney();
 }
 
 void InGameInterface::UpdateMoney() {

@@ -131,6 +131,7 @@ void InGameInterface::Initialize(int maxRPMOfCar) {
     money.Reset(GameStatus().TotalMoney());
     SetText(moneyAmount, FormatThousands(money.Shown()));
     SetText(adShowingInText, "");
+    initialized = true;
 }
 
 void InGameInterface::AllWasLoaded() {

@@ -225,6 +225,7 @@ private:
     void ReturnToFraming();
 
     Ref<Needle> revNeedle, fuelNeedle, damageNeedle, cleanNeedle;
+    bool initialized = false;
     int maxRPM = 0;
     bool isElectricCar = false;
     int carSpeed = 0;
