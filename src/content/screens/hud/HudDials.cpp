@@ -11,7 +11,7 @@ namespace {
 
 constexpr float kDialSize = 284;
 constexpr float kGaugeSize = 84;
-constexpr float kSwitchSize = 72;
+constexpr float kSwitchSize = 80;
 constexpr Color kElectricAccent = Color::Hex(0x46D8FF);
 constexpr Color kNeedleColor = Color::Hex(0xFF6A3D);
 
@@ -131,15 +131,15 @@ void BuildDials(Node parent, InGameInterface& hud) {
     const Node cluster = Row(parent, kGapSmall).Named("Dials");
     hud.flashButton = SwitchButton(cluster, "FlashButton", "flash", kSwitchSize, "F");
     hud.hornButton = SwitchButton(cluster, "HornButton", "bullhorn", kSwitchSize, "H");
-    hud.leftLightButton = SwitchButton(cluster, "TurnLeftLightButton", "arrow-left-bold", kSwitchSize + 12, "Q");
+    hud.leftLightButton = SwitchButton(cluster, "TurnLeftLightButton", "arrow-left-bold", kSwitchSize + 8, "Q");
     BuildTachometer(cluster, hud);
     BuildStatusGauges(cluster, hud);
-    hud.rightLightButton = SwitchButton(cluster, "TurnRightLightButton", "arrow-right-bold", kSwitchSize + 12, "E");
+    hud.rightLightButton = SwitchButton(cluster, "TurnRightLightButton", "arrow-right-bold", kSwitchSize + 8, "E");
     hud.handbrakeButton = SwitchButton(cluster, "HandbrakeButton", "parking", kSwitchSize, "Space");
 }
 
 void BuildSwitches(Node parent, InGameInterface& hud) {
-    const Node column = Column(parent, 10).Named("Switches").Align(kCenter);
+    const Node column = Column(parent, 8).Named("Switches").Align(kCenter);
     const Node lights = GlassButton(column, "LightsButton", "lightbulb-outline", kSwitchSize, "L");
     hud.lightsImage = lights.Find("Icon");
     hud.lightsSprites = {ui::Sprite::Icon("lightbulb-outline"), ui::Sprite::Icon("lightbulb"),

@@ -79,7 +79,7 @@ void BuildInGameInterface(GameObject& root) {
                               .Shadow()
                               .Get<ui::Text>();
 
-    BuildSwitches(Group(dashboard, "SwitchColumn").Size(kTouchSize, 620).At(kMidRight, {kScreenMargin, 110}), hud);
+    BuildSwitches(Group(dashboard, "SwitchColumn").Size(kTouchSize, 610).At(kMidRight, {kScreenMargin, 104}), hud);
 
     const Node bottom = Row(dashboard, kGapSmall).Named("BottomCentre").At(kBottom, {0, kGapSmall});
     bottom.Align(kBottom);
