@@ -5,6 +5,7 @@
 #include "engine/storage/Disk.h"
 #include "engine/ui/widgets/Control.h"
 #include "engine/ui/widgets/Text.h"
+#include "game/core/input/MyButton.h"
 #include "game/core/screens/AssetsLoaderManager.h"
 #include "game/core/screens/GenericPopup.h"
 #include "game/core/settings/SettingsManager.h"
@@ -213,6 +214,16 @@ TEST_F(HudTest, KeysPressTheControlsAsFingersDo) {
     RunFrames();
     EXPECT_EQ(Level().playerCar->GetLightsState(), 2);
 
+    // Under a popup a key reaches the HUD no more than a finger does.
+    Hud()->OpenPopup(PopupNames::TutorialTaxiPopup);
+    RunFor(0.5f);
+    Key("W", true);
+    EXPECT_FALSE(control("AccelerationButton") && control("AccelerationButton")->IsPressed());
+    Key("W", false);
+    for (GenericPopup* open : GameObject::FindComponents<GenericPopup>())
+        open->ClosePopup();
+    ASSERT_TRUE(WaitFor("PauseButton"));
+
     // R throws the lever to reverse and back, as a drag of it does.
     PressKey("R");
     RunFrames(2);
@@ -220,6 +231,26 @@ TEST_F(HudTest, KeysPressTheControlsAsFingersDo) {
     PressKey("R");
     RunFrames(2);
     EXPECT_TRUE(Level().playerCar->GetDriveMode());
+}
+
+TEST_F(HudTest, FlashesTheBlinkerButtonsWithTheLamps) {
+    Drive();
+    InGameInterface& hud = *Hud();
+    const auto lit = [](const Ref<MyButton>& button) { return button->onState->IsActive(); };
+    InGameInterface::TriggerAnimateBlinkerEvent(BlinkingType::Both, true);
+    EXPECT_TRUE(lit(hud.hazardLightsButton) && lit(hud.leftLightButton) && lit(hud.rightLightButton));
+    InGameInterface::TriggerAnimateBlinkerEvent(BlinkingType::Both, false);
+    EXPECT_FALSE(lit(hud.hazardLightsButton) || lit(hud.leftLightButton) || lit(hud.rightLightButton));
+
+    // The car's own blinker, switched by its key, blinks the button on and off.
+    PressKey("Q");
+    std::set<bool> phases;
+    for (int frame = 0; frame < 90; ++frame) {
+        RunFrames();
+        phases.insert(lit(hud.leftLightButton));
+    }
+    EXPECT_EQ(phases.size(), 2u);
+    EXPECT_FALSE(lit(hud.rightLightButton));
 }
 
 TEST_F(HudTest, ShowsTheControlsOfTheChosenLayout) {
