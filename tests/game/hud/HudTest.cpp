@@ -1,7 +1,10 @@
 #include "engine/core/Paths.h"
+#include "engine/core/Screen.h"
 #include "engine/core/Time.h"
+#include "engine/input/EventPump.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/ScreenCapture.h"
+#include "engine/render/Window.h"
 #include "engine/storage/Disk.h"
 #include "engine/ui/widgets/Control.h"
 #include "engine/ui/widgets/Text.h"
@@ -15,6 +18,7 @@
 #include "game/outreach/GameplayIntestitialsHandler.h"
 #include "game/vehicle/Car.h"
 #include "game/vehicle/input/PedalScript.h"
+#include "support/Process.h"
 
 namespace fc {
 namespace {
@@ -231,6 +235,44 @@ TEST_F(HudTest, KeysPressTheControlsAsFingersDo) {
     PressKey("R");
     RunFrames(2);
     EXPECT_TRUE(Level().playerCar->GetDriveMode());
+}
+
+TEST_F(HudTest, DrivesByKeyboardAndMouseInARealWindow) {
+    Drive();
+    const VirtualDisplay display;
+    const Window window({.title = "Drive"});
+    EventPump events;
+    const auto run = [&](float seconds) {
+        for (float time = 0; time < seconds; time += 1 / 60.0f) {
+            events.Pump();
+            Screen::SetSize(window.Width(), window.Height());
+            RunFrames();
+        }
+    };
+    const auto pixel = [&](std::string_view name) {
+        const Vec2 point = *PressablePoint(name);
+        return fmt::format("{:.0f} {:.0f}", point.x, window.Height() - point.y);
+    };
+    run(0.2f);
+    ASSERT_TRUE(VirtualDisplay::Do("keydown w"));
+    run(2);
+    ASSERT_TRUE(VirtualDisplay::Do("keyup w"));
+    run(0.1f);
+    EXPECT_GT(Level().playerCar->GetVelocity(), 5);
+
+    // Hold the brake with the mouse, then pause and resume with clicks.
+    ASSERT_TRUE(VirtualDisplay::Do("mousemove " + pixel("BrakeButton") + " mousedown 1"));
+    run(3);
+    ASSERT_TRUE(VirtualDisplay::Do("mouseup 1"));
+    EXPECT_LE(Level().playerCar->GetVelocity(), 1);
+    ASSERT_TRUE(VirtualDisplay::Do("mousemove " + pixel("PauseButton") + " click 1"));
+    run(1);
+    EXPECT_EQ(Time::Scale(), 0);
+    ASSERT_TRUE(WaitFor("ResumeButton"));
+    ASSERT_TRUE(VirtualDisplay::Do("mousemove " + pixel("ResumeButton") + " click 1"));
+    run(1);
+    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_TRUE(PressablePoint("PauseButton"));
 }
 
 TEST_F(HudTest, FlashesTheBlinkerButtonsWithTheLamps) {
