@@ -14,10 +14,10 @@ protected:
     void AddTestContent() override { content::RegisterCityScenes(); }
 
     /// `firstRun` leaves the first-run popups to come.
-    void Drive(GameCities city = GameCities::Miami, bool firstRun = false) {
+    void Drive(GameCities city = GameCities::Miami, bool firstRun = false, GameType type = GameType::FreeRide) {
         if (!GameManager::Exists())
             StartGame();
-        Status().gameType = GameType::FreeRide;
+        Status().gameType = type;
         Status().SetCurrentCity(city);
         if (!firstRun)
             Status().MarkAsSeen(ShowOneTime::ControlSelect);

@@ -343,6 +343,27 @@ TEST_F(HudTest, LaysOutEachInputSchemeWithButtonsOrSliders) {
     }
 }
 
+TEST_F(HudTest, ShowsEachFirstRunPopupOnceAndInTurn) {
+    StartGame();
+    Status().SetGameMode(GameMode::Uber);
+    Drive(GameCities::NewYork, true, GameType::Career);
+    ASSERT_TRUE(WaitFor("ArrowsLeft"));
+    Click("ArrowsLeft");
+    ASSERT_TRUE(WaitFor("ClosePopup"));
+    EXPECT_EQ(Shown("Title"), TextLoaderManager::GetText(TextIds::TutorialUber));
+    Click("ClosePopup");
+    ASSERT_TRUE(WaitFor("PauseButton"));
+    EXPECT_EQ(Game().SettingsManager().SelectedInput(), InputOptions::ArrowsLeft);
+    EXPECT_FALSE(Status().CanShow(ShowOneTime::TutorialUber));
+    EXPECT_TRUE(Status().CanShow(ShowOneTime::TutorialTaxi));
+
+    // Neither comes again.
+    Click("PauseButton");
+    Click("ResumeButton");
+    ASSERT_TRUE(WaitFor("PauseButton"));
+    EXPECT_EQ(OpenPopups(), 0);
+}
+
 TEST_F(HudTest, TakesScreenshotsWithoutCoveringKeptOnes) {
     Drive();
     const std::string folder = Paths::Persistent();
