@@ -3,8 +3,10 @@
 #include "engine/ui/draw/InterfacePass.h"
 #include "game/catalogue/CarDealer.h"
 #include "game/core/screens/GenericPopup.h"
+#include "game/core/settings/SettingsManager.h"
 #include "game/core/text/TextLoaderManager.h"
 #include "game/hud/HudFixture.h"
+#include "game/vehicle/Car.h"
 #include "support/Snapshot.h"
 
 namespace fc {
@@ -53,6 +55,19 @@ TEST_F(HudLooksTest, FitsEveryWindowShapeWithoutCoveringItself) {
         EXPECT_GT(controls.size(), 20u) << shape.name;
         KeepPicture(Shoot(shape), std::string("Hud-") + shape.name);
     }
+}
+
+TEST_F(HudLooksTest, ShowsTheWheelAndTheSliderPedals) {
+    StartGame();
+    Game().SettingsManager().SetSelectedInput(InputOptions::WheelRight);
+    Game().SettingsManager().SetSliderPedals(true);
+    Drive();
+    HoldKey("W", 1);
+    Input::Post(KeyEvent{.key = "A", .down = true});
+    RunFor(0.3f);
+    EXPECT_LT(Level().playerCar->GetSteerPercent(), 0);
+    KeepPicture(Shoot(kShapes[0]), "Hud-WheelAndSliders");
+    Input::Post(KeyEvent{.key = "A", .down = false});
 }
 
 TEST_F(HudLooksTest, LightsTheWarningsOfAnEmptyTankAndABrokenCar) {

@@ -43,10 +43,10 @@ Bitmap PaintWheel() {
     Painter p(kPixels, kPixels);
     p.Translate(Vec2{kPixels / 2.0f});
     p.SetColor(Color::Hex(0x0F1426, 0.7f)).Circle({}, 196).Fill();
-    p.SetColor(Color::Hex(0xE9ECF5)).Circle({}, 170).Stroke(34);
+    p.SetColor(Color::Hex(0xCDD3E1, 0.92f)).Circle({}, 170).Stroke(34);
     p.SetColor(kit::kAccent).Arc({}, 170, -100, -80).Stroke(36);
     for (const Vec2& spoke : {Vec2{-160, 20}, Vec2{160, 20}, Vec2{0, 160}})
-        p.SetColor(Color::Hex(0xC9CEDC)).Line({}, spoke).Stroke(30, true);
+        p.SetColor(Color::Hex(0xA9B0C2, 0.92f)).Line({}, spoke).Stroke(30, true);
     p.SetColor(Color::Hex(0x262D45)).Circle({}, 54).Fill();
     return p.SetColor(kit::kAccent).Circle({}, 16).Fill().ToBitmap();
 }
@@ -69,7 +69,7 @@ Node PedalButton(Node parent, std::string name, Vec2 size, std::string_view icon
     return BindKeys(button, keys);
 }
 
-Ref<PedalScript> PedalSlider(Node parent, std::string name, Vec2 size, std::string_view icon, Color glow,
+Ref<PedalScript> PedalSlider(Node parent, std::string name, Vec2 size, std::string_view icon, Color glow, Keys keys,
                              std::vector<Ref<GameObject>>& looks) {
     const Node holder = Group(parent, name + "Holder").Size(size.x, size.y);
     const Node node = Group(holder, std::move(name)).Fill();
@@ -81,6 +81,9 @@ Ref<PedalScript> PedalSlider(Node parent, std::string name, Vec2 size, std::stri
     slider.fill->fillFrom = ui::Image::FillFrom::Bottom;
     slider.fill->fillAmount = 0;
     slider.greysOut = false;
+    // Its keys press the held button of the same pedal, which pushes the slider.
+    if (ShowsKeys())
+        KeyHint(node, keys.other);
     return node.Add<PedalScript>();
 }
 
@@ -118,11 +121,11 @@ void BuildSide(Node side, InGameInterface& hud, bool left) {
     const Node sliders = Row(side, kGap).Named(left ? "LeftPedals" : "RightPedals").At(corner);
     Ref<PedalScript> accelerator, brake;
     if (!left)
-        brake = PedalSlider(sliders, "BrakePedal", kBrakeSize, "arrow-down-bold", kBad, hud.brakeButtons);
-    accelerator =
-        PedalSlider(sliders, "AccelerationPedal", kAcceleratorSize, "arrow-up-bold", kGood, hud.accelerationButtons);
+        brake = PedalSlider(sliders, "BrakePedal", kBrakeSize, "arrow-down-bold", kBad, kBrakeKeys, hud.brakeButtons);
+    accelerator = PedalSlider(sliders, "AccelerationPedal", kAcceleratorSize, "arrow-up-bold", kGood, kThrottleKeys,
+                              hud.accelerationButtons);
     if (left)
-        brake = PedalSlider(sliders, "BrakePedal", kBrakeSize, "arrow-down-bold", kBad, hud.brakeButtons);
+        brake = PedalSlider(sliders, "BrakePedal", kBrakeSize, "arrow-down-bold", kBad, kBrakeKeys, hud.brakeButtons);
     (left ? hud.accelerationPedalLeft : hud.accelerationPedalRight) = accelerator;
     (left ? hud.brakePedalLeft : hud.brakePedalRight) = brake;
 }
