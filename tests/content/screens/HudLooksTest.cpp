@@ -95,13 +95,15 @@ TEST_F(HudLooksTest, ShowsAnElectricCarsPowerMeter) {
 }
 
 TEST_F(HudLooksTest, ReadsInEveryLanguage) {
-    Drive();
-    Hud()->EnableMissionUI(true);
-    Hud()->ShowClientCall();
-    Level().StartTakingPicture();
-    Level().ShareScreenshotInterface->SetActive(true);
+    StartGame();
     for (const SuportedLanguages language : EnumValues<SuportedLanguages>()) {
+        // A new level, so that the HUD and the overlays take their texts in this language.
         TextLoaderManager::SetCurrentLanguage(language);
+        Drive();
+        Hud()->EnableMissionUI(true);
+        Hud()->ShowClientCall();
+        Level().StartTakingPicture();
+        Level().ShareScreenshotInterface->SetActive(true);
         for (const PopupNames popup :
              {PopupNames::InGameMenuPopup, PopupNames::TutorialTaxiPopup, PopupNames::TutorialUberPopup}) {
             Hud()->OpenPopup(popup);
@@ -113,6 +115,8 @@ TEST_F(HudLooksTest, ReadsInEveryLanguage) {
                         << widget.name << " '" << widget.text << "' in " << EnumName(popup) << " in "
                         << EnumName(language) << " at " << shape.name;
             }
+            if (popup == PopupNames::TutorialTaxiPopup)
+                KeepPicture(Shoot(kShapes[2]), "Hud-Tutorial-" + EnumName(language));
             for (GenericPopup* open : GameObject::FindComponents<GenericPopup>())
                 open->ClosePopup();
             RunFor(1);

@@ -84,7 +84,7 @@ void BuildTutorial(GameObject& root, std::string_view icon) {
     for (int i = 0; i < 3; ++i) {
         const Node row = Card(parts.body, "Step").AsRow(kGap).Pad({kGap, kGapSmall});
         Medallion(row, icons[i], kAccent, 96);
-        *lines[i] = Paragraph(Column(row).Flex(), "").Align(kMidLeft).Get<ui::Text>();
+        *lines[i] = Paragraph(row, "").Flex().Align(kMidLeft).Get<ui::Text>();
     }
     Button(parts.body, "ClosePopup", TextIds::Continue, Style::Primary, "check").Keys({"Return"});
 }
