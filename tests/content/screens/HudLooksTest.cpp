@@ -1,11 +1,16 @@
 #include "engine/core/Screen.h"
 #include "engine/render/ScreenCapture.h"
 #include "engine/ui/draw/InterfacePass.h"
+#include "engine/ui/widgets/Polyline.h"
 #include "game/catalogue/CarDealer.h"
+#include "game/city/roads/RoadsManager.h"
+#include "game/city/roads/WaypointTile.h"
+#include "game/city/routes/PathManager.h"
 #include "game/core/screens/GenericPopup.h"
 #include "game/core/settings/SettingsManager.h"
 #include "game/core/text/TextLoaderManager.h"
 #include "game/hud/HudFixture.h"
+#include "game/hud/MinimapReferences.h"
 #include "game/vehicle/Car.h"
 #include "support/Snapshot.h"
 
@@ -136,10 +141,18 @@ TEST_F(HudLooksTest, PopupsAndOverlaysFitEveryWindowShape) {
             KeepPicture(Shoot(shape), "Hud-" + name + "-" + shape.name);
         }
     };
-    // The ride's parts, which a career drive shows.
+    // The ride's parts, which a career drive shows, with a route to the farthest station.
+    const std::vector<MapObject>& stations = Level().pathManager->GetGasStations();
+    ASSERT_FALSE(stations.empty());
+    const MapObject& station = stations.back();
+    Level().pathManager->UpdatePath(Level().roadsManager->currentTile->centerWaypoint);
+    Level().pathManager->SetTarget(PathTargets::Destination, station.waypoint, station.position3D);
+    RunFrames(3);
+    EXPECT_TRUE(Hud()->minimap->destinationPin->IsActive());
+    EXPECT_GT(Hud()->minimap->lineRenderer->points.size(), 1u);
     Hud()->EnableMissionUI(true);
     Hud()->UpdateTime("01:24");
-    Hud()->OnTileChangeUpdate({}, 37.5f);
+    Hud()->OnTileChangeUpdate(Level().pathManager->GetPath(), 37.5f);
     InGameInterface::TriggerShowMessageEvent("PEDESTRIAN HIT -150", MessageInfoType::PedestrianHit);
     check("Ride");
     Hud()->ShowClientCall();

@@ -72,8 +72,8 @@ void BuildMinimap(Node parent, InGameInterface& hud) {
     const Node route = Group(picture, "Route").Fill();
     auto& line = route.Add<ui::Polyline>();
     line.color = kAccent;
-    line.width = 9;
-    line.edgeWidth = 3;
+    line.width = 12;
+    line.edgeWidth = 4;
     line.edgeColor = kNight.WithAlpha(0.8f);
     map.lineRenderer = line;
 
