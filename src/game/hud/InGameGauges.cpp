@@ -20,6 +20,8 @@ namespace fc {
 namespace {
 
 constexpr int kRpmPerLabel = 1000;
+/// The tachometer reads this far past the car's top revs.
+constexpr int kRevHeadroom = 1000;
 constexpr int kTicksPerLabel = 4;
 constexpr float kDamageWarning = 0.85f;
 constexpr float kFuelWarning = 0.10f;
@@ -74,10 +76,10 @@ void InGameInterface::SwitchIndicatorsGraphics(bool electric) {
 }
 
 void InGameInterface::SetupSpeedometer() {
-    if (!numberHolder || !numberTemplate || maxRPM + kRpmPerLabel < -(kRpmPerLabel - 1))
+    if (!numberHolder || !numberTemplate || maxRPM + kRevHeadroom < -(kRpmPerLabel - 1))
         return;
     // The needle's full sweep is at label `count`; one label more stands beyond it.
-    const int count = (maxRPM + kRpmPerLabel) / kRpmPerLabel;
+    const int count = (maxRPM + kRevHeadroom) / kRpmPerLabel;
     const float step = rpmNeedleProperties.degreesToRotate / static_cast<float>(count);
     const float start = rpmNeedleProperties.startAngle;
     for (int i = 0; i <= count; ++i) {
@@ -117,8 +119,9 @@ void InGameInterface::UpdateInterface(const InterfaceReadings& readings) {
 }
 
 void InGameInterface::UpdateGauges(const InterfaceReadings& readings) {
-    UpdateNeedle(revNeedle, isElectricCar ? readings.acceleration
-                                          : static_cast<float>(readings.rpm) / static_cast<float>(maxRPM + 1000));
+    UpdateNeedle(revNeedle, isElectricCar
+                                ? readings.acceleration
+                                : static_cast<float>(readings.rpm) / static_cast<float>(maxRPM + kRevHeadroom));
     const bool damageWarning = readings.engineOn && readings.damage >= kDamageWarning;
     const bool fuelWarning = readings.engineOn && readings.fuel <= kFuelWarning;
     UpdateNeedle(fuelNeedle, readings.engineOn ? readings.fuel : 0);

@@ -158,6 +158,23 @@ TEST_F(HudTest, CountsDownToAnAdAndNumbersTheCameras) {
     EXPECT_EQ(Hud()->cameraNumberText->text, "2");
 }
 
+TEST_F(HudTest, NumbersTheTachometerInThousands) {
+    Drive();
+    const int labels = (Level().playerCar->GetMaxRPM() + 1000) / 1000 + 1;
+    std::vector<std::string> numbers;
+    int ticks = 0;
+    for (GameObject* child : Hud()->numberHolder->Children()) {
+        if (GameObject* number = child->FindDescendant("RPMNumber"))
+            numbers.push_back(number->Require<ui::Text>().text);
+        else
+            ++ticks;
+    }
+    ASSERT_EQ(static_cast<int>(numbers.size()), labels);
+    EXPECT_EQ(numbers.front(), "1");
+    EXPECT_EQ(numbers.back(), std::to_string(labels));
+    EXPECT_EQ(ticks, 4 * labels);
+}
+
 TEST_F(HudTest, PausesAndResumes) {
     Drive();
     Click("PauseButton");
