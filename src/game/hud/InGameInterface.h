@@ -21,7 +21,6 @@ class MinimapReferences;
 class MyButton;
 class Needle;
 class PedalScript;
-class ShareScreenshot;
 namespace ui {
 class Image;
 class Text;
@@ -117,8 +116,6 @@ public:
     /// Shows the head of the queue, unless the call box is up.
     void ShowMessage();
     const MessageQueue& Messages() const { return messageList; }
-    /// The first free number of a saved picture, from that of the last one saved on.
-    int ScreenshotIndex() const { return screenshotIndex; }
 
     /// Resumes the game and opens what waits: a first-run popup, or the next notice. The level calls it when the
     /// show animation of a HUD that it made itself has ended.
