@@ -150,9 +150,7 @@ PowerAndTorque CarUpgradesManager::GetPowerAndTorqueForUpgrade(CarName carName, 
 }
 
 void CarUpgradesManager::ApplyUpgrades(Car& car, CarName carName) {
-    if (!car.engine)
-        return;
-    // A copy, as the template's parameters are shared by every car of the model.
+    // A copy, so that the model's own figures take the gains once however often it is built.
     auto engine = std::make_shared<CarEngineParameters>(*car.engine);
     const float share = UpgradeShare(carName, engine->isElectric);
     const CarUpgradeParameters totals = GetUpgradeParameters(carName);
@@ -162,8 +160,8 @@ void CarUpgradesManager::ApplyUpgrades(Car& car, CarName carName) {
     const float lighter = share * static_cast<float>(totals.TotalWeightReduction);
     engine->massToShow -= lighter;
     car.engine = std::move(engine);
-    if (auto* body = car.Owner().GetComponent<Rigidbody>())
-        body->SetMass(body->Mass() - lighter);
+    Rigidbody& body = car.Owner().Require<Rigidbody>();
+    body.SetMass(body.Mass() - lighter);
 }
 
 } // namespace fc

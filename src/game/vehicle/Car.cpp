@@ -1,19 +1,20 @@
 #include "game/vehicle/Car.h"
 
+#include "engine/core/Fault.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Texture.h"
 #include "engine/render/effects/ParticleSystem.h"
-#include "game/catalogue/CarDealer.h"
 #include "game/core/util/MaterialSelector.h"
+#include "game/vehicle/cameras/CameraProperties.h"
 #include "game/vehicle/input/InputProperties.h"
 #include "game/vehicle/physics/CarEngine.h"
 #include "game/vehicle/physics/chassis/Wheel.h"
 #include "game/vehicle/physics/chassis/WheelPos.h"
+#include "game/vehicle/physics/drivetrain/Drivetrain.h"
 #include "game/vehicle/physics/wear/CarCleanness.h"
-#include "game/vehicle/sound/CarSounds.h"
 #include "game/vehicle/view/CarExteriorGraphics.h"
 #include "game/vehicle/view/CarInteriorGraphics.h"
 #include "game/vehicle/view/TaxiSign.h"
@@ -21,19 +22,23 @@
 namespace fc {
 namespace {
 
-/// Real seconds between a request to let a held car go and its release.
+/// Seconds of real time between the request to let a held car go and its release.
 constexpr double kResumeSeconds = 1;
-constexpr float kLowFuel = 0.4f;
+constexpr float kLowFuelBelow = 0.4f;
 constexpr float kRainReflection = 0.25f;
 
-bool OnRight(WheelPos position) {
-    return position == WheelPos::FRONT_RIGHT || position == WheelPos::REAR_RIGHT;
+/// Rims whose pattern runs one way, and the side on which they are turned inside out to run the same way as the car.
+bool IsMirrored(std::string_view rim, WheelPos position) {
+    if (rim == EnumName(WheelName::VossenForgedCG206T) || rim == EnumName(WheelName::AvantGrand))
+        return !IsRight(position);
+    if (rim == EnumName(WheelName::Wheels2))
+        return IsRight(position);
+    return false;
 }
 
-/// The caliper turns to sit behind the hub on each corner.
 Vec3 CaliperAngles(WheelPos position) {
     switch (position) {
-        case WheelPos::FRONT_LEFT: break;
+        case WheelPos::FRONT_LEFT: return {0, 0, 0};
         case WheelPos::FRONT_RIGHT: return {0, 0, 180};
         case WheelPos::REAR_LEFT: return {180, 0, 0};
         case WheelPos::REAR_RIGHT: return {180, 0, 180};
@@ -43,7 +48,7 @@ Vec3 CaliperAngles(WheelPos position) {
 
 std::vector<MeshRenderer*> RenderersUnder(const GameObject& object) {
     std::vector<MeshRenderer*> renderers;
-    for (MeshRenderer* renderer : object.GetComponentsInChildren<MeshRenderer>())
+    for (MeshRenderer* renderer : object.GetComponentsInChildren<MeshRenderer>(true))
         renderers.push_back(renderer);
     return renderers;
 }
@@ -54,6 +59,8 @@ void Car::InitializeCar(const CarSetup& setup) {
     carName = setup.carName;
     city = setup.city;
     timeOfDay = setup.timeOfDay;
+    withMirror = setup.withMirror;
+
     carCleanness = Owner().AddComponent<CarCleanness>();
     carCleanness->Initialize(setup.currentDirt, setup.maxDirt);
     InitializeViews(setup);
@@ -65,19 +72,16 @@ void Car::InitializeCar(const CarSetup& setup) {
 }
 
 void Car::InitializeViews(const CarSetup& setup) {
-    // The views share the clips; neither changes them.
-    const auto sounds = std::const_pointer_cast<CarSounds>(carSounds);
+    const auto sounds = carSounds ? std::make_shared<CarSounds>(*carSounds) : std::make_shared<CarSounds>();
     carExteriorGraphics = setup.exterior->Require<CarExteriorGraphics>();
-    carExteriorGraphics->Initialize(false, setup.currentDirt, setup.maxDirt, sounds, setup.gameMode, setup.timeOfDay);
+    carExteriorGraphics->Initialize(false, setup.currentDirt, setup.maxDirt, sounds, setup.gameMode, timeOfDay);
     carExteriorGraphics->ApplyColors(setup.bodyColors);
     carExteriorGraphics->SetCarAsUber(setup.gameMode == GameMode::Uber);
     carExteriorGraphics->SetNumberPlateText(setup.plateText);
     carExteriorGraphics->SetNumberPlateColor(setup.plateColor);
 
-    withMirror = setup.withMirror;
     carInteriorGraphics = interiorPrefab->Require<CarInteriorGraphics>();
-    carInteriorGraphics->Initialize(withMirror, setup.currentDirt, setup.maxDirt, sounds, setup.gameMode,
-                                    setup.timeOfDay);
+    carInteriorGraphics->Initialize(withMirror, setup.currentDirt, setup.maxDirt, sounds, setup.gameMode, timeOfDay);
 }
 
 void Car::InitializeDriving(const CarSetup& setup) {
@@ -87,7 +91,7 @@ void Car::InitializeDriving(const CarSetup& setup) {
                            .backWheel = *backWheel,
                            .aerodynamics = *aerodynamics,
                            .normalModeValues = setup.normalModeValues,
-                           .centerOfMass = centerOfMass,
+                           .centerOfMass = centerOfMass.Get(),
                            .skidmarks = skidmarks ? &skidmarks : nullptr,
                            .tankCapacity = setup.tankCapacity,
                            .maxDamage = setup.maxDamage,
@@ -98,11 +102,10 @@ void Car::InitializeDriving(const CarSetup& setup) {
                            .masterVolume = setup.masterVolume,
                            .engineSound = engineSoundTemplate ? &engineSoundTemplate : nullptr,
                            .engineSoundName = engineSoundPrefab,
-                           .exhaustFlameHolder = carExteriorGraphics->ExhaustFlameHolder,
-                           .elaron = carExteriorGraphics->Elaron};
-    for (const WheelPos position :
-         {WheelPos::FRONT_LEFT, WheelPos::FRONT_RIGHT, WheelPos::REAR_LEFT, WheelPos::REAR_RIGHT})
-        driving.wheels.at(ToInt(position)) = GetWheel(position).wheel;
+                           .exhaustFlameHolder = carExteriorGraphics->ExhaustFlameHolder.Get(),
+                           .elaron = carExteriorGraphics->Elaron.Get()};
+    for (const WheelPos position : EnumValues<WheelPos>())
+        driving.wheels.at(ToInt(position)) = GetWheel(position).wheel.Get();
     carEngine = Owner().AddComponent<CarEngine>();
     carEngine->InitializeEngine(driving);
 }
@@ -110,29 +113,21 @@ void Car::InitializeDriving(const CarSetup& setup) {
 void Car::AddWheels(const CarSetup& setup) {
     instantiatedWheels.clear();
     const auto probe = CarExteriorGraphics::LoadReflectionProbe(city, timeOfDay);
-    const Vec3 wheelScale = carExteriorGraphics->GetWheelScale();
-    const std::string& rimName = setup.rim.name;
     for (const CarWheels& each : wheels) {
         Wheel& wheel = *each.wheel;
-        GameObject& rim = Instantiate(setup.rim, wheel.model);
-        GameObject& caliper = Instantiate(setup.caliper, wheel.caliperModel);
+        GameObject& rim = Instantiate(setup.rim, wheel.model.Get());
+        GameObject& caliper = Instantiate(setup.caliper, wheel.caliperModel.Get());
+        instantiatedWheels.emplace_back(rim);
+        const Vec3 scale = carExteriorGraphics->GetWheelScale();
         for (GameObject* part : {&rim, &caliper}) {
             part->SetLocalPosition({});
-            part->SetLocalScale(wheelScale);
+            part->SetLocalScale(scale);
         }
-        const bool right = OnRight(each.wheelPosition);
-        if (right)
-            rim.SetLocalEulerAngles({0, 180, 0});
+        rim.SetLocalEulerAngles(IsRight(each.wheelPosition) ? Vec3{0, 180, 0} : Vec3{});
         caliper.SetLocalEulerAngles(CaliperAngles(each.wheelPosition));
-
-        // Directional rims run the same way on both sides.
-        const bool mirrorsOnLeft =
-            rimName == EnumName(WheelName::VossenForgedCG206T) || rimName == EnumName(WheelName::AvantGrand);
-        const bool mirrorsOnRight = rimName == EnumName(WheelName::Wheels2);
-        Vec3 scale = rim.LocalScale();
-        if ((mirrorsOnLeft && (!right || scale.z < 0)) || (mirrorsOnRight && (right || scale.z < 0)))
-            scale.z = -scale.z;
-        rim.SetLocalScale(scale);
+        // Set outright, so that it does not hang on the rim that the template happened to show before.
+        if (IsMirrored(setup.rim.name, each.wheelPosition))
+            rim.SetLocalScale(scale * Vec3{1, 1, -1});
 
         if (const auto material = MaterialSelector::GetMaterial(RenderersUnder(rim), MaterialType::Wheel)) {
             material->SetColor(setup.rimColor);
@@ -140,7 +135,6 @@ void Car::AddWheels(const CarSetup& setup) {
         }
         if (const auto material = MaterialSelector::GetMaterial(RenderersUnder(caliper), MaterialType::Etrier))
             material->SetColor(setup.caliperColor);
-        instantiatedWheels.emplace_back(rim);
     }
     ReflectSurroundingsInMetal();
     if (!wheels.empty())
@@ -152,8 +146,6 @@ void Car::ReflectSurroundingsInMetal() {
     for (const auto& chrome : MaterialSelector::GetChromeMaterials(carExteriorGraphics->Renderers()))
         chrome->SetTexture(property::kReflectionMap, probe);
 }
-
-// Steps
 
 void Car::CarFixedUpdate(InputProperties& input) {
     carEngine->CarEngineFixedUpdate(input);
@@ -195,19 +187,14 @@ void Car::UpdateHeadlights(const InputProperties& input) {
         lightsState = input.lightsState;
         ShowMainLights();
     }
-    if (input.flash == flash)
-        return;
-    // Pop-up lamps cannot flash.
-    if (carExteriorGraphics->mainLightsWithAnimation)
+    // Pop-up lamps take a while to rise, so those cars do not flash.
+    if (input.flash == flash || carExteriorGraphics->mainLightsWithAnimation)
         return;
     flash = input.flash;
-    for (GenericCarGraphics* view : {static_cast<GenericCarGraphics*>(carExteriorGraphics.Get()),
-                                     static_cast<GenericCarGraphics*>(carInteriorGraphics.Get())}) {
-        if (flash)
-            view->DoFlash();
-        else
-            view->UpdateMainLights(lightsState);
-    }
+    if (!flash)
+        return ShowMainLights();
+    carExteriorGraphics->DoFlash();
+    carInteriorGraphics->DoFlash();
 }
 
 void Car::ShowMainLights() {
@@ -223,12 +210,13 @@ void Car::ActivateInterior(bool state) {
     if (state == interiorIsActive)
         return;
     if (state) {
-        activeCarGraphics = carInteriorGraphics;
-        carInteriorGraphics->ActivateMirror(withMirror);
+        activeCarGraphics = carInteriorGraphics.Get();
+        if (withMirror)
+            carInteriorGraphics->ActivateMirror(true);
         carInteriorGraphics->SetEngineState(GetEngineOn());
         carExteriorGraphics->StopUpdating();
     } else {
-        activeCarGraphics = carExteriorGraphics;
+        activeCarGraphics = carExteriorGraphics.Get();
         carInteriorGraphics->ActivateMirror(false);
         carInteriorGraphics->StopUpdating();
     }
@@ -249,8 +237,6 @@ void Car::UpdateTaxiMeter(int prize) {
     if (interiorIsActive)
         carInteriorGraphics->UpdateTaxiMeter(prize);
 }
-
-// State
 
 int Car::GetRPM() const {
     return carEngine->GetRPM();
@@ -289,7 +275,7 @@ bool Car::GetCruiseControl() const {
 }
 
 bool Car::GetBrake() const {
-    return carEngine->driver.brakeInput != 0;
+    return carEngine->brake != 0;
 }
 
 float Car::GetSteerPercent() const {
@@ -301,7 +287,7 @@ float Car::GetCurrentFuelPercentage() const {
 }
 
 bool Car::LowFuel() const {
-    return GetCurrentFuelPercentage() < kLowFuel;
+    return GetCurrentFuelPercentage() < kLowFuelBelow;
 }
 
 float Car::GetInstantConsumption() const {
@@ -367,14 +353,11 @@ GameObject* Car::GetFollowPoint() const {
 }
 
 const CarWheels& Car::GetWheel(WheelPos position) const {
-    return *std::ranges::find(wheels, position, &CarWheels::wheelPosition);
+    const auto found = std::ranges::find(wheels, position, &CarWheels::wheelPosition);
+    if (found == wheels.end())
+        ThrowFault("The car has no wheel at " + EnumName(position));
+    return *found;
 }
-
-Rigidbody& Car::Body() const {
-    return Owner().Require<Rigidbody>();
-}
-
-// Commands
 
 void Car::Refill(float percent) {
     carEngine->Refill(percent);
@@ -394,11 +377,12 @@ void Car::BreakCar() {
 
 void Car::FreezeCar(bool state) {
     Body().SetKinematic(state);
+    if (!state)
+        resumeRequestedAt.reset();
 }
 
 void Car::Respawn(Vec3 position, Quat rotation) {
-    Owner().SetPosition(position);
-    Owner().SetRotation(rotation);
+    Owner().SetPose(position, rotation);
     Rigidbody& body = Body();
     body.SetKinematic(true);
     body.SetVelocity({});
@@ -428,8 +412,7 @@ void Car::ResetSmooth() {
 }
 
 void Car::MarkAsBusy(bool busy) {
-    if (carExteriorGraphics->taxiSign)
-        carExteriorGraphics->taxiSign->TaxiIsBusy(busy);
+    carExteriorGraphics->taxiSign->TaxiIsBusy(busy);
 }
 
 void Car::SetRainingState(bool raining) {
@@ -439,28 +422,31 @@ void Car::SetRainingState(bool raining) {
     else
         carExteriorGraphics->ForgetDirtTexture();
     for (const CarWheels& each : wheels)
-        if (each.wheel)
-            each.wheel->CheckIfRaining(raining);
+        each.wheel->CheckIfRaining(raining);
 }
 
 void Car::SetCarQuality(QualityLevel quality, GameCities inCity, TimeOfDay time) {
     if (quality == QualityLevel::Low || quality == QualityLevel::Medium) {
         carExteriorGraphics->SetPropertiesOnCar(inCity, time);
-        return;
+    } else {
+        carExteriorGraphics->ColorProjectors(time, inCity);
+        carExteriorGraphics->EnableRealtimeReflections();
     }
-    carExteriorGraphics->ColorProjectors(time, inCity);
-    carExteriorGraphics->EnableRealtimeReflections();
 }
 
 void Car::SetPropertiesOnCar(GameCities inCity, TimeOfDay time) {
     carExteriorGraphics->SetPropertiesOnCar(inCity, time);
     timeOfDay = time;
     const auto probe = CarExteriorGraphics::LoadReflectionProbe(city, timeOfDay);
-    for (const Ref<GameObject>& rim : instantiatedWheels)
-        if (const auto material =
-                rim ? MaterialSelector::GetMaterial(RenderersUnder(*rim), MaterialType::Wheel) : nullptr)
-            material->SetTexture(property::kReflectionMap, probe);
+    for (GameObject* rim : instantiatedWheels)
+        if (rim)
+            if (const auto material = MaterialSelector::GetMaterial(RenderersUnder(*rim), MaterialType::Wheel))
+                material->SetTexture(property::kReflectionMap, probe);
     ReflectSurroundingsInMetal();
+}
+
+Rigidbody& Car::Body() const {
+    return Owner().Require<Rigidbody>();
 }
 
 } // namespace fc
