@@ -5,6 +5,7 @@
 #include "game/core/input/MyButton.h"
 #include "game/hud/InGameInterface.h"
 #include "game/vehicle/input/AccelerationScript.h"
+#include "game/vehicle/input/DrivingKeys.h"
 #include "game/vehicle/input/PedalScript.h"
 
 // The steering and pedals of both sides, the drive lever, and the controls that only keys press.
@@ -17,13 +18,6 @@ constexpr Vec2 kAcceleratorSize{136, 236};
 constexpr Vec2 kBrakeSize{136, 168};
 constexpr ui::Gradient kAcceleratorPaint{Color::Hex(0x2F3A5C, 0.82f), Color::Hex(0x161C33, 0.86f)};
 
-struct Keys {
-    const char* main;
-    const char* other;
-};
-
-constexpr Keys kLeftKeys{"Left", "A"}, kRightKeys{"Right", "D"}, kThrottleKeys{"Up", "W"}, kBrakeKeys{"Down", "S"};
-
 /// Holds controls that only keys press: a finger passes through them.
 Node KeyOnly(Node parent) {
     const Node group = Group(parent, "KeyControls").Size(0).At(kCenter);
@@ -31,11 +25,16 @@ Node KeyOnly(Node parent) {
     return group;
 }
 
-/// Binds both keys and shows the letter, which reads better than an arrow's name.
-Node BindKeys(Node control, Keys keys) {
-    if (ShowsKeys())
-        KeyHint(control, keys.other);
-    return control.Keys({keys.main, keys.other});
+/// The last of a control's keys: the letter of WASD reads better than an arrow's name.
+std::string_view CapOf(std::span<const std::string_view> keys) {
+    return keys.empty() ? std::string_view() : keys.back();
+}
+
+bool IsKeyOnly(const GameObject& object) {
+    for (const GameObject* each = &object; each; each = each->Parent())
+        if (each->Name() == "KeyControls")
+            return true;
+    return false;
 }
 
 Bitmap PaintWheel() {
@@ -61,16 +60,17 @@ Node PedalFace(Node control, std::string_view icon, Color glow) {
     return face;
 }
 
-Node PedalButton(Node parent, std::string name, Vec2 size, std::string_view icon, Color glow, Keys keys,
+Node PedalButton(Node parent, std::string name, Vec2 size, std::string_view icon, Color glow,
                  std::vector<Ref<GameObject>>& looks) {
     const Node button = Group(parent, std::move(name)).Size(size.x, size.y);
     button.Add<MyButton>();
     looks.emplace_back(PedalFace(button, icon, glow).Object());
-    return BindKeys(button, keys);
+    return button;
 }
 
-Ref<PedalScript> PedalSlider(Node parent, std::string name, Vec2 size, std::string_view icon, Color glow, Keys keys,
-                             std::vector<Ref<GameObject>>& looks) {
+/// `button` is the held control whose keys push this slider.
+Ref<PedalScript> PedalSlider(Node parent, std::string name, Vec2 size, std::string_view icon, Color glow,
+                             std::string_view button, std::vector<Ref<GameObject>>& looks) {
     const Node holder = Group(parent, name + "Holder").Size(size.x, size.y);
     const Node node = Group(holder, std::move(name)).Fill();
     looks.emplace_back(PedalFace(node, icon, glow).Object());
@@ -81,9 +81,7 @@ Ref<PedalScript> PedalSlider(Node parent, std::string name, Vec2 size, std::stri
     slider.fill->fillFrom = ui::Image::FillFrom::Bottom;
     slider.fill->fillAmount = 0;
     slider.greysOut = false;
-    // Its keys press the held button of the same pedal, which pushes the slider.
-    if (ShowsKeys())
-        KeyHint(node, keys.other);
+    ShowKeyOf(node, button);
     return node.Add<PedalScript>();
 }
 
@@ -91,8 +89,8 @@ void BuildSide(Node side, InGameInterface& hud, bool left) {
     // Steering
     const Node arrows =
         Row(side, kGap).Named(left ? "LeftArrows" : "RightArrows").At(left ? kBottomLeft : kBottomRight);
-    BindKeys(GlassButton(arrows, "TurnLeft", "chevron-left", kArrowSize), kLeftKeys).Find("Icon").Size(104);
-    BindKeys(GlassButton(arrows, "TurnRight", "chevron-right", kArrowSize), kRightKeys).Find("Icon").Size(104);
+    GlassButton(arrows, "TurnLeft", "chevron-left", kArrowSize).Find("Icon").Size(104);
+    GlassButton(arrows, "TurnRight", "chevron-right", kArrowSize).Find("Icon").Size(104);
     (left ? hud.leftArrowsButtons : hud.rightArrowsButtons) = arrows;
 
     const Node wheelHolder =
@@ -108,12 +106,11 @@ void BuildSide(Node side, InGameInterface& hud, bool left) {
     const Node buttons = Row(side, kGap).Named(left ? "LeftPedalButtons" : "RightPedalButtons").At(corner);
     buttons.Rect().pivot = corner;
     const auto addButtons = [&] {
-        PedalButton(buttons, "BrakeButton", kBrakeSize, "arrow-down-bold", kBad, kBrakeKeys, hud.brakeButtons);
+        PedalButton(buttons, "BrakeButton", kBrakeSize, "arrow-down-bold", kBad, hud.brakeButtons);
     };
     if (!left)
         addButtons();
-    PedalButton(buttons, "AccelerationButton", kAcceleratorSize, "arrow-up-bold", kGood, kThrottleKeys,
-                hud.accelerationButtons);
+    PedalButton(buttons, "AccelerationButton", kAcceleratorSize, "arrow-up-bold", kGood, hud.accelerationButtons);
     if (left)
         addButtons();
     (left ? hud.leftAccButtons : hud.rightAccButtons) = buttons;
@@ -121,11 +118,13 @@ void BuildSide(Node side, InGameInterface& hud, bool left) {
     const Node sliders = Row(side, kGap).Named(left ? "LeftPedals" : "RightPedals").At(corner);
     Ref<PedalScript> accelerator, brake;
     if (!left)
-        brake = PedalSlider(sliders, "BrakePedal", kBrakeSize, "arrow-down-bold", kBad, kBrakeKeys, hud.brakeButtons);
-    accelerator = PedalSlider(sliders, "AccelerationPedal", kAcceleratorSize, "arrow-up-bold", kGood, kThrottleKeys,
-                              hud.accelerationButtons);
+        brake =
+            PedalSlider(sliders, "BrakePedal", kBrakeSize, "arrow-down-bold", kBad, "BrakeButton", hud.brakeButtons);
+    accelerator = PedalSlider(sliders, "AccelerationPedal", kAcceleratorSize, "arrow-up-bold", kGood,
+                              "AccelerationButton", hud.accelerationButtons);
     if (left)
-        brake = PedalSlider(sliders, "BrakePedal", kBrakeSize, "arrow-down-bold", kBad, kBrakeKeys, hud.brakeButtons);
+        brake =
+            PedalSlider(sliders, "BrakePedal", kBrakeSize, "arrow-down-bold", kBad, "BrakeButton", hud.brakeButtons);
     (left ? hud.accelerationPedalLeft : hud.accelerationPedalRight) = accelerator;
     (left ? hud.brakePedalLeft : hud.brakePedalRight) = brake;
 }
@@ -136,10 +135,8 @@ void BuildDrivingControls(Node parent, InGameInterface& hud) {
     // Keys drive in every layout, also where the controls they press are hidden; a shown control with the same key
     // lies above these and takes it instead.
     const Node keyOnly = KeyOnly(parent);
-    for (const auto& [name, keys] :
-         {std::pair{"TurnLeft", kLeftKeys}, std::pair{"TurnRight", kRightKeys},
-          std::pair{"AccelerationButton", kThrottleKeys}, std::pair{"BrakeButton", kBrakeKeys}})
-        HotSpot(keyOnly, name).Size(0).Keys({keys.main, keys.other});
+    for (const char* name : {"TurnLeft", "TurnRight", "AccelerationButton", "BrakeButton"})
+        HotSpot(keyOnly, name).Size(0);
 
     BuildSide(Group(parent, "LeftControls").Fill({kScreenMargin}), hud, true);
     BuildSide(Group(parent, "RightControls").Fill({kScreenMargin}), hud, false);
@@ -162,9 +159,24 @@ void BuildDriveLever(Node parent, InGameInterface& hud) {
     hud.lever = handle;
     hud.leverSliderScript = lever.Add<AccelerationScript>();
     // The key throws the lever, which a press at one point of it could not.
-    HotSpot(KeyOnly(lever), "DriveLeverKey").Size(0).Keys({"R"});
+    HotSpot(KeyOnly(lever), "DriveLeverKey").Size(0);
+    ShowKeyOf(lever, "DriveLeverKey");
+}
+
+void BindKeys(Node root) {
+    BindDrivingKeys(root.Object());
+    if (!ShowsKeys())
+        return;
+    for (ui::Control* control : root.Object().GetComponentsInChildren<ui::Control>(true)) {
+        GameObject& object = control->Owner();
+        if (!control->keys.empty() && !IsKeyOnly(object) && !object.FindChild("KeyHint"))
+            KeyHint(object, control->keys.back().key);
+    }
+}
+
+void ShowKeyOf(Node node, std::string_view control) {
     if (ShowsKeys())
-        KeyHint(lever, "R");
+        KeyHint(node, CapOf(KeysOf(control)));
 }
 
 } // namespace fc::content::hud

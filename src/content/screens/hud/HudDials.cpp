@@ -111,15 +111,13 @@ bool ShowsKeys() {
 Node GlassButton(Node parent, std::string name, std::string_view icon, float size, const char* key) {
     const Node button = IconButton(parent, std::move(name), icon, Style::Glass, size).Radius(ui::kRound);
     button.Get<MyButton>().pressedScale = 0.92f;
-    if (key && ShowsKeys())
-        WithKeyHint(button, {key});
-    else if (key)
+    if (key)
         button.Keys({key});
     return button;
 }
 
-Node SwitchButton(Node parent, std::string name, std::string_view icon, float size, const char* key) {
-    const Node button = GlassButton(parent, std::move(name), icon, size, key);
+Node SwitchButton(Node parent, std::string name, std::string_view icon, float size) {
+    const Node button = GlassButton(parent, std::move(name), icon, size);
     const Node lit = Shape(button, kAccent.WithAlpha(0.22f), ui::kRound).Named("On").Fill().Border(kAccent, 4);
     lit.Glow(kAccent.WithAlpha(0.45f), kGapSmall).Hidden().Object().SetSiblingIndex(0);
     button.Get<MyButton>().onState = lit;
@@ -129,30 +127,30 @@ Node SwitchButton(Node parent, std::string name, std::string_view icon, float si
 void BuildDials(Node parent, InGameInterface& hud) {
     FillIndicators(hud);
     const Node cluster = Row(parent, kGapSmall).Named("Dials");
-    hud.flashButton = SwitchButton(cluster, "FlashButton", "flash", kSwitchSize, "F");
-    hud.hornButton = SwitchButton(cluster, "HornButton", "bullhorn", kSwitchSize, "H");
-    hud.leftLightButton = SwitchButton(cluster, "TurnLeftLightButton", "arrow-left-bold", kSwitchSize + 8, "Q");
+    hud.flashButton = SwitchButton(cluster, "FlashButton", "flash", kSwitchSize);
+    hud.hornButton = SwitchButton(cluster, "HornButton", "bullhorn", kSwitchSize);
+    hud.leftLightButton = SwitchButton(cluster, "TurnLeftLightButton", "arrow-left-bold", kSwitchSize + 8);
     BuildTachometer(cluster, hud);
     BuildStatusGauges(cluster, hud);
-    hud.rightLightButton = SwitchButton(cluster, "TurnRightLightButton", "arrow-right-bold", kSwitchSize + 8, "E");
-    hud.handbrakeButton = SwitchButton(cluster, "HandbrakeButton", "parking", kSwitchSize, "Space");
+    hud.rightLightButton = SwitchButton(cluster, "TurnRightLightButton", "arrow-right-bold", kSwitchSize + 8);
+    hud.handbrakeButton = SwitchButton(cluster, "HandbrakeButton", "parking", kSwitchSize);
 }
 
 void BuildSwitches(Node parent, InGameInterface& hud) {
     const Node column = Column(parent, 8).Named("Switches").Align(kCenter);
-    const Node lights = GlassButton(column, "LightsButton", "lightbulb-outline", kSwitchSize, "L");
+    const Node lights = GlassButton(column, "LightsButton", "lightbulb-outline", kSwitchSize);
     hud.lightsImage = lights.Find("Icon");
     hud.lightsSprites = {ui::Sprite::Icon("lightbulb-outline"), ui::Sprite::Icon("lightbulb"),
                          ui::Sprite::Icon("spotlight-beam")};
-    hud.wipersButton = SwitchButton(column, "WipersButton", "weather-pouring", kSwitchSize, "V");
-    hud.hazardLightsButton = SwitchButton(column, "HazardLightsButton", "alert", kSwitchSize, "X");
-    hud.seatbeltButton = SwitchButton(column, "SeatbeltButton", "seat-recline-normal", kSwitchSize, "B");
-    const Node engine = SwitchButton(column, "EngineButton", "power", kSwitchSize, "I");
+    hud.wipersButton = SwitchButton(column, "WipersButton", "weather-pouring", kSwitchSize);
+    hud.hazardLightsButton = SwitchButton(column, "HazardLightsButton", "alert", kSwitchSize);
+    hud.seatbeltButton = SwitchButton(column, "SeatbeltButton", "seat-recline-normal", kSwitchSize);
+    const Node engine = SwitchButton(column, "EngineButton", "power", kSwitchSize);
     hud.startEngineButton = engine;
     // The input scheme shows the engine's state on the button's first child, its "On".
     engine.Get<MyButton>().onState = nullptr;
-    hud.sportModeButton = SwitchButton(column, "SportModeButton", "flag-checkered", kSwitchSize, "G");
-    hud.cruiseButton = SwitchButton(column, "CruiseControlButton", "speedometer", kSwitchSize, "K");
+    hud.sportModeButton = SwitchButton(column, "SportModeButton", "flag-checkered", kSwitchSize);
+    hud.cruiseButton = SwitchButton(column, "CruiseControlButton", "speedometer", kSwitchSize);
 }
 
 } // namespace fc::content::hud

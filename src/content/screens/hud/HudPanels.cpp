@@ -57,7 +57,7 @@ Template Pin(std::string name, std::string_view icon, Color color) {
 void BuildMinimap(Node parent, InGameInterface& hud) {
     const Node frame = Panel(parent, "Minimap").Size(kMapSize).Pad(0).Mask(kRadiusLarge);
     frame.Radius(kRadiusLarge).Border(kWhite.WithAlpha(0.2f), 3);
-    Pressable(Group(frame, "MapBG").Fill(), "MapBG").Keys({"M"});
+    Pressable(Group(frame, "MapBG").Fill(), "MapBG").Keys({"Tab"});
 
     auto& map = frame.Add<MinimapReferences>();
     hud.minimap = map;

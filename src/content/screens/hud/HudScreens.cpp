@@ -68,9 +68,9 @@ void BuildInGameInterface(GameObject& root) {
     const Node topRight = Row(dashboard, kGapSmall).Named("TopRight").At(kTopRight, {kScreenMargin, kScreenMargin});
     const Node money = PriceTag(topRight, Currency::Money).Named("Money").Height(kTouchSize - 12);
     hud.moneyAmount = money.Find("Amount").Get<ui::Text>();
-    const Node camera = GlassButton(topRight, "CameraButton", "camera-switch", kTouchSize, "C");
+    const Node camera = GlassButton(topRight, "CameraButton", "camera-switch", kTouchSize);
     hud.cameraNumberText = Badge(camera, "1").Named("CameraNumber").At(kTopRight, {-8, -8}).Get<ui::Text>();
-    GlassButton(topRight, "PauseButton", "pause", kTouchSize, "P").Keys({"Escape"});
+    GlassButton(topRight, "PauseButton", "pause", kTouchSize, "Escape").Keys({"P"});
     hud.adShowingInText = Label(dashboard, "", kStrong)
                               .Named("AdNotice")
                               .Size(520, 44)
@@ -87,6 +87,7 @@ void BuildInGameInterface(GameObject& root) {
     BuildDriveLever(bottom, hud);
 
     BuildMessageBoxes(dashboard, hud);
+    BindKeys(screen);
 }
 
 } // namespace

@@ -20,15 +20,13 @@ void BuildMakeScreenshot(GameObject& root) {
 
     const Node top = Row(screen, kGapSmall).Named("Framing").At(kTopLeft, {kScreenMargin, kScreenMargin});
     GlassButton(top, "BackButton", "arrow-left", kTouchSize, "Escape");
-    const Node camera = GlassButton(top, "CameraButton", "camera-switch", kTouchSize, "C");
+    const Node camera = GlassButton(top, "CameraButton", "camera-switch", kTouchSize);
     overlay.cameraNumberText = Badge(camera, "1").Named("CameraNumber").At(kTopRight, {-8, -8}).Get<ui::Text>();
 
     const Node shutter = IconButton(screen, "TakeScreenshot", "camera-iris", Style::Primary, 132).Radius(ui::kRound);
     shutter.At(kMidRight, {kScreenMargin + 20, 0}).Border(kWhite, 6).Glow(kAccent.WithAlpha(0.4f), kGap);
-    if (hud::ShowsKeys())
-        WithKeyHint(shutter, {"Return"});
-    else
-        shutter.Keys({"Return"});
+    shutter.Keys({"Return"});
+    hud::BindKeys(screen);
 }
 
 void BuildShareScreenshot(GameObject& root) {
