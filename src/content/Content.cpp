@@ -7,6 +7,7 @@
 #include "content/cars/tuning/EngineTemplates.h"
 #include "content/cars/upgrades/Upgrades.h"
 #include "content/cities/CityScenes.h"
+#include "content/screens/hud/HudScreens.h"
 #include "content/screens/platform/AdCards.h"
 #include "content/screens/platform/ProfileScreens.h"
 #include "content/screens/start/StartScreens.h"
@@ -30,6 +31,7 @@ void RegisterContent() {
 
     // Screens
     RegisterStartScreens();
+    RegisterHudScreens();
     RegisterAdCards();
     RegisterProfileScreens();
 

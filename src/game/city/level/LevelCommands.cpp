@@ -8,10 +8,11 @@
 
 #include "game/core/screens/AnimatorManager.h"
 #include "game/core/screens/AssetsLoaderManager.h"
-#include "game/core/screens/GenericInterfaceController.h"
 #include "game/core/settings/SettingsManager.h"
 #include "game/core/sound/SoundLoaderManager.h"
 #include "game/core/state/GameStatusTracker.h"
+#include "game/hud/InGameInterface.h"
+#include "game/hud/MakeScreenshot.h"
 #include "game/outreach/AdsManager.h"
 #include "game/vehicle/Car.h"
 #include "game/vehicle/cameras/CameraManager.h"
@@ -77,6 +78,8 @@ void LevelManager::ChangeCamera() {
     cameraManager->NextCamera();
     isInteriorCamera = cameraManager->IsInteriorCamera();
     playerCar->ActivateInterior(isInteriorCamera);
+    if (inGameInterface)
+        inGameInterface->SetCameraNumber(cameraManager->GetCameraNumber());
     playerCar->SwitchEngineSounds(isInteriorCamera);
     SoundLoaderManager& sound = SoundLoader();
     sound.SetSoundVolumeInGame(isInteriorCamera ? sound.GetMusicVolume() * kInteriorVolumeShare
@@ -85,6 +88,11 @@ void LevelManager::ChangeCamera() {
 
 int LevelManager::GetCameraNumber() const {
     return cameraManager->GetCameraNumber() + 1;
+}
+
+void LevelManager::SetCameraNumberOnScreenshot(int nr) {
+    if (auto* overlay = MakeScreenshotInterface ? MakeScreenshotInterface->GetComponent<MakeScreenshot>() : nullptr)
+        overlay->SetCameraNumberText(nr);
 }
 
 void LevelManager::Respawn() {

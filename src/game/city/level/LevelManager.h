@@ -15,7 +15,7 @@ class CameraManager;
 class Car;
 class CounterClass;
 class GameStatusTracker;
-class GenericInterfaceController;
+class InGameInterface;
 class IntersectionManager;
 class IUserInput;
 class PathManager;
@@ -25,6 +25,7 @@ class SoundLoaderManager;
 struct CameraInputProperties;
 struct CarDoor;
 struct InputProperties;
+struct InterfaceReadings;
 
 /// A steady turn of the camera in place of the player's gesture.
 FC_ENUM(MoveDirection, None, Up, Down, Left, Right);
@@ -70,6 +71,8 @@ public:
     void ResetCamera();
     /// From 1.
     int GetCameraNumber() const;
+    /// On the framing overlay of screenshot mode, if it is up.
+    void SetCameraNumberOnScreenshot(int nr);
     /// Puts the car on the nearest free respawn point of its tile.
     void Respawn();
     const std::vector<CarDoor>& GetCarDoors() const;
@@ -129,12 +132,15 @@ private:
     CounterClass& AddTimer();
 
     bool IsRunning() const;
+    InterfaceReadings ReadInterface() const;
     void UpdateTiles();
     Vec2 CameraRotation() const;
 
     void TriggerInterfaceAnimation(std::string_view trigger);
+    /// Waits for the show animation of a HUD that the level made itself.
+    void AnimatorManager_onDoneAnimation(std::string_view state);
 
-    Ref<GenericInterfaceController> inGameInterface;
+    Ref<InGameInterface> inGameInterface;
     Ref<IntersectionManager> intersectionManager;
     Ref<CounterClass> roadsManagerTimer;
 
