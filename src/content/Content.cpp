@@ -6,6 +6,7 @@
 #include "content/cars/cameras/GameplayCameraRigs.h"
 #include "content/cars/tuning/EngineTemplates.h"
 #include "content/cars/upgrades/Upgrades.h"
+#include "content/cities/City.h"
 #include "content/screens/platform/AdCards.h"
 #include "content/screens/platform/ProfileScreens.h"
 #include "content/screens/start/StartScreens.h"
@@ -22,6 +23,7 @@ void RegisterContent() {
     RegisterCarModels();
 
     // Cities
+    RegisterCityContent();
 
     // People
 

@@ -1,0 +1,84 @@
+// The four cities at street level at every hour, as a player first sees them.
+
+#include "content/cities/City.h"
+#include "content/cities/plan/CityPlan.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scenes.h"
+#include "engine/scene/Template.h"
+#include "game/city/lighting/LightingScenarioSwitcher.h"
+#include "game/city/lighting/PointLightScript.h"
+#include "game/core/GameEnums.h"
+#include "support/EngineTest.h"
+#include "support/Snapshot.h"
+
+#include <chrono>
+
+namespace fc::content {
+namespace {
+
+constexpr int kWidth = 640, kHeight = 360;
+
+/// The signalled junction nearest the middle of the map, seen from down one of its streets, at a driver's height.
+std::pair<Vec3, Vec3> StreetView(const CityPlan& plan) {
+    const Junction* best = nullptr;
+    for (const Junction& junction : plan.junctions)
+        if (junction.signalled && (!best || Length(junction.position) < Length(best->position)))
+            best = &junction;
+    const JunctionArm& arm = best->arms.front();
+    const Street& street = plan.streets[arm.street];
+    const Vec2 eye = best->Point(arm, arm.mouth + 42, street.profile.LaneOffset(0) - street.profile.HalfWidth());
+    return {FromPlan(eye, 3.0f), FromPlan(best->position - arm.direction * 20.0f, 2.0f)};
+}
+
+class StreetPicturesTest : public EngineTest {
+protected:
+    StreetPicturesTest() {
+        RegisterCityContent();
+        Scenes::Register("Empty", [] {});
+    }
+};
+
+TEST_F(StreetPicturesTest, EveryCityAtEveryHour) {
+    std::vector<Bitmap> pictures;
+    std::vector<std::string> captions;
+    for (const GameCities city : EnumValues<GameCities>()) {
+        const CityPlan& plan = GetCityPlan(EnumName(city));
+        const auto started = std::chrono::steady_clock::now();
+        BuildTogether([&] {
+            BuildCity(plan);
+            for (const QualityLevel set : {QualityLevel::Low, QualityLevel::Medium, QualityLevel::High})
+                Instantiate("ObjectsQuality/" + EnumName(city) + "/Objects_" + EnumName(set));
+        });
+        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+        EXPECT_LT(seconds, 2) << EnumName(city) << " takes too long to build";
+
+        bool loaded = false;
+        LightingScenarioSwitcher* switcher = LightingScenarioSwitcher::Add(
+            GameObject::Create("Lighting"), [&] { loaded = true; }, ToInt(TimeOfDay::Midday), false);
+        ASSERT_TRUE(switcher);
+        const auto [eye, target] = StreetView(plan);
+        for (const TimeOfDay time : EnumValues<TimeOfDay>()) {
+            if (time != TimeOfDay::Midday)
+                switcher->SwitchLightmap();
+            loaded = false;
+            ASSERT_TRUE(RunUntil([&] { return loaded; }, 5));
+            const bool lit =
+                time == TimeOfDay::Night || (time == TimeOfDay::SunsetSunrise && city == GameCities::NewYork);
+            for (PointLightScript* lamp : GameObject::FindComponents<PointLightScript>())
+                lamp->SwitchLights(lit, lit);
+
+            pictures.push_back(Snapshot(eye, target, kWidth, kHeight, 60));
+            const RenderStats stats = SnapshotStats();
+            captions.push_back(fmt::format("{} {}: {} triangles, {} draws, built in {:.2f} s", EnumName(city),
+                                           EnumName(time), stats.triangles, stats.drawCalls, seconds));
+            KeepPicture(pictures.back(), EnumName(city) + "_" + EnumName(time));
+            std::cout << captions.back() << "\n";
+        }
+        Scenes::LoadNow("Empty");
+    }
+    KeepPicture(ContactSheet(pictures, 3, captions), "Streets");
+}
+
+} // namespace
+} // namespace fc::content
