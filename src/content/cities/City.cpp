@@ -1,6 +1,7 @@
 #include "content/cities/City.h"
 
 #include "content/cities/lighting/CityLighting.h"
+#include "content/cities/lighting/CityPictures.h"
 #include "content/cities/lighting/HourScenes.h"
 #include "content/cities/network/CityNetwork.h"
 #include "content/cities/streets/Streets.h"
@@ -18,6 +19,7 @@ CityObjects BuildCity(const CityPlan& plan) {
 void RegisterCityContent() {
     streets::RegisterStreetContent();
     lighting::RegisterHourScenes();
+    lighting::RegisterCityPictures();
 }
 
 } // namespace fc::content

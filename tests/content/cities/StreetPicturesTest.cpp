@@ -7,7 +7,9 @@
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Template.h"
 #include "game/city/lighting/LightingScenarioSwitcher.h"
-#include "game/city/lighting/PointLightScript.h"
+#include "game/city/lighting/MaterialsManager.h"
+#include "game/city/lighting/StreetLights.h"
+#include "game/city/roads/RoadTile.h"
 #include "game/core/GameEnums.h"
 #include "support/EngineTest.h"
 #include "support/Snapshot.h"
@@ -45,8 +47,9 @@ TEST_F(StreetPicturesTest, EveryCityAtEveryHour) {
     for (const GameCities city : EnumValues<GameCities>()) {
         const CityPlan& plan = GetCityPlan(EnumName(city));
         const auto started = std::chrono::steady_clock::now();
+        CityObjects objects;
         BuildTogether([&] {
-            BuildCity(plan);
+            objects = BuildCity(plan);
             for (const QualityLevel set : {QualityLevel::Low, QualityLevel::Medium, QualityLevel::High})
                 Instantiate("ObjectsQuality/" + EnumName(city) + "/Objects_" + EnumName(set));
         });
@@ -59,14 +62,15 @@ TEST_F(StreetPicturesTest, EveryCityAtEveryHour) {
         ASSERT_TRUE(switcher);
         const auto [eye, target] = StreetView(plan);
         for (const TimeOfDay time : EnumValues<TimeOfDay>()) {
-            if (time != TimeOfDay::Midday)
+            if (time != TimeOfDay::Midday) {
+                loaded = false;
                 switcher->SwitchLightmap();
-            loaded = false;
+            }
             ASSERT_TRUE(RunUntil([&] { return loaded; }, 5));
-            const bool lit =
-                time == TimeOfDay::Night || (time == TimeOfDay::SunsetSunrise && city == GameCities::NewYork);
-            for (PointLightScript* lamp : GameObject::FindComponents<PointLightScript>())
-                lamp->SwitchLights(lit, lit);
+            // As the level does once an hour has loaded.
+            objects.level->Require<MaterialsManager>().Initialize(city, time);
+            StreetLights{objects.junctionTiles.front()->Owner().Parent(), nullptr, QualityLevel::High}.Apply(time, city,
+                                                                                                             false);
 
             pictures.push_back(Snapshot(eye, target, kWidth, kHeight, 60));
             const RenderStats stats = SnapshotStats();

@@ -28,7 +28,7 @@ Color Asphalt(Vec2 uv) {
 
 /// Square setts in staggered rows, each its own shade, with dark joints between them.
 Color Cobbles(Vec2 uv) {
-    constexpr int kRows = 8;
+    constexpr int kRows = 24;
     const float row = uv.y * kRows;
     const int rowIndex = FloorToInt(row);
     const float column = uv.x * kRows + (rowIndex % 2 == 0 ? 0 : 0.5f);

@@ -1,7 +1,5 @@
 #include "game/city/lighting/LevelQualityManager.h"
 
-#include "engine/render/lighting/Light.h"
-#include "engine/scene/Template.h"
 #include "game/vehicle/Car.h"
 #include "game/vehicle/cameras/CameraManager.h"
 
@@ -13,18 +11,6 @@ LevelQualityManager& LevelQualityManager::Initialize(QualityLevel quality, Camer
     cameraManager.SetQuality(quality, city, raining);
     car.SetCarQuality(quality, city, time);
     return *this;
-}
-
-void LevelQualityManager::InstantiateObjects(QualityLevel quality, GameCities city) {
-    const QualityLevel top = quality == QualityLevel::Ultra ? QualityLevel::High : quality;
-    for (int set = 0; set <= ToInt(top); ++set)
-        Instantiate(ObjectsPath(city, static_cast<QualityLevel>(set)), Vec3{}, Quat{});
-}
-
-void LevelQualityManager::SetDirectionalLight(QualityLevel quality) {
-    GameObject* holder = GameObject::Find(kCarLightName);
-    if (Light* light = holder ? holder->GetComponent<Light>() : nullptr)
-        light->shadows = quality > QualityLevel::Low ? LightShadows::Hard : LightShadows::None;
 }
 
 } // namespace fc
