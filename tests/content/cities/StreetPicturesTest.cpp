@@ -33,6 +33,14 @@ std::pair<Vec3, Vec3> StreetView(const CityPlan& plan) {
     return {FromPlan(eye, 3.0f), FromPlan(best->position - arm.direction * 20.0f, 2.0f)};
 }
 
+/// A corner of that junction close up: the kerb, the crossing, the stop line and a signal.
+std::pair<Vec3, Vec3> CornerView(const CityPlan& plan) {
+    const auto [eye, target] = StreetView(plan);
+    const Vec3 ahead = Normalized(Flat(target - eye));
+    const Vec3 corner = eye + ahead * 30.0f + Cross(kUp, ahead) * -6.0f;
+    return {eye + ahead * 16.0f + Vec3{0, -1.2f, 0}, corner + Vec3{0, 1.5f, 0}};
+}
+
 class StreetPicturesTest : public EngineTest {
 protected:
     StreetPicturesTest() {
@@ -77,6 +85,8 @@ TEST_F(StreetPicturesTest, EveryCityAtEveryHour) {
             captions.push_back(fmt::format("{} {}: {} triangles, {} draws, built in {:.2f} s", EnumName(city),
                                            EnumName(time), stats.triangles, stats.drawCalls, seconds));
             KeepPicture(pictures.back(), EnumName(city) + "_" + EnumName(time));
+            const auto [near, corner] = CornerView(plan);
+            KeepPicture(Snapshot(near, corner, kWidth, kHeight, 60), EnumName(city) + "_" + EnumName(time) + "_Corner");
             std::cout << captions.back() << "\n";
         }
         Scenes::LoadNow("Empty");

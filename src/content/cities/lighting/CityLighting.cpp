@@ -5,7 +5,6 @@
 #include "content/cities/plan/CityPlan.h"
 #include "content/cities/streets/StreetMaterials.h"
 #include "content/cities/streets/Trees.h"
-#include "engine/render/Occluders.h"
 #include "engine/render/lighting/Light.h"
 #include "engine/render/lighting/LightMap.h"
 #include "engine/scene/GameObject.h"
@@ -19,16 +18,17 @@ namespace {
 constexpr float kCrownOpacity = 0.75f;
 
 struct Shade {
-    std::vector<Occluders::Prism> prisms;
+    const CityLightSources& sources;
     std::vector<streets::TreePlace> trees;
     std::vector<const Light*> lamps;
 };
 
 std::shared_ptr<const LightMap> BakeHour(const Shade& shade, const HourLook& look) {
+    // The moon casts no shadows worth their cost.
     const bool sunny = look.sunIntensity > 0.5f;
     auto map = std::make_shared<LightMap>(sunny ? Euler(look.sunPitch, look.sunYaw, 0) * kForward : Vec3{0});
-    for (const Occluders::Prism& prism : shade.prisms)
-        map->AddPrism(prism.corners, 0, prism.top);
+    for (const auto& add : shade.sources.shadows)
+        add(*map);
     for (const streets::TreePlace& tree : shade.trees)
         map->AddBlob(FromPlan(tree.position, tree.crownHeight), tree.crownRadius, kCrownOpacity);
     if (look.lampsLit) {
@@ -44,11 +44,9 @@ SphericalHarmonics ProbeOf(const HourLook& look) {
 
 } // namespace
 
-void BuildCityLighting(const CityPlan& plan, GameObject& level) {
+void BuildCityLighting(const CityPlan& plan, GameObject& level, const CityLightSources& sources) {
     const GameCities city = *ParseEnum<GameCities>(plan.name);
-    Shade shade{.trees = streets::PlaceTrees(plan)};
-    for (const Occluders* occluders : GameObject::FindComponents<Occluders>())
-        shade.prisms.insert(shade.prisms.end(), occluders->Prisms().begin(), occluders->Prisms().end());
+    Shade shade{.sources = sources, .trees = streets::PlaceTrees(plan)};
     for (const PointLightScript* lamp : GameObject::FindComponents<PointLightScript>())
         if (lamp->bakedLight)
             shade.lamps.push_back(lamp->bakedLight);
@@ -67,6 +65,8 @@ void BuildCityLighting(const CityPlan& plan, GameObject& level) {
     materials.roadMaterialsPlanar = {streets::WetRoadMaterial()};
     materials.reflectiveMaterials = {streets::FittingsMaterial()};
     materials.iluminatedMaterials = {streets::LampMaterial()};
+    materials.iluminatedMaterials.insert(materials.iluminatedMaterials.end(), sources.glowing.begin(),
+                                         sources.glowing.end());
 }
 
 } // namespace fc::content::lighting

@@ -21,7 +21,7 @@ constexpr float kZebraPeriodMetres = 1.1f;
 constexpr float kLineClearanceMetres = 1.0f;
 /// The bicycle symbols' spacing along a lane.
 constexpr float kCycleMarkPeriodMetres = 36.0f;
-constexpr float kMedianHatchPeriodMetres = 5.0f;
+constexpr float kMedianHatchPeriodMetres = 8.0f;
 
 /// One stretch of paint, cut into pieces so that each lies in its own chunk.
 void Run(Chunks& chunks, Vec2 from, Vec2 to, float width, bool dashed, Color color) {
@@ -105,7 +105,7 @@ void MarkStreet(const CityPlan& plan, const Street& street, const StreetLook& lo
             MeshBuilder& builder = chunks.At(street.Point(along));
             UseSurface(builder, look.centreLine, RoadLayer::Paint);
             const float half = profile.medianWidth / 2 - 0.2f;
-            PaintLine(builder, street.Point(along - half, -half), street.Point(along + half, half), 0.3f,
+            PaintLine(builder, street.Point(along - half, -half), street.Point(along + half, half), 0.22f,
                       kPaintHeightMetres);
         }
     }

@@ -6,6 +6,8 @@
 #include "content/cities/streets/Surfaces.h"
 #include "engine/core/Random.h"
 
+#include <algorithm>
+
 namespace fc::content::streets {
 namespace {
 
@@ -15,6 +17,27 @@ constexpr float kKerbStoneMetres = 0.3f;
 constexpr float kKerbFaceShade = 0.8f;
 /// Each stretch of road is a shade between fresh and worn.
 constexpr float kMostWear = 0.8f;
+/// Tyres polish two darker tracks along each lane.
+constexpr float kTrackFromLaneCentreMetres = 0.85f;
+constexpr float kTrackWidthMetres = 0.7f;
+constexpr float kTrackShade = 0.93f;
+
+/// Across the carriageway from its left kerb: where each band of one shade ends, and whether it is a wheel track.
+std::vector<std::pair<float, bool>> Bands(const StreetProfile& profile) {
+    std::vector<std::pair<float, bool>> bands;
+    for (const float side : {-1.0f, 1.0f}) {
+        for (int lane = 0; lane < profile.lanesEachWay; ++lane) {
+            for (const float track : {-kTrackFromLaneCentreMetres, kTrackFromLaneCentreMetres}) {
+                const float centre = side * profile.LaneOffset(lane) + track;
+                bands.push_back({centre - kTrackWidthMetres / 2, false});
+                bands.push_back({centre + kTrackWidthMetres / 2, true});
+            }
+        }
+    }
+    std::ranges::sort(bands);
+    bands.push_back({profile.HalfWidth(), false});
+    return bands;
+}
 
 void BuildStreet(const CityPlan& plan, const Street& street, const StreetLook& look, Rng& rng, Chunks& chunks) {
     const float kerb = street.profile.HalfWidth();
@@ -30,8 +53,13 @@ void BuildStreet(const CityPlan& plan, const Street& street, const StreetLook& l
         MeshBuilder& builder = chunks.At(street.Point((from + to) / 2));
         const auto at = [&](float along, float toRight) { return street.Point(along, toRight); };
 
-        UseSurface(builder, Lerp(look.road, look.roadWorn, rng.Range(0.0f, kMostWear)), RoadLayer::Carriageway);
-        FlatQuad(builder, at(from, -kerb), at(from, kerb), at(to, kerb), at(to, -kerb), 0);
+        const Color road = Lerp(look.road, look.roadWorn, rng.Range(0.0f, kMostWear));
+        float left = -kerb;
+        for (const auto& [right, track] : Bands(street.profile)) {
+            UseSurface(builder, track ? road.Scaled(kTrackShade) : road, RoadLayer::Carriageway);
+            FlatQuad(builder, at(from, left), at(from, right), at(to, right), at(to, left), 0);
+            left = right;
+        }
 
         for (const float side : {-1.0f, 1.0f}) {
             UseSurface(builder, look.kerb.Scaled(kKerbFaceShade), RoadLayer::Kerb);

@@ -29,12 +29,12 @@ struct Fitting {
 
 Fitting FittingOf(LampStyle style) {
     switch (style) {
-        case LampStyle::Modern: return {8.0f, 1.9f, 10.0f, 1.1f};
-        case LampStyle::Lantern: return {4.6f, 0.0f, 7.5f, 0.9f};
-        case LampStyle::Davit: return {8.6f, 2.2f, 10.5f, 1.2f};
+        case LampStyle::Modern: return {8.0f, 1.9f, 10.0f, 2.2f};
+        case LampStyle::Lantern: return {4.6f, 0.0f, 7.5f, 1.8f};
+        case LampStyle::Davit: return {8.6f, 2.2f, 10.5f, 2.4f};
         case LampStyle::Twin: break;
     }
-    return {9.5f, 2.6f, 11.0f, 1.2f};
+    return {9.5f, 2.6f, 11.0f, 2.4f};
 }
 
 constexpr float kCarLightRangeMetres = 13;
@@ -118,7 +118,7 @@ void BuildStreetLamps(const CityPlan& plan, const CityObjects& objects, const St
         Resources::Cached<Mesh>("Meshes/Lamps/" + plan.name, [&] { return MakeLamp(look.lamps, look); });
     const std::vector<std::shared_ptr<Material>> materials{FittingsMaterial(), LampMaterial()};
     Color halo = look.lampLight;
-    halo.a = 0.8f;
+    halo.a = 0.9f;
 
     for (const Spot& spot : plan.spots) {
         if (spot.kind != SpotKind::Lamp)

@@ -26,6 +26,7 @@ constexpr float kTrunkColliderHeightMetres = 3;
 
 constexpr Color kBark = Color::Hex(0x6B5540), kPalmBark = Color::Hex(0x9A8668), kPineBark = Color::Hex(0x6A4A3A);
 constexpr Color kFrond = Color::Hex(0x4C9A3C), kPineNeedles = Color::Hex(0x3E6A32), kPit = Color::Hex(0x4A3A2C);
+constexpr Color kLeaves = Color::Hex(0x3F7F2E), kLeavesYoung = Color::Hex(0x6A9A36);
 
 struct Shape {
     float height;
@@ -42,7 +43,7 @@ Shape ShapeOf(TreeKind kind, int variant) {
         case TreeKind::Pine: return {9.5f + 1.5f * step, 4.2f + 0.5f * step, 0.85f};
         case TreeKind::Broadleaf: break;
     }
-    return {7.0f + 1.3f * step, 2.8f + 0.4f * step, 0.68f};
+    return {8.5f + 1.2f * step, 2.5f + 0.3f * step, 0.72f};
 }
 
 /// Fronds arch out from the top and droop at their tips.
