@@ -5,28 +5,27 @@
 
 namespace fc::content::streets {
 
-MeshBuilder& Chunks::At(Vec2 position) {
-    return cells[{FloorToInt(position.x / kCellMetres), FloorToInt(position.y / kCellMetres)}];
+void Chunks::Draw(Vec2 position, Detail detail, const std::function<void(MeshBuilder&)>& draw) {
+    Cell& cell = cells[{FloorToInt(position.x / kCellMetres), FloorToInt(position.y / kCellMetres)}];
+    if (detail != Detail::FarOnly)
+        draw(cell.near);
+    if (detail != Detail::NearOnly)
+        draw(cell.far);
 }
 
 void Chunks::Build(GameObject& parent, const std::string& name, const std::shared_ptr<Material>& material) {
-    for (auto& [cell, builder] : cells) {
-        if (builder.Empty())
+    for (auto& [place, cell] : cells) {
+        if (cell.near.Empty())
             continue;
         GameObject& object =
-            parent.CreateChild(name + "_" + std::to_string(cell.first) + "_" + std::to_string(cell.second));
+            parent.CreateChild(name + "_" + std::to_string(place.first) + "_" + std::to_string(place.second));
         object.SetPosition({});
-        MeshRenderer& renderer = object.AddComponent<MeshRenderer>(builder.Build(), material);
+        MeshRenderer& renderer = object.AddComponent<MeshRenderer>(cell.near.Build(), material);
+        if (!cell.far.Empty())
+            renderer.lods = {{kFarMetres, cell.far.Build()}};
         renderer.castShadows = false;
     }
     cells.clear();
-}
-
-int Chunks::TriangleCount() const {
-    int count = 0;
-    for (const auto& [cell, builder] : cells)
-        count += builder.TriangleCount();
-    return count;
 }
 
 } // namespace fc::content::streets

@@ -3,6 +3,7 @@
 #include "engine/core/Math.h"
 #include "engine/render/mesh/MeshBuilder.h"
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -15,20 +16,27 @@ class Material;
 namespace fc::content::streets {
 
 /// Static geometry gathered by square cells of the map, so that a cell is one draw call that can be culled whole.
+/// Each cell has a plainer copy for when it is far away.
 class Chunks {
 public:
     static constexpr float kCellMetres = 120;
+    /// Beyond this the plainer copy is drawn.
+    static constexpr float kFarMetres = 100;
 
-    /// The builder of the cell that holds `position` on the map. World coordinates go into it as they are.
-    MeshBuilder& At(Vec2 position);
+    enum class Detail { Everywhere, NearOnly, FarOnly };
 
-    /// One renderer per cell under `parent`, in the world's coordinates; nothing throws shadows in real time, since
-    /// the light map has them already.
+    /// Draws into the cell that holds `position` on the map, in the world's coordinates, for the views that `detail`
+    /// names. Set the brush inside `draw`: each view has a builder of its own.
+    void Draw(Vec2 position, Detail detail, const std::function<void(MeshBuilder&)>& draw);
+
+    /// One renderer per cell under `parent`. Nothing throws shadows in real time, since the light map has them.
     void Build(GameObject& parent, const std::string& name, const std::shared_ptr<Material>& material);
-    int TriangleCount() const;
 
 private:
-    std::map<std::pair<int, int>, MeshBuilder> cells;
+    struct Cell {
+        MeshBuilder near, far;
+    };
+    std::map<std::pair<int, int>, Cell> cells;
 };
 
 } // namespace fc::content::streets

@@ -32,16 +32,17 @@ void Run(Chunks& chunks, Vec2 from, Vec2 to, float width, bool dashed, Color col
     for (int i = 0; i < pieces; ++i) {
         // Dashes are placed from the start of the run, so they keep in step across the cuts.
         const float start = step * static_cast<float>(i), end = start + step;
-        MeshBuilder& builder = chunks.At(from + along * ((start + end) / 2));
-        UseSurface(builder, color, RoadLayer::Paint);
-        if (!dashed) {
-            PaintLine(builder, from + along * start, from + along * end, width, kPaintHeightMetres);
-            continue;
-        }
-        for (float dash = std::ceil(start / kDashPeriodMetres) * kDashPeriodMetres; dash < end;
-             dash += kDashPeriodMetres)
-            PaintLine(builder, from + along * dash, from + along * std::min(dash + kDashMetres, length), width,
-                      kPaintHeightMetres);
+        chunks.Draw(from + along * ((start + end) / 2), Chunks::Detail::Everywhere, [&](MeshBuilder& builder) {
+            UseSurface(builder, color, RoadLayer::Paint);
+            if (!dashed) {
+                PaintLine(builder, from + along * start, from + along * end, width, kPaintHeightMetres);
+                return;
+            }
+            for (float dash = std::ceil(start / kDashPeriodMetres) * kDashPeriodMetres; dash < end;
+                 dash += kDashPeriodMetres)
+                PaintLine(builder, from + along * dash, from + along * std::min(dash + kDashMetres, length), width,
+                          kPaintHeightMetres);
+        });
     }
 }
 
@@ -49,7 +50,7 @@ void Run(Chunks& chunks, Vec2 from, Vec2 to, float width, bool dashed, Color col
 void CycleSymbol(MeshBuilder& builder, Vec2 centre, Vec2 heading) {
     const Vec2 side = RightOf(heading);
     const auto ring = [&](Vec2 at) {
-        constexpr int kSides = 8;
+        constexpr int kSides = 6;
         constexpr float kRadius = 0.32f, kWidth = 0.07f;
         for (int i = 0; i < kSides; ++i) {
             const float a0 = kTwoPi * static_cast<float>(i) / kSides, a1 = kTwoPi * static_cast<float>(i + 1) / kSides;
@@ -102,11 +103,12 @@ void MarkStreet(const CityPlan& plan, const Street& street, const StreetLook& lo
     if (profile.medianWidth > 0) {
         // Diagonal hatching keeps the median clear.
         for (float along = first + 2; along + 2 < last; along += kMedianHatchPeriodMetres) {
-            MeshBuilder& builder = chunks.At(street.Point(along));
-            UseSurface(builder, look.centreLine, RoadLayer::Paint);
-            const float half = profile.medianWidth / 2 - 0.2f;
-            PaintLine(builder, street.Point(along - half, -half), street.Point(along + half, half), 0.22f,
-                      kPaintHeightMetres);
+            chunks.Draw(street.Point(along), Chunks::Detail::NearOnly, [&](MeshBuilder& builder) {
+                UseSurface(builder, look.centreLine, RoadLayer::Paint);
+                const float half = profile.medianWidth / 2 - 0.2f;
+                PaintLine(builder, street.Point(along - half, -half), street.Point(along + half, half), 0.22f,
+                          kPaintHeightMetres);
+            });
         }
     }
 
@@ -116,17 +118,20 @@ void MarkStreet(const CityPlan& plan, const Street& street, const StreetLook& lo
             // The lane's colour, with a symbol now and then pointing the way of the traffic beside it.
             for (float along = first; along < last; along += Chunks::kCellMetres / 4) {
                 const float end = std::min(along + Chunks::kCellMetres / 4, last);
-                MeshBuilder& builder = chunks.At(street.Point((along + end) / 2));
-                UseSurface(builder, look.cycleLane, RoadLayer::Paint);
-                FlatQuad(builder, street.Point(along, side * inner), street.Point(along, side * outer),
-                         street.Point(end, side * outer), street.Point(end, side * inner), kPaintHeightMetres * 0.6f);
+                chunks.Draw(street.Point((along + end) / 2), Chunks::Detail::Everywhere, [&](MeshBuilder& builder) {
+                    UseSurface(builder, look.cycleLane, RoadLayer::Paint);
+                    FlatQuad(builder, street.Point(along, side * inner), street.Point(along, side * outer),
+                             street.Point(end, side * outer), street.Point(end, side * inner),
+                             kPaintHeightMetres * 0.6f);
+                });
             }
             const Vec2 heading = street.direction * side;
             for (float along = first + 6; along < last - 6; along += kCycleMarkPeriodMetres) {
                 const Vec2 at = street.Point(along, side * profile.ShoulderOffset());
-                MeshBuilder& builder = chunks.At(at);
-                UseSurface(builder, look.paint, RoadLayer::Paint);
-                CycleSymbol(builder, at, heading);
+                chunks.Draw(at, Chunks::Detail::NearOnly, [&](MeshBuilder& builder) {
+                    UseSurface(builder, look.paint, RoadLayer::Paint);
+                    CycleSymbol(builder, at, heading);
+                });
             }
         }
     }
@@ -136,16 +141,17 @@ void MarkStreet(const CityPlan& plan, const Street& street, const StreetLook& lo
 void MarkApproach(const CityPlan& plan, const Junction& junction, const JunctionArm& arm, const StreetLook& look,
                   Chunks& chunks) {
     const StreetProfile& profile = plan.streets[arm.street].profile;
-    MeshBuilder& builder = chunks.At(junction.Point(arm, arm.mouth));
-    UseSurface(builder, look.paint, RoadLayer::Paint);
-    const float reach = arm.halfWidth - 0.4f;
-    for (float across = -reach + kZebraStripeMetres / 2; across < reach; across += kZebraPeriodMetres)
-        PaintLine(builder, junction.Point(arm, arm.mouth + 0.3f, across),
-                  junction.Point(arm, arm.mouth + kCrossingWidthMetres - 0.3f, across), kZebraStripeMetres,
-                  kPaintHeightMetres);
-    const float stopLine = arm.mouth + kStopLineSetbackMetres + kStopLineMetres / 2;
-    PaintLine(builder, junction.Point(arm, stopLine, -arm.halfWidth + 0.2f),
-              junction.Point(arm, stopLine, -profile.medianWidth / 2), kStopLineMetres, kPaintHeightMetres);
+    chunks.Draw(junction.Point(arm, arm.mouth), Chunks::Detail::Everywhere, [&](MeshBuilder& builder) {
+        UseSurface(builder, look.paint, RoadLayer::Paint);
+        const float reach = arm.halfWidth - 0.4f;
+        for (float across = -reach + kZebraStripeMetres / 2; across < reach; across += kZebraPeriodMetres)
+            PaintLine(builder, junction.Point(arm, arm.mouth + 0.3f, across),
+                      junction.Point(arm, arm.mouth + kCrossingWidthMetres - 0.3f, across), kZebraStripeMetres,
+                      kPaintHeightMetres);
+        const float stopLine = arm.mouth + kStopLineSetbackMetres + kStopLineMetres / 2;
+        PaintLine(builder, junction.Point(arm, stopLine, -arm.halfWidth + 0.2f),
+                  junction.Point(arm, stopLine, -profile.medianWidth / 2), kStopLineMetres, kPaintHeightMetres);
+    });
 }
 
 } // namespace

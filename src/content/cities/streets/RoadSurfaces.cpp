@@ -50,50 +50,58 @@ void BuildStreet(const CityPlan& plan, const Street& street, const StreetLook& l
 
     for (size_t i = 0; i + 1 < cuts.size(); ++i) {
         const float from = cuts[i], to = cuts[i + 1];
-        MeshBuilder& builder = chunks.At(street.Point((from + to) / 2));
         const auto at = [&](float along, float toRight) { return street.Point(along, toRight); };
-
         const Color road = Lerp(look.road, look.roadWorn, rng.Range(0.0f, kMostWear));
-        float left = -kerb;
-        for (const auto& [right, track] : Bands(street.profile)) {
-            UseSurface(builder, track ? road.Scaled(kTrackShade) : road, RoadLayer::Carriageway);
-            FlatQuad(builder, at(from, left), at(from, right), at(to, right), at(to, left), 0);
-            left = right;
-        }
-
-        for (const float side : {-1.0f, 1.0f}) {
-            UseSurface(builder, look.kerb.Scaled(kKerbFaceShade), RoadLayer::Kerb);
-            const Vec2 towardsRoad = RightOf(street.direction) * -side;
-            Riser(builder, at(from, side * kerb), at(to, side * kerb), 0, kKerbHeightMetres, towardsRoad);
-            UseSurface(builder, look.kerb, RoadLayer::Kerb);
-            FlatQuad(builder, at(from, side * kerb), at(from, side * stone), at(to, side * stone), at(to, side * kerb),
-                     kKerbHeightMetres);
-            UseSurface(builder, look.paving2, RoadLayer::Paving);
-            FlatQuad(builder, at(from, side * stone), at(from, side * back), at(to, side * back), at(to, side * stone),
-                     kKerbHeightMetres);
-        }
+        const Vec2 middle = street.Point((from + to) / 2);
+        chunks.Draw(middle, Chunks::Detail::NearOnly, [&](MeshBuilder& builder) {
+            float left = -kerb;
+            for (const auto& [right, track] : Bands(street.profile)) {
+                UseSurface(builder, track ? road.Scaled(kTrackShade) : road, RoadLayer::Carriageway);
+                FlatQuad(builder, at(from, left), at(from, right), at(to, right), at(to, left), 0);
+                left = right;
+            }
+        });
+        chunks.Draw(middle, Chunks::Detail::FarOnly, [&](MeshBuilder& builder) {
+            UseSurface(builder, road, RoadLayer::Carriageway);
+            FlatQuad(builder, at(from, -kerb), at(from, kerb), at(to, kerb), at(to, -kerb), 0);
+        });
+        chunks.Draw(middle, Chunks::Detail::Everywhere, [&](MeshBuilder& builder) {
+            for (const float side : {-1.0f, 1.0f}) {
+                const Vec2 towardsRoad = RightOf(street.direction) * -side;
+                UseSurface(builder, look.kerb.Scaled(kKerbFaceShade), RoadLayer::Kerb);
+                Riser(builder, at(from, side * kerb), at(to, side * kerb), 0, kKerbHeightMetres, towardsRoad);
+                UseSurface(builder, look.kerb, RoadLayer::Kerb);
+                FlatQuad(builder, at(from, side * kerb), at(from, side * stone), at(to, side * stone),
+                         at(to, side * kerb), kKerbHeightMetres);
+                UseSurface(builder, look.paving2, RoadLayer::Paving);
+                FlatQuad(builder, at(from, side * stone), at(from, side * back), at(to, side * back),
+                         at(to, side * stone), kKerbHeightMetres);
+            }
+        });
     }
 }
 
 void BuildJunction(const Junction& junction, const StreetLook& look, Chunks& chunks) {
-    MeshBuilder& builder = chunks.At(junction.position);
-    UseSurface(builder, look.road, RoadLayer::Carriageway);
-    const Polygon outline = junction.Outline();
-    for (size_t i = 0; i < outline.size(); ++i)
-        FlatTriangle(builder, junction.position, outline[i], outline[(i + 1) % outline.size()], 0);
+    chunks.Draw(junction.position, Chunks::Detail::Everywhere, [&](MeshBuilder& builder) {
+        UseSurface(builder, look.road, RoadLayer::Carriageway);
+        const Polygon outline = junction.Outline();
+        for (size_t i = 0; i < outline.size(); ++i)
+            FlatTriangle(builder, junction.position, outline[i], outline[(i + 1) % outline.size()], 0);
 
-    for (const JunctionCorner& corner : junction.corners) {
-        std::vector<Vec2> stone;
-        for (size_t i = 0; i < corner.kerb.size(); ++i)
-            stone.push_back(corner.kerb[i] + Normalized(corner.buildingLine[i] - corner.kerb[i]) * kKerbStoneMetres);
-        UseSurface(builder, look.kerb.Scaled(kKerbFaceShade), RoadLayer::Kerb);
-        for (size_t i = 0; i + 1 < corner.kerb.size(); ++i)
-            Riser(builder, corner.kerb[i], corner.kerb[i + 1], 0, kKerbHeightMetres, corner.kerb[i] - stone[i]);
-        UseSurface(builder, look.kerb, RoadLayer::Kerb);
-        FlatStrip(builder, corner.kerb, stone, kKerbHeightMetres);
-        UseSurface(builder, look.paving2, RoadLayer::Paving);
-        FlatStrip(builder, stone, corner.buildingLine, kKerbHeightMetres);
-    }
+        for (const JunctionCorner& corner : junction.corners) {
+            std::vector<Vec2> stone;
+            for (size_t i = 0; i < corner.kerb.size(); ++i)
+                stone.push_back(corner.kerb[i] +
+                                Normalized(corner.buildingLine[i] - corner.kerb[i]) * kKerbStoneMetres);
+            UseSurface(builder, look.kerb.Scaled(kKerbFaceShade), RoadLayer::Kerb);
+            for (size_t i = 0; i + 1 < corner.kerb.size(); ++i)
+                Riser(builder, corner.kerb[i], corner.kerb[i + 1], 0, kKerbHeightMetres, corner.kerb[i] - stone[i]);
+            UseSurface(builder, look.kerb, RoadLayer::Kerb);
+            FlatStrip(builder, corner.kerb, stone, kKerbHeightMetres);
+            UseSurface(builder, look.paving2, RoadLayer::Paving);
+            FlatStrip(builder, stone, corner.buildingLine, kKerbHeightMetres);
+        }
+    });
 }
 
 } // namespace

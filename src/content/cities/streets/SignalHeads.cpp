@@ -22,6 +22,7 @@ constexpr float kLampSpacingMetres = 0.33f;
 constexpr float kLensRadiusMetres = 0.12f;
 constexpr float kLitEmission = 4;
 constexpr float kHaloRadiusMetres = 0.75f;
+constexpr float kFarSignalMetres = 50;
 
 struct Lamp {
     IntersectionColors color;
@@ -63,6 +64,21 @@ std::shared_ptr<Mesh> PostMesh(const StreetLook& look, bool mast, float reach) {
         const auto scope = b.Scoped();
         b.Translate({reach - 0.3f, kMastHeightMetres - 0.2f, 0.05f});
         Head(b, look.signalBody);
+    }
+    return b.Build();
+}
+
+/// Seen from afar: a post and plain boxes.
+std::shared_ptr<Mesh> FarPostMesh(const StreetLook& look, bool mast, float reach) {
+    MeshBuilder b;
+    b.SetColor(look.signalBody.Scaled(0.7f));
+    const float height = mast ? kMastHeightMetres + 0.6f : kPostHeightMetres;
+    b.Cylinder({0, 0, 0}, {0, height, 0}, 0.09f, 0.075f, 4, Shading::Flat);
+    b.SetColor(look.signalBody).Box({0, kPostHeightMetres - 0.55f, 0.2f}, {0.38f, 1.1f, 0.26f});
+    if (mast) {
+        b.SetColor(look.signalBody.Scaled(0.7f))
+            .Beam({0, kMastHeightMetres + 0.5f, 0}, {reach, kMastHeightMetres + 0.5f, 0}, {0.12f, 0.12f});
+        b.SetColor(look.signalBody).Box({reach - 0.3f, kMastHeightMetres - 0.2f, 0.05f}, {0.38f, 1.1f, 0.26f});
     }
     return b.Build();
 }
@@ -113,12 +129,16 @@ void BuildSignalHeads(const CityPlan& plan, const CityObjects& objects, const St
                 "Meshes/Signals/" + plan.name + (mast ? "_Mast" + std::to_string(RoundToInt(reach * 10)) : "");
             const std::shared_ptr<Mesh> mesh =
                 Resources::Cached<Mesh>(key, [&] { return PostMesh(look, mast, reach); });
+            const std::shared_ptr<Mesh> farMesh =
+                Resources::Cached<Mesh>(key + "_Far", [&] { return FarPostMesh(look, mast, reach); });
 
             GameObject& post =
                 tile.CreateChild("SignalPost", FromPlan(arm.signalPost, kKerbHeightMetres) - tile.Position(),
                                  Euler(0, YawOf(arm.direction), 0));
             post.SetLayer(GameLayers::propsStaticLayer);
-            post.AddComponent<MeshRenderer>(mesh, FittingsMaterial()).castShadows = false;
+            MeshRenderer& renderer = post.AddComponent<MeshRenderer>(mesh, FittingsMaterial());
+            renderer.lods = {{kFarSignalMetres, farMesh}};
+            renderer.castShadows = false;
             IntersectionRoad& road = intersection->intersectionRoads[a];
             AddLitLamps(post, {0, kPostHeightMetres - 0.55f, 0.2f}, road);
             if (mast)

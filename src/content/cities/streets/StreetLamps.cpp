@@ -40,6 +40,9 @@ Fitting FittingOf(LampStyle style) {
 constexpr float kCarLightRangeMetres = 13;
 constexpr float kCarLightIntensity = 0.9f;
 constexpr float kLensGlow = 3;
+constexpr float kFarLampMetres = 60;
+/// Their halos carry farther.
+constexpr float kLampDrawMetres = 240;
 
 void Arm(MeshBuilder& b, float height, float reach, float radius) {
     // Up the last metre of the post, then out and a little down to the head.
@@ -48,6 +51,18 @@ void Arm(MeshBuilder& b, float height, float reach, float radius) {
             {0, height + 0.15f, reach * 0.6f},
             {0, height, reach}},
            radius, radius * 0.8f, 6);
+}
+
+/// Seen from afar: a post, an arm and a lit box.
+std::shared_ptr<Mesh> MakeFarLamp(LampStyle style, const StreetLook& look) {
+    const Fitting fitting = FittingOf(style);
+    MeshBuilder b;
+    b.SetColor(look.lampPost).Cylinder({0, 0, 0}, {0, fitting.height, 0}, 0.1f, 0.07f, 4, Shading::Flat);
+    if (fitting.reach > 0)
+        b.Beam({0, fitting.height, 0}, {0, fitting.height, fitting.reach + 0.5f}, {0.1f, 0.1f});
+    b.SetSubmesh(kLens).SetColor(look.lampLight).SetGlow(kLensGlow);
+    b.Box({0, fitting.height - 0.1f, fitting.reach + 0.25f}, {0.28f, 0.12f, 0.5f});
+    return b.Build();
 }
 
 std::shared_ptr<Mesh> MakeLamp(LampStyle style, const StreetLook& look) {
@@ -116,6 +131,8 @@ void BuildStreetLamps(const CityPlan& plan, const CityObjects& objects, const St
     const Fitting fitting = FittingOf(look.lamps);
     const std::shared_ptr<Mesh> mesh =
         Resources::Cached<Mesh>("Meshes/Lamps/" + plan.name, [&] { return MakeLamp(look.lamps, look); });
+    const std::shared_ptr<Mesh> farMesh =
+        Resources::Cached<Mesh>("Meshes/Lamps/" + plan.name + "_Far", [&] { return MakeFarLamp(look.lamps, look); });
     const std::vector<std::shared_ptr<Material>> materials{FittingsMaterial(), LampMaterial()};
     Color halo = look.lampLight;
     halo.a = 0.9f;
@@ -127,7 +144,10 @@ void BuildStreetLamps(const CityPlan& plan, const CityObjects& objects, const St
         GameObject& lamp = tile.CreateChild("StreetLamp", FromPlan(spot.position, kKerbHeightMetres) - tile.Position(),
                                             Euler(0, YawOf(spot.facing), 0));
         lamp.SetLayer(GameLayers::pointLightsLayer);
-        lamp.AddComponent<MeshRenderer>(mesh, materials).castShadows = false;
+        MeshRenderer& renderer = lamp.AddComponent<MeshRenderer>(mesh, materials);
+        renderer.lods = {{kFarLampMetres, farMesh}};
+        renderer.maxDistance = kLampDrawMetres;
+        renderer.castShadows = false;
 
         const Vec3 head{0, fitting.height - 0.15f, fitting.reach + 0.25f};
         auto& script = lamp.AddComponent<PointLightScript>();

@@ -16,7 +16,8 @@ namespace {
 
 constexpr int kVariants = 3;
 /// Beyond this the trees are drawn as a few plain shapes.
-constexpr float kFarTreeMetres = 90;
+constexpr float kFarTreeMetres = 70;
+constexpr float kTreeDrawMetres = 260;
 constexpr float kParkSpacingMetres = 13;
 constexpr float kParkEdgeMetres = 4;
 /// Round a landmark in a park (a lake, a monument) the ground stays open.
@@ -107,16 +108,19 @@ std::shared_ptr<Mesh> MakeTree(TreeKind kind, int variant, bool far) {
         case TreeKind::Broadleaf: {
             const float crown = shape.height * shape.crownAt;
             b.SetColor(kBark).Tube({{0, 0, 0}, {0, crown, 0}}, 0.22f, 0.12f, sides);
-            b.SetColor(kFrond).Ellipsoid({0, crown, 0},
-                                         {shape.crownRadius, shape.crownRadius * 1.05f, shape.crownRadius}, far ? 5 : 8,
+            const Color leaves = Lerp(kLeaves, kLeavesYoung, static_cast<float>(variant) / (kVariants - 1));
+            b.SetColor(leaves).Ellipsoid({0, crown, 0},
+                                         {shape.crownRadius, shape.crownRadius * 0.9f, shape.crownRadius}, far ? 5 : 7,
                                          Shading::Flat);
             if (!far) {
-                for (int lobe = 0; lobe < 3; ++lobe) {
-                    const float angle = kTwoPi * static_cast<float>(lobe) / 3 + rng.Range(0.0f, 1.0f);
-                    const Vec3 at{std::cos(angle) * shape.crownRadius * 0.6f, crown + rng.Range(0.2f, 1.2f),
-                                  std::sin(angle) * shape.crownRadius * 0.6f};
-                    b.SetColor(kFrond.Scaled(rng.Range(0.85f, 1.15f)))
-                        .Ellipsoid(at, Vec3{shape.crownRadius * 0.62f}, 6, Shading::Flat);
+                // A few lobes round the crown break its outline.
+                constexpr int kLobes = 3;
+                for (int lobe = 0; lobe < kLobes; ++lobe) {
+                    const float angle = kTwoPi * static_cast<float>(lobe) / kLobes + rng.Range(0.0f, 1.0f);
+                    const Vec3 at{std::cos(angle) * shape.crownRadius * 0.65f, crown + rng.Range(-0.3f, 1.3f),
+                                  std::sin(angle) * shape.crownRadius * 0.65f};
+                    b.SetColor(leaves.Scaled(rng.Range(0.85f, 1.15f)))
+                        .Ellipsoid(at, Vec3{shape.crownRadius * rng.Range(0.55f, 0.7f)}, 5, Shading::Flat);
                 }
             }
             break;
@@ -214,6 +218,7 @@ void BuildTrees(const CityPlan& plan, GameObject& parent) {
         tree.SetLayer(GameLayers::foliageLayer);
         MeshRenderer& renderer = tree.AddComponent<MeshRenderer>(TreeMesh(place.kind, place.variant, false), material);
         renderer.lods = {{kFarTreeMetres, TreeMesh(place.kind, place.variant, true)}};
+        renderer.maxDistance = kTreeDrawMetres;
         renderer.castShadows = false;
         if (place.inPavement) {
             GameObject& pit = tree.CreateChild("Pit");
