@@ -13,15 +13,20 @@ class GameObject;
 class Material;
 } // namespace fc
 
+namespace fc::content {
+struct CityObjects;
+}
+
 namespace fc::content::streets {
 
 /// Static geometry gathered by square cells of the map, so that a cell is one draw call that can be culled whole.
-/// Each cell has a plainer copy for when it is far away.
+/// Road tiles are too short for that: down a long street they would cost a draw call every 40 m. Each cell has a
+/// plainer copy for when it is far away.
 class Chunks {
 public:
     static constexpr float kCellMetres = 120;
     /// Beyond this the plainer copy is drawn.
-    static constexpr float kFarMetres = 100;
+    static constexpr float kFarMetres = 90;
 
     enum class Detail { Everywhere, NearOnly, FarOnly };
 
@@ -29,8 +34,9 @@ public:
     /// names. Set the brush inside `draw`: each view has a builder of its own.
     void Draw(Vec2 position, Detail detail, const std::function<void(MeshBuilder&)>& draw);
 
-    /// One renderer per cell under `parent`. Nothing throws shadows in real time, since the light map has them.
-    void Build(GameObject& parent, const std::string& name, const std::shared_ptr<Material>& material);
+    /// One renderer on the road layer for each cell, on the road tile nearest the cell's middle, where the wet roads
+    /// look for it. Nothing throws shadows in real time: the light map has them.
+    void Build(const CityObjects& objects, const std::string& name, const std::shared_ptr<Material>& material);
 
 private:
     struct Cell {

@@ -23,16 +23,19 @@ constexpr float kLineClearanceMetres = 1.0f;
 constexpr float kCycleMarkPeriodMetres = 36.0f;
 constexpr float kMedianHatchPeriodMetres = 8.0f;
 
-/// One stretch of paint, cut into pieces so that each lies in its own chunk.
-void Run(Chunks& chunks, Vec2 from, Vec2 to, float width, bool dashed, Color color) {
+/// Paint is cut into pieces no longer than this, each drawn with the tile that it lies on.
+constexpr float kPieceMetres = 12.0f;
+
+/// One stretch of paint, cut into pieces.
+void Run(Chunks& surfaces, Vec2 from, Vec2 to, float width, bool dashed, Color color) {
     const float length = Distance(from, to);
-    const int pieces = std::max(1, CeilToInt(length / (Chunks::kCellMetres / 2)));
+    const int pieces = std::max(1, CeilToInt(length / kPieceMetres));
     const float step = length / static_cast<float>(pieces);
     const Vec2 along = length > 0 ? (to - from) / length : Vec2{};
     for (int i = 0; i < pieces; ++i) {
         // Dashes are placed from the start of the run, so they keep in step across the cuts.
         const float start = step * static_cast<float>(i), end = start + step;
-        chunks.Draw(from + along * ((start + end) / 2), Chunks::Detail::Everywhere, [&](MeshBuilder& builder) {
+        surfaces.Draw(from + along * ((start + end) / 2), Chunks::Detail::Everywhere, [&](MeshBuilder& builder) {
             UseSurface(builder, color, RoadLayer::Paint);
             if (!dashed) {
                 PaintLine(builder, from + along * start, from + along * end, width, kPaintHeightMetres);
@@ -66,7 +69,7 @@ void CycleSymbol(MeshBuilder& builder, Vec2 centre, Vec2 heading) {
     PaintLine(builder, centre + heading * 0.3f, centre + heading * 0.55f + side * 0.05f, 0.08f, kPaintHeightMetres);
 }
 
-void MarkStreet(const CityPlan& plan, const Street& street, const StreetLook& look, Chunks& chunks) {
+void MarkStreet(const CityPlan& plan, const Street& street, const StreetLook& look, Chunks& surfaces) {
     const StreetProfile& profile = street.profile;
     const bool signalledFrom = plan.junctions[street.from].signalled;
     const bool signalledTo = plan.junctions[street.to].signalled;
@@ -76,7 +79,7 @@ void MarkStreet(const CityPlan& plan, const Street& street, const StreetLook& lo
     const auto line = [&](float toRight, float width, bool dashed, Color color, float begin, float end) {
         if (end <= begin)
             return;
-        Run(chunks, street.Point(begin, toRight), street.Point(end, toRight), width, dashed, color);
+        Run(surfaces, street.Point(begin, toRight), street.Point(end, toRight), width, dashed, color);
     };
 
     if (street.streetClass != StreetClass::Alley) {
@@ -103,7 +106,7 @@ void MarkStreet(const CityPlan& plan, const Street& street, const StreetLook& lo
     if (profile.medianWidth > 0) {
         // Diagonal hatching keeps the median clear.
         for (float along = first + 2; along + 2 < last; along += kMedianHatchPeriodMetres) {
-            chunks.Draw(street.Point(along), Chunks::Detail::NearOnly, [&](MeshBuilder& builder) {
+            surfaces.Draw(street.Point(along), Chunks::Detail::NearOnly, [&](MeshBuilder& builder) {
                 UseSurface(builder, look.centreLine, RoadLayer::Paint);
                 const float half = profile.medianWidth / 2 - 0.2f;
                 PaintLine(builder, street.Point(along - half, -half), street.Point(along + half, half), 0.22f,
@@ -116,9 +119,9 @@ void MarkStreet(const CityPlan& plan, const Street& street, const StreetLook& lo
         const float outer = profile.HalfWidth(), inner = outer - profile.shoulderWidth + kLineMetres / 2;
         for (const float side : {-1.0f, 1.0f}) {
             // The lane's colour, with a symbol now and then pointing the way of the traffic beside it.
-            for (float along = first; along < last; along += Chunks::kCellMetres / 4) {
-                const float end = std::min(along + Chunks::kCellMetres / 4, last);
-                chunks.Draw(street.Point((along + end) / 2), Chunks::Detail::Everywhere, [&](MeshBuilder& builder) {
+            for (float along = first; along < last; along += kPieceMetres) {
+                const float end = std::min(along + kPieceMetres, last);
+                surfaces.Draw(street.Point((along + end) / 2), Chunks::Detail::Everywhere, [&](MeshBuilder& builder) {
                     UseSurface(builder, look.cycleLane, RoadLayer::Paint);
                     FlatQuad(builder, street.Point(along, side * inner), street.Point(along, side * outer),
                              street.Point(end, side * outer), street.Point(end, side * inner),
@@ -128,7 +131,7 @@ void MarkStreet(const CityPlan& plan, const Street& street, const StreetLook& lo
             const Vec2 heading = street.direction * side;
             for (float along = first + 6; along < last - 6; along += kCycleMarkPeriodMetres) {
                 const Vec2 at = street.Point(along, side * profile.ShoulderOffset());
-                chunks.Draw(at, Chunks::Detail::NearOnly, [&](MeshBuilder& builder) {
+                surfaces.Draw(at, Chunks::Detail::NearOnly, [&](MeshBuilder& builder) {
                     UseSurface(builder, look.paint, RoadLayer::Paint);
                     CycleSymbol(builder, at, heading);
                 });
@@ -139,9 +142,9 @@ void MarkStreet(const CityPlan& plan, const Street& street, const StreetLook& lo
 
 /// The zebra across the mouth of an arm and the stop line across its arriving half.
 void MarkApproach(const CityPlan& plan, const Junction& junction, const JunctionArm& arm, const StreetLook& look,
-                  Chunks& chunks) {
+                  Chunks& surfaces) {
     const StreetProfile& profile = plan.streets[arm.street].profile;
-    chunks.Draw(junction.Point(arm, arm.mouth), Chunks::Detail::Everywhere, [&](MeshBuilder& builder) {
+    surfaces.Draw(junction.Point(arm, arm.mouth), Chunks::Detail::Everywhere, [&](MeshBuilder& builder) {
         UseSurface(builder, look.paint, RoadLayer::Paint);
         const float reach = arm.halfWidth - 0.4f;
         for (float across = -reach + kZebraStripeMetres / 2; across < reach; across += kZebraPeriodMetres)
@@ -156,14 +159,14 @@ void MarkApproach(const CityPlan& plan, const Junction& junction, const Junction
 
 } // namespace
 
-void BuildMarkings(const CityPlan& plan, const StreetLook& look, Chunks& chunks) {
+void BuildMarkings(const CityPlan& plan, const StreetLook& look, Chunks& surfaces) {
     for (const Street& street : plan.streets)
-        MarkStreet(plan, street, look, chunks);
+        MarkStreet(plan, street, look, surfaces);
     for (const Junction& junction : plan.junctions) {
         if (!junction.signalled)
             continue;
         for (const JunctionArm& arm : junction.arms)
-            MarkApproach(plan, junction, arm, look, chunks);
+            MarkApproach(plan, junction, arm, look, surfaces);
     }
 }
 

@@ -10,6 +10,6 @@ class Chunks;
 struct StreetLook;
 
 /// Paint on the roads: centre and lane lines, bicycle lanes, and at signalled junctions crossings and stop lines.
-void BuildMarkings(const CityPlan& plan, const StreetLook& look, Chunks& chunks);
+void BuildMarkings(const CityPlan& plan, const StreetLook& look, Chunks& surfaces);
 
 } // namespace fc::content::streets

@@ -39,7 +39,7 @@ std::vector<std::pair<float, bool>> Bands(const StreetProfile& profile) {
     return bands;
 }
 
-void BuildStreet(const CityPlan& plan, const Street& street, const StreetLook& look, Rng& rng, Chunks& chunks) {
+void BuildStreet(const CityPlan& plan, const Street& street, const StreetLook& look, Rng& rng, Chunks& surfaces) {
     const float kerb = street.profile.HalfWidth();
     const float stone = kerb + kKerbStoneMetres;
     const float back = kerb + plan.pavementWidth;
@@ -53,7 +53,7 @@ void BuildStreet(const CityPlan& plan, const Street& street, const StreetLook& l
         const auto at = [&](float along, float toRight) { return street.Point(along, toRight); };
         const Color road = Lerp(look.road, look.roadWorn, rng.Range(0.0f, kMostWear));
         const Vec2 middle = street.Point((from + to) / 2);
-        chunks.Draw(middle, Chunks::Detail::NearOnly, [&](MeshBuilder& builder) {
+        surfaces.Draw(middle, Chunks::Detail::NearOnly, [&](MeshBuilder& builder) {
             float left = -kerb;
             for (const auto& [right, track] : Bands(street.profile)) {
                 UseSurface(builder, track ? road.Scaled(kTrackShade) : road, RoadLayer::Carriageway);
@@ -61,11 +61,11 @@ void BuildStreet(const CityPlan& plan, const Street& street, const StreetLook& l
                 left = right;
             }
         });
-        chunks.Draw(middle, Chunks::Detail::FarOnly, [&](MeshBuilder& builder) {
+        surfaces.Draw(middle, Chunks::Detail::FarOnly, [&](MeshBuilder& builder) {
             UseSurface(builder, road, RoadLayer::Carriageway);
             FlatQuad(builder, at(from, -kerb), at(from, kerb), at(to, kerb), at(to, -kerb), 0);
         });
-        chunks.Draw(middle, Chunks::Detail::Everywhere, [&](MeshBuilder& builder) {
+        surfaces.Draw(middle, Chunks::Detail::Everywhere, [&](MeshBuilder& builder) {
             for (const float side : {-1.0f, 1.0f}) {
                 const Vec2 towardsRoad = RightOf(street.direction) * -side;
                 UseSurface(builder, look.kerb.Scaled(kKerbFaceShade), RoadLayer::Kerb);
@@ -81,8 +81,8 @@ void BuildStreet(const CityPlan& plan, const Street& street, const StreetLook& l
     }
 }
 
-void BuildJunction(const Junction& junction, const StreetLook& look, Chunks& chunks) {
-    chunks.Draw(junction.position, Chunks::Detail::Everywhere, [&](MeshBuilder& builder) {
+void BuildJunction(const Junction& junction, const StreetLook& look, Chunks& surfaces) {
+    surfaces.Draw(junction.position, Chunks::Detail::Everywhere, [&](MeshBuilder& builder) {
         UseSurface(builder, look.road, RoadLayer::Carriageway);
         const Polygon outline = junction.Outline();
         for (size_t i = 0; i < outline.size(); ++i)
@@ -106,12 +106,12 @@ void BuildJunction(const Junction& junction, const StreetLook& look, Chunks& chu
 
 } // namespace
 
-void BuildRoadSurfaces(const CityPlan& plan, const StreetLook& look, Chunks& chunks) {
+void BuildRoadSurfaces(const CityPlan& plan, const StreetLook& look, Chunks& surfaces) {
     Rng rng(plan.seed);
     for (const Street& street : plan.streets)
-        BuildStreet(plan, street, look, rng, chunks);
+        BuildStreet(plan, street, look, rng, surfaces);
     for (const Junction& junction : plan.junctions)
-        BuildJunction(junction, look, chunks);
+        BuildJunction(junction, look, surfaces);
 }
 
 } // namespace fc::content::streets

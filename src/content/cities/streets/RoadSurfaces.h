@@ -10,6 +10,6 @@ class Chunks;
 struct StreetLook;
 
 /// The carriageways, kerbs and pavements of every street and junction.
-void BuildRoadSurfaces(const CityPlan& plan, const StreetLook& look, Chunks& chunks);
+void BuildRoadSurfaces(const CityPlan& plan, const StreetLook& look, Chunks& surfaces);
 
 } // namespace fc::content::streets

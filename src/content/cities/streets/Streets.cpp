@@ -20,12 +20,10 @@ namespace fc::content::streets {
 
 void BuildStreets(const CityPlan& plan, const CityObjects& objects) {
     const StreetLook& look = StreetLookOf(plan.name);
-    Chunks chunks;
-    BuildRoadSurfaces(plan, look, chunks);
-    BuildMarkings(plan, look, chunks);
-    GameObject& streets = GameObject::Create("Streets");
-    streets.SetLayer(GameLayers::roadLayer);
-    chunks.Build(streets, "Road", RoadMaterial());
+    Chunks surfaces;
+    BuildRoadSurfaces(plan, look, surfaces);
+    BuildMarkings(plan, look, surfaces);
+    surfaces.Build(objects, "Road", RoadMaterial());
     BuildStreetLamps(plan, objects, look);
     BuildSignalHeads(plan, objects, look);
 }
