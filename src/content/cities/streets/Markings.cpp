@@ -22,6 +22,10 @@ constexpr float kLineClearanceMetres = 1.0f;
 /// The bicycle symbols' spacing along a lane.
 constexpr float kCycleMarkPeriodMetres = 36.0f;
 constexpr float kMedianHatchPeriodMetres = 8.0f;
+/// Drains by the kerb and manholes in the lanes, dark iron set into the road.
+constexpr float kDrainPeriodMetres = 28.0f;
+constexpr float kManholePeriodMetres = 47.0f;
+constexpr Color kIron = Color::Hex(0x2C2D30);
 
 /// Paint is cut into pieces no longer than this, each drawn with the tile that it lies on.
 constexpr float kPieceMetres = 12.0f;
@@ -69,6 +73,29 @@ void CycleSymbol(MeshBuilder& builder, Vec2 centre, Vec2 heading) {
     PaintLine(builder, centre + heading * 0.3f, centre + heading * 0.55f + side * 0.05f, 0.08f, kPaintHeightMetres);
 }
 
+void Ironwork(const Street& street, Chunks& surfaces, float first, float last) {
+    const StreetProfile& profile = street.profile;
+    for (const float side : {-1.0f, 1.0f}) {
+        for (float along = first + 4; along < last - 2; along += kDrainPeriodMetres) {
+            surfaces.Draw(street.Point(along), Chunks::Detail::NearOnly, [&](MeshBuilder& builder) {
+                UseSurface(builder, kIron, RoadLayer::Kerb);
+                const float kerb = side * (profile.HalfWidth() - 0.25f);
+                PaintLine(builder, street.Point(along, kerb), street.Point(along + 0.9f, kerb), 0.4f,
+                          kPaintHeightMetres * 0.5f);
+            });
+        }
+    }
+    if (street.streetClass == StreetClass::Alley)
+        return;
+    for (float along = first + 11; along < last - 4; along += kManholePeriodMetres) {
+        surfaces.Draw(street.Point(along), Chunks::Detail::NearOnly, [&](MeshBuilder& builder) {
+            UseSurface(builder, kIron, RoadLayer::Kerb);
+            const Vec2 centre = street.Point(along, profile.LaneOffset(0));
+            builder.Disc(FromPlan(centre, kPaintHeightMetres * 0.5f), kUp, 0.35f, 8);
+        });
+    }
+}
+
 void MarkStreet(const CityPlan& plan, const Street& street, const StreetLook& look, Chunks& surfaces) {
     const StreetProfile& profile = street.profile;
     const bool signalledFrom = plan.junctions[street.from].signalled;
@@ -114,6 +141,8 @@ void MarkStreet(const CityPlan& plan, const Street& street, const StreetLook& lo
             });
         }
     }
+
+    Ironwork(street, surfaces, first, last);
 
     if (plan.bicycleLanes && street.streetClass != StreetClass::Alley) {
         const float outer = profile.HalfWidth(), inner = outer - profile.shoulderWidth + kLineMetres / 2;
