@@ -10,6 +10,8 @@
 
 #include <filesystem>
 
+#include <unistd.h>
+
 int main(int argc, char** argv) {
     if (argc != 2) {
         fmt::print(stderr, "Usage: farecrest-bake-cities FOLDER\n");
@@ -17,7 +19,9 @@ int main(int argc, char** argv) {
     }
     try {
         const fc::Window window({.title = "Baking", .offscreen = true});
-        const std::filesystem::path data = std::filesystem::temp_directory_path() / "farecrest-bake-cities";
+        // A data folder of its own, so that the player's saves are never touched and two builds do not meet.
+        const std::filesystem::path data =
+            std::filesystem::temp_directory_path() / ("farecrest-bake-cities-" + std::to_string(getpid()));
         fc::Engine engine({data.string()});
         fc::content::RegisterContent();
         fc::Renderer renderer;

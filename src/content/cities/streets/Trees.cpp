@@ -20,6 +20,7 @@ constexpr float kFarTreeMetres = 70;
 constexpr float kTreeDrawMetres = 260;
 constexpr float kParkSpacingMetres = 13;
 constexpr float kParkEdgeMetres = 4;
+constexpr float kBeachPalmSpacingMetres = 18;
 /// Round a landmark in a park (a lake, a monument) the ground stays open.
 constexpr float kOpenShareRoundLandmark = 0.55f;
 constexpr float kTrunkColliderMetres = 0.5f;
@@ -185,6 +186,19 @@ std::vector<TreePlace> PlaceTrees(const CityPlan& plan) {
     for (const Spot& spot : plan.spots) {
         if (spot.kind == SpotKind::Tree && lined[spot.street])
             trees.push_back(MakePlace(spot.position, look.streetTree, rng, kKerbHeightMetres, true));
+    }
+
+    // Palms along the sand, between the promenade and the sea.
+    for (const RimSegment& segment : plan.rim) {
+        if (segment.use != LandUse::Beach || segment.reach <= 0)
+            continue;
+        const float length = Distance(segment.from, segment.to);
+        const Vec2 along = (segment.to - segment.from) / length, out = RightOf(along);
+        for (float t = kBeachPalmSpacingMetres / 2; t < length; t += kBeachPalmSpacingMetres) {
+            const Vec2 at =
+                segment.from + along * (t + rng.Range(-3.0f, 3.0f)) + out * (segment.reach * rng.Range(0.15f, 0.45f));
+            trees.push_back(MakePlace(at, TreeKind::Palm, rng, kKerbHeightMetres, false));
+        }
     }
 
     for (const Block& block : plan.blocks) {
