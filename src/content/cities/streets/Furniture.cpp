@@ -19,6 +19,7 @@ enum class Piece { Bench, Bin, Hydrant, NewsBox, Planter, Bollard, Meter };
 constexpr float kFurnitureDrawMetres = 110;
 constexpr float kDetailDrawMetres = 70;
 constexpr float kMeterSpacingMetres = 7;
+constexpr float kMeterClearanceMetres = 1.8f;
 
 constexpr Color kSteel = Color::Hex(0x3C3F44), kWood = Color::Hex(0x9A6A3E), kHydrant = Color::Hex(0xC8261E);
 constexpr Color kSoil = Color::Hex(0x4A3A2C), kShrub = Color::Hex(0x4E8A3A);
@@ -122,12 +123,20 @@ void BuildStreetDetails(const CityPlan& plan, GameObject& parent) {
     }
     if (plan.name != "NewYork" && plan.name != "LosAngeles")
         return;
-    for (const Street& street : plan.streets) {
+    std::vector<std::vector<Vec2>> taken(plan.streets.size());
+    for (const Spot& spot : plan.spots)
+        taken[spot.street].push_back(spot.position);
+    for (int index = 0; index < std::ssize(plan.streets); ++index) {
+        const Street& street = plan.streets[index];
         if (street.streetClass != StreetClass::Street)
             continue;
         for (const float side : {-1.0f, 1.0f}) {
             for (float along = street.begin + 14; along < street.end - 14; along += kMeterSpacingMetres) {
                 const Vec2 at = street.Point(along, side * (street.profile.HalfWidth() + 0.5f));
+                // Clear of the lamps, trees and benches.
+                if (std::ranges::any_of(taken[index],
+                                        [&](Vec2 spot) { return Distance(spot, at) < kMeterClearanceMetres; }))
+                    continue;
                 Put(holder, plan.name, Piece::Meter, look, at, RightOf(street.direction) * -side, kDetailDrawMetres);
             }
         }
