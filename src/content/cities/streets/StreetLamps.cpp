@@ -152,7 +152,7 @@ void BuildStreetLamps(const CityPlan& plan, const CityObjects& objects, const St
         const Vec3 head{0, fitting.height - 0.15f, fitting.reach + 0.25f};
         auto& script = lamp.AddComponent<PointLightScript>();
         GameObject& glow = lamp.CreateChild("Halo", head);
-        script.halo.emplace_back(glow.AddComponent<Halo>(halo, fitting.haloRadius, Vec3{0, -1, 0}));
+        script.halo.emplace_back(glow.AddComponent<Halo>(halo, fitting.haloRadius));
 
         GameObject& shine = lamp.CreateChild("Light", head);
         Light& light = shine.AddComponent<Light>(LightType::Point, look.lampLight, kCarLightIntensity);
