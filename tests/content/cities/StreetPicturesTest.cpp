@@ -3,6 +3,7 @@
 #include "content/cities/City.h"
 #include "content/cities/plan/CityPlan.h"
 #include "engine/render/Camera.h"
+#include "engine/render/lighting/Environment.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Template.h"
@@ -89,6 +90,11 @@ TEST_F(StreetPicturesTest, EveryCityAtEveryHour) {
             KeepPicture(Snapshot(near, corner, kWidth, kHeight, 60), EnumName(city) + "_" + EnumName(time) + "_Corner");
             std::cout << captions.back() << "\n";
         }
+        // A rainy night, as the level makes it once the night has loaded: the rain sky over wet roads.
+        StreetLights{objects.junctionTiles.front()->Owner().Parent(), nullptr, QualityLevel::High}.Apply(
+            TimeOfDay::Night, city, true);
+        Environment::Current().wetness = 0.8f;
+        KeepPicture(Snapshot(eye, target, kWidth, kHeight, 60), EnumName(city) + "_Rain");
         Scenes::LoadNow("Empty");
     }
     KeepPicture(ContactSheet(pictures, 3, captions), "Streets");
