@@ -16,7 +16,7 @@
 namespace fc::content::streets {
 namespace {
 
-constexpr float kPostHeightMetres = 3.4f;
+constexpr float kPostHeightMetres = kSignalPostHeightMetres;
 constexpr float kMastHeightMetres = 5.6f;
 constexpr float kLampSpacingMetres = 0.33f;
 constexpr float kLensRadiusMetres = 0.12f;

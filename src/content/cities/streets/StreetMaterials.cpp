@@ -1,6 +1,7 @@
 #include "content/cities/streets/StreetMaterials.h"
 
 #include "content/cities/streets/StreetLook.h"
+#include "content/cities/streets/StreetNames.h"
 #include "engine/render/Material.h"
 #include "engine/render/Texture.h"
 #include "engine/render/texture/Noise.h"
@@ -61,19 +62,21 @@ Color Granite(Vec2 uv) {
     return Grey(0.84f + 0.1f * TilingNoise(uv, 128, 1, 10) + 0.05f * TilingNoise(uv, 8, 1, 11));
 }
 
-std::shared_ptr<Texture> RoadTexture(Paving paving) {
+std::shared_ptr<Texture> RoadTexture(const std::string& cityName, Paving paving) {
     std::vector<Bitmap> layers;
     layers.push_back(Bitmap::Generate(kTexturePixels, kTexturePixels, paving == Paving::Cobbles ? Cobbles : Asphalt));
     layers.push_back(Bitmap::Generate(kTexturePixels, kTexturePixels, Paint));
     layers.push_back(Bitmap::Generate(kTexturePixels, kTexturePixels, Slabs));
     layers.push_back(Bitmap::Generate(kTexturePixels, kTexturePixels, Granite));
+    layers.push_back(PaintStreetNames(cityName, kTexturePixels));
     return std::make_shared<Texture>(std::move(layers));
 }
 
 } // namespace
 
 float RoadLayerRepeatMetres(RoadLayer layer) {
-    constexpr float kRepeats[] = {6.0f, 3.0f, 3.0f, 2.0f};
+    // Signs are given their own texture coordinates.
+    constexpr float kRepeats[] = {6.0f, 3.0f, 3.0f, 2.0f, 1.0f};
     return kRepeats[static_cast<int>(layer)];
 }
 
@@ -100,9 +103,10 @@ std::shared_ptr<Material> FoliageMaterial() {
 
 void RegisterRoadTextures() {
     for (const GameCities city : {GameCities::Miami, GameCities::Rome, GameCities::NewYork}) {
-        const Paving paving = StreetLookOf(EnumName(city)).paving;
+        const std::string name = EnumName(city);
+        const Paving paving = StreetLookOf(name).paving;
         Resources::Register<Texture>(MaterialsManager::RoadTexturePath(city, std::string(kRoadMaterialName)),
-                                     [paving] { return RoadTexture(paving); });
+                                     [name, paving] { return RoadTexture(name, paving); });
     }
     // Flat detail: the wet road shader makes its own ripples.
     Resources::Register<Texture>(std::string(MaterialsManager::kDetailNormalsPath), [] {

@@ -11,7 +11,7 @@ namespace fc::content::streets {
 
 /// The layers of the road texture, chosen by each vertex. The texture gives only light and shade: the colour of
 /// asphalt, paint or stone is the vertex's.
-enum class RoadLayer { Carriageway, Paint, Paving, Kerb, Count };
+enum class RoadLayer { Carriageway, Paint, Paving, Kerb, Signs, Count };
 
 /// Metres that one repeat of a layer covers.
 float RoadLayerRepeatMetres(RoadLayer layer);

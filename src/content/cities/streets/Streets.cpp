@@ -10,6 +10,7 @@
 #include "content/cities/streets/StreetLamps.h"
 #include "content/cities/streets/StreetLook.h"
 #include "content/cities/streets/StreetMaterials.h"
+#include "content/cities/streets/StreetNames.h"
 #include "content/cities/streets/Trees.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Template.h"
@@ -23,6 +24,7 @@ void BuildStreets(const CityPlan& plan, const CityObjects& objects) {
     Chunks surfaces;
     BuildRoadSurfaces(plan, look, surfaces);
     BuildMarkings(plan, look, surfaces);
+    BuildNamePlates(plan, surfaces);
     surfaces.Build(objects, "Road", RoadMaterial());
     BuildStreetLamps(plan, objects, look);
     BuildSignalHeads(plan, objects, look);
