@@ -95,6 +95,7 @@ TEST_F(ScenarioTest, HoursGoBackAndForthAndEachLoadEndsOnce) {
         maps.clear();
         completions = 0;
         MakeScenarios(test.scenarios);
+        const std::string city = Scenes::Active();
         LightingScenarioSwitcher& lights = Start(test.start);
         EXPECT_EQ(completions, 1);
         EXPECT_EQ(InForce(), test.start);
@@ -102,6 +103,7 @@ TEST_F(ScenarioTest, HoursGoBackAndForthAndEachLoadEndsOnce) {
             EXPECT_EQ(lights.SwitchLightmap(), next);
             ASSERT_TRUE(Settle());
             EXPECT_EQ(InForce(), next);
+            EXPECT_EQ(Scenes::Active(), city) << "what the level makes later must not end with the hour";
         }
         EXPECT_EQ(completions, 1 + std::ssize(test.order)) << "asking for the hour in force ends its load as well";
     }

@@ -43,10 +43,10 @@ Routine LevelLightmapData::LoadLightingScenario(int index) {
 Routine LevelLightmapData::SwitchSceneCoroutine(std::string sceneToUnload, std::string sceneToLoad) {
     if (!sceneToUnload.empty() && sceneToUnload != sceneToLoad)
         co_await ExtensionMethods::AsTask(Scenes::Unload(sceneToUnload));
-    if (!sceneToLoad.empty()) {
+    // Its atmosphere is in force from the moment it is enabled. The city stays the active scene: whatever the level
+    // makes later (traffic, people) must not end with the hour.
+    if (!sceneToLoad.empty())
         co_await ExtensionMethods::AsTask(Scenes::Load(sceneToLoad, LoadMode::Additive));
-        Scenes::SetActive(sceneToLoad);
-    }
     LoadLightProbes(currentLightingScenario);
 }
 
