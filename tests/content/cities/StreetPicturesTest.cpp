@@ -7,6 +7,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Template.h"
+#include "game/city/lighting/LevelQualityManager.h"
 #include "game/city/lighting/LightingScenarioSwitcher.h"
 #include "game/city/lighting/MaterialsManager.h"
 #include "game/city/lighting/StreetLights.h"
@@ -60,7 +61,7 @@ TEST_F(StreetPicturesTest, EveryCityAtEveryHour) {
         BuildTogether([&] {
             objects = BuildCity(plan);
             for (const QualityLevel set : {QualityLevel::Low, QualityLevel::Medium, QualityLevel::High})
-                Instantiate("ObjectsQuality/" + EnumName(city) + "/Objects_" + EnumName(set));
+                Instantiate(LevelQualityManager::ObjectsPath(city, set));
         });
         const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
         EXPECT_LT(seconds, 2) << EnumName(city) << " takes too long to build";
