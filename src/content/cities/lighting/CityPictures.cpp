@@ -26,7 +26,7 @@ namespace {
 constexpr int kLargeWidth = 1280, kLargeHeight = 720;
 constexpr int kSmallWidth = 512, kSmallHeight = 288;
 constexpr int kMinimapPixels = 1024;
-constexpr float kViewHeightMetres = 24;
+constexpr float kViewHeightMetres = 11;
 constexpr float kViewBackMetres = 110;
 constexpr float kMinimapCameraMetres = 400;
 /// Beyond the city's edge.
@@ -39,26 +39,27 @@ std::string FileName(const std::string& path) {
     return path.substr(path.find('/') + 1) + ".png";
 }
 
-/// Over a street towards the city's most famous place, or its middle if it has none.
+/// Down the widest street beside the city's most famous place (or its middle), from a little above the traffic, so
+/// that the place stands at the side of a street lined with the city's buildings, trees and lamps.
 std::pair<Vec3, Vec3> PostcardView(const CityPlan& plan) {
-    Vec2 target{0, 0};
-    float nearest = plan.size;
-    for (const Block& block : plan.blocks) {
-        if (!block.landmark.empty() && Length(block.centre) < nearest) {
-            nearest = Length(block.centre);
-            target = block.centre;
-        }
+    int famous = -1;
+    for (int i = 0; i < std::ssize(plan.blocks); ++i) {
+        const Block& block = plan.blocks[i];
+        if (!block.landmark.empty() && (famous < 0 || Length(block.centre) < Length(plan.blocks[famous].centre)))
+            famous = i;
     }
-    const Junction* stand = nullptr;
-    for (const Junction& junction : plan.junctions) {
-        const float away = Distance(junction.position, target);
-        if (away > kViewBackMetres * 0.6f &&
-            (!stand ||
-             std::abs(away - kViewBackMetres) < std::abs(Distance(stand->position, target) - kViewBackMetres)))
-            stand = &junction;
-    }
-    const Vec2 eye = stand ? stand->position : target - Vec2{0, kViewBackMetres};
-    return {FromPlan(eye, kViewHeightMetres), FromPlan(target, 6)};
+    const Vec2 focus = famous >= 0 ? plan.blocks[famous].centre : Vec2{0, 0};
+    const auto score = [&](const Street& street) {
+        const bool beside = famous >= 0 && (street.leftBlock == famous || street.rightBlock == famous);
+        return (beside ? 1000.0f : 0.0f) + street.profile.HalfWidth() * 10 -
+               Distance(street.Point(street.length / 2), focus) / 10;
+    };
+    const Street& street = *std::ranges::max_element(plan.streets, {}, score);
+    // From the near end, looking past the place towards the far end.
+    const bool forwards = Distance(street.Point(street.begin), focus) > Distance(street.Point(street.end), focus);
+    const float from = forwards ? street.begin - kViewBackMetres / 3 : street.end + kViewBackMetres / 3;
+    const float to = forwards ? street.end : street.begin;
+    return {FromPlan(street.Point(from), kViewHeightMetres), FromPlan(street.Point(to), kViewHeightMetres * 0.4f)};
 }
 
 Bitmap Shoot(Renderer& renderer, Vec3 eye, Vec3 target, int width, int height) {
