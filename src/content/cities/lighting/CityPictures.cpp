@@ -4,6 +4,7 @@
 #include "content/cities/plan/CityPlan.h"
 #include "engine/core/Paths.h"
 #include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
 #include "engine/render/lighting/Environment.h"
@@ -30,7 +31,7 @@ constexpr float kViewHeightMetres = 11;
 constexpr float kViewBackMetres = 110;
 constexpr float kMinimapCameraMetres = 400;
 /// Beyond the city's edge.
-constexpr Color kMapBackground = Color::Hex(0x39404A);
+constexpr Color kMapBackground = Color::Hex(0x4E5A66);
 
 /// The baked folder is "cities"; the files are named after the last part of their path.
 constexpr std::string_view kBakedFolder = "cities";
@@ -85,7 +86,13 @@ Bitmap ShootMap(Renderer& renderer, const CityPlan& plan) {
     camera.background = kMapBackground;
     Atmosphere& atmosphere = Environment::Current();
     const bool fog = std::exchange(atmosphere.fog, false);
+    // From straight above everything is far away: small things, trees and lamps too, belong on the map.
+    std::vector<std::pair<MeshRenderer*, float>> limits;
+    for (MeshRenderer* each : GameObject::FindComponents<MeshRenderer>())
+        limits.emplace_back(each, std::exchange(each->maxDistance, 0.0f));
     Bitmap picture = renderer.Capture(camera, kMinimapPixels, kMinimapPixels);
+    for (const auto& [each, limit] : limits)
+        each->maxDistance = limit;
     atmosphere.fog = fog;
     DestroyImmediate(&object);
     return picture;
