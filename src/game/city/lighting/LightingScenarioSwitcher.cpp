@@ -20,7 +20,7 @@ LightingScenarioSwitcher* LightingScenarioSwitcher::Add(GameObject& owner, std::
     }
     switcher.LightingScenarioSelector = defaultScenario;
     switcher.lightingScenariosCount = switcher.LocalLevelLightmapData->lightingScenariosCount;
-    switcher.StartRoutine(switcher.LoadLightmap());
+    switcher.routine = switcher.StartRoutine(switcher.LoadLightmap());
     return &switcher;
 }
 
@@ -39,8 +39,8 @@ int LightingScenarioSwitcher::SwitchLightmap() {
     } else {
         LightingScenarioSelector = 0;
     }
-    if (!loading)
-        StartRoutine(LoadLightmap());
+    if (!IsLoading())
+        routine = StartRoutine(LoadLightmap());
     return LightingScenarioSelector;
 }
 

@@ -18,7 +18,7 @@ public:
     /// Moves on to the next scenario, starts loading it and gives its index at once. A switch while a load is under
     /// way is carried out when that load has ended, so two loads never overlap.
     int SwitchLightmap();
-    bool IsLoading() const { return loading; }
+    bool IsLoading() const { return loading && routine.IsRunning(); }
 
     Ref<LevelLightmapData> LocalLevelLightmapData;
     int LightingScenarioSelector = 0;
@@ -32,6 +32,8 @@ private:
     Routine LoadLightmap();
     void TriggerCompleteMethodError();
 
+    RoutineHandle routine;
+    /// Cleared before the completion method, which may ask for the next hour at once.
     bool loading = false;
 };
 
