@@ -157,7 +157,7 @@ void BuildStreetLamps(const CityPlan& plan, const CityObjects& objects, const St
         GameObject& shine = lamp.CreateChild("Light", head);
         Light& light = shine.AddComponent<Light>(LightType::Point, look.lampLight, kCarLightIntensity);
         light.range = kCarLightRangeMetres;
-        light.cullingMask = MaskOf(GameLayers::carExteriorLayer, GameLayers::botsLayer);
+        light.cullingMask = MaskOf(GameLayers::carExteriorLayer, GameLayers::botsLayer, GameLayers::peopleLayer);
         script.carLight.emplace_back(shine);
 
         GameObject& baked = lamp.CreateChild("BakedLight", head);
