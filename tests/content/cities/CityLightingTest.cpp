@@ -1,4 +1,5 @@
 #include "content/cities/City.h"
+#include "content/cities/lighting/CityPictures.h"
 #include "content/cities/plan/CityPlan.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
@@ -50,7 +51,13 @@ TEST_P(CityLightingTest, EveryHourHasItsSceneAndItsLightMap) {
         EXPECT_EQ(scenario.lightmaps[0]->HasLamps(), lampsLit) << "pools are baked only when the lamps shine";
         EXPECT_EQ(scenario.lightProbes.size(), 1u);
         EXPECT_TRUE(Resources::Exists<CubeMap>(MaterialsManager::ReflectionPath(city, time)));
+        const auto card = Resources::Load<Texture>(lighting::CityCardPath(city, time));
+        ASSERT_TRUE(card) << "the build bakes the city selection's pictures";
+        EXPECT_GT(card->Width(), 2 * card->Height());
     }
+    const auto map = Resources::Load<Texture>(lighting::MinimapPath(city));
+    ASSERT_TRUE(map);
+    EXPECT_EQ(map->Width(), map->Height()) << "the map is square, like the city";
     for (const QualityLevel set : {QualityLevel::Low, QualityLevel::Medium, QualityLevel::High})
         EXPECT_TRUE(Resources::Exists<Template>(LevelQualityManager::ObjectsPath(city, set)));
     EXPECT_TRUE(Resources::Exists<Material>(std::string(StreetLights::kRainSkyPath)));

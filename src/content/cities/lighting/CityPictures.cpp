@@ -24,8 +24,8 @@
 namespace fc::content::lighting {
 namespace {
 
-constexpr int kLargeWidth = 1280, kLargeHeight = 720;
-constexpr int kSmallWidth = 512, kSmallHeight = 288;
+/// The card is cut to fit the screen's frames, from 1.9:1 to 2.3:1.
+constexpr int kCardWidth = 1200, kCardHeight = 540;
 constexpr int kMinimapPixels = 1024;
 constexpr float kViewHeightMetres = 11;
 constexpr float kViewBackMetres = 110;
@@ -106,12 +106,8 @@ void Save(const Bitmap& picture, const std::string& folder, const std::string& p
 
 } // namespace
 
-std::string CityPicturePath(GameCities city) {
-    return "CityPictures/" + EnumName(city);
-}
-
-std::string CityPicturePath(GameCities city, TimeOfDay time) {
-    return "CityPictures/" + EnumName(city) + "_" + EnumName(time);
+std::string CityCardPath(GameCities city, TimeOfDay time) {
+    return "CityCards/" + EnumName(city) + "_" + EnumName(time);
 }
 
 std::string MinimapPath(GameCities city) {
@@ -142,11 +138,9 @@ void ShootCityPictures(Engine& engine, Renderer& renderer, const std::string& fo
             objects.level->Require<MaterialsManager>().Initialize(city, time);
             StreetLights{objects.junctionTiles.front()->Owner().Parent(), nullptr, QualityLevel::High}.Apply(time, city,
                                                                                                              false);
-            Save(Shoot(renderer, eye, target, kSmallWidth, kSmallHeight), folder, CityPicturePath(city, time));
-            if (time == TimeOfDay::Midday) {
-                Save(Shoot(renderer, eye, target, kLargeWidth, kLargeHeight), folder, CityPicturePath(city));
+            Save(Shoot(renderer, eye, target, kCardWidth, kCardHeight), folder, CityCardPath(city, time));
+            if (time == TimeOfDay::Midday)
                 Save(ShootMap(renderer, plan), folder, MinimapPath(city));
-            }
         }
         Scenes::LoadNow("Empty");
     }
@@ -155,10 +149,9 @@ void ShootCityPictures(Engine& engine, Renderer& renderer, const std::string& fo
 void RegisterCityPictures() {
     std::vector<std::string> paths;
     for (const GameCities city : EnumValues<GameCities>()) {
-        paths.push_back(CityPicturePath(city));
         paths.push_back(MinimapPath(city));
         for (const TimeOfDay time : EnumValues<TimeOfDay>())
-            paths.push_back(CityPicturePath(city, time));
+            paths.push_back(CityCardPath(city, time));
     }
     for (const std::string& path : paths) {
         const std::string file = Paths::Baked(std::string(kBakedFolder) + "/" + FileName(path));

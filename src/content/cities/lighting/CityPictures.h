@@ -11,10 +11,8 @@ class Renderer;
 
 namespace fc::content::lighting {
 
-/// The selection screen's large picture of a city, at midday: "CityPictures/Rome".
-std::string CityPicturePath(GameCities city);
-/// Its picture at one hour: "CityPictures/Rome_Night".
-std::string CityPicturePath(GameCities city, TimeOfDay time);
+/// The city selection's picture of a city at one hour, wide enough for its large card: "CityCards/Rome_Night".
+std::string CityCardPath(GameCities city, TimeOfDay time);
 /// The HUD's map, "Minimaps/Rome_Minimap": the whole map from straight above, north up, edge to edge.
 std::string MinimapPath(GameCities city);
 
