@@ -8,6 +8,7 @@
 #include "content/cars/upgrades/Upgrades.h"
 #include "content/cities/CityScenes.h"
 #include "content/screens/hud/HudScreens.h"
+#include "content/cities/City.h"
 #include "content/screens/platform/AdCards.h"
 #include "content/screens/platform/ProfileScreens.h"
 #include "content/screens/start/StartScreens.h"
@@ -26,6 +27,7 @@ void RegisterContent() {
 
     // Cities
     RegisterCityScenes();
+    RegisterCityContent();
 
     // People
 

@@ -4,6 +4,8 @@
 #include "engine/scene/Template.h"
 #include "game/catalogue/CarDealer.h"
 #include "game/city/level/RespawnPoints.h"
+#include "game/city/lighting/LightingScenarioSwitcher.h"
+#include "game/city/lighting/MaterialsManager.h"
 #include "game/city/roads/RoadsManager.h"
 
 #include "game/core/screens/AnimatorManager.h"
@@ -121,6 +123,10 @@ void LevelManager::SwitchLightmap(bool now) {
 void LevelManager::ChangeLightmap() {
     missionsInThisSetup = 0;
     GameStatusTracker& status = GameStatus();
+    // Without lighting scenarios the hour stays as it is.
+    if (lightingScenarioSwitcher)
+        status.timeOfDay = static_cast<TimeOfDay>(lightingScenarioSwitcher->SwitchLightmap());
+    materialsManager->SetMaterials(status.CurrentCity(), status.timeOfDay);
     MakeItRain(false);
     playerCar->SetPropertiesOnCar(status.CurrentCity(), status.timeOfDay);
 }

@@ -18,6 +18,9 @@ class GameStatusTracker;
 class InGameInterface;
 class IntersectionManager;
 class IUserInput;
+class LevelQualityManager;
+class LightingScenarioSwitcher;
+class MaterialsManager;
 class PathManager;
 class RoadsManager;
 class SettingsManager;
@@ -83,6 +86,10 @@ public:
     void SwitchLightmap(bool now);
     /// Moves on to the next hour.
     void ChangeLightmap();
+    /// The lighting of the hour has loaded: lets the screen transition end, then sets shadows, fog, lamps and sky.
+    void SceneLoaded();
+    /// Every street lamp, and the service stations' lights.
+    void SwitchLightsOnLampost(bool on, bool haloRemain);
 
     /// Screenshot mode lasts from the first of these until ShowInterface.
     void StartTakingPicture();
@@ -109,6 +116,10 @@ public:
     Ref<CameraManager> cameraManager;
     Ref<RoadsManager> roadsManager;
     Ref<PathManager> pathManager;
+    Ref<LevelQualityManager> levelQualityManager;
+    Ref<MaterialsManager> materialsManager;
+    /// None in a scene without lighting scenarios.
+    Ref<LightingScenarioSwitcher> lightingScenarioSwitcher;
     /// In screenshot mode only.
     Ref<GameObject> MakeScreenshotInterface, ShareScreenshotInterface;
     bool isRaining = false;
@@ -127,6 +138,8 @@ private:
     void LoadRoads();
     void LoadRouteModel();
     void LoadGameTypeParts();
+    void LoadLighting();
+    void LoadLevelQuality();
     void MakeItRain(bool canRain);
     void SendLevelEnteredEvent() const;
     CounterClass& AddTimer();

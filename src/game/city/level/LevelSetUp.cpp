@@ -72,6 +72,7 @@ void LevelManager::Start() {
     sliderPedals = Settings().SliderPedals();
     SoundLoader().FadeOutLoop();
 
+    LoadLighting();
     LoadPlayerCar();
     realGameTime = GameStatus().RealGameTime();
     LoadInterface();
@@ -79,6 +80,7 @@ void LevelManager::Start() {
     LoadCameras();
     LoadRoads();
     MakeItRain(true);
+    LoadLevelQuality();
     LoadRouteModel();
     LoadGameTypeParts();
 
