@@ -6,6 +6,7 @@
 #include "content/cars/cameras/GameplayCameraRigs.h"
 #include "content/cars/tuning/EngineTemplates.h"
 #include "content/cars/upgrades/Upgrades.h"
+#include "content/screens/menus/MenuScreens.h"
 #include "content/screens/platform/AdCards.h"
 #include "content/screens/platform/ProfileScreens.h"
 #include "content/screens/start/StartScreens.h"
@@ -29,6 +30,7 @@ void RegisterContent() {
     RegisterStartScreens();
     RegisterAdCards();
     RegisterProfileScreens();
+    RegisterMenuScreens();
 
     // Sounds
 }
