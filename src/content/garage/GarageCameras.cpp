@@ -12,10 +12,10 @@ namespace {
 
 // Angles round the car: 0 is its right, 90 its nose, -90 its tail.
 constexpr float kFrontThreeQuarterDegrees = 38;
-constexpr float kIdleElevationDegrees = 11;
-/// The 35 degree lens of the showroom sees a car whole at this many lengths from its middle.
-constexpr float kLengthsAway = 1.05f;
-constexpr float kExtraMetres = 1.6f;
+constexpr float kIdleElevationDegrees = 13;
+/// The 35 degree lens of the showroom sees a car whole, on its turntable, at this many lengths from its middle.
+constexpr float kLengthsAway = 1.3f;
+constexpr float kExtraMetres = 2.6f;
 
 CameraGarageProperties FrameCar(const CarDimensions& car) {
     const float radius = car.length * kLengthsAway + kExtraMetres;

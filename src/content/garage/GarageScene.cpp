@@ -29,6 +29,7 @@ constexpr float kFloorRadius = 40;
 constexpr float kWallRadius = 16;
 constexpr float kWallHeight = 9;
 constexpr int kWallStrips = 14;
+constexpr int kSegments = 56;
 
 constexpr Color kFloor = Color::Hex(0x14171F);
 constexpr Color kWall = Color::Hex(0x1A1F2B);
@@ -140,7 +141,6 @@ void AddWalls(GameObject& room, GameObject& lowQuality) {
     // A round wall with upright light strips, far enough out to stay soft behind the car.
     MeshBuilder wall;
     wall.SetColor(kWall).SetGloss(0.1f);
-    constexpr int kSegments = 56;
     for (int i = 0; i < kSegments; ++i) {
         const float a0 = 2 * std::numbers::pi_v<float> * i / kSegments;
         const float a1 = 2 * std::numbers::pi_v<float> * (i + 1) / kSegments;
@@ -155,8 +155,16 @@ void AddWalls(GameObject& room, GameObject& lowQuality) {
         const Vec3 out{std::cos(a), 0, std::sin(a)};
         const Vec3 along{-out.z, 0, out.x};
         const Vec3 base = out * (kWallRadius - 0.05f);
-        strips.Quad(base - along * 0.09f + kUp * 0.6f, base - along * 0.09f + kUp * 6.5f,
-                    base + along * 0.09f + kUp * 6.5f, base + along * 0.09f + kUp * 0.6f);
+        strips.Quad(base - along * 0.07f + kUp * 1.4f, base - along * 0.07f + kUp * 4.6f,
+                    base + along * 0.07f + kUp * 4.6f, base + along * 0.07f + kUp * 1.4f);
+    }
+    // A lit skirting that draws the line between floor and wall.
+    for (int i = 0; i < kSegments; ++i) {
+        const float a0 = 2 * std::numbers::pi_v<float> * i / kSegments;
+        const float a1 = 2 * std::numbers::pi_v<float> * (i + 1) / kSegments;
+        const Vec3 p0 = Vec3{std::cos(a0), 0, std::sin(a0)} * (kWallRadius - 0.05f);
+        const Vec3 p1 = Vec3{std::cos(a1), 0, std::sin(a1)} * (kWallRadius - 0.05f);
+        strips.Quad(p0 + kUp * 0.3f, p0 + kUp * 0.38f, p1 + kUp * 0.38f, p1 + kUp * 0.3f);
     }
     // Soft boxes overhead, which the paint mirrors.
     for (const float x : {-2.6f, 0.f, 2.6f})
