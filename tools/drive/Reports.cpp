@@ -7,6 +7,7 @@
 #include "game/core/screens/AssetsLoaderManager.h"
 #include "game/core/screens/GenericPopup.h"
 #include "game/core/state/GameStatusTracker.h"
+#include "game/garage/GarageManager.h"
 
 namespace fc::drive {
 namespace {
@@ -24,6 +25,12 @@ Json PopupNames() {
     return names;
 }
 
+/// In the showroom, the car on show.
+Json ShowroomCar() {
+    const GarageManager* garage = GarageManager::Instance();
+    return garage && garage->ActiveCar() ? Json{{"name", EnumName(garage->CurrentCar())}} : Json();
+}
+
 } // namespace
 
 Json ReportState() {
@@ -36,7 +43,7 @@ Json ReportState() {
             {"xp", status ? Json(status->TotalXP()) : Json()},
             {"missing", Resources::Missing()},
             {"faults", FaultCount()},
-            {"car", nullptr},
+            {"car", ShowroomCar()},
             {"level", nullptr},
             {"ride", nullptr}};
 }

@@ -15,6 +15,8 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/Scenes.h"
+#include "engine/scene/Template.h"
+#include "game/catalogue/WheelName.h"
 #include "game/garage/GarageManager.h"
 
 #include <numbers>
@@ -203,6 +205,20 @@ void BuildCameraRig(GameObject& room, GarageManager& garage) {
     garage.cameraObject = zoom;
 }
 
+/// What the first run measures its frame rate with: a display of rims beside the turntable, each drawn as in a drive.
+void BuildRimDisplay(GameObject& root) {
+    constexpr WheelName kRims[] = {WheelName::Agera,    WheelName::AudiA5, WheelName::Rotiform,
+                                   WheelName::VossenHC, WheelName::VPS,    WheelName::UltimaGTR};
+    MeshBuilder plinth;
+    plinth.SetColor(kDeck).SetGloss(0.4f).BevelledBox({0, 0.1f, 0}, {4.2f, 0.2f, 0.8f}, 0.04f);
+    root.AddComponent<MeshRenderer>(plinth.Build(), Lit("RimPlinth", 0.2f));
+    for (int i = 0; i < std::ssize(kRims); ++i) {
+        GameObject* rim = Instantiate("CarWheels/" + EnumName(kRims[i]), &root);
+        if (rim != nullptr)
+            rim->SetLocalPosition({-1.75f + i * 0.7f, 0.55f, 0});
+    }
+}
+
 void BuildGarageScene() {
     kit::AddCanvases();
     GameObject& room = GameObject::Create("Showroom");
@@ -228,6 +244,7 @@ void BuildGarageScene() {
 void RegisterGarageScene() {
     RegisterGarageCameras();
     Scenes::Register("Garage", BuildGarageScene);
+    RegisterTemplate("PerformanceTest/ObjectsForPerformanceTest", BuildRimDisplay);
 }
 
 } // namespace fc::content

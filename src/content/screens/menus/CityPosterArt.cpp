@@ -215,6 +215,13 @@ Bitmap PaintCityPoster(GameCities city, TimeOfDay time, int height) {
             continue;
         p.SetColor(Color::Hex(0xFF4040)).Circle({x + w / 2, kStreet - h - 6}, 4).Fill();
     }
+    if (skyline.domes) {
+        // The great dome that everyone finds the old town by.
+        const Vec2 foot{760, kStreet - 90};
+        p.SetColor(Shade(palette.walls[2], light)).Rect(foot.x - 90, foot.y - 80, 180, 80).Fill();
+        p.SetColor(Shade(Color::Hex(0x9FB3AE), light)).Arc({foot.x, foot.y - 80}, 96, 180, 360).Fill();
+        p.SetColor(Shade(palette.walls[2], light)).Rect(foot.x - 12, foot.y - 200, 24, 28).Fill();
+    }
     for (float x = -20; x < kWidth;) {
         const float w = rng.Range(skyline.minWidth, skyline.maxWidth);
         PaintBuilding(p, x, w, rng.Range(skyline.minHeight, skyline.maxHeight), palette, skyline, light, rng);
