@@ -3,6 +3,11 @@
 #include "engine/render/gl/Gl.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
+#include <link.h>
+
+#include <string>
+#include <vector>
 
 namespace fc {
 namespace {
@@ -33,6 +38,21 @@ bool FellBackToNothing() {
     return (driver == "offscreen" || driver == "dummy") && SDL_getenv("SDL_VIDEODRIVER") == nullptr;
 }
 
+/// The graphics driver is loaded when the first context opens. Keep it, and all it brought, for the rest of the run:
+/// a later window then opens without loading it again, and a leak checker can still see the memory the driver holds.
+void KeepLoadedLibraries() {
+    std::vector<std::string> names;
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, size_t, void* out) {
+            if (info->dlpi_name && *info->dlpi_name)
+                static_cast<std::vector<std::string>*>(out)->emplace_back(info->dlpi_name);
+            return 0;
+        },
+        &names);
+    for (const std::string& name : names)
+        dlopen(name.c_str(), RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+}
+
 } // namespace
 
 struct Window::Native {
@@ -59,6 +79,7 @@ Window::Window(const WindowSettings& settings) : native(std::make_unique<Native>
         native->context.reset(SDL_GL_CreateContext(Handle()));
     if (!native->context)
         Fail("This machine's graphics driver does not offer OpenGL ES 3.0");
+    KeepLoadedLibraries();
 
     if (!settings.offscreen) {
         SDL_SetWindowMinimumSize(Handle(), kMinWidth, kMinHeight);
