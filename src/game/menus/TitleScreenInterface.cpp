@@ -26,6 +26,8 @@ struct TitleState {
 };
 
 constexpr float kInterstitialDelaySeconds = 1;
+/// The id of the reminder that the daily reward is ready.
+constexpr std::string_view kDailyRewardReminder = "DAILY_REWARD";
 /// While the first rating popup has never been displayed, it comes after this many starts.
 constexpr int kFirstRatingFrequency = 2;
 
@@ -152,7 +154,7 @@ void TitleScreenInterface::PopupWasClosed(const std::string& name) {
 }
 
 void TitleScreenInterface::MakeActions() {
-    if (ShowUpdateNotice() || AskForRating() || ShowCrossPromotion())
+    if (ShowUpdateNotice() || AskForRating() || ShowCrossPromotion() || ShowRemindedReward())
         return;
     if (SettingsManager().autoSet)
         StartFPSCounter();
@@ -190,6 +192,16 @@ bool TitleScreenInterface::ShowCrossPromotion() {
     if (!promo.IsReadyToShow() || !CanOpen(PopupNames::CrossPromoPopup))
         return false;
     promo.ShowCrossPromoPopup(this);
+    return true;
+}
+
+bool TitleScreenInterface::ShowRemindedReward() {
+    std::string& reminder = GameManager::Instance()->NotificationManager().SessionNotification;
+    if (reminder != kDailyRewardReminder || !CanOpen(PopupNames::DailyRewardPopup))
+        return false;
+    reminder.clear();
+    GameManager::Instance()->Analytics().NewDesignEvent("TitleScreen:DailyReward");
+    OpenPopup(PopupNames::DailyRewardPopup);
     return true;
 }
 

@@ -48,6 +48,8 @@ private:
     bool ShowUpdateNotice();
     bool AskForRating();
     bool ShowCrossPromotion();
+    /// The game was opened from the reminder that the daily reward is ready.
+    bool ShowRemindedReward();
 };
 
 } // namespace fc

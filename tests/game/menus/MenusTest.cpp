@@ -27,12 +27,13 @@ struct PlainPopup : GenericPopup {
 class MenusTest : public GameTest {
 protected:
     void AddTestContent() override {
-        // The rating popup, which the title screen offers once it exists.
-        RegisterTemplate("Popups/RatePopup", [](GameObject& root) {
-            const content::kit::Node page = content::kit::PopupRoot(root);
-            page.Object().CreateChild("ClosePlain").AddComponent<MyButton>();
-            root.AddComponent<PlainPopup>();
-        });
+        // One-off popups, which the title screen offers once they exist.
+        for (const char* popup : {"Popups/RatePopup", "Popups/DailyRewardPopup"})
+            RegisterTemplate(popup, [](GameObject& root) {
+                const content::kit::Node page = content::kit::PopupRoot(root);
+                page.Object().CreateChild("ClosePlain").AddComponent<MyButton>();
+                root.AddComponent<PlainPopup>();
+            });
         for (const char* city : {"Miami", "Rome", "NewYork", "LosAngeles"})
             Scenes::Register(city, content::kit::AddCanvases);
         RegisterTemplate("Interfaces/InGameInterface", content::kit::AddScreenTransitions);
@@ -175,6 +176,16 @@ TEST_F(MenusTest, TheRatingPopupComesOnceAndThenLessOften) {
         ASSERT_TRUE(RunUntil([] { return PressablePoint("ClosePlain") || PressablePoint("FreeRideButton"); }, 10));
         EXPECT_EQ(PressablePoint("ClosePlain").has_value(), offered) << entries << " starts";
     }
+}
+
+TEST_F(MenusTest, TheDailyRewardReminderOpensItsPopupOnce) {
+    Game().NotificationManager().SessionNotification = "DAILY_REWARD";
+    Loader().Load("Garage", "TitleScreenInterface", InterfaceLoadingType::UseLoadingScreen, "IntroBg");
+    ASSERT_TRUE(WaitFor("ClosePlain"));
+    EXPECT_NE(Loader().PopupCanvas()->FindChild("DailyRewardPopup"), nullptr);
+    Click("ClosePlain");
+    ASSERT_TRUE(WaitFor("FreeRideButton"));
+    EXPECT_EQ(Game().NotificationManager().SessionNotification, "");
 }
 
 TEST_F(MenusTest, TheGarageBarShowsTheBalanceAndTheRatingInItsMode) {
