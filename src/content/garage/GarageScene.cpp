@@ -105,7 +105,8 @@ void AddLights(GameObject& room) {
     }
 }
 
-void AddFloor(GameObject& room, GameObject& highQuality) {
+/// The floor, and the mirror in it and in the turntable's deck.
+void AddFloor(GameObject& room, GameObject& highQuality, GameObject& deck) {
     MeshBuilder floor;
     floor.SetColor(kFloor).SetGloss(0.7f).Disc({0, 0, 0}, kUp, kFloorRadius, 48);
     auto material = std::make_shared<Material>("ShowroomFloor", Shader::WetRoad);
@@ -113,30 +114,38 @@ void AddFloor(GameObject& room, GameObject& highQuality) {
     ground.AddComponent<MeshRenderer>(floor.Build(), material).castShadows = false;
 
     // The mirror, only for the finer presets.
-    GameObject& mirror = highQuality.CreateChild("FloorReflection");
+    GameObject& mirror = highQuality.CreateChild("FloorReflection", {0, kTurntableHeight, 0});
     auto& reflection = mirror.AddComponent<PlanarReflection>();
     reflection.farClip = 40;
-    reflection.resolution = 0.35f;
-    auto& caster = ground.AddComponent<PlanarReflectionCaster>();
-    caster.source = reflection;
-    caster.materials = {{.castReflection = true, .blur = 0.3f}};
+    reflection.resolution = 0.6f;
+    // Polished, not wet: no ripples.
+    for (GameObject* polished : {&ground, &deck}) {
+        auto& caster = polished->AddComponent<PlanarReflectionCaster>();
+        caster.source = reflection;
+        caster.materials = {{.castReflection = true, .blur = 0}};
+    }
 }
 
-void AddTurntable(GameObject& room) {
-    MeshBuilder deck;
-    deck.SetColor(kDeck).SetGloss(0.5f);
-    deck.Lathe({{kTurntableRadius, 0},
-                {kTurntableRadius, kTurntableHeight},
-                {kTurntableRadius, kTurntableHeight},
-                {0, kTurntableHeight}},
-               64, Shading::Flat);
+/// Returns its deck, which is polished to a mirror.
+GameObject& AddTurntable(GameObject& room) {
+    MeshBuilder side;
+    side.SetColor(kDeck).SetGloss(0.5f);
+    side.Lathe({{kTurntableRadius, 0}, {kTurntableRadius, kTurntableHeight}}, 64, Shading::Flat);
     // Brushed rings on the deck, and a lit edge that reads as the game's own yellow.
-    deck.SetColor(Color::Hex(0x363C49)).SetGloss(0.6f);
+    side.SetColor(Color::Hex(0x363C49)).SetGloss(0.6f);
     for (const float ring : {1.2f, 2.2f})
-        deck.Torus({0, kTurntableHeight, 0}, ring, 0.012f, 64, 4);
-    deck.SetColor(kTaxiYellow).SetEmission(1).SetGloss(0);
-    deck.Torus({0, kTurntableHeight * 0.55f, 0}, kTurntableRadius + 0.015f, 0.03f, 96, 6);
-    room.CreateChild("Turntable").AddComponent<MeshRenderer>(deck.Build(), Lit("Turntable", 0.3f)).castShadows = false;
+        side.Torus({0, kTurntableHeight, 0}, ring, 0.012f, 64, 4);
+    side.SetColor(kTaxiYellow).SetEmission(1).SetGloss(0);
+    side.Torus({0, kTurntableHeight * 0.55f, 0}, kTurntableRadius + 0.015f, 0.03f, 96, 6);
+    GameObject& turntable = room.CreateChild("Turntable");
+    turntable.AddComponent<MeshRenderer>(side.Build(), Lit("Turntable", 0.3f)).castShadows = false;
+
+    MeshBuilder top;
+    top.SetColor(kDeck).SetGloss(0.6f).Disc({0, kTurntableHeight, 0}, kUp, kTurntableRadius, 64);
+    GameObject& deck = turntable.CreateChild("Deck");
+    deck.AddComponent<MeshRenderer>(top.Build(), std::make_shared<Material>("TurntableDeck", Shader::WetRoad))
+        .castShadows = false;
+    return deck;
 }
 
 void AddWalls(GameObject& room, GameObject& lowQuality) {
@@ -227,8 +236,7 @@ void BuildGarageScene() {
 
     GameObject& lowQuality = room.CreateChild("LowQualityObjects");
     GameObject& highQuality = room.CreateChild("HighQualityObjects");
-    AddFloor(room, highQuality);
-    AddTurntable(room);
+    AddFloor(room, highQuality, AddTurntable(room));
     AddWalls(room, lowQuality);
 
     GameObject& holder = room.CreateChild("CarHolder", {0, kTurntableHeight, 0});

@@ -1,6 +1,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "game/catalogue/CarDealer.h"
+#include "game/core/settings/SettingsManager.h"
 #include "game/garage/GarageManager.h"
 #include "support/GameTest.h"
 #include "support/Snapshot.h"
@@ -46,6 +47,15 @@ TEST_F(ShowroomTest, ShowsTheCarLitAgainstADarkRoom) {
         captions.push_back(EnumName(car));
     }
     KeepPicture(ContactSheet(pictures, 2, captions), "showroom");
+}
+
+// From High up the floor mirrors the car; below, a wash of light stands in for it.
+TEST_F(ShowroomTest, TheFinerPresetsMirrorTheCarInTheFloor) {
+    for (const QualityLevel level : {QualityLevel::Low, QualityLevel::Ultra}) {
+        Game().SettingsManager().SetQualityLevel(level);
+        Garage().ChangeQualitySettings(level, false);
+        KeepPicture(Look(), "showroom-" + EnumName(level));
+    }
 }
 
 } // namespace
