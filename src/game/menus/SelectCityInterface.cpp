@@ -132,23 +132,29 @@ void SelectCityInterface::SelectableCity(bool val) {
                                  std::to_string(CityProperties::GetCityUnlockLevel(city)));
 
     const auto record = std::ranges::find(cityPictures, city, &CityPictures::city);
-    const std::pair<Ref<ui::Image>&, ui::Sprite> pictures[] = {
-        {bgImage, record != cityPictures.end() ? record->cityBg : ui::Sprite{}},
-        {sunsetImage, record != cityPictures.end() ? record->sunsetSunrise : ui::Sprite{}},
-        {middayImage, record != cityPictures.end() ? record->midday : ui::Sprite{}},
-        {nightImage, record != cityPictures.end() ? record->night : ui::Sprite{}}};
-    if (record != cityPictures.end()) {
+    const bool known = record != cityPictures.end();
+    if (known) {
         SetText(sunsetHourText, record->sunsetHour);
         SetText(middayHourText, record->middayHour);
         SetText(nightHourText, record->nightHour);
     }
-    for (const auto& [image, sprite] : pictures) {
-        if (!image)
+    struct Picture {
+        Ref<ui::Image>* image;
+        ui::Sprite CityPictures::*sprite;
+    };
+    const Picture pictures[] = {{&bgImage, &CityPictures::cityBg},
+                                {&sunsetImage, &CityPictures::sunsetSunrise},
+                                {&middayImage, &CityPictures::midday},
+                                {&nightImage, &CityPictures::night}};
+    for (const Picture& picture : pictures) {
+        ui::Image* image = picture.image->Get();
+        if (image == nullptr)
             continue;
-        if (record != cityPictures.end())
-            image->sprite = sprite;
+        if (known)
+            image->sprite = (*record).*picture.sprite;
         image->color = image->color.WithAlpha(val ? 1 : kLockedAlpha);
-        GameObject* holder = &image == &bgImage ? image->Owner().Parent() : &image->Owner();
+        // The large picture's button is its parent; the hour pictures are buttons themselves.
+        GameObject* holder = picture.image == &bgImage ? image->Owner().Parent() : &image->Owner();
         if (auto* button = holder ? holder->GetComponent<MyButton>() : nullptr)
             button->interactable = val;
     }

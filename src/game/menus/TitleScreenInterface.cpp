@@ -114,13 +114,13 @@ void TitleScreenInterface::CheckForNotifications() {
 void TitleScreenInterface::StartFPSCounter() {
     if (!fpsCounter) {
         fpsCounter = Owner().AddComponent<FpsCounter>();
-        fpsCounter->Init().StartCalculateFps();
+        fpsCounter->Init();
     }
 }
 
 void TitleScreenInterface::DestroyFpsCounter() {
     if (fpsCounter)
-        Destroy(fpsCounter.Get());
+        fpsCounter->DestroyInstance();
     fpsCounter = {};
 }
 

@@ -7,6 +7,7 @@
 #include "game/core/input/UserInputManager.h"
 #include "game/core/screens/AssetsLoaderManager.h"
 #include "game/core/screens/GenericPopup.h"
+#include "game/core/settings/FpsCounter.h"
 #include "game/core/state/GameStatusTracker.h"
 #include "game/menus/SelectCityInterface.h"
 #include "game/menus/TitleScreenInterface.h"
@@ -67,7 +68,13 @@ protected:
 };
 
 TEST_F(MenusTest, FreeRideLeadsToCitySelectionAndBack) {
-    ArriveAtCitySelection();
+    ArriveAtTitle();
+    // A first run measures the frame rate while the title waits, and stops when the player moves on.
+    EXPECT_NE(GameObject::FindComponent<FpsCounter>(), nullptr);
+    Click("FreeRideButton");
+    ASSERT_TRUE(WaitFor("NextCityButton"));
+    EXPECT_EQ(GameObject::FindComponent<FpsCounter>(), nullptr);
+    EXPECT_EQ(GameObject::Find("ObjectsForPerformanceTest"), nullptr);
     EXPECT_EQ(Status().gameType, GameType::FreeRide);
     EXPECT_EQ(ScreenName(), "SelectCityInterface");
     Click("BackButton");
