@@ -10,6 +10,7 @@
 #include "content/screens/platform/AdCards.h"
 #include "content/screens/platform/ProfileScreens.h"
 #include "content/screens/start/StartScreens.h"
+#include "content/sounds/Sounds.h"
 
 namespace fc::content {
 
@@ -33,6 +34,7 @@ void RegisterContent() {
     RegisterMenuScreens();
 
     // Sounds
+    RegisterSounds();
 }
 
 } // namespace fc::content
