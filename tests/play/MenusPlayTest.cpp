@@ -25,6 +25,8 @@ TEST_F(MenusPlayTest, TheTitleLeadsToCitySelectionAndBack) {
     state = Do("click BackButton; wait FreeRideButton; state");
     EXPECT_EQ(state["screen"], "TitleScreenInterface");
     EXPECT_EQ(state["faults"], 0);
+    EXPECT_EQ(state["missing"], Json::array()) << "every screen, picture and sound on the way is there";
+    EXPECT_EQ(state["car"]["name"], "CrownVicTaxi") << "the showroom has the player's car on its turntable";
 }
 
 } // namespace
