@@ -2,6 +2,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/effects/GlowEffect.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Resources.h"
 #include "engine/scene/Template.h"
 #include "game/vehicle/view/CarExteriorGraphics.h"
 #include "support/GameTest.h"
@@ -17,7 +18,8 @@ constexpr CarName kBroken = CarName::AudiA8;
 class GarageManagerTest : public GameTest {
 protected:
     void AddTestContent() override {
-        RegisterTemplate("CarExteriors/" + EnumName(kBroken) + "-Exterior", [](GameObject&) {});
+        Resources::Register<Template>("CarExteriors/" + EnumName(kBroken) + "-Exterior",
+                                      [] { return std::shared_ptr<Template>(); });
     }
 
     void SetUp() override {
