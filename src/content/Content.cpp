@@ -9,6 +9,7 @@
 #include "content/cities/CityScenes.h"
 #include "content/screens/hud/HudScreens.h"
 #include "content/cities/City.h"
+#include "content/screens/menus/MenuScreens.h"
 #include "content/screens/platform/AdCards.h"
 #include "content/screens/platform/ProfileScreens.h"
 #include "content/screens/start/StartScreens.h"
@@ -36,6 +37,7 @@ void RegisterContent() {
     RegisterHudScreens();
     RegisterAdCards();
     RegisterProfileScreens();
+    RegisterMenuScreens();
 
     // Sounds
     RegisterSounds();

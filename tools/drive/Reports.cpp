@@ -8,6 +8,7 @@
 #include "game/core/screens/AssetsLoaderManager.h"
 #include "game/core/screens/GenericPopup.h"
 #include "game/core/state/GameStatusTracker.h"
+#include "game/garage/GarageManager.h"
 #include "game/vehicle/Car.h"
 
 namespace fc::drive {
@@ -60,6 +61,12 @@ Json LevelState(const GameStatusTracker* status) {
             {"remote_cars", Json::array()}};
 }
 
+/// In the showroom, the car on show.
+Json ShowroomCar() {
+    const GarageManager* garage = GarageManager::Instance();
+    return garage && garage->ActiveCar() ? Json{{"name", EnumName(garage->CurrentCar())}} : Json();
+}
+
 } // namespace
 
 std::optional<std::string> OpenPopup() {
@@ -81,7 +88,7 @@ Json ReportState() {
             {"xp", status ? Json(status->TotalXP()) : Json()},
             {"missing", Resources::Missing()},
             {"faults", FaultCount()},
-            {"car", CarState()},
+            {"car", LevelManager::Instance() ? CarState() : ShowroomCar()},
             {"level", LevelState(status)},
             {"ride", nullptr}};
 }
