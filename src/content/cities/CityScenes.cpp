@@ -1,5 +1,6 @@
 #include "content/cities/CityScenes.h"
 
+#include "content/cities/buildings/CityBuildings.h"
 #include "content/cities/network/CityNetwork.h"
 #include "content/cities/plan/CityPlan.h"
 #include "content/screens/kit/Frames.h"
@@ -14,6 +15,7 @@ void BuildCityScene(GameCities city) {
     const CityPlan& plan = GetCityPlan(EnumName(city));
     kit::AddCanvases();
     const CityObjects objects = BuildCityNetwork(plan);
+    buildings::BuildCityBuildings(plan);
     objects.level->AddComponent<LevelManager>().startPositions = objects.startPositions;
 }
 

@@ -1,0 +1,181 @@
+#include "content/cities/buildings/Edges.h"
+
+#include "content/cities/buildings/Masses.h"
+#include "engine/core/Random.h"
+
+#include <cmath>
+
+namespace fc::content::buildings {
+namespace {
+
+constexpr float kSeaLevelMetres = -0.25f;
+constexpr float kQuayWaterMetres = -1.2f;
+constexpr float kSeaReachMetres = 4000.0f;
+/// The ground beyond the rim reaches this far, where the fog has long hidden it.
+constexpr float kLandReachMetres = 1500.0f;
+constexpr float kWaterGloss = 0.75f;
+/// Past the sand's wall the beach slopes into the sea over this much.
+constexpr float kShoreMetres = 30.0f;
+constexpr float kHillStepMetres = 45.0f;
+
+Vec2 Outwards(const RimSegment& segment) {
+    return RightOf(Normalized(segment.to - segment.from));
+}
+
+/// The outward direction at each end of a segment, halfway between its neighbours', so that bands meet at corners.
+struct Ends {
+    Vec2 from, to;
+};
+
+Ends EndsOf(const std::vector<RimSegment>& rim, size_t i) {
+    const size_t count = rim.size();
+    const Vec2 before = Outwards(rim[(i + count - 1) % count]), here = Outwards(rim[i]),
+               after = Outwards(rim[(i + 1) % count]);
+    const auto bisect = [&](Vec2 other) { return (here + other) / std::max(0.2f, 1 + Dot(here, other)); };
+    return {bisect(before), bisect(after)};
+}
+
+/// A strip between two distances out from a segment, each with its own height.
+void AddBand(MeshBuilder& builder, const RimSegment& segment, Ends ends, float fromDistance, float toDistance,
+             float fromHeight, float toHeight) {
+    // Seen from above with the outside at the top, rows run from `to` to `from`, and the farther row lies above.
+    builder.Grid({{FromPlan(segment.to + ends.to * fromDistance, fromHeight),
+                   FromPlan(segment.from + ends.from * fromDistance, fromHeight)},
+                  {FromPlan(segment.to + ends.to * toDistance, toHeight),
+                   FromPlan(segment.from + ends.from * toDistance, toHeight)}},
+                 Shading::Flat);
+}
+
+void AddSea(MeshBuilder& builder, const RimSegment& segment, Ends ends, float from, const CityStyle& style,
+            float level) {
+    builder.SetColor(style.water).SetGloss(kWaterGloss);
+    AddBand(builder, segment, ends, from, kSeaReachMetres, level, level);
+    builder.SetGloss(0);
+}
+
+/// Hills that rise from the edge of the map to a ridge, in the colours of dry grass and rock.
+void AddHills(MeshBuilder& builder, const RimSegment& segment, Ends ends, const CityStyle& style, Rng& rng) {
+    constexpr float kDistances[] = {0, 60, 180, 380, 650, 1000};
+    constexpr float kHeights[] = {kKerbHeightMetres, 4, 30, 95, 150, 110};
+    const float length = Distance(segment.from, segment.to);
+    const int steps = std::max(1, static_cast<int>(length / kHillStepMetres));
+    const float phase = rng.Range(0.0f, 10.0f);
+    std::vector<MeshBuilder::Points> rows;
+    for (int ring = 0; ring < std::ssize(kDistances); ++ring) {
+        MeshBuilder::Points row;
+        for (int step = steps; step >= 0; --step) {
+            const float t = static_cast<float>(step) / static_cast<float>(steps);
+            const Vec2 along = Lerp(segment.from, segment.to, t);
+            const Vec2 out = Normalized(Lerp(ends.from, ends.to, t)) * Lerp(Length(ends.from), Length(ends.to), t);
+            const float swell = 0.65f + 0.35f * std::sin(phase + t * length / 170.0f + ring * 1.3f) +
+                                0.15f * std::sin(phase * 2 + t * length / 61.0f);
+            const float height = ring == 0 ? kHeights[0] : kHeights[ring] * swell;
+            row.push_back(FromPlan(along + out * kDistances[ring], height));
+        }
+        rows.push_back(std::move(row));
+    }
+    const MeshBuilder::Mark mark = builder.Here();
+    builder.SetColor(kWhite).Grid(rows, Shading::Smooth);
+    const Color dry = Lerp(style.lawn, style.far, 0.6f), rock = style.far.Scaled(0.85f).WithAlpha(1);
+    builder.Modify(mark, [&](Vertex& vertex) {
+        const float height = vertex.position.y;
+        vertex.color = height < 20 ? Lerp(style.lawn, dry, height / 20) : Lerp(dry, rock, (height - 20) / 120);
+    });
+}
+
+/// A row of buildings facing the outermost street from beyond it.
+void AddRimBuildings(const RimSegment& segment, const Polygon& rimLine, const LotRule& rule, const CityStyle& style,
+                     CityMeshes& meshes, std::vector<Polygon>& placed, Rng& rng) {
+    // Walking the segment backwards puts its outside on the left, where lots are raised.
+    const Vec2 a = segment.to, b = segment.from;
+    const float length = Distance(a, b);
+    const Vec2 along = Normalized(b - a), inwards = -RightOf(along);
+    float t = 0;
+    while (t + rule.minWidth <= length) {
+        const float width = std::min(rng.Range(rule.minWidth, rule.maxWidth), length - t);
+        const Vec2 front = a + inwards * rule.setback;
+        const Lot lot{{front + along * (t + rule.gap / 2), front + along * (t + width - rule.gap / 2),
+                       front + along * (t + width - rule.gap / 2) + inwards * rule.depth,
+                       front + along * (t + rule.gap / 2) + inwards * rule.depth}};
+        const Polygon outline(lot.corners.begin(), lot.corners.end());
+        const auto touchesTheCity = [&](Vec2 corner) {
+            return Contains(rimLine, Lerp(corner, (lot.corners[0] + lot.corners[2]) / 2.0f, 0.02f));
+        };
+        if (std::ranges::none_of(outline, touchesTheCity) &&
+            std::ranges::none_of(rimLine, [&](Vec2 point) { return Contains(outline, point); }) &&
+            std::ranges::none_of(placed, [&](const Polygon& other) { return Overlap(outline, other); })) {
+            placed.push_back(outline);
+            const Mass mass = RaiseMass(lot, rule, style, rng);
+            ForBoth(meshes, (lot.corners[0] + lot.corners[2]) / 2.0f,
+                    [&](MeshBuilder& builder, Detail detail) { DressMass(mass, style, builder, detail); });
+            AddMassSolids(mass, meshes);
+        }
+        t += width;
+    }
+}
+
+/// Blocks of a city that goes on, seen only from afar.
+void AddFarCity(MeshBuilder& backdrop, const RimSegment& segment, Ends ends, const CityStyle& style,
+                const LotRule& rule, Rng& rng) {
+    const float length = Distance(segment.from, segment.to);
+    const Vec2 along = Normalized(segment.to - segment.from);
+    for (float distance = 60; distance < 700; distance += rng.Range(40.0f, 70.0f)) {
+        for (float t = rng.Range(0.0f, 30.0f); t < length; t += rng.Range(35.0f, 80.0f)) {
+            const float share = t / length;
+            const Vec2 out = Lerp(ends.from, ends.to, share);
+            const Vec2 centre = Lerp(segment.from, segment.to, share) + out * distance;
+            const BuildingKind& kind = rng.Pick(rule.kinds);
+            const int floors = rng.Range(kind.minFloors, kind.maxFloors + 1);
+            const float top = style.groundStoreyMetres + static_cast<float>(floors - 1) * style.storeyMetres;
+            backdrop.SetColor(rng.Pick(kind.walls));
+            AddBlock(backdrop, Rectangle(centre, along, {rng.Range(18.0f, 34.0f), rng.Range(14.0f, 28.0f)}), 0, top,
+                     kind.facade, static_cast<float>(floors));
+        }
+    }
+}
+
+} // namespace
+
+void BuildEdges(const CityPlan& plan, const CityStyle& style, CityMeshes& meshes) {
+    Rng rng(plan.seed * 104729u + 5);
+    std::vector<Polygon> placed;
+    MeshBuilder& scenery = meshes.Scenery();
+    Polygon rimLine;
+    for (const RimSegment& segment : plan.rim)
+        rimLine.push_back(segment.from);
+    for (size_t i = 0; i < plan.rim.size(); ++i) {
+        const RimSegment& segment = plan.rim[i];
+        const Ends ends = EndsOf(plan.rim, i);
+        scenery.SetLayer(static_cast<int>(Facade::Plain)).SetGloss(0);
+        switch (segment.use) {
+            case LandUse::Beach: {
+                const float wall = segment.reach + 5;
+                scenery.SetColor(style.sand);
+                AddBand(scenery, segment, ends, 0, wall, kKerbHeightMetres, kKerbHeightMetres);
+                AddBand(scenery, segment, ends, wall, wall + kShoreMetres, kKerbHeightMetres, kSeaLevelMetres - 0.4f);
+                AddSea(scenery, segment, ends, wall + kShoreMetres * 0.6f, style, kSeaLevelMetres);
+                break;
+            }
+            case LandUse::Water: {
+                scenery.SetColor(style.paving.Scaled(0.75f).WithAlpha(1));
+                AddBand(scenery, segment, ends, 0, 0.01f, kKerbHeightMetres, kQuayWaterMetres - 0.3f);
+                AddSea(scenery, segment, ends, 0, style, kQuayWaterMetres);
+                break;
+            }
+            case LandUse::Hills: AddHills(scenery, segment, ends, style, rng); break;
+            default: {
+                scenery.SetColor(segment.use == LandUse::Park || segment.use == LandUse::Ruins ? style.lawn
+                                                                                               : style.ground);
+                AddBand(scenery, segment, ends, 0, kLandReachMetres, kKerbHeightMetres, kKerbHeightMetres - 0.5f);
+                const LotRule& rule = style.RuleFor(segment.use);
+                if (!rule.kinds.empty()) {
+                    AddRimBuildings(segment, rimLine, rule, style, meshes, placed, rng);
+                    AddFarCity(meshes.Backdrop(), segment, ends, style, rule, rng);
+                }
+                break;
+            }
+        }
+    }
+}
+
+} // namespace fc::content::buildings

@@ -1,0 +1,255 @@
+#include "content/cities/buildings/Facades.h"
+
+#include "engine/core/Random.h"
+#include "engine/render/Material.h"
+#include "engine/render/Texture.h"
+#include "engine/render/texture/Painter.h"
+#include "engine/scene/Resources.h"
+
+#include <array>
+#include <functional>
+
+namespace fc::content::buildings {
+namespace {
+
+constexpr int kCellPixels = 64;
+constexpr int kLayerPixels = kCellPixels * kCellsPerLayer;
+/// Glass adds this to the gloss of the wall around it.
+constexpr float kGlassGloss = 0.55f;
+/// The share of windows that are lit at night.
+constexpr float kLitShare = 0.42f;
+
+constexpr Color kGlass = Color::Hex(0x3A4A5C);
+constexpr Color kGlassTop = Color::Hex(0x7E95AA);
+constexpr Color kFrame = Color::Hex(0xE8E4DA);
+constexpr Color kWarmLight = Color::Hex(0xFFD89A);
+constexpr Color kCoolLight = Color::Hex(0xCFE3FF);
+constexpr Color kShopLight = Color::Hex(0xFFE9C2);
+
+/// A window in one cell, in pixels of the cell.
+struct Pane {
+    float x, y, width, height;
+    bool shop = false;
+};
+
+/// Paints one layer: `wall` draws the opaque wall of a cell, `panes` lists its windows.
+struct LayerArt {
+    std::function<void(Painter&, float x, float y, Rng&)> wall;
+    std::function<std::vector<Pane>(int column, int row, Rng&)> panes;
+};
+
+void PaintGlass(Painter& painter, const Pane& pane) {
+    painter.SetReplace(true)
+        .SetLinearGradient({0, pane.y}, {0, pane.y + pane.height},
+                           {{0, kGlassTop.WithAlpha(0)}, {1, kGlass.WithAlpha(0)}})
+        .Rect(pane.x, pane.y, pane.width, pane.height)
+        .Fill()
+        .SetReplace(false);
+}
+
+/// Opaque pixels are multiplied by the vertex colour, so walls are painted in greys.
+void Shade(Painter& painter, float x, float y, float width, float height, float grey) {
+    painter.SetColor({grey, grey, grey, 1}).Rect(x, y, width, height).Fill();
+}
+
+std::vector<Pane> Single(float x, float y, float width, float height) {
+    return {{x, y, width, height}};
+}
+
+const std::array<LayerArt, static_cast<int>(Facade::Count)>& Arts() {
+    static const std::array<LayerArt, static_cast<int>(Facade::Count)> arts{{
+        // Plain.
+        {[](Painter&, float, float, Rng&) {}, [](int, int, Rng&) { return std::vector<Pane>{}; }},
+        // Shop: a fascia above a window with a door.
+        {[](Painter& p, float x, float y, Rng&) {
+             Shade(p, x, y, 64, 13, 0.72f);
+             Shade(p, x, y + 13, 64, 2, 0.55f);
+             Shade(p, x + 1, y + 58, 62, 6, 0.62f);
+         },
+         [](int column, int, Rng&) {
+             if (column % 3 == 2)
+                 return std::vector<Pane>{{8, 20, 22, 44, true}, {34, 20, 24, 34, true}};
+             return std::vector<Pane>{{5, 20, 54, 36, true}};
+         }},
+        // Deco: a ribbon window under a shadowed eyebrow, and a pale band.
+        {[](Painter& p, float x, float y, Rng&) {
+             Shade(p, x, y + 16, 64, 4, 0.62f);
+             Shade(p, x, y + 20, 64, 2, 0.8f);
+             Shade(p, x, y + 52, 64, 6, 1.08f);
+         },
+         [](int column, int, Rng&) { return Single(column % 2 ? 0 : 6, 24, column % 2 ? 58 : 58, 22); }},
+        // Shutters: tall windows; some shutters closed.
+        {[](Painter& p, float x, float y, Rng&) {
+             Shade(p, x + 14, y + 52, 36, 4, 1.1f);
+             Shade(p, x + 18, y + 8, 28, 3, 0.85f);
+         },
+         [](int, int, Rng& rng) {
+             std::vector<Pane> panes = Single(24, 12, 16, 40);
+             if (rng.Chance(0.3f))
+                 panes.front().width = 0;
+             return panes;
+         }},
+        // Brick: coursed, with a stone lintel and sill round each window.
+        {[](Painter& p, float x, float y, Rng& rng) {
+             for (int course = 0; course < 16; ++course) {
+                 const float row = y + static_cast<float>(course) * 4;
+                 Shade(p, x, row + 3, 64, 1, 0.82f);
+                 for (float joint = static_cast<float>(course % 2) * 4; joint < 64; joint += 8)
+                     Shade(p, x + joint, row, 1, 3, 0.86f);
+                 Shade(p, x + rng.Range(0.0f, 56.0f), row, 8, 3, rng.Range(0.9f, 1.08f));
+             }
+             Shade(p, x + 14, y + 6, 36, 5, 1.45f);
+             Shade(p, x + 14, y + 50, 36, 4, 1.45f);
+         },
+         [](int, int, Rng&) { return Single(18, 11, 28, 39); }},
+        // Stone: pilasters and paired windows.
+        {[](Painter& p, float x, float y, Rng&) {
+             Shade(p, x, y, 6, 64, 1.12f);
+             Shade(p, x + 58, y, 6, 64, 0.88f);
+             Shade(p, x, y + 58, 64, 6, 0.92f);
+         },
+         [](int, int, Rng&) {
+             return std::vector<Pane>{{12, 10, 17, 42}, {35, 10, 17, 42}};
+         }},
+        // Glass: a curtain wall with thin mullions and a spandrel at each floor.
+        {[](Painter& p, float x, float y, Rng&) {
+             Shade(p, x, y + 54, 64, 10, 0.9f);
+             Shade(p, x, y, 3, 64, 1.1f);
+             Shade(p, x + 32, y, 2, 54, 1.1f);
+         },
+         [](int, int, Rng&) {
+             return std::vector<Pane>{{3, 0, 29, 54}, {34, 0, 30, 54}};
+         }},
+        // Stucco: small windows with deep reveals; some bays are blank.
+        {[](Painter& p, float x, float y, Rng&) { Shade(p, x + 20, y + 46, 26, 3, 0.8f); },
+         [](int column, int row, Rng& rng) {
+             if ((column + row) % 3 == 0 && rng.Chance(0.6f))
+                 return std::vector<Pane>{};
+             return Single(20, 18, 26, 28);
+         }},
+        // Office: window bands with a mullion in each bay.
+        {[](Painter& p, float x, float y, Rng&) {
+             Shade(p, x, y + 44, 64, 20, 1.0f);
+             Shade(p, x, y + 44, 64, 2, 0.75f);
+         },
+         [](int, int, Rng&) {
+             return std::vector<Pane>{{0, 6, 31, 38}, {33, 6, 31, 38}};
+         }},
+        // Balcony: white slabs with a rail, glass behind.
+        {[](Painter& p, float x, float y, Rng&) {
+             Shade(p, x, y + 50, 64, 8, 1.15f);
+             Shade(p, x, y + 58, 64, 3, 0.7f);
+             Shade(p, x, y + 40, 64, 2, 1.05f);
+         },
+         [](int, int, Rng&) {
+             return std::vector<Pane>{{2, 0, 60, 40}, {2, 42, 60, 8}};
+         }},
+        // Garage: ribbed roller doors under a fascia.
+        {[](Painter& p, float x, float y, Rng&) {
+             Shade(p, x, y, 64, 12, 0.7f);
+             for (float rib = 16; rib < 64; rib += 4)
+                 Shade(p, x + 5, y + rib, 54, 1.5f, 0.7f);
+             Shade(p, x + 3, y + 12, 2, 52, 0.5f);
+             Shade(p, x + 59, y + 12, 2, 52, 0.5f);
+         },
+         [](int, int, Rng&) { return std::vector<Pane>{}; }},
+        // Signs are painted by PaintSigns.
+        {[](Painter&, float, float, Rng&) {}, [](int, int, Rng&) { return std::vector<Pane>{}; }},
+    }};
+    return arts;
+}
+
+struct Sign {
+    const char* text;
+    Color board;
+    Color letters;
+};
+/// Our own brands: a fuel chain, a garage and a car wash, and the neon of hotels and bars.
+constexpr Sign kSigns[] = {
+    {"SUNPUMP", Color::Hex(0xD8342C), Color::Hex(0xFFF3D6)},
+    {"AXLEWORKS", Color::Hex(0x1F4E9C), Color::Hex(0xFFD23F)},
+    {"BUBBLEBAY", Color::Hex(0x16A3B8), Color::Hex(0xFFFFFF)},
+    {"PARADISO", Color::Hex(0x2A1840), Color::Hex(0xFF5FC8)},
+};
+
+void PaintSigns(Painter& colour, Painter& glow) {
+    for (int row = 0; row < std::ssize(kSigns); ++row) {
+        const Sign& sign = kSigns[row];
+        const float top = static_cast<float>(row * kCellPixels);
+        colour.SetReplace(true).SetColor(sign.board.WithAlpha(0)).Rect(0, top, kLayerPixels, kCellPixels).Fill();
+        colour.SetColor(sign.letters.WithAlpha(0))
+            .Text(sign.text, {kLayerPixels / 2.0f, top + kCellPixels / 2.0f}, 40, Painter::Align::Centre, true,
+                  kLayerPixels - 16)
+            .Fill()
+            .SetReplace(false);
+        glow.SetColor(sign.board.Scaled(0.35f).WithAlpha(0.2f)).Rect(0, top, kLayerPixels, kCellPixels).Fill();
+        glow.SetColor(sign.letters.WithAlpha(0.2f))
+            .Text(sign.text, {kLayerPixels / 2.0f, top + kCellPixels / 2.0f}, 40, Painter::Align::Centre, true,
+                  kLayerPixels - 16)
+            .Fill();
+    }
+}
+
+std::pair<Bitmap, Bitmap> PaintLayer(Facade facade) {
+    Painter colour(kLayerPixels, kLayerPixels, kWhite);
+    Painter glow(kLayerPixels, kLayerPixels, kClear);
+    if (facade == Facade::Signs) {
+        PaintSigns(colour, glow);
+        return {colour.ToBitmap(), glow.ToBitmap()};
+    }
+    const LayerArt& art = Arts()[static_cast<int>(facade)];
+    Rng rng(static_cast<std::uint64_t>(facade) * 7919 + 17);
+    for (int row = 0; row < kCellsPerLayer; ++row) {
+        for (int column = 0; column < kCellsPerLayer; ++column) {
+            const float x = static_cast<float>(column * kCellPixels), y = static_cast<float>(row * kCellPixels);
+            art.wall(colour, x, y, rng);
+            for (Pane pane : art.panes(column, row, rng)) {
+                if (pane.width <= 0)
+                    continue;
+                pane.x += x;
+                pane.y += y;
+                if (facade == Facade::Shutters) {
+                    const Color green = Color::Hex(rng.Chance(0.5f) ? 0x3F6B45 : 0x5B7A3A).WithAlpha(0);
+                    colour.SetReplace(true).SetColor(green);
+                    colour.Rect(pane.x - 9, pane.y, 8, pane.height)
+                        .Rect(pane.x + pane.width + 1, pane.y, 8, pane.height);
+                    colour.Fill().SetReplace(false);
+                }
+                colour.SetReplace(true)
+                    .SetColor(kFrame.WithAlpha(0))
+                    .Rect(pane.x - 1, pane.y - 1, pane.width + 2, pane.height + 2)
+                    .Fill();
+                PaintGlass(colour, {pane.x + 1, pane.y + 1, pane.width - 2, pane.height - 2});
+                const bool lit = pane.shop || rng.Chance(kLitShare);
+                const Color light = pane.shop ? kShopLight : rng.Chance(0.7f) ? kWarmLight : kCoolLight;
+                const float strength = pane.shop ? 1.0f : rng.Range(0.55f, 1.0f);
+                glow.SetReplace(true)
+                    .SetColor(lit ? light.Scaled(strength).WithAlpha(kGlassGloss) : kBlack.WithAlpha(kGlassGloss))
+                    .Rect(pane.x, pane.y, pane.width, pane.height)
+                    .Fill()
+                    .SetReplace(false);
+            }
+        }
+    }
+    return {colour.ToBitmap(), glow.ToBitmap()};
+}
+
+} // namespace
+
+std::shared_ptr<Material> BuildingMaterial() {
+    return Resources::Cached<Material>("Buildings", [] {
+        std::vector<Bitmap> colours, glows;
+        for (int layer = 0; layer < static_cast<int>(Facade::Count); ++layer) {
+            auto [colour, glow] = PaintLayer(static_cast<Facade>(layer));
+            colours.push_back(std::move(colour));
+            glows.push_back(std::move(glow));
+        }
+        Material material("Buildings");
+        material.SetTexture(property::kMainTexture, std::make_shared<Texture>(std::move(colours)));
+        material.SetTexture(property::kGlowTexture, std::make_shared<Texture>(std::move(glows)));
+        material.SetFloat(property::kGlowStrength, 0);
+        return material;
+    });
+}
+
+} // namespace fc::content::buildings

@@ -1,0 +1,314 @@
+#include "content/cities/buildings/Masses.h"
+
+#include "engine/core/Random.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace fc::content::buildings {
+namespace {
+
+constexpr float kCorniceMetres = 0.8f;
+constexpr float kCorniceOverhangMetres = 0.35f;
+constexpr float kEavesMetres = 0.55f;
+constexpr float kShopBayMetres = 4.6f;
+constexpr float kAwningReachMetres = 1.5f;
+/// Tiled roofs rise this much for each metre from the eaves to the ridge.
+constexpr float kRoofPitch = 0.45f;
+
+constexpr Color kTankWood = Color::Hex(0x7A5A3F);
+constexpr Color kPlant = Color::Hex(0x9A9C9E);
+constexpr Color kPole = Color::Hex(0x5D6166);
+constexpr Color kAwnings[] = {Color::Hex(0x1F6B4F), Color::Hex(0x9E2B2B), Color::Hex(0x23385E), Color::Hex(0xC7772E),
+                              Color::Hex(0x5B2C5E)};
+constexpr Color kNeons[] = {Color::Hex(0xFF4FB8), Color::Hex(0x38E8F0), Color::Hex(0xB6FF5C), Color::Hex(0xFFB347)};
+/// Neon is dim by day and glows at night, when the material's glow strength is raised.
+constexpr float kNeonGlow = 0.55f;
+
+Vec2 Centre(const Polygon& outline) {
+    Vec2 centre{0};
+    for (const Vec2& point : outline)
+        centre += point / static_cast<float>(outline.size());
+    return centre;
+}
+
+float ShorterSide(const Polygon& outline) {
+    return std::min(Distance(outline[0], outline[1]), Distance(outline[1], outline[2]));
+}
+
+Color Varied(Color colour, Rng& rng, float amount) {
+    return colour.Scaled(1 + rng.Range(-amount, amount)).WithAlpha(1);
+}
+
+/// Near the ground walls are darker: the occlusion of the street, baked into the vertex colour.
+void DarkenLow(MeshBuilder& builder, MeshBuilder::Mark since) {
+    builder.Modify(since, [](Vertex& vertex) {
+        const float share = 0.72f + 0.28f * Clamp01(vertex.position.y / 9.0f);
+        vertex.color = vertex.color.Scaled(share).WithAlpha(vertex.color.a);
+    });
+}
+
+void AddHippedRoof(MeshBuilder& builder, Polygon eaves, float height, Color colour) {
+    if (Distance(eaves[0], eaves[1]) < Distance(eaves[1], eaves[2]))
+        std::rotate(eaves.begin(), eaves.begin() + 1, eaves.end());
+    const float halfSpan = Distance(eaves[1], eaves[2]) / 2;
+    const Vec2 along = Normalized(eaves[1] - eaves[0]);
+    const Vec2 r0 = (eaves[0] + eaves[3]) / 2.0f + along * halfSpan;
+    const Vec2 r1 = (eaves[1] + eaves[2]) / 2.0f - along * halfSpan;
+    const float ridge = height + halfSpan * kRoofPitch;
+    const auto at = [&](Vec2 point, float y) { return FromPlan(point, y); };
+    const Vec3 up = kUp * 100.0f;
+    const auto towards = [&](std::initializer_list<Vec2> corners) {
+        Vec2 middle{0};
+        for (const Vec2& corner : corners)
+            middle += corner / static_cast<float>(corners.size());
+        return FromPlan(middle + (middle - Centre(eaves)) * 4.0f, ridge) + up;
+    };
+    builder.SetColor(colour).SetLayer(static_cast<int>(Facade::Plain));
+    builder.Polygon({at(eaves[0], height), at(eaves[1], height), at(r1, ridge), at(r0, ridge)},
+                    towards({eaves[0], eaves[1]}));
+    builder.Polygon({at(eaves[1], height), at(eaves[2], height), at(r1, ridge)}, towards({eaves[1], eaves[2]}));
+    builder.Polygon({at(eaves[2], height), at(eaves[3], height), at(r0, ridge), at(r1, ridge)},
+                    towards({eaves[2], eaves[3]}));
+    builder.Polygon({at(eaves[3], height), at(eaves[0], height), at(r0, ridge)}, towards({eaves[3], eaves[0]}));
+    // The underside of the eaves, so that the roof does not look like paper from the street.
+    builder.SetColor(colour.Scaled(0.55f).WithAlpha(1)).Floor(eaves, height - 0.02f);
+}
+
+void AddWaterTank(MeshBuilder& builder, Vec2 at, float roof) {
+    const Vec3 base = FromPlan(at, roof);
+    builder.SetColor(kPole).Cylinder(base, base + kUp * 1.8f, 0.9f, 0.9f, 4, Shading::Flat);
+    builder.SetColor(kTankWood).Cylinder(base + kUp * 1.8f, base + kUp * 4.4f, 1.5f, 1.5f, 8, Shading::Flat);
+    builder.Cylinder(base + kUp * 4.4f, base + kUp * 5.5f, 1.6f, 0.08f, 8, Shading::Flat);
+}
+
+void AddBillboard(MeshBuilder& builder, Vec2 centre, Vec2 along, float roof, int row) {
+    const Vec2 outwards = RightOf(along);
+    constexpr float kWidth = 9, kHeight = 3.6f, kLift = 2.4f;
+    builder.SetColor(kPole).SetLayer(static_cast<int>(Facade::Plain));
+    for (const float side : {-0.3f, 0.3f}) {
+        const Vec2 foot = centre + along * (side * kWidth);
+        builder.Cylinder(FromPlan(foot, roof), FromPlan(foot, roof + kLift + kHeight / 2), 0.15f, 0.15f, 4,
+                         Shading::Flat);
+    }
+    builder.Push();
+    builder.Extrude({FromPlan(centre - along * (kWidth / 2), roof + kLift),
+                     FromPlan(centre + along * (kWidth / 2), roof + kLift),
+                     FromPlan(centre + along * (kWidth / 2), roof + kLift + kHeight),
+                     FromPlan(centre - along * (kWidth / 2), roof + kLift + kHeight)},
+                    FromPlan(-outwards * 0.25f));
+    builder.Pop();
+    const Vec2 face = centre + outwards * 0.02f;
+    const auto corner = [&](float x, float y) { return FromPlan(face + along * x, roof + kLift + y); };
+    const float top = static_cast<float>(row) * kCell;
+    builder.SetColor(kWhite).SetLayer(static_cast<int>(Facade::Signs));
+    builder.Quad(corner(-kWidth / 2 + 0.2f, 0.2f), corner(-kWidth / 2 + 0.2f, kHeight - 0.2f),
+                 corner(kWidth / 2 - 0.2f, kHeight - 0.2f), corner(kWidth / 2 - 0.2f, 0.2f), {0, top},
+                 {1, top + kCell});
+}
+
+void AddAwning(MeshBuilder& builder, Vec2 from, Vec2 to, float height, Color colour) {
+    const Vec2 along = Normalized(to - from);
+    const Vec2 out = RightOf(along);
+    const Vec2 a = from + along * 0.4f, b = to - along * 0.4f;
+    builder.SetColor(colour).SetLayer(static_cast<int>(Facade::Plain));
+    builder.Extrude({FromPlan(a, height), FromPlan(a + out * kAwningReachMetres, height - 0.7f),
+                     FromPlan(a + out * kAwningReachMetres, height - 0.95f), FromPlan(a, height - 0.3f)},
+                    FromPlan(b - a));
+}
+
+void AddRoofPlant(MeshBuilder& builder, const Polygon& roof, float height, Rng& rng, int count) {
+    const Polygon inner = Grown(roof, -2.0f);
+    if (SignedArea(inner) < 12)
+        return;
+    builder.SetColor(kPlant).SetLayer(static_cast<int>(Facade::Plain));
+    for (int i = 0; i < count; ++i) {
+        const Vec2 at = Lerp(Lerp(inner[0], inner[1], rng.Value()), Lerp(inner[3], inner[2], rng.Value()), rng.Value());
+        const Vec3 size{rng.Range(1.2f, 2.6f), rng.Range(0.9f, 2.4f), rng.Range(1.2f, 2.6f)};
+        builder.Box(FromPlan(at, height + size.y / 2), size);
+    }
+}
+
+struct Tiers {
+    std::vector<Polygon> outlines;
+    std::vector<float> tops;
+};
+
+/// The outlines of a tower that steps in as it rises; one tier for other roofs.
+Tiers TiersOf(const Mass& mass) {
+    const Polygon base(mass.lot.corners.begin(), mass.lot.corners.end());
+    if (mass.kind->roof != Roof::Setback)
+        return {{base}, {mass.height}};
+    const float step = ShorterSide(base) * 0.13f;
+    return {{base, Grown(base, -step), Grown(base, -2 * step)}, {mass.height * 0.55f, mass.height * 0.8f, mass.height}};
+}
+
+} // namespace
+
+Polygon Grown(const Polygon& outline, float metres) {
+    Polygon grown;
+    const size_t count = outline.size();
+    for (size_t i = 0; i < count; ++i) {
+        const Vec2 before = outline[(i + count - 1) % count], here = outline[i], after = outline[(i + 1) % count];
+        const Vec2 n1 = RightOf(Normalized(here - before)), n2 = RightOf(Normalized(after - here));
+        grown.push_back(here + (n1 + n2) * (metres / std::max(0.2f, 1 + Dot(n1, n2))));
+    }
+    return grown;
+}
+
+Polygon Rectangle(Vec2 centre, Vec2 along, Vec2 size) {
+    const Vec2 x = along * (size.x / 2), y = -RightOf(along) * (size.y / 2);
+    return {centre - x - y, centre + x - y, centre + x + y, centre - x + y};
+}
+
+void AddWalls(MeshBuilder& builder, const Polygon& outline, float bottom, float top, Facade facade, float floors,
+              float firstRow, float bayMetres) {
+    const MeshBuilder::Mark mark = builder.Here();
+    builder.SetLayer(static_cast<int>(facade));
+    const float vTop = firstRow * kCell, vBottom = (firstRow + floors) * kCell;
+    float u = 0;
+    for (size_t i = 0; i < outline.size(); ++i) {
+        const Vec2 a = outline[i], b = outline[(i + 1) % outline.size()];
+        const float bays = std::max(1.0f, std::round(Distance(a, b) / bayMetres));
+        builder.Quad(FromPlan(a, bottom), FromPlan(a, top), FromPlan(b, top), FromPlan(b, bottom), {u, vTop},
+                     {u + bays * kCell, vBottom});
+        u += bays * kCell;
+    }
+    DarkenLow(builder, mark);
+}
+
+void AddLid(MeshBuilder& builder, const Polygon& outline, float height) {
+    builder.SetLayer(static_cast<int>(Facade::Plain)).Floor(outline, height);
+}
+
+void AddBlock(MeshBuilder& builder, const Polygon& outline, float bottom, float top, Facade facade, float floors) {
+    AddWalls(builder, outline, bottom, top, facade, floors);
+    AddLid(builder, outline, top);
+}
+
+Mass RaiseMass(const Lot& lot, const LotRule& rule, const CityStyle& style, Rng& rng) {
+    float total = 0;
+    for (const BuildingKind& kind : rule.kinds)
+        total += kind.weight;
+    float pick = rng.Range(0.0f, total);
+    const BuildingKind* kind = &rule.kinds.back();
+    for (const BuildingKind& candidate : rule.kinds) {
+        if ((pick -= candidate.weight) < 0) {
+            kind = &candidate;
+            break;
+        }
+    }
+    Mass mass{.lot = lot, .kind = kind, .wall = Varied(rng.Pick(kind->walls), rng, 0.05f)};
+    mass.floors = rng.Range(kind->minFloors, kind->maxFloors + 1);
+    if (!lot.onStreet)
+        mass.floors = std::max(1, mass.floors * 2 / 3);
+    mass.height = style.groundStoreyMetres + static_cast<float>(mass.floors - 1) * style.storeyMetres;
+    mass.seed = rng.Next();
+    return mass;
+}
+
+void DressMass(const Mass& mass, const CityStyle& style, MeshBuilder& builder, Detail detail) {
+    Rng rng(mass.seed);
+    const BuildingKind& kind = *mass.kind;
+    const Polygon base(mass.lot.corners.begin(), mass.lot.corners.end());
+    const bool near = detail == Detail::Near;
+    const float ground = mass.floors > 1 ? style.groundStoreyMetres : mass.height;
+    const float row = static_cast<float>(rng.Range(0, kCellsPerLayer));
+    const Facade shop = mass.lot.onStreet ? kind.ground : kind.facade;
+
+    builder.SetColor(mass.wall).SetGloss(0).SetGlow(0);
+    AddWalls(builder, base, 0, ground, shop, 1, row, shop == Facade::Shop ? kShopBayMetres : 3.2f);
+
+    const Tiers tiers = TiersOf(mass);
+    float bottom = ground;
+    for (size_t tier = 0; tier < tiers.outlines.size(); ++tier) {
+        const Polygon& outline = tiers.outlines[tier];
+        const float top = tiers.tops[tier];
+        if (top > bottom + 0.1f) {
+            builder.SetColor(mass.wall);
+            AddWalls(builder, outline, bottom, top, kind.facade, std::round((top - bottom) / style.storeyMetres),
+                     row + 1);
+        }
+        const bool last = tier + 1 == tiers.outlines.size();
+        if (near && (kind.roof == Roof::Flat || kind.roof == Roof::Setback || kind.roof == Roof::Stepped)) {
+            builder.SetColor(kind.trim);
+            const Polygon cornice = Grown(outline, kCorniceOverhangMetres);
+            AddWalls(builder, cornice, top - kCorniceMetres * 0.6f, top + kCorniceMetres * 0.4f, Facade::Plain, 1);
+            builder.SetColor(style.roof);
+            AddLid(builder, cornice, top + kCorniceMetres * 0.4f);
+        } else if (kind.roof != Roof::Tiled || !last) {
+            builder.SetColor(style.roof);
+            AddLid(builder, outline, top);
+        }
+        bottom = top;
+    }
+
+    const float top = mass.height;
+    const Vec2 front0 = base[0], front1 = base[1];
+    const Vec2 along = Normalized(front1 - front0);
+    switch (kind.roof) {
+        case Roof::Tiled: AddHippedRoof(builder, Grown(base, kEavesMetres), top, Varied(style.roof, rng, 0.1f)); break;
+        case Roof::Stepped: {
+            // The raised middle bay over the entrance, and its fin.
+            const float width = Distance(front0, front1);
+            const Vec2 middle = (front0 + front1) / 2.0f;
+            const float depth = std::min(5.0f, ShorterSide(base) * 0.4f);
+            builder.SetColor(mass.wall);
+            AddBlock(builder, Rectangle(middle - RightOf(along) * (depth / 2), along, {width * 0.36f, depth}), top,
+                     top + 3.2f, Facade::Plain, 1);
+            const bool neon = rng.Chance(kind.neonChance);
+            builder.SetColor(neon ? rng.Pick(kNeons) : kind.trim).SetGlow(neon ? kNeonGlow : 0);
+            AddBlock(builder, Rectangle(middle + RightOf(along) * 0.3f, along, {0.5f, 1.2f}), ground, top + 6.0f);
+            builder.SetGlow(0);
+            break;
+        }
+        case Roof::Crown: {
+            builder.SetColor(kind.trim).SetGlow(0.3f);
+            AddBlock(builder, Grown(base, -1.2f), top, top + 3.5f, Facade::Plain, 1);
+            builder.SetGlow(0);
+            if (near)
+                builder.SetColor(kPole).Cylinder(FromPlan(Centre(base), top + 3.5f), FromPlan(Centre(base), top + 12),
+                                                 0.25f, 0.08f, 4, Shading::Flat);
+            break;
+        }
+        case Roof::Setback:
+            if (near)
+                builder.SetColor(kind.trim).Cylinder(FromPlan(Centre(base), top), FromPlan(Centre(base), top + 14),
+                                                     1.4f, 0.1f, 6, Shading::Flat);
+            break;
+        case Roof::Flat: break;
+    }
+
+    if (!near)
+        return;
+    if (kind.roof == Roof::Flat || kind.roof == Roof::Stepped) {
+        AddRoofPlant(builder, base, top + kCorniceMetres * 0.4f, rng, rng.Range(1, 3));
+        if (rng.Chance(kind.tankChance)) {
+            const Polygon inner = Grown(base, -2.5f);
+            if (SignedArea(inner) > 10)
+                AddWaterTank(builder, Lerp(inner[2], inner[3], rng.Value()), top + kCorniceMetres * 0.4f);
+        }
+    }
+    if (!mass.lot.onStreet)
+        return;
+    if (rng.Chance(kind.billboardChance))
+        AddBillboard(builder, Lerp(front0, front1, 0.5f) - RightOf(along) * 2.0f, along, top + kCorniceMetres * 0.4f,
+                     rng.Range(0, 4));
+    if (kind.ground == Facade::Shop && rng.Chance(kind.awningChance))
+        AddAwning(builder, front0, front1, ground - 0.5f, rng.Pick(kAwnings));
+    if (kind.facade == Facade::Deco && rng.Chance(kind.neonChance)) {
+        builder.SetColor(rng.Pick(kNeons)).SetGlow(kNeonGlow);
+        const Vec2 out = RightOf(along) * 0.15f;
+        builder.Beam(FromPlan(front0 + out + along * 0.5f, ground + 0.2f),
+                     FromPlan(front1 + out - along * 0.5f, ground + 0.2f), {0.12f, 0.25f});
+        builder.SetGlow(0);
+    }
+}
+
+void AddMassSolids(const Mass& mass, CityMeshes& meshes) {
+    const Tiers tiers = TiersOf(mass);
+    for (size_t tier = 0; tier < tiers.outlines.size(); ++tier)
+        meshes.AddSolid(tiers.outlines[tier], tiers.tops[tier]);
+}
+
+} // namespace fc::content::buildings

@@ -1,0 +1,233 @@
+#include "content/cities/buildings/CityBuildings.h"
+
+#include "content/cities/network/CityNetwork.h"
+#include "content/cities/plan/CityPlan.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Quality.h"
+#include "engine/render/lighting/Environment.h"
+#include "engine/render/lighting/Light.h"
+#include "engine/render/lighting/LightMap.h"
+#include "engine/render/lighting/Sky.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Template.h"
+#include "game/city/roads/WaypointCar.h"
+#include "game/city/roads/WaypointPeople.h"
+#include "game/core/GameEnums.h"
+#include "game/core/GameLayers.h"
+#include "support/EngineTest.h"
+#include "support/Snapshot.h"
+
+#include <chrono>
+
+namespace fc::content {
+namespace {
+
+using buildings::Solid;
+
+/// The buildings' share of what a frame may cost at 1280x720, by quality: Low, Medium, High.
+struct Share {
+    int triangles;
+    int drawCalls;
+};
+constexpr Share kShares[] = {{20000, 50}, {33000, 83}, {66000, 133}};
+constexpr double kMaxBuildSeconds = 2.0;
+
+bool IsBuiltUp(LandUse use) {
+    return use == LandUse::Downtown || use == LandUse::MidRise || use == LandUse::LowRise || use == LandUse::Suburb;
+}
+
+Vec2 Middle(const Polygon& outline) {
+    Vec2 sum{0};
+    for (const Vec2& point : outline)
+        sum += point / static_cast<float>(outline.size());
+    return sum;
+}
+
+std::string Corners(const Polygon& outline) {
+    std::string text;
+    for (const Vec2& point : outline)
+        text += fmt::format(" ({:.1f}, {:.1f})", point.x, point.y);
+    return text;
+}
+
+std::string Debug(const CityPlan& plan, Vec2 point) {
+    std::string text;
+    for (size_t b = 0; b < plan.blocks.size(); ++b)
+        if (Contains(plan.blocks[b].buildingLine, point))
+            text += fmt::format(" in block {} line{}", b, Corners(plan.blocks[b].buildingLine));
+    for (const Street& street : plan.streets) {
+        const float along = Dot(point - street.origin, street.direction);
+        const float across = Cross(street.direction, point - street.origin);
+        if (along > street.begin - 1 && along < street.end + 1 &&
+            std::abs(across) < street.profile.HalfWidth() + plan.pavementWidth + 1)
+            text += fmt::format(" near street {}..{} across {:.1f} half {:.1f}", street.begin, street.end, across,
+                                street.profile.HalfWidth());
+    }
+    return text;
+}
+
+/// A city with its buildings, a plain floor where the roads will be, and the light of one hour.
+class CityBuildingsTest : public EngineTest {
+protected:
+    void Build(GameCities city) {
+        plan = &GetCityPlan(EnumName(city));
+        const auto start = std::chrono::steady_clock::now();
+        BuildTogether([this] {
+            objects = BuildCityNetwork(*plan);
+            built = buildings::BuildCityBuildings(*plan);
+        });
+        buildSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        GameObject::Create("Roads").AddComponent<MeshRenderer>(
+            MeshBuilder().SetColor(Color::Hex(0x55575B)).Floor(plan->boundary, -0.01f).Build());
+    }
+
+    void LightHour(bool night) {
+        GameObject& sun = GameObject::Create("Sun");
+        sun.SetEulerAngles(night ? Vec3{40, 120, 0} : Vec3{48, 210, 0});
+        fc::Light& light = sun.AddComponent<fc::Light>(LightType::Directional, Color::Hex(night ? 0x8090C0 : 0xFFF1DC));
+        light.intensity = night ? 0.18f : 1.0f;
+        Atmosphere& air = Environment::Current();
+        auto map = std::make_shared<LightMap>(night ? Vec3{0} : sun.Forward());
+        buildings::AddToLightMap(*built.solids, *map);
+        air.lightMap = map;
+        if (night) {
+            Sky sky{.zenith = Color::Hex(0x060A1C),
+                    .horizon = Color::Hex(0x1C2A4A),
+                    .ground = Color::Hex(0x0A0C12),
+                    .sunColor = Color::Hex(0xDDE6FF),
+                    .sunSizeDegrees = 1,
+                    .sunGlow = Color::Hex(0x0A0E1A),
+                    .cloudCover = 0.2f,
+                    .stars = 1};
+            air.skybox = sky.ToMaterial();
+            air.ambientSky = Color::Hex(0x1A2440);
+            air.ambientGround = Color::Hex(0x0E1018);
+        }
+        built.material->SetFloat(property::kGlowStrength, night ? 1.0f : 0.0f);
+    }
+
+    /// From behind and above a car at the first start position, as the chase camera sees it.
+    Bitmap StreetView(int start = 0) {
+        const GameObject& pose = objects.startPositions->Child(start % objects.startPositions->ChildCount());
+        const Vec3 at = pose.Position(), ahead = Flat(pose.Forward());
+        return Snapshot(at - ahead * 6.5f + kUp * 2.4f, at + ahead * 30.0f + kUp * 2.0f, 1280, 720, 55);
+    }
+
+    Bitmap AerialView() {
+        const float reach = plan->size * 0.42f;
+        return Snapshot({-reach, reach * 0.55f, -reach}, {reach * 0.1f, 0, reach * 0.1f}, 1280, 720, 50);
+    }
+
+    const CityPlan* plan = nullptr;
+    CityObjects objects;
+    buildings::CityBuildings built;
+    double buildSeconds = 0;
+};
+
+class EachCity : public CityBuildingsTest, public testing::WithParamInterface<GameCities> {
+protected:
+    EachCity() { Build(GetParam()); }
+};
+
+TEST_P(EachCity, EveryBlockIsBuiltOnAndTheStreetsStayClear) {
+    std::vector<int> solidsPerBlock(plan->blocks.size());
+    for (const Solid& solid : *built.solids) {
+        const Vec2 middle = Middle(solid.footprint);
+        for (size_t block = 0; block < plan->blocks.size(); ++block)
+            solidsPerBlock[block] += Contains(plan->blocks[block].buildingLine, middle);
+
+        // Whatever a building stands on is a block's land or lies beyond the map, never a street or a pavement.
+        for (const Vec2& corner : solid.footprint) {
+            const Vec2 inside = corner + Normalized(middle - corner) * 0.3f;
+            const auto hit =
+                Physics::Linecast(FromPlan(inside, 5), FromPlan(inside, -1), MaskOf(GameLayers::roadLayer));
+            ASSERT_TRUE(!hit || hit->collider->Owner().Parent()->Name() == "Land")
+                << "a building on " << hit->collider->Owner().Parent()->Name() << " at " << inside.x << ", " << inside.y
+                << " of one at " << middle.x << ", " << middle.y << Corners(solid.footprint) << Debug(*plan, inside);
+        }
+    }
+    for (size_t block = 0; block < plan->blocks.size(); ++block) {
+        const Block& each = plan->blocks[block];
+        if (IsBuiltUp(each.use)) {
+            EXPECT_GE(solidsPerBlock[block], 1)
+                << "block " << block << " at " << each.centre.x << ", " << each.centre.y;
+        }
+    }
+
+    const auto inSomeSolid = [&](Vec3 point) {
+        return std::ranges::any_of(*built.solids,
+                                   [&](const Solid& solid) { return Contains(solid.footprint, ToPlan(point)); });
+    };
+    for (const WaypointCar* lane : GameObject::FindComponents<WaypointCar>())
+        ASSERT_FALSE(inSomeSolid(lane->Position())) << lane->Owner().Name();
+    for (const WaypointPeople* walk : GameObject::FindComponents<WaypointPeople>())
+        ASSERT_FALSE(inSomeSolid(walk->Position())) << walk->Owner().Name();
+}
+
+TEST_P(EachCity, TheCarCannotLeaveTheMapOrDriveIntoABuilding) {
+    // Outwards from every piece of the rim, at the height of a car, something stops it before the scenery ends.
+    for (const RimSegment& segment : plan->rim) {
+        const Vec2 out = RightOf(Normalized(segment.to - segment.from));
+        const Vec3 from = FromPlan((segment.from + segment.to) / 2.0f - out * 2.0f, 0.7f);
+        EXPECT_TRUE(Physics::Raycast(from, FromPlan(out), segment.reach + 12)) << from.x << ", " << from.z;
+    }
+    // Buildings are solid to the car.
+    int tested = 0;
+    for (const Solid& solid : *built.solids) {
+        if (++tested % 25 != 0)
+            continue;
+        const Vec2 middle = Middle(solid.footprint);
+        const Vec2 outside =
+            middle + Normalized(solid.footprint[0] - middle) * (Distance(solid.footprint[0], middle) + 1);
+        const auto hit =
+            Physics::Linecast(FromPlan(outside, 1), FromPlan(middle, 1), MaskOf(GameLayers::buildingCollidersLayer));
+        ASSERT_TRUE(hit) << middle.x << ", " << middle.y;
+    }
+}
+
+TEST_P(EachCity, LoadsQuicklyAndDrawsWithinItsShare) {
+    EXPECT_LT(buildSeconds, kMaxBuildSeconds);
+    LightHour(false);
+    for (int level = 0; level < 3; ++level) {
+        Quality::SetLevel(level);
+        for (int start = 0; start < objects.startPositions->ChildCount(); ++start) {
+            KeepPicture(StreetView(start), fmt::format("{}-q{}-start{}", plan->name, level, start));
+            const RenderStats stats = SnapshotStats();
+            EXPECT_LE(stats.triangles, kShares[level].triangles) << "quality " << level << ", start " << start;
+            EXPECT_LE(stats.drawCalls, kShares[level].drawCalls) << "quality " << level << ", start " << start;
+            std::printf("%s quality %d start %d: %d triangles, %d draws\n", plan->name.c_str(), level, start,
+                        stats.triangles, stats.drawCalls);
+        }
+    }
+    std::printf("%s: buildings built in %.2f s\n", plan->name.c_str(), buildSeconds);
+    Quality::SetLevel(2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cities, EachCity, testing::ValuesIn(EnumValues<GameCities>()),
+                         [](const auto& info) { return std::string(EnumName(info.param)); });
+
+/// Street level by day and by night, and from the air, for each city: a stranger should tell them apart.
+TEST_F(CityBuildingsTest, ContactSheet) {
+    std::vector<Bitmap> pictures;
+    std::vector<std::string> captions;
+    for (const GameCities city : EnumValues<GameCities>()) {
+        RestartEngine();
+        Build(city);
+        LightHour(false);
+        pictures.push_back(StreetView().Resized(640, 360));
+        pictures.push_back(AerialView().Resized(640, 360));
+        RestartEngine();
+        Build(city);
+        LightHour(true);
+        pictures.push_back(StreetView(1).Resized(640, 360));
+        for (const char* view : {"street", "aerial", "night"})
+            captions.push_back(plan->name + " " + view);
+    }
+    KeepPicture(ContactSheet(pictures, 3, captions), "cities");
+}
+
+} // namespace
+} // namespace fc::content
