@@ -34,6 +34,7 @@ struct Share {
 };
 constexpr Share kShares[] = {{20000, 50}, {33000, 83}, {66000, 133}};
 constexpr double kMaxBuildSeconds = 2.0;
+constexpr const char* kStationNames[] = {"gas station", "car service", "car wash"};
 
 bool IsBuiltUp(LandUse use) {
     return use == LandUse::Downtown || use == LandUse::MidRise || use == LandUse::LowRise || use == LandUse::Suburb;
@@ -114,6 +115,29 @@ protected:
         const GameObject& pose = objects.startPositions->Child(start % objects.startPositions->ChildCount());
         const Vec3 at = pose.Position(), ahead = Flat(pose.Forward());
         return Snapshot(at - ahead * 6.5f + kUp * 2.4f, at + ahead * 30.0f + kUp * 2.0f, 1280, 720, 55);
+    }
+
+    /// Down the street with the most buildings along it, from a car's lane.
+    Bitmap BusiestStreetView() {
+        const auto crowd = [&](const Street& street) {
+            if (street.streetClass == StreetClass::Alley || street.end - street.begin < 90)
+                return 0L;
+            const Vec2 middle = street.Point((street.begin + street.end) / 2);
+            return std::ranges::count_if(*built.solids, [&](const Solid& solid) {
+                return solid.top > 6 && Distance(Middle(solid.footprint), middle) < 45;
+            });
+        };
+        const Street& street = *std::ranges::max_element(plan->streets, {}, crowd);
+        const float lane = street.profile.LaneOffset(0);
+        return Snapshot(FromPlan(street.Point(street.begin + 6, lane), 2.4f),
+                        FromPlan(street.Point(street.begin + 45, lane * 0.3f), 2.6f), 1280, 720, 55);
+    }
+
+    /// A station from across its street, and from a block away.
+    Bitmap StationView(const StationSite& site, float distance) {
+        const Vec2 eye =
+            distance < 50 ? site.Point(-distance * 0.6f, -distance * 0.4f - 12) : site.Point(-distance, -8);
+        return Snapshot(FromPlan(eye, 2.2f), FromPlan(site.Point(0, 10), 4), 1280, 720, 55);
     }
 
     Bitmap AerialView() {
@@ -212,21 +236,32 @@ INSTANTIATE_TEST_SUITE_P(Cities, EachCity, testing::ValuesIn(EnumValues<GameCiti
 /// Street level by day and by night, and from the air, for each city: a stranger should tell them apart.
 TEST_F(CityBuildingsTest, ContactSheet) {
     std::vector<Bitmap> pictures;
-    std::vector<std::string> captions;
+    std::vector<std::string> captions, stationCaptions;
+    std::vector<Bitmap> stations;
     for (const GameCities city : EnumValues<GameCities>()) {
         RestartEngine();
         Build(city);
         LightHour(false);
-        pictures.push_back(StreetView().Resized(640, 360));
+        pictures.push_back(BusiestStreetView().Resized(640, 360));
+        Environment::Current().fog = false;
         pictures.push_back(AerialView().Resized(640, 360));
+        Environment::Current().fog = true;
+        for (int kind = 0; kind < 3; ++kind) {
+            const StationSite& site = plan->stations[kind];
+            stations.push_back(StationView(site, 30).Resized(640, 360));
+            stationCaptions.push_back(plan->name + " " + kStationNames[static_cast<int>(site.kind)]);
+        }
+        stations.push_back(StationView(plan->stations[0], 110).Resized(640, 360));
+        stationCaptions.push_back(plan->name + " from afar");
         RestartEngine();
         Build(city);
         LightHour(true);
-        pictures.push_back(StreetView(1).Resized(640, 360));
+        pictures.push_back(BusiestStreetView().Resized(640, 360));
         for (const char* view : {"street", "aerial", "night"})
             captions.push_back(plan->name + " " + view);
     }
     KeepPicture(ContactSheet(pictures, 3, captions), "cities");
+    KeepPicture(ContactSheet(stations, 4, stationCaptions), "stations");
 }
 
 } // namespace

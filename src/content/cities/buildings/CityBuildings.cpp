@@ -15,6 +15,7 @@ namespace {
 
 /// Buildings keep this far from a forecourt.
 constexpr float kForecourtMarginMetres = 3.0f;
+constexpr float kSkylineMetres = 22.0f;
 
 std::vector<Polygon> KeepClear(const CityPlan& plan, const Block& block) {
     std::vector<Polygon> clear;
@@ -34,7 +35,12 @@ void BuildBlock(const CityPlan& plan, int index, const CityStyle& style, CityMes
         Vec2 centre{0};
         for (const Vec2& corner : lot.corners)
             centre += corner / 4.0f;
-        ForBoth(meshes, centre, [&](MeshBuilder& builder, Detail detail) { DressMass(mass, style, builder, detail); });
+        const auto dress = [&](MeshBuilder& builder, Detail detail) { DressMass(mass, style, builder, detail); };
+        // Towers make the skyline, which is seen across the city.
+        if (mass.height > kSkylineMetres)
+            ForEachDetailAndSkyline(meshes, centre, dress);
+        else
+            ForEachDetail(meshes, centre, dress);
         AddMassSolids(mass, meshes);
     }
 }
@@ -61,7 +67,7 @@ CityBuildings BuildCityBuildings(const CityPlan& plan) {
 
 void AddToLightMap(const std::vector<Solid>& solids, LightMap& lightMap) {
     for (const Solid& solid : solids)
-        lightMap.AddPrism(solid.footprint, 0, solid.top);
+        lightMap.AddPrism(solid.footprint, solid.bottom, solid.top);
 }
 
 } // namespace fc::content::buildings

@@ -14,12 +14,15 @@ namespace {
 
 /// Colliders reach this high whatever stands there: nothing drives over a wall.
 constexpr float kMinColliderMetres = 4.0f;
+/// Each part of the skyline is one draw.
+constexpr float kSkylineTileMetres = 4 * CityMeshes::kTileMetres;
 
-void AddPrismTriangles(std::vector<Vec3>& triangles, const Polygon& footprint, float top) {
-    const float height = std::max(top, kMinColliderMetres);
+void AddPrismTriangles(std::vector<Vec3>& triangles, const Polygon& footprint, float bottom, float top) {
+    const float height = bottom > 0 ? top : std::max(top, kMinColliderMetres);
     for (size_t i = 0; i < footprint.size(); ++i) {
         const Vec2 a = footprint[i], b = footprint[(i + 1) % footprint.size()];
-        const Vec3 a0 = FromPlan(a, 0), a1 = FromPlan(a, height), b0 = FromPlan(b, 0), b1 = FromPlan(b, height);
+        const Vec3 a0 = FromPlan(a, bottom), a1 = FromPlan(a, height), b0 = FromPlan(b, bottom),
+                   b1 = FromPlan(b, height);
         triangles.insert(triangles.end(), {a0, a1, b1, a0, b1, b0});
         if (i >= 1 && i + 1 < footprint.size())
             triangles.insert(triangles.end(),
@@ -35,28 +38,32 @@ void AddRenderer(GameObject& object, std::shared_ptr<Mesh> mesh, const std::shar
 
 } // namespace
 
-CityMeshes::Key CityMeshes::KeyOf(Vec2 where) {
-    return {static_cast<int>(std::floor(where.x / kTileMetres)), static_cast<int>(std::floor(where.y / kTileMetres))};
+CityMeshes::Key CityMeshes::KeyOf(Vec2 where, float tileMetres) {
+    return {static_cast<int>(std::floor(where.x / tileMetres)), static_cast<int>(std::floor(where.y / tileMetres))};
 }
 
 MeshBuilder& CityMeshes::At(Vec2 where, Detail detail) {
     Tile& tile = tiles[KeyOf(where)];
-    return detail == Detail::Near ? tile.near : tile.far;
+    switch (detail) {
+        case Detail::Near: return tile.near;
+        case Detail::Far: return tile.far;
+        case Detail::Distant: break;
+    }
+    return tile.distant;
 }
 
-void CityMeshes::AddSolid(Polygon footprint, float top) {
+MeshBuilder& CityMeshes::Skyline(Vec2 where) {
+    return skylines[KeyOf(where, kSkylineTileMetres)];
+}
+
+void CityMeshes::AddSolid(Polygon footprint, float top, float bottom) {
     if (SignedArea(footprint) < 0)
         std::ranges::reverse(footprint);
     Vec2 centre{0};
     for (const Vec2& point : footprint)
         centre += point / static_cast<float>(footprint.size());
-    AddPrismTriangles(tiles[KeyOf(centre)].collision, footprint, top);
-    solids.push_back({std::move(footprint), top});
-}
-
-void CityMeshes::AddSolid(Vec2 centre, Vec2 along, Vec2 size, float top) {
-    const Vec2 x = along * (size.x / 2), y = -RightOf(along) * (size.y / 2);
-    AddSolid({centre - x - y, centre + x - y, centre + x + y, centre - x + y}, top);
+    AddPrismTriangles(tiles[KeyOf(centre)].collision, footprint, bottom, top);
+    solids.push_back({std::move(footprint), top, bottom});
 }
 
 void CityMeshes::Finish(GameObject& parent, const std::shared_ptr<Material>& material) {
@@ -67,9 +74,13 @@ void CityMeshes::Finish(GameObject& parent, const std::shared_ptr<Material>& mat
             GameObject& look = object.CreateChild("Look");
             look.SetLayer(GameLayers::buildingsLayer);
             AddRenderer(look, tile.near.Build(), material);
+            auto& lods = look.Require<MeshRenderer>().lods;
             if (!tile.far.Empty())
-                look.Require<MeshRenderer>().lods.push_back({kFarFromMetres, tile.far.Build()});
+                lods.push_back({kFarFromMetres, tile.far.Build()});
+            if (!tile.distant.Empty())
+                lods.push_back({kDistantFromMetres, tile.distant.Build()});
         }
+
         if (!tile.collision.empty()) {
             std::vector<std::uint32_t> indices(tile.collision.size());
             for (size_t i = 0; i < indices.size(); ++i)
@@ -80,22 +91,26 @@ void CityMeshes::Finish(GameObject& parent, const std::shared_ptr<Material>& mat
                 std::make_shared<CollisionMesh>(std::move(tile.collision), std::move(indices)));
         }
     }
-    const std::shared_ptr<Mesh> land = scenery.Empty() ? nullptr : scenery.Build();
-    if (land) {
-        GameObject& object = parent.CreateChild("Scenery");
-        object.SetLayer(GameLayers::buildingsLayer);
-        AddRenderer(object, land, material);
-        backdrop.Append(*land);
-    }
-    if (!backdrop.Empty()) {
-        GameObject& far = parent.CreateChild("Skyline");
+    for (auto& [key, skyline] : skylines) {
+        GameObject& far = parent.CreateChild("Skyline_" + std::to_string(key.first) + "_" + std::to_string(key.second));
         far.SetLayer(GameLayers::buildingsLayer);
-        AddRenderer(far, backdrop.Build(), material);
+        AddRenderer(far, skyline.Build(), material);
         far.Require<MeshRenderer>().backdrop = true;
     }
+    if (!scenery.Empty()) {
+        const std::shared_ptr<Mesh> land = scenery.Build();
+        for (const bool backdrop : {false, true}) {
+            GameObject& object = parent.CreateChild(backdrop ? "FarScenery" : "Scenery");
+            object.SetLayer(GameLayers::buildingsLayer);
+            AddRenderer(object, land, material);
+            object.Require<MeshRenderer>().backdrop = backdrop;
+        }
+    }
     auto& occluders = parent.AddComponent<Occluders>();
-    for (const Solid& solid : solids)
-        occluders.Add(solid.footprint, solid.top);
+    for (const Solid& solid : solids) {
+        if (solid.bottom <= 0)
+            occluders.Add(solid.footprint, solid.top);
+    }
 }
 
 } // namespace fc::content::buildings

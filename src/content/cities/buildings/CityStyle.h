@@ -60,4 +60,7 @@ struct CityStyle {
 
 const CityStyle& StyleOf(const std::string& cityName);
 
+/// The sea, the rivers and the harbours, below the quays.
+constexpr float kSeaLevelMetres = -1.0f;
+
 } // namespace fc::content::buildings

@@ -8,11 +8,9 @@
 namespace fc::content::buildings {
 namespace {
 
-constexpr float kSeaLevelMetres = -0.25f;
-constexpr float kQuayWaterMetres = -1.2f;
-constexpr float kSeaReachMetres = 4000.0f;
-/// The ground beyond the rim reaches this far, where the fog has long hidden it.
-constexpr float kLandReachMetres = 1500.0f;
+/// The land beyond the rim reaches this far, and the sea farther, out to where the backdrop ends.
+constexpr float kLandReachMetres = 4500.0f;
+constexpr float kSeaReachMetres = 6000.0f;
 constexpr float kWaterGloss = 0.75f;
 /// Past the sand's wall the beach slopes into the sea over this much.
 constexpr float kShoreMetres = 30.0f;
@@ -31,7 +29,10 @@ Ends EndsOf(const std::vector<RimSegment>& rim, size_t i) {
     const size_t count = rim.size();
     const Vec2 before = Outwards(rim[(i + count - 1) % count]), here = Outwards(rim[i]),
                after = Outwards(rim[(i + 1) % count]);
-    const auto bisect = [&](Vec2 other) { return (here + other) / std::max(0.2f, 1 + Dot(here, other)); };
+    // A jog that turns back on itself keeps its own direction, or the band would reach out for kilometres.
+    const auto bisect = [&](Vec2 other) {
+        return Dot(here, other) < 0 ? here : (here + other) / (1 + Dot(here, other));
+    };
     return {bisect(before), bisect(after)};
 }
 
@@ -46,17 +47,23 @@ void AddBand(MeshBuilder& builder, const RimSegment& segment, Ends ends, float f
                  Shading::Flat);
 }
 
-void AddSea(MeshBuilder& builder, const RimSegment& segment, Ends ends, float from, const CityStyle& style,
-            float level) {
-    builder.SetColor(style.water).SetGloss(kWaterGloss);
-    AddBand(builder, segment, ends, from, kSeaReachMetres, level, level);
+/// One sea under all the land, so that coasts and quays need no shape of their own.
+void AddSea(MeshBuilder& builder, const CityStyle& style) {
+    builder.SetColor(style.water).SetGloss(kWaterGloss).SetLayer(static_cast<int>(Facade::Plain));
+    builder.Floor({{-kSeaReachMetres, -kSeaReachMetres},
+                   {kSeaReachMetres, -kSeaReachMetres},
+                   {kSeaReachMetres, kSeaReachMetres},
+                   {-kSeaReachMetres, kSeaReachMetres}},
+                  kSeaLevelMetres);
     builder.SetGloss(0);
 }
 
 /// Hills that rise from the edge of the map to a ridge, in the colours of dry grass and rock.
 void AddHills(MeshBuilder& builder, const RimSegment& segment, Ends ends, const CityStyle& style, Rng& rng) {
-    constexpr float kDistances[] = {0, 60, 180, 380, 650, 1000};
-    constexpr float kHeights[] = {kKerbHeightMetres, 4, 30, 95, 150, 110};
+    constexpr float kDistances[] = {0, 60, 180, 380, 650, 1000, 1700, 2800};
+    constexpr float kHeights[] = {kKerbHeightMetres, 4, 30, 95, 150, 110, 190, 80};
+    // Past both ends, so that the hills of neighbouring pieces overlap rather than leave a gap.
+    constexpr float kOverlapMetres = 40;
     const float length = Distance(segment.from, segment.to);
     const int steps = std::max(1, static_cast<int>(length / kHillStepMetres));
     const float phase = rng.Range(0.0f, 10.0f);
@@ -65,7 +72,8 @@ void AddHills(MeshBuilder& builder, const RimSegment& segment, Ends ends, const 
         MeshBuilder::Points row;
         for (int step = steps; step >= 0; --step) {
             const float t = static_cast<float>(step) / static_cast<float>(steps);
-            const Vec2 along = Lerp(segment.from, segment.to, t);
+            const Vec2 direction = Normalized(segment.to - segment.from);
+            const Vec2 along = Lerp(segment.from, segment.to, t) + direction * ((t * 2 - 1) * kOverlapMetres);
             const Vec2 out = Normalized(Lerp(ends.from, ends.to, t)) * Lerp(Length(ends.from), Length(ends.to), t);
             const float swell = 0.65f + 0.35f * std::sin(phase + t * length / 170.0f + ring * 1.3f) +
                                 0.15f * std::sin(phase * 2 + t * length / 61.0f);
@@ -106,8 +114,8 @@ void AddRimBuildings(const RimSegment& segment, const Polygon& rimLine, const Lo
             std::ranges::none_of(placed, [&](const Polygon& other) { return Overlap(outline, other); })) {
             placed.push_back(outline);
             const Mass mass = RaiseMass(lot, rule, style, rng);
-            ForBoth(meshes, (lot.corners[0] + lot.corners[2]) / 2.0f,
-                    [&](MeshBuilder& builder, Detail detail) { DressMass(mass, style, builder, detail); });
+            ForEachDetail(meshes, (lot.corners[0] + lot.corners[2]) / 2.0f,
+                          [&](MeshBuilder& builder, Detail detail) { DressMass(mass, style, builder, detail); });
             AddMassSolids(mass, meshes);
         }
         t += width;
@@ -115,8 +123,8 @@ void AddRimBuildings(const RimSegment& segment, const Polygon& rimLine, const Lo
 }
 
 /// Blocks of a city that goes on, seen only from afar.
-void AddFarCity(MeshBuilder& backdrop, const RimSegment& segment, Ends ends, const CityStyle& style,
-                const LotRule& rule, Rng& rng) {
+void AddFarCity(CityMeshes& meshes, const RimSegment& segment, Ends ends, const CityStyle& style, const LotRule& rule,
+                Rng& rng) {
     const float length = Distance(segment.from, segment.to);
     const Vec2 along = Normalized(segment.to - segment.from);
     for (float distance = 60; distance < 700; distance += rng.Range(40.0f, 70.0f)) {
@@ -127,8 +135,9 @@ void AddFarCity(MeshBuilder& backdrop, const RimSegment& segment, Ends ends, con
             const BuildingKind& kind = rng.Pick(rule.kinds);
             const int floors = rng.Range(kind.minFloors, kind.maxFloors + 1);
             const float top = style.groundStoreyMetres + static_cast<float>(floors - 1) * style.storeyMetres;
-            backdrop.SetColor(rng.Pick(kind.walls));
-            AddBlock(backdrop, Rectangle(centre, along, {rng.Range(18.0f, 34.0f), rng.Range(14.0f, 28.0f)}), 0, top,
+            MeshBuilder& skyline = meshes.Skyline(centre);
+            skyline.SetColor(rng.Pick(kind.walls));
+            AddBlock(skyline, Rectangle(centre, along, {rng.Range(18.0f, 34.0f), rng.Range(14.0f, 28.0f)}), 0, top,
                      kind.facade, static_cast<float>(floors));
         }
     }
@@ -140,6 +149,7 @@ void BuildEdges(const CityPlan& plan, const CityStyle& style, CityMeshes& meshes
     Rng rng(plan.seed * 104729u + 5);
     std::vector<Polygon> placed;
     MeshBuilder& scenery = meshes.Scenery();
+    AddSea(scenery, style);
     Polygon rimLine;
     for (const RimSegment& segment : plan.rim)
         rimLine.push_back(segment.from);
@@ -152,25 +162,23 @@ void BuildEdges(const CityPlan& plan, const CityStyle& style, CityMeshes& meshes
                 const float wall = segment.reach + 5;
                 scenery.SetColor(style.sand);
                 AddBand(scenery, segment, ends, 0, wall, kKerbHeightMetres, kKerbHeightMetres);
-                AddBand(scenery, segment, ends, wall, wall + kShoreMetres, kKerbHeightMetres, kSeaLevelMetres - 0.4f);
-                AddSea(scenery, segment, ends, wall + kShoreMetres * 0.6f, style, kSeaLevelMetres);
+                AddBand(scenery, segment, ends, wall, wall + kShoreMetres, kKerbHeightMetres, kSeaLevelMetres - 0.5f);
                 break;
             }
             case LandUse::Water: {
                 scenery.SetColor(style.paving.Scaled(0.75f).WithAlpha(1));
-                AddBand(scenery, segment, ends, 0, 0.01f, kKerbHeightMetres, kQuayWaterMetres - 0.3f);
-                AddSea(scenery, segment, ends, 0, style, kQuayWaterMetres);
+                AddBand(scenery, segment, ends, 0, 0.01f, kKerbHeightMetres, kSeaLevelMetres - 0.3f);
                 break;
             }
             case LandUse::Hills: AddHills(scenery, segment, ends, style, rng); break;
             default: {
                 scenery.SetColor(segment.use == LandUse::Park || segment.use == LandUse::Ruins ? style.lawn
                                                                                                : style.ground);
-                AddBand(scenery, segment, ends, 0, kLandReachMetres, kKerbHeightMetres, kKerbHeightMetres - 0.5f);
+                AddBand(scenery, segment, ends, 0, kLandReachMetres, kKerbHeightMetres, kKerbHeightMetres);
                 const LotRule& rule = style.RuleFor(segment.use);
                 if (!rule.kinds.empty()) {
                     AddRimBuildings(segment, rimLine, rule, style, meshes, placed, rng);
-                    AddFarCity(meshes.Backdrop(), segment, ends, style, rule, rng);
+                    AddFarCity(meshes, segment, ends, style, rule, rng);
                 }
                 break;
             }

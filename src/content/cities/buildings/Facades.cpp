@@ -38,14 +38,34 @@ struct LayerArt {
     std::function<std::vector<Pane>(int column, int row, Rng&)> panes;
 };
 
-void PaintGlass(Painter& painter, const Pane& pane) {
-    painter.SetReplace(true)
-        .SetLinearGradient({0, pane.y}, {0, pane.y + pane.height},
-                           {{0, kGlassTop.WithAlpha(0)}, {1, kGlass.WithAlpha(0)}})
-        .Rect(pane.x, pane.y, pane.width, pane.height)
-        .Fill()
-        .SetReplace(false);
-}
+/// The colour painter holds what is seen, the mask where the wall's vertex colour applies (white) or not (black).
+struct Canvas {
+    Painter colour{kLayerPixels, kLayerPixels, kWhite};
+    Painter mask{kLayerPixels, kLayerPixels, kWhite};
+    Painter glow{kLayerPixels, kLayerPixels, kClear};
+
+    /// A rectangle of its own colour, which the vertex colour leaves alone.
+    void Opening(float x, float y, float width, float height, Color color) {
+        colour.SetColor(color).Rect(x, y, width, height).Fill();
+        mask.SetColor(kBlack).Rect(x, y, width, height).Fill();
+    }
+    /// `tint` 0..1: how far the wall's colour tints the glass, as in a curtain wall.
+    void Glass(const Pane& pane, float tint) {
+        colour.SetLinearGradient({0, pane.y}, {0, pane.y + pane.height}, {{0, kGlassTop}, {1, kGlass}})
+            .Rect(pane.x, pane.y, pane.width, pane.height)
+            .Fill();
+        const float share = tint > 0 ? 0.15f + 0.85f * tint : 0;
+        mask.SetColor({share, share, share, 1}).Rect(pane.x, pane.y, pane.width, pane.height).Fill();
+    }
+    /// The colours, with the mask as their alpha.
+    std::pair<Bitmap, Bitmap> Finish() const {
+        Bitmap picture = colour.ToBitmap();
+        const Bitmap alpha = mask.ToBitmap();
+        for (int i = 0; i < kLayerPixels * kLayerPixels; ++i)
+            picture.Data()[4 * i + 3] = alpha.Data()[4 * i];
+        return {std::move(picture), glow.ToBitmap()};
+    }
+};
 
 /// Opaque pixels are multiplied by the vertex colour, so walls are painted in greys.
 void Shade(Painter& painter, float x, float y, float width, float height, float grey) {
@@ -153,7 +173,8 @@ const std::array<LayerArt, static_cast<int>(Facade::Count)>& Arts() {
              Shade(p, x + 59, y + 12, 2, 52, 0.5f);
          },
          [](int, int, Rng&) { return std::vector<Pane>{}; }},
-        // Signs are painted by PaintSigns.
+        // Signs and posters are painted by PaintSigns.
+        {[](Painter&, float, float, Rng&) {}, [](int, int, Rng&) { return std::vector<Pane>{}; }},
         {[](Painter&, float, float, Rng&) {}, [](int, int, Rng&) { return std::vector<Pane>{}; }},
     }};
     return arts;
@@ -164,24 +185,32 @@ struct Sign {
     Color board;
     Color letters;
 };
-/// Our own brands: a fuel chain, a garage and a car wash, and the neon of hotels and bars.
-constexpr Sign kSigns[] = {
+using Signs = std::array<Sign, kCellsPerLayer>;
+/// Our own brands: a fuel chain, a garage and a car wash, and a hotel's neon. In the order of SignRow.
+constexpr Signs kSigns{{
     {"SUNPUMP", Color::Hex(0xD8342C), Color::Hex(0xFFF3D6)},
     {"AXLEWORKS", Color::Hex(0x1F4E9C), Color::Hex(0xFFD23F)},
     {"BUBBLEBAY", Color::Hex(0x16A3B8), Color::Hex(0xFFFFFF)},
     {"PARADISO", Color::Hex(0x2A1840), Color::Hex(0xFF5FC8)},
-};
+}};
+/// What billboards advertise.
+constexpr Signs kPosters{{
+    {"CRESTCOLA", Color::Hex(0xC8102E), Color::Hex(0xFFFFFF)},
+    {"SURF 88 FM", Color::Hex(0xFF8A00), Color::Hex(0x10305A)},
+    {"MOONLIGHT DINER", Color::Hex(0x0E6E6E), Color::Hex(0xFFC6E8)},
+    {"STUDIO NINE", Color::Hex(0x141414), Color::Hex(0xF2C14E)},
+}};
 
-void PaintSigns(Painter& colour, Painter& glow) {
-    for (int row = 0; row < std::ssize(kSigns); ++row) {
-        const Sign& sign = kSigns[row];
+void PaintSigns(Canvas& canvas, const Signs& signs) {
+    Painter& glow = canvas.glow;
+    for (int row = 0; row < std::ssize(signs); ++row) {
+        const Sign& sign = signs[row];
         const float top = static_cast<float>(row * kCellPixels);
-        colour.SetReplace(true).SetColor(sign.board.WithAlpha(0)).Rect(0, top, kLayerPixels, kCellPixels).Fill();
-        colour.SetColor(sign.letters.WithAlpha(0))
+        canvas.Opening(0, top, kLayerPixels, kCellPixels, sign.board);
+        canvas.colour.SetColor(sign.letters)
             .Text(sign.text, {kLayerPixels / 2.0f, top + kCellPixels / 2.0f}, 40, Painter::Align::Centre, true,
                   kLayerPixels - 16)
-            .Fill()
-            .SetReplace(false);
+            .Fill();
         glow.SetColor(sign.board.Scaled(0.35f).WithAlpha(0.2f)).Rect(0, top, kLayerPixels, kCellPixels).Fill();
         glow.SetColor(sign.letters.WithAlpha(0.2f))
             .Text(sign.text, {kLayerPixels / 2.0f, top + kCellPixels / 2.0f}, 40, Painter::Align::Centre, true,
@@ -191,11 +220,12 @@ void PaintSigns(Painter& colour, Painter& glow) {
 }
 
 std::pair<Bitmap, Bitmap> PaintLayer(Facade facade) {
-    Painter colour(kLayerPixels, kLayerPixels, kWhite);
-    Painter glow(kLayerPixels, kLayerPixels, kClear);
-    if (facade == Facade::Signs) {
-        PaintSigns(colour, glow);
-        return {colour.ToBitmap(), glow.ToBitmap()};
+    Canvas canvas;
+    Painter& colour = canvas.colour;
+    Painter& glow = canvas.glow;
+    if (facade == Facade::Signs || facade == Facade::Posters) {
+        PaintSigns(canvas, facade == Facade::Signs ? kSigns : kPosters);
+        return canvas.Finish();
     }
     const LayerArt& art = Arts()[static_cast<int>(facade)];
     Rng rng(static_cast<std::uint64_t>(facade) * 7919 + 17);
@@ -209,20 +239,16 @@ std::pair<Bitmap, Bitmap> PaintLayer(Facade facade) {
                 pane.x += x;
                 pane.y += y;
                 if (facade == Facade::Shutters) {
-                    const Color green = Color::Hex(rng.Chance(0.5f) ? 0x3F6B45 : 0x5B7A3A).WithAlpha(0);
-                    colour.SetReplace(true).SetColor(green);
-                    colour.Rect(pane.x - 9, pane.y, 8, pane.height)
-                        .Rect(pane.x + pane.width + 1, pane.y, 8, pane.height);
-                    colour.Fill().SetReplace(false);
+                    const Color green = Color::Hex(rng.Chance(0.5f) ? 0x3F6B45 : 0x5B7A3A);
+                    canvas.Opening(pane.x - 9, pane.y, 8, pane.height, green);
+                    canvas.Opening(pane.x + pane.width + 1, pane.y, 8, pane.height, green);
                 }
-                colour.SetReplace(true)
-                    .SetColor(kFrame.WithAlpha(0))
-                    .Rect(pane.x - 1, pane.y - 1, pane.width + 2, pane.height + 2)
-                    .Fill();
-                PaintGlass(colour, {pane.x + 1, pane.y + 1, pane.width - 2, pane.height - 2});
+                canvas.Opening(pane.x - 1, pane.y - 1, pane.width + 2, pane.height + 2, kFrame);
+                const bool curtain = facade == Facade::Glass || facade == Facade::Office || facade == Facade::Balcony;
+                canvas.Glass({pane.x + 1, pane.y + 1, pane.width - 2, pane.height - 2}, curtain ? 0.6f : 0);
                 const bool lit = pane.shop || rng.Chance(kLitShare);
                 const Color light = pane.shop ? kShopLight : rng.Chance(0.7f) ? kWarmLight : kCoolLight;
-                const float strength = pane.shop ? 1.0f : rng.Range(0.55f, 1.0f);
+                const float strength = pane.shop ? 0.7f : rng.Range(0.5f, 0.9f);
                 glow.SetReplace(true)
                     .SetColor(lit ? light.Scaled(strength).WithAlpha(kGlassGloss) : kBlack.WithAlpha(kGlassGloss))
                     .Rect(pane.x, pane.y, pane.width, pane.height)
@@ -231,7 +257,7 @@ std::pair<Bitmap, Bitmap> PaintLayer(Facade facade) {
             }
         }
     }
-    return {colour.ToBitmap(), glow.ToBitmap()};
+    return canvas.Finish();
 }
 
 } // namespace

@@ -25,6 +25,7 @@ enum class Facade : std::uint8_t {
     Balcony,  ///< Glass behind white balcony slabs.
     Garage,   ///< Roller doors.
     Signs,    ///< One row a brand name: see SignRow.
+    Posters,  ///< One row an advertisement, for billboards and screens.
     Count,
 };
 
@@ -32,7 +33,7 @@ constexpr float kCell = 0.25f;
 constexpr int kCellsPerLayer = 4;
 
 /// Brand names painted in the Signs layer, one to a row of cells.
-enum class SignRow : std::uint8_t { Fuel, Service, Wash, Neon };
+enum class SignRow : std::uint8_t { Fuel, Service, Wash, Hotel };
 
 /// The one material of every building in a city: the facade texture, with lit windows in its glow texture. Its
 /// "_MKGlowTexStrength" (0 by day) lights the windows and everything with vertex glow, so the night needs only that.

@@ -24,6 +24,8 @@ constexpr Color kAwnings[] = {Color::Hex(0x1F6B4F), Color::Hex(0x9E2B2B), Color:
 constexpr Color kNeons[] = {Color::Hex(0xFF4FB8), Color::Hex(0x38E8F0), Color::Hex(0xB6FF5C), Color::Hex(0xFFB347)};
 /// Neon is dim by day and glows at night, when the material's glow strength is raised.
 constexpr float kNeonGlow = 0.55f;
+/// Billboards are lit from below at night, a little.
+constexpr float kPosterGlow = 0.25f;
 
 Vec2 Centre(const Polygon& outline) {
     Vec2 centre{0};
@@ -101,10 +103,11 @@ void AddBillboard(MeshBuilder& builder, Vec2 centre, Vec2 along, float roof, int
     const Vec2 face = centre + outwards * 0.02f;
     const auto corner = [&](float x, float y) { return FromPlan(face + along * x, roof + kLift + y); };
     const float top = static_cast<float>(row) * kCell;
-    builder.SetColor(kWhite).SetLayer(static_cast<int>(Facade::Signs));
+    builder.SetColor(kWhite).SetLayer(static_cast<int>(Facade::Posters)).SetGlow(kPosterGlow);
     builder.Quad(corner(-kWidth / 2 + 0.2f, 0.2f), corner(-kWidth / 2 + 0.2f, kHeight - 0.2f),
                  corner(kWidth / 2 - 0.2f, kHeight - 0.2f), corner(kWidth / 2 - 0.2f, 0.2f), {0, top},
                  {1, top + kCell});
+    builder.SetGlow(0);
 }
 
 void AddAwning(MeshBuilder& builder, Vec2 from, Vec2 to, float height, Color colour) {
@@ -216,10 +219,25 @@ void DressMass(const Mass& mass, const CityStyle& style, MeshBuilder& builder, D
     const float row = static_cast<float>(rng.Range(0, kCellsPerLayer));
     const Facade shop = mass.lot.onStreet ? kind.ground : kind.facade;
 
+    const Tiers tiers = TiersOf(mass);
     builder.SetColor(mass.wall).SetGloss(0).SetGlow(0);
+    if (detail == Detail::Distant) {
+        float bottom = 0;
+        for (size_t tier = 0; tier < tiers.outlines.size(); ++tier) {
+            builder.SetColor(mass.wall);
+            AddWalls(builder, tiers.outlines[tier], bottom, tiers.tops[tier], kind.facade,
+                     std::round((tiers.tops[tier] - bottom) / style.storeyMetres), row);
+            builder.SetColor(style.roof);
+            if (kind.roof == Roof::Tiled)
+                AddHippedRoof(builder, tiers.outlines[tier], tiers.tops[tier], style.roof);
+            else
+                AddLid(builder, tiers.outlines[tier], tiers.tops[tier]);
+            bottom = tiers.tops[tier];
+        }
+        return;
+    }
     AddWalls(builder, base, 0, ground, shop, 1, row, shop == Facade::Shop ? kShopBayMetres : 3.2f);
 
-    const Tiers tiers = TiersOf(mass);
     float bottom = ground;
     for (size_t tier = 0; tier < tiers.outlines.size(); ++tier) {
         const Polygon& outline = tiers.outlines[tier];

@@ -7,9 +7,7 @@ namespace {
 
 /// Just above the pavement, which lies at kerb height.
 constexpr float kFloorLiftMetres = 0.01f;
-constexpr float kWaterLevelMetres = -0.7f;
 constexpr float kPathWidthMetres = 3.5f;
-constexpr float kWaterGloss = 0.7f;
 
 Color FloorColour(LandUse use, const CityStyle& style) {
     switch (use) {
@@ -23,14 +21,12 @@ Color FloorColour(LandUse use, const CityStyle& style) {
     }
 }
 
+/// The sea under the city shows through; only the quay, which faces the water, is drawn.
 void BuildWater(const Block& block, const CityStyle& style, CityMeshes& meshes) {
     MeshBuilder& builder = meshes.Scenery();
-    builder.SetColor(style.water).SetGloss(kWaterGloss).SetLayer(static_cast<int>(Facade::Plain));
-    builder.Floor(block.buildingLine, kWaterLevelMetres);
     builder.SetGloss(0).SetColor(style.paving.Scaled(0.8f).WithAlpha(1));
-    // The quay faces the water, inwards.
     const Polygon inwards(block.buildingLine.rbegin(), block.buildingLine.rend());
-    AddWalls(builder, inwards, kWaterLevelMetres - 0.1f, kKerbHeightMetres, Facade::Plain, 1);
+    AddWalls(builder, inwards, kSeaLevelMetres - 0.2f, kKerbHeightMetres, Facade::Plain, 1);
 }
 
 /// Two paths that cross at the park's middle, along its longest side and across it.
@@ -64,7 +60,7 @@ void BuildOpenLand(const CityPlan&, const Block& block, const CityStyle& style, 
         BuildWater(block, style, meshes);
         return;
     }
-    ForBoth(meshes, block.centre, [&](MeshBuilder& builder, Detail detail) {
+    ForEachDetail(meshes, block.centre, [&](MeshBuilder& builder, Detail detail) {
         builder.SetColor(FloorColour(block.use, style)).SetGloss(0).SetLayer(static_cast<int>(Facade::Plain));
         builder.Floor(block.buildingLine, kKerbHeightMetres + kFloorLiftMetres);
         if (block.use == LandUse::Park && detail == Detail::Near)
