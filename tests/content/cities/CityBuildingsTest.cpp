@@ -201,7 +201,7 @@ TEST_P(EachCity, TheCarCannotLeaveTheMapOrDriveIntoABuilding) {
     // Buildings are solid to the car.
     int tested = 0;
     for (const Solid& solid : *built.solids) {
-        if (++tested % 25 != 0)
+        if (solid.bottom > 0 || ++tested % 25 != 0)
             continue;
         const Vec2 middle = Middle(solid.footprint);
         const Vec2 outside =
