@@ -54,22 +54,6 @@ std::string Corners(const Polygon& outline) {
     return text;
 }
 
-std::string Debug(const CityPlan& plan, Vec2 point) {
-    std::string text;
-    for (size_t b = 0; b < plan.blocks.size(); ++b)
-        if (Contains(plan.blocks[b].buildingLine, point))
-            text += fmt::format(" in block {} line{}", b, Corners(plan.blocks[b].buildingLine));
-    for (const Street& street : plan.streets) {
-        const float along = Dot(point - street.origin, street.direction);
-        const float across = Cross(street.direction, point - street.origin);
-        if (along > street.begin - 1 && along < street.end + 1 &&
-            std::abs(across) < street.profile.HalfWidth() + plan.pavementWidth + 1)
-            text += fmt::format(" near street {}..{} across {:.1f} half {:.1f}", street.begin, street.end, across,
-                                street.profile.HalfWidth());
-    }
-    return text;
-}
-
 /// A city with its buildings, a plain floor where the roads will be, and the light of one hour.
 class CityBuildingsTest : public EngineTest {
 protected:
@@ -81,8 +65,44 @@ protected:
             built = buildings::BuildCityBuildings(*plan);
         });
         buildSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        GameObject::Create("Roads").AddComponent<MeshRenderer>(
-            MeshBuilder().SetColor(Color::Hex(0x55575B)).Floor(plan->boundary, -0.01f).Build());
+        // Until the streets have surfaces of their own: asphalt and paving, flat.
+        MeshBuilder roads;
+        for (const Street& street : plan->streets) {
+            const float kerb = street.profile.HalfWidth(), back = kerb + plan->pavementWidth;
+            const auto strip = [&](float from, float to, float height) {
+                roads.Floor({street.Point(street.begin, from), street.Point(street.end, from),
+                             street.Point(street.end, to), street.Point(street.begin, to)},
+                            height);
+            };
+            roads.SetColor(Color::Hex(0x55575B));
+            strip(-kerb, kerb, 0);
+            roads.SetColor(Color::Hex(0xB9B4AA));
+            strip(kerb, back, kKerbHeightMetres);
+            strip(-back, -kerb, kKerbHeightMetres);
+            for (const float side : {-kerb, kerb}) {
+                const Vec3 a = FromPlan(street.Point(street.begin, side)), b = FromPlan(street.Point(street.end, side));
+                roads.Polygon({a, b, b + kUp * kKerbHeightMetres, a + kUp * kKerbHeightMetres},
+                              FromPlan(-RightOf(street.direction) * side));
+            }
+        }
+        for (const Junction& junction : plan->junctions) {
+            roads.SetColor(Color::Hex(0x55575B)).Floor(junction.Outline(), 0);
+            roads.SetColor(Color::Hex(0xB9B4AA));
+            for (const JunctionCorner& corner : junction.corners) {
+                for (size_t i = 0; i + 1 < corner.kerb.size(); ++i) {
+                    const Vec3 a = FromPlan(corner.kerb[i]), b = FromPlan(corner.kerb[i + 1]);
+                    if (Distance(a, b) > 0.01f)
+                        roads.Polygon({a, b, b + kUp * kKerbHeightMetres, a + kUp * kKerbHeightMetres},
+                                      FromPlan(junction.position) - a);
+                }
+                Polygon pavement = corner.kerb;
+                pavement.insert(pavement.end(), corner.buildingLine.rbegin(), corner.buildingLine.rend());
+                pavement = Simplified(pavement);
+                if (pavement.size() >= 3)
+                    roads.Floor(pavement, kKerbHeightMetres);
+            }
+        }
+        GameObject::Create("Roads").AddComponent<MeshRenderer>(roads.Build());
     }
 
     void LightHour(bool night) {
@@ -170,7 +190,7 @@ TEST_P(EachCity, EveryBlockIsBuiltOnAndTheStreetsStayClear) {
                 Physics::Linecast(FromPlan(inside, 5), FromPlan(inside, -1), MaskOf(GameLayers::roadLayer));
             ASSERT_TRUE(!hit || hit->collider->Owner().Parent()->Name() == "Land")
                 << "a building on " << hit->collider->Owner().Parent()->Name() << " at " << inside.x << ", " << inside.y
-                << " of one at " << middle.x << ", " << middle.y << Corners(solid.footprint) << Debug(*plan, inside);
+                << " of one at " << middle.x << ", " << middle.y << Corners(solid.footprint);
         }
     }
     for (size_t block = 0; block < plan->blocks.size(); ++block) {
@@ -215,14 +235,20 @@ TEST_P(EachCity, TheCarCannotLeaveTheMapOrDriveIntoABuilding) {
 TEST_P(EachCity, LoadsQuicklyAndDrawsWithinItsShare) {
     EXPECT_LT(buildSeconds, kMaxBuildSeconds);
     LightHour(false);
+    // Only the buildings' own cost is counted.
+    GameObject::Find("Roads")->SetActive(false);
     for (int level = 0; level < 3; ++level) {
         Quality::SetLevel(level);
-        for (int start = 0; start < objects.startPositions->ChildCount(); ++start) {
-            KeepPicture(StreetView(start), fmt::format("{}-q{}-start{}", plan->name, level, start));
+        // From every start, and down the street with the most buildings along it.
+        for (int start = 0; start <= objects.startPositions->ChildCount(); ++start) {
+            const bool busiest = start == objects.startPositions->ChildCount();
+            const Bitmap picture = busiest ? BusiestStreetView() : StreetView(start);
+            if (level == 2)
+                KeepPicture(picture, fmt::format("{}-start{}", plan->name, start));
             const RenderStats stats = SnapshotStats();
-            EXPECT_LE(stats.triangles, kShares[level].triangles) << "quality " << level << ", start " << start;
-            EXPECT_LE(stats.drawCalls, kShares[level].drawCalls) << "quality " << level << ", start " << start;
-            std::printf("%s quality %d start %d: %d triangles, %d draws\n", plan->name.c_str(), level, start,
+            EXPECT_LE(stats.triangles, kShares[level].triangles) << "quality " << level << ", view " << start;
+            EXPECT_LE(stats.drawCalls, kShares[level].drawCalls) << "quality " << level << ", view " << start;
+            std::printf("%s quality %d view %d: %d triangles, %d draws\n", plan->name.c_str(), level, start,
                         stats.triangles, stats.drawCalls);
         }
     }
@@ -236,13 +262,15 @@ INSTANTIATE_TEST_SUITE_P(Cities, EachCity, testing::ValuesIn(EnumValues<GameCiti
 /// Street level by day and by night, and from the air, for each city: a stranger should tell them apart.
 TEST_F(CityBuildingsTest, ContactSheet) {
     std::vector<Bitmap> pictures;
-    std::vector<std::string> captions, stationCaptions;
-    std::vector<Bitmap> stations;
+    std::vector<std::string> captions, stationCaptions, landmarkCaptions;
+    std::vector<Bitmap> stations, landmarks;
     for (const GameCities city : EnumValues<GameCities>()) {
         RestartEngine();
         Build(city);
         LightHour(false);
-        pictures.push_back(BusiestStreetView().Resized(640, 360));
+        const Bitmap street = BusiestStreetView();
+        KeepPicture(street, plan->name + "-street");
+        pictures.push_back(street.Resized(640, 360));
         Environment::Current().fog = false;
         pictures.push_back(AerialView().Resized(640, 360));
         Environment::Current().fog = true;
@@ -251,17 +279,27 @@ TEST_F(CityBuildingsTest, ContactSheet) {
             stations.push_back(StationView(site, 30).Resized(640, 360));
             stationCaptions.push_back(plan->name + " " + kStationNames[static_cast<int>(site.kind)]);
         }
+        for (const Block& block : plan->blocks) {
+            if (block.landmark.empty())
+                continue;
+            const Vec2 away = Normalized(Vec2{-1, -0.6f}) * (block.clearRadius + 110);
+            landmarks.push_back(Snapshot(FromPlan(block.centre + away, 75), FromPlan(block.centre, 15), 640, 360, 55));
+            landmarkCaptions.push_back(plan->name + " " + block.landmark);
+        }
         stations.push_back(StationView(plan->stations[0], 110).Resized(640, 360));
         stationCaptions.push_back(plan->name + " from afar");
         RestartEngine();
         Build(city);
         LightHour(true);
-        pictures.push_back(BusiestStreetView().Resized(640, 360));
+        const Bitmap night = BusiestStreetView();
+        KeepPicture(night, plan->name + "-night");
+        pictures.push_back(night.Resized(640, 360));
         for (const char* view : {"street", "aerial", "night"})
             captions.push_back(plan->name + " " + view);
     }
     KeepPicture(ContactSheet(pictures, 3, captions), "cities");
     KeepPicture(ContactSheet(stations, 4, stationCaptions), "stations");
+    KeepPicture(ContactSheet(landmarks, 4, landmarkCaptions), "landmarks");
 }
 
 } // namespace

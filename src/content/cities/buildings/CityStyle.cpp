@@ -25,6 +25,8 @@ const auto kMiamiWhites = Palette({0xF7F7F2, 0xEDF3F5, 0xF3EEE6});
 
 CityStyle Miami() {
     const BuildingKind deco{.facade = Facade::Deco,
+                            .otherFacade = Facade::Stucco,
+                            .otherChance = 0.3f,
                             .minFloors = 2,
                             .maxFloors = 4,
                             .roof = Roof::Stepped,
@@ -60,6 +62,8 @@ CityStyle Miami() {
                              .roof = Roof::Flat,
                              .walls = kMiamiPastels};
     return {
+        .shopFronts = Palette({0xFFFFFF, 0x3BB8B0, 0xF6F2E8, 0x7FD1E8}),
+        .shopSigns = {0, 3, 6, 7},
         .roof = Color::Hex(0xD9D4CC),
         .ground = Color::Hex(0xD8CDB4),
         .lawn = Color::Hex(0x7FB55A),
@@ -81,6 +85,8 @@ CityStyle Miami() {
 CityStyle Rome() {
     const auto ochres = Palette({0xE3B36A, 0xD99A5B, 0xC97B4A, 0xE8C48A, 0xB86A45, 0xEED3A0, 0xD4A373});
     const BuildingKind palazzo{.facade = Facade::Shutters,
+                               .otherFacade = Facade::Stone,
+                               .otherChance = 0.2f,
                                .minFloors = 3,
                                .maxFloors = 5,
                                .roof = Roof::Tiled,
@@ -102,6 +108,9 @@ CityStyle Rome() {
                              .walls = ochres};
     return {
         .storeyMetres = 3.6f,
+        .roofPitch = 0.3f,
+        .shopFronts = Palette({0x4A3526, 0x2F4A35, 0x6B2E22}),
+        .shopSigns = {0, 2, 4, 5},
         .roof = Color::Hex(0xB5563A),
         .ground = Color::Hex(0xC9B79A),
         .lawn = Color::Hex(0x8AA352),
@@ -129,6 +138,8 @@ CityStyle NewYork() {
                               .tankChance = 0.6f,
                               .awningChance = 0.6f};
     const BuildingKind stone{.facade = Facade::Stone,
+                             .otherFacade = Facade::Office,
+                             .otherChance = 0.3f,
                              .minFloors = 8,
                              .maxFloors = 16,
                              .roof = Roof::Flat,
@@ -151,6 +162,8 @@ CityStyle NewYork() {
                              .walls = Palette({0x9FB4C4, 0x8FA3B0, 0xB6C4CC}),
                              .trim = Color::Hex(0xDDE4E8)};
     return {
+        .shopFronts = Palette({0x1F3B2C, 0x4A1E1E, 0x1C1C22, 0x223052, 0x6B4A2A}),
+        .shopSigns = {0, 1, 2, 3},
         .roof = Color::Hex(0x6E6A66),
         .ground = Color::Hex(0x8A8884),
         .lawn = Color::Hex(0x5E9448),
@@ -171,6 +184,8 @@ CityStyle NewYork() {
 CityStyle LosAngeles() {
     const auto stuccos = Palette({0xEAD9C0, 0xF1E4CF, 0xE4C9A8, 0xD9E0D0, 0xF0D8C8, 0xE6E1D6, 0xD7B99A});
     const BuildingKind shop{.facade = Facade::Stucco,
+                            .otherFacade = Facade::Deco,
+                            .otherChance = 0.2f,
                             .minFloors = 1,
                             .maxFloors = 2,
                             .roof = Roof::Flat,
@@ -199,6 +214,9 @@ CityStyle LosAngeles() {
                              .walls = stuccos};
     return {
         .storeyMetres = 3.5f,
+        .roofPitch = 0.35f,
+        .shopFronts = Palette({0xA8553B, 0x2E7D7A, 0xC9A13B, 0xF2EDE4}),
+        .shopSigns = {0, 1, 6, 7},
         .roof = Color::Hex(0xCFC6B8),
         .ground = Color::Hex(0xC9B896),
         .lawn = Color::Hex(0x9AAE5E),

@@ -20,6 +20,9 @@ enum class Roof : std::uint8_t {
 struct BuildingKind {
     Facade facade = Facade::Stucco;
     Facade ground = Facade::Shop;
+    /// Some buildings of the kind wear this instead, so that a street is not one facade over and over.
+    Facade otherFacade = Facade::Stucco;
+    float otherChance = 0;
     int minFloors = 2;
     int maxFloors = 4;
     Roof roof = Roof::Flat;
@@ -45,6 +48,11 @@ struct LotRule {
 struct CityStyle {
     float storeyMetres = 3.3f;
     float groundStoreyMetres = 4.4f;
+    float roofPitch = 0.42f; ///< Rise over run of tiled roofs.
+    /// Painted shop fronts; the rest keep the colour of their walls.
+    std::vector<Color> shopFronts;
+    /// Which of the shop signs hang in this city.
+    std::vector<int> shopSigns;
     Color roof{};   ///< Flat roofs and parapet tops.
     Color ground{}; ///< Yards, courtyards and the floor of open land.
     Color lawn{};

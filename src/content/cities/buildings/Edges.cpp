@@ -153,6 +153,11 @@ void BuildEdges(const CityPlan& plan, const CityStyle& style, CityMeshes& meshes
     Polygon rimLine;
     for (const RimSegment& segment : plan.rim)
         rimLine.push_back(segment.from);
+    // As under the blocks: a skirt that faces the city, behind the outer pavement.
+    scenery.SetColor(style.ground).SetLayer(static_cast<int>(Facade::Plain));
+    const Polygon skirt = Grown(rimLine, 0.15f);
+    AddWalls(scenery, Polygon(skirt.rbegin(), skirt.rend()), kSeaLevelMetres - 0.3f, kKerbHeightMetres, Facade::Plain,
+             1);
     for (size_t i = 0; i < plan.rim.size(); ++i) {
         const RimSegment& segment = plan.rim[i];
         const Ends ends = EndsOf(plan.rim, i);

@@ -18,6 +18,7 @@ constexpr int kLayerPixels = kCellPixels * kCellsPerLayer;
 constexpr float kGlassGloss = 0.55f;
 /// The share of windows that are lit at night.
 constexpr float kLitShare = 0.42f;
+constexpr float kLitShopShare = 0.7f;
 
 constexpr Color kGlass = Color::Hex(0x3A4A5C);
 constexpr Color kGlassTop = Color::Hex(0x7E95AA);
@@ -176,6 +177,7 @@ const std::array<LayerArt, static_cast<int>(Facade::Count)>& Arts() {
         // Signs and posters are painted by PaintSigns.
         {[](Painter&, float, float, Rng&) {}, [](int, int, Rng&) { return std::vector<Pane>{}; }},
         {[](Painter&, float, float, Rng&) {}, [](int, int, Rng&) { return std::vector<Pane>{}; }},
+        {[](Painter&, float, float, Rng&) {}, [](int, int, Rng&) { return std::vector<Pane>{}; }},
     }};
     return arts;
 }
@@ -185,36 +187,49 @@ struct Sign {
     Color board;
     Color letters;
 };
-using Signs = std::array<Sign, kCellsPerLayer>;
+using Signs = std::vector<Sign>;
 /// Our own brands: a fuel chain, a garage and a car wash, and a hotel's neon. In the order of SignRow.
-constexpr Signs kSigns{{
+const Signs kSigns{{
     {"SUNPUMP", Color::Hex(0xD8342C), Color::Hex(0xFFF3D6)},
     {"AXLEWORKS", Color::Hex(0x1F4E9C), Color::Hex(0xFFD23F)},
     {"BUBBLEBAY", Color::Hex(0x16A3B8), Color::Hex(0xFFFFFF)},
     {"PARADISO", Color::Hex(0x2A1840), Color::Hex(0xFF5FC8)},
 }};
 /// What billboards advertise.
-constexpr Signs kPosters{{
+const Signs kPosters{{
     {"CRESTCOLA", Color::Hex(0xC8102E), Color::Hex(0xFFFFFF)},
     {"SURF 88 FM", Color::Hex(0xFF8A00), Color::Hex(0x10305A)},
     {"MOONLIGHT DINER", Color::Hex(0x0E6E6E), Color::Hex(0xFFC6E8)},
     {"STUDIO NINE", Color::Hex(0x141414), Color::Hex(0xF2C14E)},
 }};
+/// What the shops are, in the order that kShopSignCount gives.
+const Signs kShopSigns{{
+    {"CAFE", Color::Hex(0x2F5D50), Color::Hex(0xF7E7C6)},
+    {"DELI", Color::Hex(0xF2E9D8), Color::Hex(0x9E2B2B)},
+    {"PIZZA", Color::Hex(0x9E2B2B), Color::Hex(0xFFFFFF)},
+    {"BAKERY", Color::Hex(0xF4D9A6), Color::Hex(0x5A3A22)},
+    {"TRATTORIA", Color::Hex(0x1F3B2C), Color::Hex(0xF1E6CF)},
+    {"GELATO", Color::Hex(0xF8C8D8), Color::Hex(0x2F5D8A)},
+    {"TACOS", Color::Hex(0xF2B233), Color::Hex(0x3A1F5C)},
+    {"SURF SHOP", Color::Hex(0x23A6C9), Color::Hex(0xFFFFFF)},
+}};
 
-void PaintSigns(Canvas& canvas, const Signs& signs) {
+/// Boards in rows of `columns`, one to a share of a row of cells.
+void PaintSigns(Canvas& canvas, const Signs& signs, int columns) {
     Painter& glow = canvas.glow;
-    for (int row = 0; row < std::ssize(signs); ++row) {
-        const Sign& sign = signs[row];
-        const float top = static_cast<float>(row * kCellPixels);
-        canvas.Opening(0, top, kLayerPixels, kCellPixels, sign.board);
+    const float width = static_cast<float>(kLayerPixels) / static_cast<float>(columns);
+    for (int index = 0; index < std::ssize(signs); ++index) {
+        const Sign& sign = signs[index];
+        const float left = static_cast<float>(index % columns) * width;
+        const float top = static_cast<float>(index / columns * kCellPixels);
+        const Vec2 middle{left + width / 2, top + kCellPixels / 2.0f};
+        canvas.Opening(left, top, width, kCellPixels, sign.board);
         canvas.colour.SetColor(sign.letters)
-            .Text(sign.text, {kLayerPixels / 2.0f, top + kCellPixels / 2.0f}, 40, Painter::Align::Centre, true,
-                  kLayerPixels - 16)
+            .Text(sign.text, middle, 40, Painter::Align::Centre, true, width - 16)
             .Fill();
-        glow.SetColor(sign.board.Scaled(0.35f).WithAlpha(0.2f)).Rect(0, top, kLayerPixels, kCellPixels).Fill();
+        glow.SetColor(sign.board.Scaled(0.35f).WithAlpha(0.2f)).Rect(left, top, width, kCellPixels).Fill();
         glow.SetColor(sign.letters.WithAlpha(0.2f))
-            .Text(sign.text, {kLayerPixels / 2.0f, top + kCellPixels / 2.0f}, 40, Painter::Align::Centre, true,
-                  kLayerPixels - 16)
+            .Text(sign.text, middle, 40, Painter::Align::Centre, true, width - 16)
             .Fill();
     }
 }
@@ -224,7 +239,11 @@ std::pair<Bitmap, Bitmap> PaintLayer(Facade facade) {
     Painter& colour = canvas.colour;
     Painter& glow = canvas.glow;
     if (facade == Facade::Signs || facade == Facade::Posters) {
-        PaintSigns(canvas, facade == Facade::Signs ? kSigns : kPosters);
+        PaintSigns(canvas, facade == Facade::Signs ? kSigns : kPosters, 1);
+        return canvas.Finish();
+    }
+    if (facade == Facade::ShopSigns) {
+        PaintSigns(canvas, kShopSigns, 2);
         return canvas.Finish();
     }
     const LayerArt& art = Arts()[static_cast<int>(facade)];
@@ -246,9 +265,9 @@ std::pair<Bitmap, Bitmap> PaintLayer(Facade facade) {
                 canvas.Opening(pane.x - 1, pane.y - 1, pane.width + 2, pane.height + 2, kFrame);
                 const bool curtain = facade == Facade::Glass || facade == Facade::Office || facade == Facade::Balcony;
                 canvas.Glass({pane.x + 1, pane.y + 1, pane.width - 2, pane.height - 2}, curtain ? 0.6f : 0);
-                const bool lit = pane.shop || rng.Chance(kLitShare);
+                const bool lit = rng.Chance(pane.shop ? kLitShopShare : kLitShare);
                 const Color light = pane.shop ? kShopLight : rng.Chance(0.7f) ? kWarmLight : kCoolLight;
-                const float strength = pane.shop ? 0.7f : rng.Range(0.5f, 0.9f);
+                const float strength = pane.shop ? rng.Range(0.45f, 0.65f) : rng.Range(0.5f, 0.9f);
                 glow.SetReplace(true)
                     .SetColor(lit ? light.Scaled(strength).WithAlpha(kGlassGloss) : kBlack.WithAlpha(kGlassGloss))
                     .Rect(pane.x, pane.y, pane.width, pane.height)

@@ -13,8 +13,8 @@ constexpr float kCorniceOverhangMetres = 0.35f;
 constexpr float kEavesMetres = 0.55f;
 constexpr float kShopBayMetres = 4.6f;
 constexpr float kAwningReachMetres = 1.5f;
-/// Tiled roofs rise this much for each metre from the eaves to the ridge.
-constexpr float kRoofPitch = 0.45f;
+constexpr float kStringCourseMetres = 0.22f;
+constexpr float kShopSignChance = 0.55f;
 
 constexpr Color kTankWood = Color::Hex(0x7A5A3F);
 constexpr Color kPlant = Color::Hex(0x9A9C9E);
@@ -50,14 +50,14 @@ void DarkenLow(MeshBuilder& builder, MeshBuilder::Mark since) {
     });
 }
 
-void AddHippedRoof(MeshBuilder& builder, Polygon eaves, float height, Color colour) {
+void AddHippedRoof(MeshBuilder& builder, Polygon eaves, float height, float pitch, Color colour) {
     if (Distance(eaves[0], eaves[1]) < Distance(eaves[1], eaves[2]))
         std::rotate(eaves.begin(), eaves.begin() + 1, eaves.end());
     const float halfSpan = Distance(eaves[1], eaves[2]) / 2;
     const Vec2 along = Normalized(eaves[1] - eaves[0]);
     const Vec2 r0 = (eaves[0] + eaves[3]) / 2.0f + along * halfSpan;
     const Vec2 r1 = (eaves[1] + eaves[2]) / 2.0f - along * halfSpan;
-    const float ridge = height + halfSpan * kRoofPitch;
+    const float ridge = height + halfSpan * pitch;
     const auto at = [&](Vec2 point, float y) { return FromPlan(point, y); };
     const Vec3 up = kUp * 100.0f;
     const auto towards = [&](std::initializer_list<Vec2> corners) {
@@ -118,6 +118,37 @@ void AddAwning(MeshBuilder& builder, Vec2 from, Vec2 to, float height, Color col
     builder.Extrude({FromPlan(a, height), FromPlan(a + out * kAwningReachMetres, height - 0.7f),
                      FromPlan(a + out * kAwningReachMetres, height - 0.95f), FromPlan(a, height - 0.3f)},
                     FromPlan(b - a));
+}
+
+/// The underside of a ledge, which is what one sees of it from the street.
+void AddSoffit(MeshBuilder& builder, const Polygon& outline, float height) {
+    MeshBuilder::Points points;
+    for (const Vec2& point : outline)
+        points.push_back(FromPlan(point, height));
+    builder.SetLayer(static_cast<int>(Facade::Plain)).Polygon(points, FromPlan(outline[0], height - 10));
+}
+
+/// A ledge round the building: the string course over the shops, or the cornice.
+void AddLedge(MeshBuilder& builder, const Polygon& outline, float bottom, float top, float overhang, Color colour) {
+    const Polygon ledge = Grown(outline, overhang);
+    builder.SetColor(colour);
+    AddWalls(builder, ledge, bottom, top, Facade::Plain, 1);
+    AddLid(builder, ledge, top);
+    builder.SetColor(colour.Scaled(0.7f).WithAlpha(1));
+    AddSoffit(builder, ledge, bottom);
+}
+
+/// A shop's name on its fascia.
+void AddShopSign(MeshBuilder& builder, Vec2 from, Vec2 to, float ground, int sign) {
+    const Vec2 along = Normalized(to - from), out = RightOf(along) * 0.06f;
+    const float width = std::min(4.2f, Distance(from, to) * 0.6f);
+    const Vec2 middle = (from + to) / 2.0f + out;
+    const Vec2 left = middle - along * (width / 2), right = middle + along * (width / 2);
+    const float u = static_cast<float>(sign % 2) * 0.5f, v = static_cast<float>(sign / 2) * kCell;
+    builder.SetColor(kWhite).SetLayer(static_cast<int>(Facade::ShopSigns)).SetGlow(kPosterGlow);
+    builder.Quad(FromPlan(left, ground - 1.0f), FromPlan(left, ground - 0.2f), FromPlan(right, ground - 0.2f),
+                 FromPlan(right, ground - 1.0f), {u, v}, {u + 0.5f, v + kCell});
+    builder.SetGlow(0);
 }
 
 void AddRoofPlant(MeshBuilder& builder, const Polygon& roof, float height, Rng& rng, int count) {
@@ -202,6 +233,8 @@ Mass RaiseMass(const Lot& lot, const LotRule& rule, const CityStyle& style, Rng&
         }
     }
     Mass mass{.lot = lot, .kind = kind, .wall = Varied(rng.Pick(kind->walls), rng, 0.05f)};
+    mass.shopFront = !style.shopFronts.empty() && rng.Chance(0.5f) ? rng.Pick(style.shopFronts) : mass.wall;
+    mass.facade = rng.Chance(kind->otherChance) ? kind->otherFacade : kind->facade;
     mass.floors = rng.Range(kind->minFloors, kind->maxFloors + 1);
     if (!lot.onStreet)
         mass.floors = std::max(1, mass.floors * 2 / 3);
@@ -217,7 +250,7 @@ void DressMass(const Mass& mass, const CityStyle& style, MeshBuilder& builder, D
     const bool near = detail == Detail::Near;
     const float ground = mass.floors > 1 ? style.groundStoreyMetres : mass.height;
     const float row = static_cast<float>(rng.Range(0, kCellsPerLayer));
-    const Facade shop = mass.lot.onStreet ? kind.ground : kind.facade;
+    const Facade shop = mass.lot.onStreet ? kind.ground : mass.facade;
 
     const Tiers tiers = TiersOf(mass);
     builder.SetColor(mass.wall).SetGloss(0).SetGlow(0);
@@ -225,17 +258,18 @@ void DressMass(const Mass& mass, const CityStyle& style, MeshBuilder& builder, D
         float bottom = 0;
         for (size_t tier = 0; tier < tiers.outlines.size(); ++tier) {
             builder.SetColor(mass.wall);
-            AddWalls(builder, tiers.outlines[tier], bottom, tiers.tops[tier], kind.facade,
+            AddWalls(builder, tiers.outlines[tier], bottom, tiers.tops[tier], mass.facade,
                      std::round((tiers.tops[tier] - bottom) / style.storeyMetres), row);
             builder.SetColor(style.roof);
             if (kind.roof == Roof::Tiled)
-                AddHippedRoof(builder, tiers.outlines[tier], tiers.tops[tier], style.roof);
+                AddHippedRoof(builder, tiers.outlines[tier], tiers.tops[tier], style.roofPitch, style.roof);
             else
                 AddLid(builder, tiers.outlines[tier], tiers.tops[tier]);
             bottom = tiers.tops[tier];
         }
         return;
     }
+    builder.SetColor(shop == Facade::Shop ? mass.shopFront : mass.wall);
     AddWalls(builder, base, 0, ground, shop, 1, row, shop == Facade::Shop ? kShopBayMetres : 3.2f);
 
     float bottom = ground;
@@ -244,16 +278,15 @@ void DressMass(const Mass& mass, const CityStyle& style, MeshBuilder& builder, D
         const float top = tiers.tops[tier];
         if (top > bottom + 0.1f) {
             builder.SetColor(mass.wall);
-            AddWalls(builder, outline, bottom, top, kind.facade, std::round((top - bottom) / style.storeyMetres),
+            AddWalls(builder, outline, bottom, top, mass.facade, std::round((top - bottom) / style.storeyMetres),
                      row + 1);
         }
         const bool last = tier + 1 == tiers.outlines.size();
         if (near && (kind.roof == Roof::Flat || kind.roof == Roof::Setback || kind.roof == Roof::Stepped)) {
-            builder.SetColor(kind.trim);
-            const Polygon cornice = Grown(outline, kCorniceOverhangMetres);
-            AddWalls(builder, cornice, top - kCorniceMetres * 0.6f, top + kCorniceMetres * 0.4f, Facade::Plain, 1);
+            AddLedge(builder, outline, top - kCorniceMetres * 0.6f, top + kCorniceMetres * 0.4f, kCorniceOverhangMetres,
+                     kind.trim);
             builder.SetColor(style.roof);
-            AddLid(builder, cornice, top + kCorniceMetres * 0.4f);
+            AddLid(builder, Grown(outline, kCorniceOverhangMetres - 0.25f), top + kCorniceMetres * 0.4f + 0.01f);
         } else if (kind.roof != Roof::Tiled || !last) {
             builder.SetColor(style.roof);
             AddLid(builder, outline, top);
@@ -265,7 +298,9 @@ void DressMass(const Mass& mass, const CityStyle& style, MeshBuilder& builder, D
     const Vec2 front0 = base[0], front1 = base[1];
     const Vec2 along = Normalized(front1 - front0);
     switch (kind.roof) {
-        case Roof::Tiled: AddHippedRoof(builder, Grown(base, kEavesMetres), top, Varied(style.roof, rng, 0.1f)); break;
+        case Roof::Tiled:
+            AddHippedRoof(builder, Grown(base, kEavesMetres), top, style.roofPitch, Varied(style.roof, rng, 0.1f));
+            break;
         case Roof::Stepped: {
             // The raised middle bay over the entrance, and its fin.
             const float width = Distance(front0, front1);
@@ -274,9 +309,13 @@ void DressMass(const Mass& mass, const CityStyle& style, MeshBuilder& builder, D
             builder.SetColor(mass.wall);
             AddBlock(builder, Rectangle(middle - RightOf(along) * (depth / 2), along, {width * 0.36f, depth}), top,
                      top + 3.2f, Facade::Plain, 1);
-            const bool neon = rng.Chance(kind.neonChance);
-            builder.SetColor(neon ? rng.Pick(kNeons) : kind.trim).SetGlow(neon ? kNeonGlow : 0);
-            AddBlock(builder, Rectangle(middle + RightOf(along) * 0.3f, along, {0.5f, 1.2f}), ground, top + 6.0f);
+            // Half of them carry a fin over the entrance; some of the fins are neon.
+            if (rng.Chance(0.5f)) {
+                const bool neon = rng.Chance(kind.neonChance);
+                builder.SetColor(neon ? rng.Pick(kNeons) : kind.trim).SetGlow(neon ? kNeonGlow : 0);
+                AddBlock(builder, Rectangle(middle + RightOf(along) * 0.25f, along, {0.35f, 0.9f}), ground + 1.0f,
+                         top + 4.5f);
+            }
             builder.SetGlow(0);
             break;
         }
@@ -312,9 +351,13 @@ void DressMass(const Mass& mass, const CityStyle& style, MeshBuilder& builder, D
     if (rng.Chance(kind.billboardChance))
         AddBillboard(builder, Lerp(front0, front1, 0.5f) - RightOf(along) * 2.0f, along, top + kCorniceMetres * 0.4f,
                      rng.Range(0, 4));
+    if (mass.floors > 1)
+        AddLedge(builder, base, ground - 0.1f, ground + 0.35f, kStringCourseMetres, kind.trim);
+    if (kind.ground == Facade::Shop && !style.shopSigns.empty() && rng.Chance(kShopSignChance))
+        AddShopSign(builder, front0, front1, ground, rng.Pick(style.shopSigns));
     if (kind.ground == Facade::Shop && rng.Chance(kind.awningChance))
         AddAwning(builder, front0, front1, ground - 0.5f, rng.Pick(kAwnings));
-    if (kind.facade == Facade::Deco && rng.Chance(kind.neonChance)) {
+    if (mass.facade == Facade::Deco && rng.Chance(kind.neonChance)) {
         builder.SetColor(rng.Pick(kNeons)).SetGlow(kNeonGlow);
         const Vec2 out = RightOf(along) * 0.15f;
         builder.Beam(FromPlan(front0 + out + along * 0.5f, ground + 0.2f),

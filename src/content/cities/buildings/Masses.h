@@ -11,6 +11,8 @@ struct Mass {
     Lot lot;
     const BuildingKind* kind = nullptr;
     Color wall{};
+    Color shopFront{};
+    Facade facade = Facade::Stucco;
     int floors = 1;
     float height = 0; ///< Of the walls above the pavement, without what stands on the roof.
     std::uint32_t seed = 0;

@@ -8,6 +8,7 @@ namespace {
 /// Just above the pavement, which lies at kerb height.
 constexpr float kFloorLiftMetres = 0.01f;
 constexpr float kPathWidthMetres = 3.5f;
+constexpr float kSkirtInsetMetres = 0.15f;
 
 Color FloorColour(LandUse use, const CityStyle& style) {
     switch (use) {
@@ -63,6 +64,11 @@ void BuildOpenLand(const CityPlan&, const Block& block, const CityStyle& style, 
     ForEachDetail(meshes, block.centre, [&](MeshBuilder& builder, Detail detail) {
         builder.SetColor(FloorColour(block.use, style)).SetGloss(0).SetLayer(static_cast<int>(Facade::Plain));
         builder.Floor(block.buildingLine, kKerbHeightMetres + kFloorLiftMetres);
+        // A skirt down to below the sea, just inside the building line, so that a crack along the back of the
+        // pavement shows ground and not the water under the city.
+        if (detail == Detail::Near)
+            AddWalls(builder, Grown(block.buildingLine, -kSkirtInsetMetres), kSeaLevelMetres - 0.3f, kKerbHeightMetres,
+                     Facade::Plain, 1);
         if (block.use == LandUse::Park && detail == Detail::Near)
             AddPaths(block, style, builder);
     });
