@@ -252,7 +252,21 @@ TEST_P(EachCity, LoadsQuicklyAndDrawsWithinItsShare) {
                         stats.triangles, stats.drawCalls);
         }
     }
-    std::printf("%s: buildings built in %.2f s\n", plan->name.c_str(), buildSeconds);
+    // What the software rasteriser spends on the busiest street, picture read-back included.
+    const auto timeShots = [&] {
+        constexpr int kShots = 5;
+        BusiestStreetView();
+        const auto from = std::chrono::steady_clock::now();
+        for (int shot = 0; shot < kShots; ++shot)
+            BusiestStreetView();
+        return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - from).count() / kShots;
+    };
+    Quality::SetLevel(0);
+    const double withBuildings = timeShots();
+    GameObject::Find("Buildings")->SetActive(false);
+    const double without = timeShots();
+    std::printf("%s: network and buildings built in %.2f s; busiest street at Low in %.1f ms, %.1f without buildings\n",
+                plan->name.c_str(), buildSeconds, withBuildings, without);
     Quality::SetLevel(2);
 }
 

@@ -15,6 +15,8 @@ constexpr float kWaterGloss = 0.75f;
 /// Past the sand's wall the beach slopes into the sea over this much.
 constexpr float kShoreMetres = 30.0f;
 constexpr float kHillStepMetres = 45.0f;
+/// Across a harbour or a river.
+constexpr float kFarShoreMetres = 650.0f;
 
 Vec2 Outwards(const RimSegment& segment) {
     return RightOf(Normalized(segment.to - segment.from));
@@ -124,10 +126,10 @@ void AddRimBuildings(const RimSegment& segment, const Polygon& rimLine, const Lo
 
 /// Blocks of a city that goes on, seen only from afar.
 void AddFarCity(CityMeshes& meshes, const RimSegment& segment, Ends ends, const CityStyle& style, const LotRule& rule,
-                Rng& rng) {
+                float from, float to, Rng& rng) {
     const float length = Distance(segment.from, segment.to);
     const Vec2 along = Normalized(segment.to - segment.from);
-    for (float distance = 60; distance < 700; distance += rng.Range(40.0f, 70.0f)) {
+    for (float distance = from; distance < to; distance += rng.Range(40.0f, 70.0f)) {
         for (float t = rng.Range(0.0f, 30.0f); t < length; t += rng.Range(35.0f, 80.0f)) {
             const float share = t / length;
             const Vec2 out = Lerp(ends.from, ends.to, share);
@@ -171,8 +173,17 @@ void BuildEdges(const CityPlan& plan, const CityStyle& style, CityMeshes& meshes
                 break;
             }
             case LandUse::Water: {
+                // A quay, the water, and across it a shore with a town of its own.
                 scenery.SetColor(style.paving.Scaled(0.75f).WithAlpha(1));
                 AddBand(scenery, segment, ends, 0, 0.01f, kKerbHeightMetres, kSeaLevelMetres - 0.3f);
+                AddBand(scenery, segment, ends, kFarShoreMetres, kFarShoreMetres + 0.01f, kSeaLevelMetres - 0.3f,
+                        kKerbHeightMetres);
+                scenery.SetColor(style.ground);
+                AddBand(scenery, segment, ends, kFarShoreMetres + 0.01f, kLandReachMetres, kKerbHeightMetres,
+                        kKerbHeightMetres);
+                const LotRule& across = style.RuleFor(LandUse::MidRise);
+                if (!across.kinds.empty())
+                    AddFarCity(meshes, segment, ends, style, across, kFarShoreMetres + 30, kFarShoreMetres + 450, rng);
                 break;
             }
             case LandUse::Hills: AddHills(scenery, segment, ends, style, rng); break;
@@ -183,7 +194,7 @@ void BuildEdges(const CityPlan& plan, const CityStyle& style, CityMeshes& meshes
                 const LotRule& rule = style.RuleFor(segment.use);
                 if (!rule.kinds.empty()) {
                     AddRimBuildings(segment, rimLine, rule, style, meshes, placed, rng);
-                    AddFarCity(meshes, segment, ends, style, rule, rng);
+                    AddFarCity(meshes, segment, ends, style, rule, 60, 700, rng);
                 }
                 break;
             }

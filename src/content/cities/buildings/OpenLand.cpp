@@ -1,6 +1,9 @@
 #include "content/cities/buildings/OpenLand.h"
 
 #include "content/cities/buildings/Masses.h"
+#include "engine/core/Random.h"
+
+#include <cmath>
 
 namespace fc::content::buildings {
 namespace {
@@ -54,6 +57,46 @@ void AddPaths(const Block& block, const CityStyle& style, MeshBuilder& builder) 
     }
 }
 
+/// What is left of old walls and colonnades on open ground.
+void AddRuins(const Block& block, const CityStyle& style, CityMeshes& meshes, MeshBuilder& builder, Detail detail) {
+    Rng rng(static_cast<std::uint64_t>(std::abs(block.centre.x * 131 + block.centre.y * 7)));
+    const Color stone = Lerp(style.paving, kWhite, 0.4f);
+    const float reach = block.clearRadius * 0.8f;
+    for (int i = 0; i < 10; ++i) {
+        const Vec2 at = block.centre + rng.InsideUnitCircle() * reach;
+        builder.SetColor(stone.Scaled(rng.Range(0.85f, 1.0f)).WithAlpha(1));
+        if (rng.Chance(0.5f)) {
+            const float height = rng.Range(1.5f, 7.0f);
+            builder.Cylinder(FromPlan(at, 0), FromPlan(at, height), 0.8f, 0.7f, detail == Detail::Near ? 8 : 5);
+            if (detail == Detail::Near)
+                meshes.AddSolid(Rectangle(at, {1, 0}, {1.6f, 1.6f}), height);
+        } else {
+            const Vec2 along = Normalized(rng.InsideUnitCircle() + Vec2{0.01f, 0});
+            const Polygon wall = Rectangle(at, along, {rng.Range(5.0f, 12.0f), 1.2f});
+            const float height = rng.Range(1.0f, 4.5f);
+            AddBlock(builder, wall, 0, height, Facade::Plain, 1);
+            if (detail == Detail::Near)
+                meshes.AddSolid(wall, height);
+        }
+    }
+}
+
+/// A small fountain in the middle of a square that has no landmark.
+void AddSquareFountain(const Block& block, const CityStyle& style, CityMeshes& meshes, MeshBuilder& builder,
+                       Detail detail) {
+    const Color stone = Lerp(style.paving, kWhite, 0.5f);
+    const float radius = std::min(block.clearRadius * 0.25f, 5.0f);
+    const Polygon basin = Rectangle(block.centre, {1, 0}, {radius * 2, radius * 2});
+    builder.SetColor(stone);
+    AddBlock(builder, basin, 0, 0.7f, Facade::Plain, 1);
+    builder.SetColor(style.water).SetGloss(0.7f);
+    AddLid(builder, Grown(basin, -0.4f), 0.72f);
+    builder.SetGloss(0).SetColor(stone);
+    builder.Cylinder(FromPlan(block.centre, 0.7f), FromPlan(block.centre, 2.6f), 0.35f, 0.25f, 8);
+    if (detail == Detail::Near)
+        meshes.AddSolid(basin, 0.7f);
+}
+
 } // namespace
 
 void BuildOpenLand(const CityPlan&, const Block& block, const CityStyle& style, CityMeshes& meshes) {
@@ -71,6 +114,10 @@ void BuildOpenLand(const CityPlan&, const Block& block, const CityStyle& style, 
                      Facade::Plain, 1);
         if (block.use == LandUse::Park && detail == Detail::Near)
             AddPaths(block, style, builder);
+        if (block.landmark.empty() && block.use == LandUse::Ruins && detail != Detail::Distant)
+            AddRuins(block, style, meshes, builder, detail);
+        if (block.landmark.empty() && block.use == LandUse::Plaza && detail != Detail::Distant)
+            AddSquareFountain(block, style, meshes, builder, detail);
     });
 }
 
