@@ -106,6 +106,14 @@ CityStyle Rome() {
                              .maxFloors = 3,
                              .roof = Roof::Tiled,
                              .walls = ochres};
+    const BuildingKind church{.facade = Facade::Stone,
+                              .ground = Facade::Stone,
+                              .minFloors = 4,
+                              .maxFloors = 5,
+                              .roof = Roof::Dome,
+                              .walls = Palette({0xEFE6D2, 0xE6D7B8}),
+                              .trim = Color::Hex(0xF4EEDF),
+                              .weight = 0.05f};
     return {
         .storeyMetres = 3.6f,
         .roofPitch = 0.3f,
@@ -119,7 +127,7 @@ CityStyle Rome() {
         .sand = Color::Hex(0xE2CFA2),
         .far = Color::Hex(0x9AA77A),
         .rules = Rules({
-            {LandUse::MidRise, {.depth = 18, .minWidth = 12, .maxWidth = 22, .kinds = {palazzo, stone}}},
+            {LandUse::MidRise, {.depth = 18, .minWidth = 12, .maxWidth = 22, .kinds = {palazzo, stone, church}}},
             {LandUse::LowRise, {.depth = 15, .minWidth = 9, .maxWidth = 15, .kinds = {palazzo, house}}},
             {LandUse::Suburb, {.depth = 12, .minWidth = 10, .maxWidth = 14, .gap = 4, .setback = 3, .kinds = {house}}},
         }),
@@ -128,7 +136,7 @@ CityStyle Rome() {
 
 // New York: a tight wall of brick walk-ups and stone, glass towers that step back.
 CityStyle NewYork() {
-    const auto bricks = Palette({0x9C4A35, 0x8A3F2E, 0xB0634A, 0x7C4A3A, 0xA65B3F, 0x6E3B2F});
+    const auto bricks = Palette({0x9C4A35, 0x8A3F2E, 0xB0634A, 0x7C4A3A, 0xA65B3F, 0x6E3B2F, 0x8C6A52, 0xB8A48A});
     const BuildingKind walkUp{.facade = Facade::Brick,
                               .minFloors = 5,
                               .maxFloors = 9,
@@ -143,7 +151,7 @@ CityStyle NewYork() {
                              .minFloors = 8,
                              .maxFloors = 16,
                              .roof = Roof::Flat,
-                             .walls = Palette({0xCFC4B0, 0xB9AE9C, 0xD8D2C4}),
+                             .walls = Palette({0xCFC4B0, 0xB9AE9C, 0xD8D2C4, 0xC9A27A, 0x9A9590, 0xE8E4DA}),
                              .trim = Color::Hex(0xEDE6D8),
                              .tankChance = 0.5f,
                              .awningChance = 0.3f,

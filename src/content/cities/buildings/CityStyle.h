@@ -14,6 +14,7 @@ enum class Roof : std::uint8_t {
     Stepped, ///< Art deco: a raised middle bay with a fin.
     Setback, ///< A tower that steps in twice as it rises.
     Crown,   ///< A slab tower with a lit crown.
+    Dome,    ///< A church: a drum and a dome over a flat roof.
 };
 
 /// One sort of building, as a row of the city's table.

@@ -93,6 +93,32 @@ void AddHills(MeshBuilder& builder, const RimSegment& segment, Ends ends, const 
     });
 }
 
+/// Lifeguard huts on stilts along the sand, just past where cars may go, in the city's colours.
+void AddLifeguardHuts(const RimSegment& segment, const CityStyle& style, CityMeshes& meshes, Rng& rng) {
+    const float length = Distance(segment.from, segment.to);
+    const Vec2 along = Normalized(segment.to - segment.from), out = RightOf(along);
+    for (float t = rng.Range(20.0f, 80.0f); t < length - 10; t += rng.Range(110.0f, 170.0f)) {
+        const Vec2 at = segment.from + along * t + out * (segment.reach + 3.5f);
+        const Color colour = rng.Pick(style.RuleFor(LandUse::LowRise).kinds.front().walls);
+        ForEachDetail(meshes, at, [&](MeshBuilder& b, Detail detail) {
+            b.SetLayer(static_cast<int>(Facade::Plain)).SetColor(kWhite);
+            if (detail == Detail::Near) {
+                for (const Vec2& corner : {Vec2{-1, -1}, Vec2{1, -1}, Vec2{1, 1}, Vec2{-1, 1}}) {
+                    const Vec2 leg = at + along * (corner.x * 1.3f) + out * (corner.y * 1.1f);
+                    b.Box(FromPlan(leg, kKerbHeightMetres + 1.0f), {0.18f, 2.0f, 0.18f});
+                }
+            }
+            b.Box(FromPlan(at, kKerbHeightMetres + 2.1f), {3.4f, 0.2f, 3.0f});
+            b.SetColor(colour);
+            AddBlock(b, Rectangle(at, along, {2.4f, 2.0f}), kKerbHeightMetres + 2.2f, kKerbHeightMetres + 4.2f,
+                     Facade::Plain, 1);
+            b.SetColor(kWhite);
+            AddBlock(b, Rectangle(at, along, {3.0f, 2.6f}), kKerbHeightMetres + 4.2f, kKerbHeightMetres + 4.45f,
+                     Facade::Plain, 1);
+        });
+    }
+}
+
 /// A row of buildings facing the outermost street from beyond it.
 void AddRimBuildings(const RimSegment& segment, const Polygon& rimLine, const LotRule& rule, const CityStyle& style,
                      CityMeshes& meshes, std::vector<Polygon>& placed, Rng& rng) {
@@ -170,6 +196,8 @@ void BuildEdges(const CityPlan& plan, const CityStyle& style, CityMeshes& meshes
                 scenery.SetColor(style.sand);
                 AddBand(scenery, segment, ends, 0, wall, kKerbHeightMetres, kKerbHeightMetres);
                 AddBand(scenery, segment, ends, wall, wall + kShoreMetres, kKerbHeightMetres, kSeaLevelMetres - 0.5f);
+                if (!style.RuleFor(LandUse::LowRise).kinds.empty())
+                    AddLifeguardHuts(segment, style, meshes, rng);
                 break;
             }
             case LandUse::Water: {

@@ -79,20 +79,6 @@ void AddBowl(MeshBuilder& b, CityMeshes& meshes, const Site& site, Vec2 radii, f
         meshes.AddSolid(outer, height);
 }
 
-void AddDome(MeshBuilder& b, Vec2 centre, float radius, float springing, Color colour, int sides) {
-    MeshBuilder::Outline profile;
-    for (int i = 0; i <= 5; ++i) {
-        const float angle = kPi / 2 * static_cast<float>(i) / 5;
-        profile.push_back({std::cos(angle) * radius, springing + std::sin(angle) * radius * 0.95f});
-    }
-    auto scope = b.Scoped();
-    b.Translate(FromPlan(centre)).SetColor(colour).SetLayer(static_cast<int>(Facade::Plain));
-    b.Lathe(profile, sides, Shading::Smooth);
-    b.SetColor(kWhiteStone)
-        .Cylinder({0, springing + radius * 0.95f, 0}, {0, springing + radius * 1.2f, 0}, radius * 0.12f, radius * 0.1f,
-                  8);
-}
-
 /// A round drum with a dome on it.
 void AddDomedDrum(MeshBuilder& b, CityMeshes& meshes, Vec2 centre, float radius, float base, float drum, Color wall,
                   Color dome, Detail detail) {

@@ -17,6 +17,9 @@ constexpr float kStringCourseMetres = 0.22f;
 constexpr float kShopSignChance = 0.55f;
 
 constexpr Color kTankWood = Color::Hex(0x7A5A3F);
+constexpr Color kLantern = Color::Hex(0xF2EEE4);
+constexpr Color kLead = Color::Hex(0x8E9EA6);
+constexpr Color kChimney = Color::Hex(0xA0523A);
 constexpr Color kPlant = Color::Hex(0x9A9C9E);
 constexpr Color kPole = Color::Hex(0x5D6166);
 constexpr Color kAwnings[] = {Color::Hex(0x1F6B4F), Color::Hex(0x9E2B2B), Color::Hex(0x23385E), Color::Hex(0xC7772E),
@@ -163,6 +166,33 @@ void AddRoofPlant(MeshBuilder& builder, const Polygon& roof, float height, Rng& 
     }
 }
 
+void AddChimneys(MeshBuilder& builder, const Polygon& roof, float eaves, float rise, Rng& rng) {
+    const Polygon inner = Grown(roof, -1.5f);
+    if (SignedArea(inner) < 8)
+        return;
+    builder.SetColor(kChimney).SetLayer(static_cast<int>(Facade::Plain));
+    for (int i = rng.Range(0, 3); i > 0; --i) {
+        const Vec2 at = Lerp(Lerp(inner[0], inner[1], rng.Value()), Lerp(inner[3], inner[2], rng.Value()), rng.Value());
+        builder.Box(FromPlan(at, eaves + rise / 2 + 0.6f), {0.7f, rise + 1.2f, 0.7f});
+    }
+}
+
+/// A church's drum and dome over the middle of its roof.
+void AddChurchDome(MeshBuilder& builder, const Polygon& roof, float top, Color stone, int sides) {
+    const float radius = ShorterSide(roof) * 0.3f;
+    Vec2 centre{0};
+    for (const Vec2& point : roof)
+        centre += point / 4.0f;
+    Polygon drum;
+    for (int i = 0; i < sides; ++i) {
+        const float angle = kTwoPi * static_cast<float>(i) / static_cast<float>(sides);
+        drum.push_back(centre + Vec2{std::cos(angle), std::sin(angle)} * radius);
+    }
+    builder.SetColor(stone);
+    AddWalls(builder, drum, top, top + radius * 0.8f, Facade::Stone, 1, 0, 3);
+    AddDome(builder, centre, radius * 1.05f, top + radius * 0.8f, kLead, sides);
+}
+
 struct Tiers {
     std::vector<Polygon> outlines;
     std::vector<float> tops;
@@ -178,6 +208,19 @@ Tiers TiersOf(const Mass& mass) {
 }
 
 } // namespace
+
+void AddDome(MeshBuilder& builder, Vec2 centre, float radius, float springing, Color colour, int sides) {
+    MeshBuilder::Outline profile;
+    for (int i = 0; i <= 5; ++i) {
+        const float angle = kPi / 2 * static_cast<float>(i) / 5;
+        profile.push_back({std::cos(angle) * radius, springing + std::sin(angle) * radius * 0.95f});
+    }
+    auto scope = builder.Scoped();
+    builder.Translate(FromPlan(centre)).SetColor(colour).SetLayer(static_cast<int>(Facade::Plain));
+    builder.Lathe(profile, sides, Shading::Smooth);
+    builder.SetColor(kLantern).Cylinder({0, springing + radius * 0.95f, 0}, {0, springing + radius * 1.2f, 0},
+                                        radius * 0.12f, radius * 0.1f, 8);
+}
 
 Polygon Grown(const Polygon& outline, float metres) {
     Polygon grown;
@@ -265,6 +308,8 @@ void DressMass(const Mass& mass, const CityStyle& style, MeshBuilder& builder, D
                 AddHippedRoof(builder, tiers.outlines[tier], tiers.tops[tier], style.roofPitch, style.roof);
             else
                 AddLid(builder, tiers.outlines[tier], tiers.tops[tier]);
+            if (kind.roof == Roof::Dome)
+                AddChurchDome(builder, tiers.outlines[tier], tiers.tops[tier], kind.trim, 8);
             bottom = tiers.tops[tier];
         }
         return;
@@ -282,7 +327,7 @@ void DressMass(const Mass& mass, const CityStyle& style, MeshBuilder& builder, D
                      row + 1);
         }
         const bool last = tier + 1 == tiers.outlines.size();
-        if (near && (kind.roof == Roof::Flat || kind.roof == Roof::Setback || kind.roof == Roof::Stepped)) {
+        if (near && kind.roof != Roof::Tiled && kind.roof != Roof::Crown) {
             AddLedge(builder, outline, top - kCorniceMetres * 0.6f, top + kCorniceMetres * 0.4f, kCorniceOverhangMetres,
                      kind.trim);
             builder.SetColor(style.roof);
@@ -300,7 +345,10 @@ void DressMass(const Mass& mass, const CityStyle& style, MeshBuilder& builder, D
     switch (kind.roof) {
         case Roof::Tiled:
             AddHippedRoof(builder, Grown(base, kEavesMetres), top, style.roofPitch, Varied(style.roof, rng, 0.1f));
+            if (near)
+                AddChimneys(builder, base, top, ShorterSide(base) / 2 * style.roofPitch, rng);
             break;
+        case Roof::Dome: AddChurchDome(builder, base, top, kind.trim, near ? 16 : 10); break;
         case Roof::Stepped: {
             // The raised middle bay over the entrance, and its fin.
             const float width = Distance(front0, front1);

@@ -38,6 +38,8 @@ void AddLid(MeshBuilder& builder, const Polygon& outline, float height);
 /// A prism: walls with `facade` and a lid.
 void AddBlock(MeshBuilder& builder, const Polygon& outline, float bottom, float top, Facade facade = Facade::Plain,
               float floors = 1);
+/// A dome on the round top of a drum at `springing`, with a lantern.
+void AddDome(MeshBuilder& builder, Vec2 centre, float radius, float springing, Color colour, int sides);
 /// The outline moved outwards by `metres` (inwards when negative); for convex outlines.
 Polygon Grown(const Polygon& outline, float metres);
 Polygon Rectangle(Vec2 centre, Vec2 along, Vec2 size);
