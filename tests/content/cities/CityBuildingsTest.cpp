@@ -274,7 +274,7 @@ INSTANTIATE_TEST_SUITE_P(Cities, EachCity, testing::ValuesIn(EnumValues<GameCiti
                          [](const auto& info) { return std::string(EnumName(info.param)); });
 
 /// Street level by day and by night, and from the air, for each city: a stranger should tell them apart.
-TEST_F(CityBuildingsTest, ContactSheet) {
+TEST_F(CityBuildingsTest, ShowsEachCityByDayFromAboveAndLitAtNight) {
     std::vector<Bitmap> pictures;
     std::vector<std::string> captions, stationCaptions, landmarkCaptions;
     std::vector<Bitmap> stations, landmarks;
@@ -307,6 +307,13 @@ TEST_F(CityBuildingsTest, ContactSheet) {
         LightHour(true);
         const Bitmap night = BusiestStreetView();
         KeepPicture(night, plan->name + "-night");
+        // Lit windows, signs and neon stand out of the dark.
+        int lit = 0;
+        for (int y = 0; y < night.Height(); y += 4) {
+            for (int x = 0; x < night.Width(); x += 4)
+                lit += night.Get(x, y).r + night.Get(x, y).g > 1.3f;
+        }
+        EXPECT_GT(lit, night.Width() * night.Height() / 16 / 50) << plan->name << " has too few lights at night";
         pictures.push_back(night.Resized(640, 360));
         for (const char* view : {"street", "aerial", "night"})
             captions.push_back(plan->name + " " + view);

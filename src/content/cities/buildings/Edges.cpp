@@ -152,11 +152,11 @@ void AddRimBuildings(const RimSegment& segment, const Polygon& rimLine, const Lo
 
 /// Blocks of a city that goes on, seen only from afar.
 void AddFarCity(CityMeshes& meshes, const RimSegment& segment, Ends ends, const CityStyle& style, const LotRule& rule,
-                float from, float to, Rng& rng) {
+                float from, float to, float spacing, Rng& rng) {
     const float length = Distance(segment.from, segment.to);
     const Vec2 along = Normalized(segment.to - segment.from);
-    for (float distance = from; distance < to; distance += rng.Range(40.0f, 70.0f)) {
-        for (float t = rng.Range(0.0f, 30.0f); t < length; t += rng.Range(35.0f, 80.0f)) {
+    for (float distance = from; distance < to; distance += rng.Range(0.7f, 1.2f) * spacing) {
+        for (float t = rng.Range(0.0f, spacing); t < length; t += rng.Range(0.6f, 1.4f) * spacing) {
             const float share = t / length;
             const Vec2 out = Lerp(ends.from, ends.to, share);
             const Vec2 centre = Lerp(segment.from, segment.to, share) + out * distance;
@@ -211,7 +211,8 @@ void BuildEdges(const CityPlan& plan, const CityStyle& style, CityMeshes& meshes
                         kKerbHeightMetres);
                 const LotRule& across = style.RuleFor(LandUse::MidRise);
                 if (!across.kinds.empty())
-                    AddFarCity(meshes, segment, ends, style, across, kFarShoreMetres + 30, kFarShoreMetres + 450, rng);
+                    AddFarCity(meshes, segment, ends, style, across, kFarShoreMetres + 30, kFarShoreMetres + 400, 85,
+                               rng);
                 break;
             }
             case LandUse::Hills: AddHills(scenery, segment, ends, style, rng); break;
@@ -222,7 +223,7 @@ void BuildEdges(const CityPlan& plan, const CityStyle& style, CityMeshes& meshes
                 const LotRule& rule = style.RuleFor(segment.use);
                 if (!rule.kinds.empty()) {
                     AddRimBuildings(segment, rimLine, rule, style, meshes, placed, rng);
-                    AddFarCity(meshes, segment, ends, style, rule, 60, 700, rng);
+                    AddFarCity(meshes, segment, ends, style, rule, 60, 700, 55, rng);
                 }
                 break;
             }

@@ -25,7 +25,7 @@ constexpr Color kGlassTop = Color::Hex(0x7E95AA);
 constexpr Color kFrame = Color::Hex(0xE8E4DA);
 constexpr Color kWarmLight = Color::Hex(0xFFD89A);
 constexpr Color kCoolLight = Color::Hex(0xCFE3FF);
-constexpr Color kShopLight = Color::Hex(0xFFE9C2);
+constexpr Color kShopLight = Color::Hex(0xFFCF96);
 
 /// A window in one cell, in pixels of the cell.
 struct Pane {
@@ -267,7 +267,7 @@ std::pair<Bitmap, Bitmap> PaintLayer(Facade facade) {
                 canvas.Glass({pane.x + 1, pane.y + 1, pane.width - 2, pane.height - 2}, curtain ? 0.6f : 0);
                 const bool lit = rng.Chance(pane.shop ? kLitShopShare : kLitShare);
                 const Color light = pane.shop ? kShopLight : rng.Chance(0.7f) ? kWarmLight : kCoolLight;
-                const float strength = pane.shop ? rng.Range(0.45f, 0.65f) : rng.Range(0.5f, 0.9f);
+                const float strength = pane.shop ? rng.Range(0.35f, 0.6f) : rng.Range(0.5f, 0.9f);
                 glow.SetReplace(true)
                     .SetColor(lit ? light.Scaled(strength).WithAlpha(kGlassGloss) : kBlack.WithAlpha(kGlassGloss))
                     .Rect(pane.x, pane.y, pane.width, pane.height)

@@ -293,6 +293,9 @@ void DressMass(const Mass& mass, const CityStyle& style, MeshBuilder& builder, D
     const bool near = detail == Detail::Near;
     const float ground = mass.floors > 1 ? style.groundStoreyMetres : mass.height;
     const float row = static_cast<float>(rng.Range(0, kCellsPerLayer));
+    // Decided before the details part ways, so that near and far agree.
+    const bool billboard = mass.lot.onStreet && rng.Chance(kind.billboardChance);
+    const int poster = rng.Range(0, kCellsPerLayer);
     const Facade shop = mass.lot.onStreet ? kind.ground : mass.facade;
 
     const Tiers tiers = TiersOf(mass);
@@ -384,6 +387,12 @@ void DressMass(const Mass& mass, const CityStyle& style, MeshBuilder& builder, D
         case Roof::Flat: break;
     }
 
+    // Billboards are seen from afar, and the ledge over the shops marks every street.
+    if (billboard)
+        AddBillboard(builder, Lerp(front0, front1, 0.5f) - RightOf(along) * 2.0f, along, top + kCorniceMetres * 0.4f,
+                     poster);
+    if (mass.lot.onStreet && mass.floors > 1)
+        AddLedge(builder, base, ground - 0.1f, ground + 0.35f, kStringCourseMetres, kind.trim);
     if (!near)
         return;
     if (kind.roof == Roof::Flat || kind.roof == Roof::Stepped) {
@@ -396,11 +405,6 @@ void DressMass(const Mass& mass, const CityStyle& style, MeshBuilder& builder, D
     }
     if (!mass.lot.onStreet)
         return;
-    if (rng.Chance(kind.billboardChance))
-        AddBillboard(builder, Lerp(front0, front1, 0.5f) - RightOf(along) * 2.0f, along, top + kCorniceMetres * 0.4f,
-                     rng.Range(0, 4));
-    if (mass.floors > 1)
-        AddLedge(builder, base, ground - 0.1f, ground + 0.35f, kStringCourseMetres, kind.trim);
     if (kind.ground == Facade::Shop && !style.shopSigns.empty() && rng.Chance(kShopSignChance))
         AddShopSign(builder, front0, front1, ground, rng.Pick(style.shopSigns));
     if (kind.ground == Facade::Shop && rng.Chance(kind.awningChance))
