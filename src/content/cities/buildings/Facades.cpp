@@ -19,6 +19,7 @@ constexpr float kGlassGloss = 0.55f;
 /// The share of windows that are lit at night.
 constexpr float kLitShare = 0.42f;
 constexpr float kLitShopShare = 0.7f;
+constexpr float kBlindShare = 0.3f;
 
 constexpr Color kGlass = Color::Hex(0x3A4A5C);
 constexpr Color kGlassTop = Color::Hex(0x7E95AA);
@@ -262,9 +263,23 @@ std::pair<Bitmap, Bitmap> PaintLayer(Facade facade) {
                     canvas.Opening(pane.x - 9, pane.y, 8, pane.height, green);
                     canvas.Opening(pane.x + pane.width + 1, pane.y, 8, pane.height, green);
                 }
-                canvas.Opening(pane.x - 1, pane.y - 1, pane.width + 2, pane.height + 2, kFrame);
                 const bool curtain = facade == Facade::Glass || facade == Facade::Office || facade == Facade::Balcony;
-                canvas.Glass({pane.x + 1, pane.y + 1, pane.width - 2, pane.height - 2}, curtain ? 0.6f : 0);
+                const Pane glass{pane.x + 1, pane.y + 1, pane.width - 2, pane.height - 2};
+                if (pane.shop) {
+                    // A frame in the shop front's own colour, a dim interior with shelves, and a transom.
+                    Shade(colour, pane.x - 2, pane.y - 2, pane.width + 4, pane.height + 4, 0.55f);
+                    canvas.Glass(glass, 0);
+                    for (float shelf = glass.y + glass.height * 0.45f; shelf < glass.y + glass.height - 3; shelf += 7)
+                        canvas.Opening(glass.x + 2, shelf, glass.width - 4, 1.5f, Color::Hex(0x4A5260));
+                    canvas.Opening(glass.x, glass.y + glass.height * 0.22f, glass.width, 1.5f, Color::Hex(0x2A2F38));
+                } else {
+                    canvas.Opening(pane.x - 1, pane.y - 1, pane.width + 2, pane.height + 2, kFrame);
+                    canvas.Glass(glass, curtain ? 0.6f : 0);
+                    // Some blinds are down, part way.
+                    if (!curtain && rng.Chance(kBlindShare))
+                        canvas.Opening(glass.x, glass.y, glass.width, glass.height * rng.Range(0.2f, 0.6f),
+                                       rng.Chance(0.5f) ? Color::Hex(0xE8DFC8) : Color::Hex(0xC9D3D8));
+                }
                 const bool lit = rng.Chance(pane.shop ? kLitShopShare : kLitShare);
                 const Color light = pane.shop ? kShopLight : rng.Chance(0.7f) ? kWarmLight : kCoolLight;
                 const float strength = pane.shop ? rng.Range(0.35f, 0.6f) : rng.Range(0.5f, 0.9f);

@@ -316,7 +316,9 @@ void Forum(Context& c) {
         }
     }
     // What is left of the entablature, over the columns that still stand.
-    c.b.SetColor(kTravertine).Box(FromPlan(c.site.At(-room * 0.2f, -0.22f * room), 13.8f), {room * 0.3f, 1.6f, 2.2f});
+    c.b.SetColor(kTravertine)
+        .Beam(FromPlan(c.site.At(-room * 0.35f, -0.22f * room), 13.8f),
+              FromPlan(c.site.At(-room * 0.05f, -0.22f * room), 13.8f), {2.2f, 1.6f});
     for (int i = 0; i < 6 && c.Near(); ++i) {
         const Vec2 at = c.site.At(rng.Range(-room, room) * 0.5f, rng.Range(-room, room) * 0.45f);
         c.b.SetColor(kWhiteStone.Scaled(0.9f).WithAlpha(1)).Box(FromPlan(at, 1.6f), {2.2f, 0.8f, 1.3f});
@@ -431,7 +433,7 @@ void Studio(Context& c) {
     c.b.SetColor(kSteel).Cylinder(FromPlan(at, 0), FromPlan(at, 24), 1.2f, 1.0f, 6);
     c.b.SetColor(kWhiteStone).Cylinder(FromPlan(at, 24), FromPlan(at, 33), 5.5f, 5.5f, 12);
     c.b.Cylinder(FromPlan(at, 33), FromPlan(at, 36), 5.7f, 0.3f, 12);
-    const Vec2 face = at - RightOf(c.site.along) * -5.6f;
+    const Vec2 face = at + RightOf(c.site.along) * 5.6f;
     AddSign(c.b, face - c.site.along * 4.5f, face + c.site.along * 4.5f, 26, 31, Facade::Posters, 3, 0.4f);
 }
 

@@ -95,8 +95,10 @@ void AddGasCanopy(MeshBuilder& b, CityMeshes& meshes, const StationSite& site, c
     }
     for (const float along : {-5.5f, 5.5f}) {
         const Vec2 pump = site.Point(along, 7.4f);
-        b.SetColor(look.wall).Box(FromPlan(pump, 0.9f), {1.0f, 1.8f, 0.6f});
-        b.SetColor(look.brand).Box(FromPlan(pump, 1.95f), {1.05f, 0.3f, 0.65f});
+        b.SetColor(look.wall);
+        AddBlock(b, Rectangle(pump, site.heading, {1.0f, 0.6f}), 0, 1.8f);
+        b.SetColor(look.brand);
+        AddBlock(b, Rectangle(pump, site.heading, {1.05f, 0.65f}), 1.8f, 2.1f);
         if (detail == Detail::Near)
             meshes.AddSolid(Rectangle(pump, site.heading, {1.0f, 0.6f}), 1.8f);
     }
