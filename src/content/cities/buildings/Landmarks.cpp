@@ -21,6 +21,8 @@ constexpr Color kSteel = Color::Hex(0x6F767D);
 constexpr Color kLamp = Color::Hex(0xFFF2C8);
 constexpr Color kRed = Color::Hex(0xC8342C);
 constexpr float kWaterGloss = 0.7f;
+/// In parks, trees stand beyond this share of the free radius round a landmark.
+constexpr float kOpenShare = 0.53f;
 
 /// Where a landmark stands and which way it faces: the block's roomiest point, squared to its longest side.
 struct Site {
@@ -331,7 +333,7 @@ void Arena(Context& c) {
 }
 
 void Circus(Context& c) {
-    const float length = std::min(c.site.room * 1.8f, 260.0f), width = std::min(c.site.room * 0.8f, 70.0f);
+    const float length = std::min(c.site.room * 2 * kOpenShare, 260.0f), width = std::min(c.site.room * 0.6f, 70.0f);
     const Polygon track = Ellipse(c.site.centre, c.site.along, {length / 2, width / 2}, 24);
     c.b.SetColor(kTrack).SetLayer(static_cast<int>(Facade::Plain)).Floor(track, kKerbHeightMetres + 0.03f);
     const Polygon spina = Rectangle(c.site.centre, c.site.along, {length * 0.6f, 4});
@@ -340,8 +342,7 @@ void Circus(Context& c) {
 }
 
 void Lake(Context& c) {
-    const Polygon lake =
-        Ellipse(c.site.At(c.site.room * 0.1f, 0), c.site.along, {c.site.room * 0.8f, c.site.room * 0.5f}, 24);
+    const Polygon lake = Ellipse(c.site.centre, c.site.along, {c.site.room * kOpenShare, c.site.room * 0.4f}, 24);
     c.b.SetColor(kWater).SetGloss(kWaterGloss).SetLayer(static_cast<int>(Facade::Plain));
     c.b.Floor(lake, kKerbHeightMetres + 0.05f);
     c.b.SetGloss(0);
