@@ -93,6 +93,22 @@ void AddHills(MeshBuilder& builder, const RimSegment& segment, Ends ends, const 
     });
 }
 
+/// Where the outward directions of two neighbouring pieces differ, as at a jog that turns back, their bands leave a
+/// wedge between them, which this fills.
+void FillWedge(MeshBuilder& builder, Vec2 corner, Vec2 fromDirection, Vec2 toDirection, float reach) {
+    const Vec2 a = Normalized(fromDirection), b = Normalized(toDirection);
+    if (Dot(a, b) > 0.999f)
+        return;
+    constexpr int kSteps = 4;
+    for (int step = 0; step < kSteps; ++step) {
+        const Vec2 first = Normalized(Lerp(a, b, static_cast<float>(step) / kSteps));
+        const Vec2 second = Normalized(Lerp(a, b, static_cast<float>(step + 1) / kSteps));
+        builder.Polygon({FromPlan(corner, kKerbHeightMetres), FromPlan(corner + first * reach, kKerbHeightMetres),
+                         FromPlan(corner + second * reach, kKerbHeightMetres)},
+                        FromPlan(corner, kKerbHeightMetres + 10));
+    }
+}
+
 /// Lifeguard huts on stilts along the sand, just past where cars may go, in the city's colours.
 void AddLifeguardHuts(const RimSegment& segment, const CityStyle& style, CityMeshes& meshes, Rng& rng) {
     const float length = Distance(segment.from, segment.to);
@@ -189,6 +205,15 @@ void BuildEdges(const CityPlan& plan, const CityStyle& style, CityMeshes& meshes
     for (size_t i = 0; i < plan.rim.size(); ++i) {
         const RimSegment& segment = plan.rim[i];
         const Ends ends = EndsOf(plan.rim, i);
+        const size_t before = (i + plan.rim.size() - 1) % plan.rim.size();
+        if (segment.use != LandUse::Water && segment.use != LandUse::Hills) {
+            scenery.SetLayer(static_cast<int>(Facade::Plain)).SetGloss(0);
+            scenery.SetColor(segment.use == LandUse::Beach                                   ? style.sand
+                             : segment.use == LandUse::Park || segment.use == LandUse::Ruins ? style.lawn
+                                                                                             : style.ground);
+            FillWedge(scenery, segment.from, EndsOf(plan.rim, before).to, ends.from,
+                      segment.use == LandUse::Beach ? segment.reach + 5 : kLandReachMetres);
+        }
         scenery.SetLayer(static_cast<int>(Facade::Plain)).SetGloss(0);
         switch (segment.use) {
             case LandUse::Beach: {
