@@ -296,8 +296,11 @@ TEST_F(CityBuildingsTest, ShowsEachCityByDayFromAboveAndLitAtNight) {
         for (const Block& block : plan->blocks) {
             if (block.landmark.empty())
                 continue;
-            const Vec2 away = Normalized(Vec2{-1, -0.6f}) * (block.clearRadius + 110);
-            landmarks.push_back(Snapshot(FromPlan(block.centre + away, 75), FromPlan(block.centre, 15), 640, 360, 55));
+            // From high enough to see it over any tower in the way.
+            const Vec2 away = Normalized(Vec2{-1, -0.6f}) * (block.clearRadius + 100);
+            const float height = plan->name == "NewYork" || plan->name == "LosAngeles" ? 220.0f : 75.0f;
+            landmarks.push_back(
+                Snapshot(FromPlan(block.centre + away, height), FromPlan(block.centre, 15), 640, 360, 55));
             landmarkCaptions.push_back(plan->name + " " + block.landmark);
         }
         stations.push_back(StationView(plan->stations[0], 110).Resized(640, 360));

@@ -179,6 +179,17 @@ const std::array<LayerArt, static_cast<int>(Facade::Count)>& Arts() {
         {[](Painter&, float, float, Rng&) {}, [](int, int, Rng&) { return std::vector<Pane>{}; }},
         {[](Painter&, float, float, Rng&) {}, [](int, int, Rng&) { return std::vector<Pane>{}; }},
         {[](Painter&, float, float, Rng&) {}, [](int, int, Rng&) { return std::vector<Pane>{}; }},
+        // Paving: slabs of two sizes in slightly different greys, with darker joints.
+        {[](Painter& p, float x, float y, Rng& rng) {
+             Shade(p, x, y, 64, 64, 0.8f);
+             for (float row = 0; row < 64; row += 16) {
+                 const float offset = static_cast<int>(row / 16) % 2 ? 16 : 0;
+                 for (float column = -offset; column < 64; column += 32)
+                     Shade(p, x + std::max(0.0f, column) + 1, y + row + 1, 30 - (column < 0 ? offset : 0), 14,
+                           rng.Range(0.92f, 1.04f));
+             }
+         },
+         [](int, int, Rng&) { return std::vector<Pane>{}; }},
     }};
     return arts;
 }

@@ -27,10 +27,12 @@ enum class Facade : std::uint8_t {
     Signs,     ///< One row a brand name: see SignRow.
     Posters,   ///< One row an advertisement, for billboards and screens.
     ShopSigns, ///< Two to a row of cells: see kShopSignCount.
+    Paving,    ///< Stone slabs, for squares and yards: a layer spans kPavingMetres, mapped flat.
     Count,
 };
 
 constexpr float kCell = 0.25f;
+constexpr float kPavingMetres = 8;
 constexpr int kCellsPerLayer = 4;
 
 /// Brand names painted in the Signs layer, one to a row of cells.

@@ -335,7 +335,7 @@ void Arena(Context& c) {
 void Circus(Context& c) {
     const float length = std::min(c.site.room * 2 * kOpenShare, 260.0f), width = std::min(c.site.room * 0.6f, 70.0f);
     const Polygon track = Ellipse(c.site.centre, c.site.along, {length / 2, width / 2}, 24);
-    c.b.SetColor(kTrack).SetLayer(static_cast<int>(Facade::Plain)).Floor(track, kKerbHeightMetres + 0.03f);
+    c.b.SetColor(kTrack).SetLayer(static_cast<int>(Facade::Plain)).Floor(track, kKerbHeightMetres + 0.06f);
     const Polygon spina = Rectangle(c.site.centre, c.site.along, {length * 0.6f, 4});
     AddSlab(c.b, c.meshes, spina, 0, 1.5f, Facade::Plain, kTravertine, 2, c.detail);
     AddObelisk(c.b, c.meshes, c.site.centre, 16, c.detail);
@@ -344,7 +344,7 @@ void Circus(Context& c) {
 void Lake(Context& c) {
     const Polygon lake = Ellipse(c.site.centre, c.site.along, {c.site.room * kOpenShare, c.site.room * 0.4f}, 24);
     c.b.SetColor(kWater).SetGloss(kWaterGloss).SetLayer(static_cast<int>(Facade::Plain));
-    c.b.Floor(lake, kKerbHeightMetres + 0.05f);
+    c.b.Floor(lake, kKerbHeightMetres + 0.08f);
     c.b.SetGloss(0);
 }
 

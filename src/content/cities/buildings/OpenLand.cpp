@@ -53,7 +53,7 @@ void AddPaths(const Block& block, const CityStyle& style, MeshBuilder& builder) 
         }
         const Vec2 middle = block.centre + direction * ((reach[0] - reach[1]) / 2);
         builder.Floor(Rectangle(middle, direction, {reach[0] + reach[1], kPathWidthMetres}),
-                      kKerbHeightMetres + 2 * kFloorLiftMetres);
+                      kKerbHeightMetres + 4 * kFloorLiftMetres);
     }
 }
 
@@ -105,8 +105,12 @@ void BuildOpenLand(const CityPlan&, const Block& block, const CityStyle& style, 
         return;
     }
     ForEachDetail(meshes, block.centre, [&](MeshBuilder& builder, Detail detail) {
-        builder.SetColor(FloorColour(block.use, style)).SetGloss(0).SetLayer(static_cast<int>(Facade::Plain));
+        const bool paved = block.use == LandUse::Plaza || block.use == LandUse::Landmark;
+        builder.SetColor(FloorColour(block.use, style)).SetGloss(0);
+        builder.SetLayer(static_cast<int>(paved ? Facade::Paving : Facade::Plain));
+        builder.brush.uvPerMetre = Vec2{1 / kPavingMetres};
         builder.Floor(block.buildingLine, kKerbHeightMetres + kFloorLiftMetres);
+        builder.brush.uvPerMetre = Vec2{1};
         // A skirt down to below the sea, just inside the building line, so that a crack along the back of the
         // pavement shows ground and not the water under the city.
         if (detail == Detail::Near)
