@@ -94,6 +94,8 @@ CityStyle Rome() {
                                .trim = Color::Hex(0xF1E6CF),
                                .awningChance = 0.35f};
     const BuildingKind stone{.facade = Facade::Stone,
+                             .otherFacade = Facade::Arched,
+                             .otherChance = 0.5f,
                              .minFloors = 3,
                              .maxFloors = 5,
                              .roof = Roof::Tiled,
@@ -138,6 +140,8 @@ CityStyle Rome() {
 CityStyle NewYork() {
     const auto bricks = Palette({0x9C4A35, 0x8A3F2E, 0xB0634A, 0x7C4A3A, 0xA65B3F, 0x6E3B2F, 0x8C6A52, 0xB8A48A});
     const BuildingKind walkUp{.facade = Facade::Brick,
+                              .otherFacade = Facade::Arched,
+                              .otherChance = 0.3f,
                               .minFloors = 5,
                               .maxFloors = 9,
                               .roof = Roof::Flat,

@@ -32,6 +32,18 @@ constexpr Color kShopLight = Color::Hex(0xFFCF96);
 struct Pane {
     float x, y, width, height;
     bool shop = false;
+    bool arched = false; ///< A round head over the rectangle.
+
+    Pane Grown(float pixels) const {
+        return {x - pixels, y - pixels, width + 2 * pixels, height + 2 * pixels, shop, arched};
+    }
+    /// Adds its outline to the painter's path.
+    Painter& Trace(Painter& painter) const {
+        painter.Rect(x, y, width, height);
+        if (arched)
+            painter.Circle({x + width / 2, y}, width / 2);
+        return painter;
+    }
 };
 
 /// Paints one layer: `wall` draws the opaque wall of a cell, `panes` lists its windows.
@@ -51,13 +63,16 @@ struct Canvas {
         colour.SetColor(color).Rect(x, y, width, height).Fill();
         mask.SetColor(kBlack).Rect(x, y, width, height).Fill();
     }
+    void Opening(const Pane& pane, Color color) {
+        pane.Trace(colour.SetColor(color)).Fill();
+        pane.Trace(mask.SetColor(kBlack)).Fill();
+    }
     /// `tint` 0..1: how far the wall's colour tints the glass, as in a curtain wall.
     void Glass(const Pane& pane, float tint) {
-        colour.SetLinearGradient({0, pane.y}, {0, pane.y + pane.height}, {{0, kGlassTop}, {1, kGlass}})
-            .Rect(pane.x, pane.y, pane.width, pane.height)
-            .Fill();
+        const float top = pane.arched ? pane.y - pane.width / 2 : pane.y;
+        pane.Trace(colour.SetLinearGradient({0, top}, {0, pane.y + pane.height}, {{0, kGlassTop}, {1, kGlass}})).Fill();
         const float share = tint > 0 ? 0.15f + 0.85f * tint : 0;
-        mask.SetColor({share, share, share, 1}).Rect(pane.x, pane.y, pane.width, pane.height).Fill();
+        pane.Trace(mask.SetColor({share, share, share, 1})).Fill();
     }
     /// The colours, with the mask as their alpha.
     std::pair<Bitmap, Bitmap> Finish() const {
@@ -132,6 +147,15 @@ const std::array<LayerArt, static_cast<int>(Facade::Count)>& Arts() {
          },
          [](int, int, Rng&) {
              return std::vector<Pane>{{12, 10, 17, 42}, {35, 10, 17, 42}};
+         }},
+        // Arched: round-headed windows under keystones, the brownstone's and the palazzo's.
+        {[](Painter& p, float x, float y, Rng&) {
+             Shade(p, x + 16, y + 54, 32, 4, 1.12f);
+             Shade(p, x + 29, y + 6, 6, 7, 1.2f);
+             Shade(p, x, y + 60, 64, 4, 0.9f);
+         },
+         [](int, int, Rng&) {
+             return std::vector<Pane>{{22, 22, 20, 32, false, true}};
          }},
         // Glass: a curtain wall with thin mullions and a spandrel at each floor.
         {[](Painter& p, float x, float y, Rng&) {
@@ -284,8 +308,8 @@ std::pair<Bitmap, Bitmap> PaintLayer(Facade facade) {
                         canvas.Opening(glass.x + 2, shelf, glass.width - 4, 1.5f, Color::Hex(0x4A5260));
                     canvas.Opening(glass.x, glass.y + glass.height * 0.22f, glass.width, 1.5f, Color::Hex(0x2A2F38));
                 } else {
-                    canvas.Opening(pane.x - 1, pane.y - 1, pane.width + 2, pane.height + 2, kFrame);
-                    canvas.Glass(glass, curtain ? 0.6f : 0);
+                    canvas.Opening(pane.Grown(1), kFrame);
+                    canvas.Glass({glass.x, glass.y, glass.width, glass.height, false, pane.arched}, curtain ? 0.6f : 0);
                     // Some blinds are down, part way.
                     if (!curtain && rng.Chance(kBlindShare))
                         canvas.Opening(glass.x, glass.y, glass.width, glass.height * rng.Range(0.2f, 0.6f),
@@ -294,11 +318,9 @@ std::pair<Bitmap, Bitmap> PaintLayer(Facade facade) {
                 const bool lit = rng.Chance(pane.shop ? kLitShopShare : kLitShare);
                 const Color light = pane.shop ? kShopLight : rng.Chance(0.7f) ? kWarmLight : kCoolLight;
                 const float strength = pane.shop ? rng.Range(0.35f, 0.6f) : rng.Range(0.5f, 0.9f);
-                glow.SetReplace(true)
-                    .SetColor(lit ? light.Scaled(strength).WithAlpha(kGlassGloss) : kBlack.WithAlpha(kGlassGloss))
-                    .Rect(pane.x, pane.y, pane.width, pane.height)
-                    .Fill()
-                    .SetReplace(false);
+                glow.SetReplace(true).SetColor(lit ? light.Scaled(strength).WithAlpha(kGlassGloss)
+                                                   : kBlack.WithAlpha(kGlassGloss));
+                pane.Trace(glow).Fill().SetReplace(false);
             }
         }
     }

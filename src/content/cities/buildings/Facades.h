@@ -19,6 +19,7 @@ enum class Facade : std::uint8_t {
     Shutters,  ///< Tall windows between green shutters.
     Brick,     ///< Punched windows with stone lintels, in coursed brick.
     Stone,     ///< Paired windows between pilasters.
+    Arched,    ///< Round-headed windows under keystones.
     Glass,     ///< A curtain wall.
     Stucco,    ///< Small deep windows, some bays blank.
     Office,    ///< Window bands.
