@@ -137,14 +137,14 @@ protected:
         return Snapshot(at - ahead * 6.5f + kUp * 2.4f, at + ahead * 30.0f + kUp * 2.0f, 1280, 720, 55);
     }
 
-    /// Down the street with the most buildings along it, from a car's lane.
+    /// Down the street with the most buildings of the city's common kind along it (not towers), from a car's lane.
     Bitmap BusiestStreetView() {
         const auto crowd = [&](const Street& street) {
             if (street.streetClass == StreetClass::Alley || street.end - street.begin < 90)
                 return 0L;
             const Vec2 middle = street.Point((street.begin + street.end) / 2);
             return std::ranges::count_if(*built.solids, [&](const Solid& solid) {
-                return solid.top > 6 && Distance(Middle(solid.footprint), middle) < 45;
+                return solid.top > 6 && solid.top < 45 && Distance(Middle(solid.footprint), middle) < 45;
             });
         };
         const Street& street = *std::ranges::max_element(plan->streets, {}, crowd);
