@@ -121,11 +121,12 @@ void LevelManager::SwitchLightmap(bool now) {
 }
 
 void LevelManager::ChangeLightmap() {
+    // Without lighting scenarios the hour stays as it is, and so does all that goes with it.
+    if (!lightingScenarioSwitcher)
+        return;
     missionsInThisSetup = 0;
     GameStatusTracker& status = GameStatus();
-    // Without lighting scenarios the hour stays as it is.
-    if (lightingScenarioSwitcher)
-        status.timeOfDay = static_cast<TimeOfDay>(lightingScenarioSwitcher->SwitchLightmap());
+    status.timeOfDay = static_cast<TimeOfDay>(lightingScenarioSwitcher->SwitchLightmap());
     materialsManager->SetMaterials(status.CurrentCity(), status.timeOfDay);
     MakeItRain(false);
     playerCar->SetPropertiesOnCar(status.CurrentCity(), status.timeOfDay);
