@@ -42,7 +42,6 @@ protected:
     }
 
     void Drive(GameCities city) {
-        driver->session.Start();
         EnterCity(city);
         ASSERT_FALSE(State()["car"].is_null());
         CloseWhatPopsUp();
