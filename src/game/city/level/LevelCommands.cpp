@@ -15,6 +15,7 @@
 #include "game/core/state/GameStatusTracker.h"
 #include "game/hud/InGameInterface.h"
 #include "game/hud/MakeScreenshot.h"
+#include "game/menus/TitleScreenInterface.h"
 #include "game/outreach/AdsManager.h"
 #include "game/vehicle/Car.h"
 #include "game/vehicle/cameras/CameraManager.h"
@@ -151,6 +152,10 @@ void LevelManager::ShowInterface() {
     Destroy(ShareScreenshotInterface);
     doNotResume = false;
     GameResume();
+}
+
+void LevelManager::ShowExitInterstitial() {
+    TitleScreenInterface::SetShowInterstitial(true);
 }
 
 void LevelManager::ShowRespawnInterstitial() {
