@@ -15,6 +15,7 @@
 #include "game/core/state/GameStatusTracker.h"
 #include "game/hud/InGameInterface.h"
 #include "game/hud/MakeScreenshot.h"
+#include "game/menus/TitleScreenInterface.h"
 #include "game/outreach/AdsManager.h"
 #include "game/vehicle/Car.h"
 #include "game/vehicle/cameras/CameraManager.h"
@@ -121,11 +122,12 @@ void LevelManager::SwitchLightmap(bool now) {
 }
 
 void LevelManager::ChangeLightmap() {
+    // Without lighting scenarios the hour stays as it is, and so does all that goes with it.
+    if (!lightingScenarioSwitcher)
+        return;
     missionsInThisSetup = 0;
     GameStatusTracker& status = GameStatus();
-    // Without lighting scenarios the hour stays as it is.
-    if (lightingScenarioSwitcher)
-        status.timeOfDay = static_cast<TimeOfDay>(lightingScenarioSwitcher->SwitchLightmap());
+    status.timeOfDay = static_cast<TimeOfDay>(lightingScenarioSwitcher->SwitchLightmap());
     materialsManager->SetMaterials(status.CurrentCity(), status.timeOfDay);
     MakeItRain(false);
     playerCar->SetPropertiesOnCar(status.CurrentCity(), status.timeOfDay);
@@ -150,6 +152,10 @@ void LevelManager::ShowInterface() {
     Destroy(ShareScreenshotInterface);
     doNotResume = false;
     GameResume();
+}
+
+void LevelManager::ShowExitInterstitial() {
+    TitleScreenInterface::SetShowInterstitial(true);
 }
 
 void LevelManager::ShowRespawnInterstitial() {

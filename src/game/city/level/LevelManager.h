@@ -98,6 +98,8 @@ public:
     void ShowInterface();
 
     void ShowRespawnInterstitial();
+    /// The title screen shows an interstitial when the player comes back to it.
+    static void ShowExitInterstitial();
     void ShowMissionCompleteInterstitial();
 
     // Set by the scene.
