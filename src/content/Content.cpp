@@ -6,6 +6,9 @@
 #include "content/cars/cameras/GameplayCameraRigs.h"
 #include "content/cars/tuning/EngineTemplates.h"
 #include "content/cars/upgrades/Upgrades.h"
+#include "content/cities/CityScenes.h"
+#include "content/screens/hud/HudScreens.h"
+#include "content/cities/City.h"
 #include "content/screens/menus/MenuScreens.h"
 #include "content/screens/platform/AdCards.h"
 #include "content/screens/platform/ProfileScreens.h"
@@ -24,11 +27,14 @@ void RegisterContent() {
     RegisterCarModels();
 
     // Cities
+    RegisterCityScenes();
+    RegisterCityContent();
 
     // People
 
     // Screens
     RegisterStartScreens();
+    RegisterHudScreens();
     RegisterAdCards();
     RegisterProfileScreens();
     RegisterMenuScreens();
