@@ -6,9 +6,14 @@
 #include "content/cars/cameras/GameplayCameraRigs.h"
 #include "content/cars/tuning/EngineTemplates.h"
 #include "content/cars/upgrades/Upgrades.h"
+#include "content/cities/CityScenes.h"
+#include "content/screens/hud/HudScreens.h"
+#include "content/cities/City.h"
+#include "content/screens/menus/MenuScreens.h"
 #include "content/screens/platform/AdCards.h"
 #include "content/screens/platform/ProfileScreens.h"
 #include "content/screens/start/StartScreens.h"
+#include "content/sounds/Sounds.h"
 
 namespace fc::content {
 
@@ -22,15 +27,20 @@ void RegisterContent() {
     RegisterCarModels();
 
     // Cities
+    RegisterCityScenes();
+    RegisterCityContent();
 
     // People
 
     // Screens
     RegisterStartScreens();
+    RegisterHudScreens();
     RegisterAdCards();
     RegisterProfileScreens();
+    RegisterMenuScreens();
 
     // Sounds
+    RegisterSounds();
 }
 
 } // namespace fc::content

@@ -188,6 +188,13 @@ TEST_F(EngineShowcaseTest, TakesRealClicksAndKeysInAWindow) {
     });
     EXPECT_NEAR(slider->value, 0.8f, 0.01f);
     EXPECT_EQ(field->text, "Ann");
+
+    Renderer renderer;
+    Game::Draw(renderer);
+    const Bitmap picture = window.Capture();
+    KeepPicture(picture, "showcase-window");
+    const Vec2 onSlider = slider->GetRect().ScreenBox().At({0.7f, 0.5f});
+    EXPECT_EQ(picture.Get(int(onSlider.x), 720 - int(onSlider.y)).ToHex(), kAccent.ToHex());
 }
 
 TEST(Program, SaysPlainlyWhenThereIsNoDisplay) {

@@ -1,8 +1,14 @@
 #include "engine/render/Window.h"
 
+#include "engine/render/ScreenCapture.h"
 #include "engine/render/gl/Gl.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
+#include <link.h>
+
+#include <string>
+#include <vector>
 
 namespace fc {
 namespace {
@@ -33,6 +39,21 @@ bool FellBackToNothing() {
     return (driver == "offscreen" || driver == "dummy") && SDL_getenv("SDL_VIDEODRIVER") == nullptr;
 }
 
+/// The graphics driver is loaded when the first context opens. Keep it, and all it brought, for the rest of the run:
+/// a later window then opens without loading it again, and a leak checker can still see the memory the driver holds.
+void KeepLoadedLibraries() {
+    std::vector<std::string> names;
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, size_t, void* out) {
+            if (info->dlpi_name && *info->dlpi_name)
+                static_cast<std::vector<std::string>*>(out)->emplace_back(info->dlpi_name);
+            return 0;
+        },
+        &names);
+    for (const std::string& name : names)
+        dlopen(name.c_str(), RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+}
+
 } // namespace
 
 struct Window::Native {
@@ -59,6 +80,7 @@ Window::Window(const WindowSettings& settings) : native(std::make_unique<Native>
         native->context.reset(SDL_GL_CreateContext(Handle()));
     if (!native->context)
         Fail("This machine's graphics driver does not offer OpenGL ES 3.0");
+    KeepLoadedLibraries();
 
     if (!settings.offscreen) {
         SDL_SetWindowMinimumSize(Handle(), kMinWidth, kMinHeight);
@@ -96,13 +118,7 @@ void Window::Finish() {
 }
 
 Bitmap Window::Capture() const {
-    Bitmap picture(Width(), Height());
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    glReadPixels(0, 0, Width(), Height(), GL_RGBA, GL_UNSIGNED_BYTE, picture.Data());
-    picture.FlipVertically();
-    for (int pixel = 0, count = picture.Width() * picture.Height(); pixel < count; ++pixel)
-        picture.Data()[4 * pixel + 3] = 255;
-    return picture;
+    return ScreenCapture::ReadWindow(Width(), Height());
 }
 
 } // namespace fc

@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/scene/Engine.h"
+#include "game/career/NotificationManager.h"
 #include "game/catalogue/CarDealer.h"
 #include "game/catalogue/CarUpgradesManager.h"
 #include "game/core/GameLayers.h"
@@ -66,6 +67,12 @@ AnalyticsManager& GameManager::Analytics() {
     return Provide(analyticsManager);
 }
 
+NotificationManager& GameManager::NotificationManager() {
+    if (!notificationManager)
+        notificationManager = std::make_unique<fc::NotificationManager>();
+    return *notificationManager;
+}
+
 AllSounds* GameManager::AllGameSounds() const {
     return Owner().GetComponent<AllSounds>();
 }
@@ -98,6 +105,30 @@ void GameManager::Start() {
     CarUpgradesManager::Initialize();
     StartRoutine(CountPlayTime());
     services::Get().notifications->Initialize();
+    notificationManager = std::make_unique<fc::NotificationManager>();
+}
+
+void GameManager::OnApplicationFocus(bool focused) {
+    if (!focused) {
+        SendPendingNotifications();
+    } else if (notificationManager) {
+        services::Get().notifications->Initialize();
+        notificationManager->SessionNotification = services::Get().notifications->OpenedFromId();
+    }
+}
+
+void GameManager::SendPendingNotifications() const {
+    if (!notificationManager)
+        return;
+    const DateTime now = WallClock::Now();
+    for (const auto& [id, notification] : notificationManager->PendingNotifications()) {
+        if (notification.Time <= now)
+            continue;
+        // The desktop replaces what it holds under the same id, so leaving twice shows each reminder once.
+        services::Get().notifications->Schedule({id, notification.Title, notification.Message},
+                                                notification.Time - now);
+        Log::Info("SEND NOTFICATION {} IN {} time", notification.Title, notification.Time.ToText());
+    }
 }
 
 void GameManager::OnApplicationQuit() {

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "game/career/NotificationManager.h"
 #include "game/core/screens/ScreenNames.h"
 #include "game/core/util/Singleton.h"
+
+#include <memory>
 
 namespace fc {
 
@@ -32,6 +35,8 @@ public:
     fc::SettingsManager& SettingsManager();
     fc::TimeManagerWrapper& TimeManagerWrapper();
     AnalyticsManager& Analytics();
+    /// The reminders to hand to the desktop when the player leaves.
+    fc::NotificationManager& NotificationManager();
 
     /// Supplied by the scene; null if it has none.
     AllSounds* AllGameSounds() const;
@@ -39,7 +44,10 @@ public:
     GameObject* ListenerHolder() const;
 
     void Start() override;
+    void OnApplicationFocus(bool focused) override;
     void OnApplicationQuit() override;
+    /// What losing focus does, for scene content to call.
+    void SendPendingNotifications() const;
 
 private:
     /// The service in `slot`, added to the root object if it is not there.
@@ -57,6 +65,7 @@ private:
     Ref<fc::SettingsManager> settingsManager;
     Ref<fc::TimeManagerWrapper> timeManagerWrapper;
     Ref<AnalyticsManager> analyticsManager;
+    std::unique_ptr<fc::NotificationManager> notificationManager;
     /// Real seconds since the application started, at the last play-time update.
     float sessionTime = 0;
 };

@@ -4,6 +4,8 @@
 #include "game/catalogue/CarUpgradesManager.h"
 #include "support/GameTest.h"
 
+#include <filesystem>
+
 namespace fc {
 namespace {
 
@@ -67,6 +69,11 @@ TEST_F(CarUpgradesTest, ImpossibleLevelsAreDroppedAndTheRestIsKept) {
     const std::vector<UpgradeLevel> expected{{ECU, 0},        {Supercharger, 0}, {Turbo, 2},
                                              {RaceIntake, 0}, {Downpipe, 0},     {SparkPlugs, 0}};
     EXPECT_EQ(Manager::GetUpgrades(kTaxi, false).UpgradesLevels, expected);
+
+    std::filesystem::create_directories(Paths::Persistent("CarsUpgrades.new/inside"));
+    const LogCapture log;
+    Manager::BuyUpgrade(kTaxi, false, ECU);
+    EXPECT_EQ(log.Count("Cannot save"), 1) << "a failed save is reported";
 }
 
 } // namespace

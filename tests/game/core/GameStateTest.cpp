@@ -1,4 +1,10 @@
+#include "engine/input/Input.h"
+#include "engine/storage/Preferences.h"
 #include "engine/storage/RecordJson.h"
+#include "game/career/NotificationManager.h"
+#include "game/catalogue/CarDealer.h"
+#include "game/catalogue/CarUpgradesManager.h"
+#include "game/core/screens/AssetsLoaderManager.h"
 #include "game/core/settings/SettingsManager.h"
 #include "game/core/state/CityProperties.h"
 #include "game/core/state/GameStatusTracker.h"
@@ -24,8 +30,26 @@ protected:
         return {std::istreambuf_iterator<char>(file), {}};
     }
 
-    static void WriteBytes(const std::string& path, const std::string& bytes) {
+    static void WriteBytes(const fs::path& path, const std::string& bytes) {
         std::ofstream(path, std::ios::binary) << bytes;
+    }
+
+    /// A whole save file, checksum and all, that holds the text.
+    static std::string SaveFileBytes(std::string_view text) {
+        const std::string path = Paths::Persistent("Scratch");
+        SaveFile(path).Save(text);
+        std::string bytes = ReadBytes(path);
+        fs::remove(path);
+        return bytes;
+    }
+
+    static std::string UnpackedText(const std::string& bytes) {
+        const std::string path = Paths::Persistent("Scratch");
+        WriteBytes(path, bytes);
+        std::string text;
+        SaveFile(path).Load([&](const std::string& read) { return !(text = read).empty(); });
+        fs::remove(path);
+        return text;
     }
 
     bool IsSetAside(const std::string& bytes) const {
@@ -94,6 +118,72 @@ TEST_F(GameStateTest, ADamagedFileLosesOnlyTheLastSaveAndIsKept) {
     }
 }
 
+/// Two rounds of saves of every record; then each file in turn is damaged and the game started on the folder.
+TEST_F(GameStateTest, NoDamagedFileStopsTheStartOrCostsMoreThanItsLastSave) {
+    struct Round {
+        int money;
+        CarName car;
+        float tilt;
+    };
+    const Round rounds[] = {{101, CarName::AudiA8, 0.25f}, {202, CarName::BMWE30, 0.5f}};
+    StartGame();
+    for (const Round& round : rounds) {
+        SaveMoney(round.money);
+        CarDealer::BuyCar(round.car);
+        CarUpgradesManager::BuyUpgrade(CarName::CrownVicTaxi, false, CarUpgradesTypes::ECU);
+        Game().SettingsManager().SetTiltSensitivity(round.tilt);
+        Game().SettingsManager().Save();
+        Preferences::SetInt("Round", round.money);
+    }
+    RestartEngine();
+    std::map<fs::path, std::string> saved;
+    for (const auto& entry : fs::directory_iterator(dataFolder.Path()))
+        saved[entry.path()] = ReadBytes(entry.path());
+
+    const std::pair<const char*, std::function<void(std::string&)>> damages[] = {
+        {"truncated", [](std::string& bytes) { bytes.resize(bytes.size() * 2 / 3); }},
+        {"bit-flipped", [](std::string& bytes) { bytes[bytes.size() * 3 / 4] ^= 16; }},
+        {"a list", [](std::string& bytes) { bytes = SaveFileBytes("[5000, true]"); }},
+        {"a number", [](std::string& bytes) { bytes = SaveFileBytes("5000"); }},
+        {"wrongly typed fields",
+         [](std::string& bytes) {
+             Json record = ParseJson(UnpackedText(bytes));
+             for (auto& [key, value] : record.items())
+                 value = value.is_string() ? Json(7) : Json("7");
+             bytes = SaveFileBytes(JsonText(record));
+         }},
+    };
+    for (const auto& [path, bytes] : saved) {
+        if (path.extension() == ".bak")
+            continue;
+        for (const auto& [name, damage] : damages) {
+            SCOPED_TRACE(path.filename().string() + " " + name);
+            const bool isSave = bytes.starts_with("FARECREST");
+            if (!isSave && std::string_view(name) != "truncated" && std::string_view(name) != "bit-flipped")
+                continue;
+            for (const auto& [each, original] : saved)
+                WriteBytes(each, original);
+            std::string damaged = bytes;
+            damage(damaged);
+            WriteBytes(path, damaged);
+
+            StartGame();
+            const bool fieldsOnly = std::string_view(name) == "wrongly typed fields";
+            const bool hit = path.filename() == "PlayerTaxi";
+            EXPECT_TRUE(Status().TotalMoney() == 202 || (hit && Status().TotalMoney() == (fieldsOnly ? 5000 : 101)))
+                << Status().TotalMoney();
+            EXPECT_TRUE(CarDealer::IsCarOwned(CarName::AudiA8) || (fieldsOnly && path.filename() == "Cars"));
+            const int ecu = CarUpgradesManager::GetUpgrades(CarName::CrownVicTaxi, false).UpgradesLevels[0].Level;
+            EXPECT_TRUE(ecu == 2 || (path.filename() == "CarsUpgrades" && ecu == (fieldsOnly ? 0 : 1))) << ecu;
+            const float tilt = Game().SettingsManager().TiltSensitivity();
+            EXPECT_TRUE(tilt == 0.5f || (path.filename() == "GameTaxi" && (tilt == 0.25f || fieldsOnly))) << tilt;
+            const int round = Preferences::GetInt("Round");
+            EXPECT_TRUE(round == 202 || (path.filename() == "Preferences" && (round == 101 || fieldsOnly))) << round;
+            RestartEngine();
+        }
+    }
+}
+
 TEST_F(GameStateTest, ImpossibleValuesStartAfreshAndTheRestIsKept) {
     SaveJson("PlayerTaxi", ParseJson(R"({"totalMoney": "rich", "totalCoins": 77, "totalXp": -4, "currentCity": 9,
         "citiesUnlock": [2, 44], "radioVolume": 1e300, "uberRating": 11, "showOneTime": 3,
@@ -129,7 +219,9 @@ TEST_F(GameStateTest, AChangeStaysPendingUntilBothFilesAreWritten) {
     SaveMoney(1);
     const std::string obstacle = Paths::Persistent("PlayerTaxi.new");
     fs::create_directories(obstacle + "/inside");
+    const LogCapture log;
     SaveMoney(2);
+    EXPECT_EQ(log.Count("Cannot save"), 1);
     SavedPlayerProperties onDisk;
     LoadRecord("PlayerTaxi", onDisk);
     ASSERT_EQ(onDisk.totalMoney, 1);
@@ -181,6 +273,55 @@ TEST_F(GameStateTest, ASecondRootObjectRemovesItself) {
     Scenes::LoadNow("MainScene");
     RunFrames(2);
     EXPECT_EQ(GameObject::FindComponents<GameManager>(), std::vector{first.Get()});
+    EXPECT_EQ(Status().SessionCount(), 1);
+}
+
+TEST_F(GameStateTest, RemindersReachTheDesktopOnceWhenThePlayerLeaves) {
+    content::RegisterContent();
+    Scenes::LoadNow("MainScene");
+    const LogCapture log;
+    Input::Post(FocusEvent{false});
+    Input::Post(FocusEvent{true});
+    RunFrames(2);
+    EXPECT_EQ(log.Count("SEND NOTFICATION"), 0) << "the queue is made by the start sequence";
+
+    NotificationManager& queue = Game().NotificationManager();
+    queue.AddNotification("DAILY_REWARD", "Early", "", 60);
+    queue.AddNotification("DAILY_REWARD", "Reward", "", 600);
+    queue.AddNotification("DRIVER_SHIFT_17", "Shift", "", 3600);
+    queue.AddNotification("DRIVER_SHIFT_17_S", "Past", "", -1);
+    Input::Post(FocusEvent{false});
+    RunFrames();
+    Game().SendPendingNotifications();
+    EXPECT_EQ(log.Count("SEND NOTFICATION"), 4);
+    EXPECT_EQ(log.Count("SEND NOTFICATION Past"), 0);
+    WallClock::Advance(700);
+    RunFrames();
+    EXPECT_EQ(log.Count("Notification: Reward"), 1);
+    EXPECT_EQ(log.Count("Notification: Early"), 0);
+
+    Input::Post(FocusEvent{true});
+    RunFrames();
+    EXPECT_EQ(queue.SessionNotification, "DAILY_REWARD");
+    EXPECT_EQ(queue.PendingNotifications().size(), 3u);
+    WallClock::Advance(3600);
+    RunFrames();
+    EXPECT_EQ(log.Count("Notification: Shift"), 0) << "returning withdraws what was handed over";
+}
+
+TEST_F(GameStateTest, ARootInASceneOpenedDirectlyCarriesOnAsIfItsScreenHadLoaded) {
+    content::RegisterContent();
+    Scenes::Register("Street", [] { GameObject::Create("GameManager").AddComponent<GameManager>(); });
+    Scenes::LoadNow("Street");
+    int loaded = 0;
+    AssetsLoaderManager::onInterfaceWasLoaded.Add(&Game(), [&] { ++loaded; });
+    RunFor(1.9f);
+    EXPECT_EQ(loaded, 0);
+    RunFor(0.2f);
+    EXPECT_EQ(loaded, 1);
+    RunFor(3);
+    EXPECT_EQ(loaded, 1);
+    EXPECT_EQ(Scenes::Main(), "Street");
     EXPECT_EQ(Status().SessionCount(), 1);
 }
 

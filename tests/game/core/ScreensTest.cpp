@@ -1,7 +1,10 @@
 #include "content/screens/kit/Frames.h"
 #include "content/screens/kit/Transitions.h"
 #include "engine/animation/Animator.h"
+#include "engine/core/Screen.h"
 #include "engine/core/Time.h"
+#include "engine/input/EventPump.h"
+#include "engine/render/Window.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/CanvasGroup.h"
 #include "game/core/input/MyButton.h"
@@ -10,6 +13,7 @@
 #include "game/core/screens/GenericPopup.h"
 #include "game/core/state/GameStatusTracker.h"
 #include "support/GameTest.h"
+#include "support/Process.h"
 
 namespace fc {
 namespace {
@@ -133,6 +137,37 @@ TEST_F(ScreensTest, APopupChainLeadsBackStepByStepWhileTheGameIsPaused) {
     EXPECT_EQ(SettledPopups(), "");
     EXPECT_TRUE(PressablePoint("Popup"));
     EXPECT_EQ(Screen().setUps, 2);
+}
+
+TEST_F(ScreensTest, AChainAndASwapTakeClicksFromARealWindow) {
+    const VirtualDisplay display;
+    const Window window({.title = "Screens"});
+    EventPump events;
+    const auto click = [&](std::string_view name) {
+        ASSERT_TRUE(WaitFor(name)) << name;
+        const Vec2 point = *PressablePoint(name);
+        ASSERT_TRUE(VirtualDisplay::Do(fmt::format("mousemove {:.0f} {:.0f} click 1", point.x, 720 - point.y)));
+        for (int frame = 0; frame < 20; ++frame) {
+            events.Pump();
+            Screen::SetSize(window.Width(), window.Height());
+            RunFrames();
+        }
+    };
+
+    click("Popup");
+    EXPECT_EQ(SettledPopups(), "PopupBg SettingsPopup");
+    click("Next");
+    EXPECT_EQ(SettledPopups(), "PopupBg CloudPopup");
+    click("Previous");
+    EXPECT_EQ(SettledPopups(), "PopupBg SettingsPopup");
+    click("Previous");
+    EXPECT_EQ(SettledPopups(), "");
+
+    const Ref<SampleScreen> old = Screen();
+    click("Swap");
+    ASSERT_TRUE(RunUntil([&] { return !old; }, 1));
+    ASSERT_TRUE(WaitFor("Swap"));
+    EXPECT_EQ(Screen().Owner().Name(), "GarageInterface");
 }
 
 TEST_F(ScreensTest, AChainToABrokenPopupEndsLikeAPlainClose) {

@@ -37,6 +37,12 @@ TEST_F(TimersTest, ATimerRunsOnWhileTheGameIsClosed) {
     EXPECT_EQ(expiries, 1);
     EXPECT_FALSE(timer);
     EXPECT_FALSE(Status().CheckIfExistInTimeHolder("Egg"));
+
+    const auto never = [](const std::string&) {};
+    EXPECT_EQ(
+        Game().TimeManagerWrapper().CreateNewTimeManager("Long", 2 * kDay, never, true, true, false).GetRemainingTime(),
+        "23:59:59")
+        << "whole days are not shown";
 }
 
 TEST_F(TimersTest, ASuccessorCanTakeTheNameOfATimerThatHasJustEnded) {

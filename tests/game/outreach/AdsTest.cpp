@@ -1,8 +1,11 @@
 #include "engine/core/Time.h"
+#include "engine/render/Window.h"
+#include "engine/ui/draw/InterfacePass.h"
 #include "game/core/input/UserInputManager.h"
 #include "game/core/state/GameStatusTracker.h"
 #include "game/outreach/AdsManager.h"
 #include "game/outreach/OutreachTest.h"
+#include "support/Snapshot.h"
 
 namespace fc {
 namespace {
@@ -45,6 +48,9 @@ TEST_F(AdsTest, ARewardedCardRunsItsTimeAndPaysOnce) {
     RunFor(3);
     EXPECT_EQ(rewards, 1);
     EXPECT_EQ(Time::Now(), startTime);
+    TestWindow();
+    ui::InterfacePass::Draw(1280, 720);
+    KeepPicture(TestWindow().Capture(), "rewarded-card");
     EXPECT_TRUE(Dismiss());
     EXPECT_EQ(rewards, 1);
     EXPECT_EQ(backPresses, 0);

@@ -4,6 +4,8 @@
 #include "game/outreach/FirebaseManager.h"
 #include "game/outreach/OutreachTest.h"
 
+#include <chrono>
+
 namespace fc {
 namespace {
 
@@ -93,11 +95,21 @@ TEST_F(RemoteConfigTest, OnlyASoundAnswerCounts) {
 }
 
 TEST_F(RemoteConfigTest, TheGameRunsAndEndsWhileAServerKeepsItWaiting) {
+    using Clock = std::chrono::steady_clock;
+    const auto longest = [](const std::function<void()>& run, int times = 1) {
+        Clock::duration most{};
+        for (int i = 0; i < times; ++i) {
+            const Clock::time_point start = Clock::now();
+            run();
+            most = std::max(most, Clock::now() - start);
+        }
+        return std::chrono::duration<double>(most).count();
+    };
     server.Stall("/config");
-    StartWith(server.Url("/config"));
-    RunFor(2);
+    EXPECT_LT(longest([&] { StartWith(server.Url("/config")); }), 1.0);
+    EXPECT_LT(longest([&] { RunFrames(); }, 120), 0.25) << "a frame waited for the server";
     EXPECT_EQ(TaxiPrice(), kDefaultTaxiPrice);
-    RestartEngine();
+    EXPECT_LT(longest([&] { RestartEngine(); }), 1.0);
     EXPECT_EQ(log.Count("Fetching data"), 1);
     EXPECT_EQ(log.Count(kFailed) + log.Count(kFetched), 0);
 }

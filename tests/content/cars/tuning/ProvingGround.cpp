@@ -57,6 +57,7 @@ void ProvingGround::Build(CarName model, const std::function<void(CarEngineSetup
                          .normalModeValues = normalMode->GetNormalModeValuesForCar(model),
                          .centerOfMass = parts.centerOfMass,
                          .skidmarks = &parts.skidmarks,
+                         .engineSound = &parts.engineSoundTemplate,
                          .engineSoundName = parts.engineSoundPrefab};
     for (const CarWheels& each : parts.wheels)
         setup.wheels.at(ToInt(each.wheelPosition)) = each.wheel;
@@ -111,7 +112,7 @@ float ProvingGround::MeasureTownMinutes() {
     constexpr float kCruiseKmh = 58, kCornerKmh = 25, kBlockMetres = 170, kWaitSeconds = 3;
     const float fuelBefore = car->GetCurrentFuel(), start = Time::Now();
     input.engineOn = true;
-    for (const float junctionKmh : {kCornerKmh, 0.5f}) {
+    for (const float junctionKmh : {kCornerKmh, 0.5f, kCornerKmh, kCornerKmh, kCornerKmh, 0.5f}) {
         const Vec3 from = Body().Position();
         DriveUntil(
             [&] {
