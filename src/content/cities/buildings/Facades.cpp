@@ -317,7 +317,7 @@ std::pair<Bitmap, Bitmap> PaintLayer(Facade facade) {
                 }
                 const bool lit = rng.Chance(pane.shop ? kLitShopShare : kLitShare);
                 const Color light = pane.shop ? kShopLight : rng.Chance(0.7f) ? kWarmLight : kCoolLight;
-                const float strength = pane.shop ? rng.Range(0.35f, 0.6f) : rng.Range(0.5f, 0.9f);
+                const float strength = pane.shop ? rng.Range(0.28f, 0.5f) : rng.Range(0.5f, 0.9f);
                 glow.SetReplace(true).SetColor(lit ? light.Scaled(strength).WithAlpha(kGlassGloss)
                                                    : kBlack.WithAlpha(kGlassGloss));
                 pane.Trace(glow).Fill().SetReplace(false);
