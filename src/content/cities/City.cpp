@@ -12,9 +12,13 @@ namespace fc::content {
 CityObjects BuildCity(const CityPlan& plan) {
     CityObjects objects = BuildCityNetwork(plan);
     streets::BuildStreets(plan, objects);
-    buildings::BuildCityBuildings(plan);
+    const buildings::CityBuildings built = buildings::BuildCityBuildings(plan);
     // Last, so that its light maps have the shadows of everything else.
-    lighting::BuildCityLighting(plan, *objects.level);
+    const lighting::CityLightSources sources{
+        .shadows = {[solids = built.solids](LightMap& map) { buildings::AddToLightMap(*solids, map); }},
+        .glowing = {built.material},
+    };
+    lighting::BuildCityLighting(plan, *objects.level, sources);
     return objects;
 }
 
