@@ -430,10 +430,8 @@ TEST_F(HudTest, LiftsTheLoadingScreenWhenTheLevelIsReady) {
     Game().AssetsLoader().Load(EnumName(GameCities::Rome), EnumName(GUIInterfaceNames::InGameInterface),
                                InterfaceLoadingType::UseLoadingScreen);
     ASSERT_TRUE(RunUntil([] { return LevelManager::Instance() && Hud(); }, 10));
-    RunFor(1);
     EXPECT_FALSE(PressablePoint("PauseButton")) << "the loading screen waits for the level";
-    // The level says that it is ready once its lighting has loaded.
-    AssetsLoaderManager::TriggerMiddleTransitionReachedEvent();
+    // The level says that it is ready once the lighting of its hour has loaded.
     ASSERT_TRUE(WaitFor("PauseButton", 5));
     EXPECT_EQ(Shown("Amount"), "5,000");
 }
