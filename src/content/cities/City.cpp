@@ -6,6 +6,7 @@
 #include "content/cities/lighting/HourScenes.h"
 #include "content/cities/network/CityNetwork.h"
 #include "content/cities/streets/Streets.h"
+#include "engine/render/lighting/LightMap.h"
 
 namespace fc::content {
 
@@ -13,12 +14,9 @@ CityObjects BuildCity(const CityPlan& plan) {
     CityObjects objects = BuildCityNetwork(plan);
     streets::BuildStreets(plan, objects);
     const buildings::CityBuildings built = buildings::BuildCityBuildings(plan);
-    // Last, so that its light maps have the shadows of everything else.
-    const lighting::CityLightSources sources{
-        .shadows = {[solids = built.solids](LightMap& map) { buildings::AddToLightMap(*solids, map); }},
-        .glowing = {built.material},
-    };
-    lighting::BuildCityLighting(plan, *objects.level, sources);
+    // Last: its light maps take the shadows of everything else, and the buildings' windows glow by the hour.
+    const auto shade = [solids = built.solids](LightMap& map) { buildings::AddToLightMap(*solids, map); };
+    lighting::BuildCityLighting(plan, *objects.level, {.shadows = {shade}, .glowing = {built.material}});
     return objects;
 }
 
