@@ -9,6 +9,7 @@
 #include "content/screens/platform/AdCards.h"
 #include "content/screens/platform/ProfileScreens.h"
 #include "content/screens/start/StartScreens.h"
+#include "content/traffic/TrafficContent.h"
 
 namespace fc::content {
 
@@ -22,6 +23,7 @@ void RegisterContent() {
     RegisterCarModels();
 
     // Cities
+    traffic::RegisterTrafficContent();
 
     // People
 

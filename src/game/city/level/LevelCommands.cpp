@@ -4,8 +4,8 @@
 #include "engine/scene/Template.h"
 #include "game/catalogue/CarDealer.h"
 #include "game/city/level/RespawnPoints.h"
+#include "game/city/level/TrafficMix.h"
 #include "game/city/roads/RoadsManager.h"
-
 #include "game/core/screens/AnimatorManager.h"
 #include "game/core/screens/AssetsLoaderManager.h"
 #include "game/core/screens/GenericInterfaceController.h"
@@ -13,6 +13,8 @@
 #include "game/core/sound/SoundLoaderManager.h"
 #include "game/core/state/GameStatusTracker.h"
 #include "game/outreach/AdsManager.h"
+#include "game/traffic/TrafficBycicleManager.h"
+#include "game/traffic/TrafficManager.h"
 #include "game/vehicle/Car.h"
 #include "game/vehicle/cameras/CameraManager.h"
 #include "game/vehicle/input/IUserInput.h"
@@ -59,6 +61,10 @@ void LevelManager::CarHit() {
 void LevelManager::ChangeCamera() {
     cameraManager->NextCamera();
     isInteriorCamera = cameraManager->IsInteriorCamera();
+    if (trafficManager)
+        trafficManager->UpdateCameraTransform(&cameraManager->GetActiveCameraTransform());
+    if (trafficBycicleManager)
+        trafficBycicleManager->UpdateCameraTransform(&cameraManager->GetActiveCameraTransform());
     playerCar->ActivateInterior(isInteriorCamera);
     playerCar->SwitchEngineSounds(isInteriorCamera);
     SoundLoaderManager& sound = SoundLoader();
@@ -97,7 +103,20 @@ void LevelManager::ChangeLightmap() {
     missionsInThisSetup = 0;
     GameStatusTracker& status = GameStatus();
     MakeItRain(false);
+    // After the rain has stopped, so that the vehicles learn of that too.
+    if (trafficManager) {
+        trafficManager->SetRaining(isRaining);
+        trafficManager->UpdateCarLights(
+            TrafficMix::For(status.CurrentCity(), status.timeOfDay, isRaining, currentQualityLevel)
+                .headlightsAfterChange);
+    }
     playerCar->SetPropertiesOnCar(status.CurrentCity(), status.timeOfDay);
+    if (trafficManager)
+        LoadTraffic();
+    if (trafficBycicleManager) {
+        LoadBycicleTraffic();
+        trafficBycicleManager->SetNight(status.timeOfDay == TimeOfDay::Night);
+    }
 }
 
 void LevelManager::StartTakingPicture() {

@@ -22,6 +22,8 @@ class PathManager;
 class RoadsManager;
 class SettingsManager;
 class SoundLoaderManager;
+class TrafficBycicleManager;
+class TrafficManager;
 struct CameraInputProperties;
 struct CarDoor;
 struct InputProperties;
@@ -94,6 +96,9 @@ public:
     Ref<CameraManager> cameraManager;
     Ref<RoadsManager> roadsManager;
     Ref<PathManager> pathManager;
+    /// None in a multiplayer level.
+    Ref<TrafficManager> trafficManager;
+    Ref<TrafficBycicleManager> trafficBycicleManager;
     /// In screenshot mode only.
     Ref<GameObject> MakeScreenshotInterface, ShareScreenshotInterface;
     bool isRaining = false;
@@ -112,6 +117,9 @@ private:
     void LoadRoads();
     void LoadRouteModel();
     void MakeItRain(bool canRain);
+    /// Makes the spawner the first time, and retunes it to the hour later.
+    void LoadTraffic();
+    void LoadBycicleTraffic();
     void SendLevelEnteredEvent() const;
     CounterClass& AddTimer();
 
@@ -124,6 +132,7 @@ private:
     Ref<GenericInterfaceController> inGameInterface;
     Ref<IntersectionManager> intersectionManager;
     Ref<CounterClass> roadsManagerTimer;
+    Ref<CounterClass> trafficManagerTimer, trafficBycicleManagerTimer;
 
     std::unique_ptr<IUserInput> userInput;
     std::unique_ptr<CameraInput> cameraInput;
