@@ -10,6 +10,7 @@
 #include "content/screens/platform/ProfileScreens.h"
 #include "content/screens/start/StartScreens.h"
 #include "content/traffic/TrafficContent.h"
+#include "content/sounds/Sounds.h"
 
 namespace fc::content {
 
@@ -33,6 +34,7 @@ void RegisterContent() {
     RegisterProfileScreens();
 
     // Sounds
+    RegisterSounds();
 }
 
 } // namespace fc::content

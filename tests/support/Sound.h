@@ -22,6 +22,12 @@ public:
 
     /// The amplitude at one frequency.
     float Level(float hertz, Ear ear = Ear::Left) const;
+    /// The strongest partial between the two frequencies, to within about 1.3 Hz, and its amplitude.
+    struct Partial {
+        float hertz = 0;
+        float level = 0;
+    };
+    Partial Strongest(float lowest, float highest, Ear ear = Ear::Left) const;
 
 private:
     std::vector<float> samples;

@@ -4,6 +4,7 @@
 #include "content/cars/cockpit/Cockpit.h"
 #include "content/cars/tuning/CarTuning.h"
 #include "content/cars/tuning/DrivingEffects.h"
+#include "content/sounds/EngineSets.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/physics/CollisionMesh.h"
 #include "engine/physics/Rigidbody.h"
@@ -109,6 +110,7 @@ void BuildEngineTemplate(GameObject& root, const CarCharacteristics& model) {
     car.defultWheel = model.defaultWheel;
     car.defaultCaliper = model.defaultCaliper;
     car.engineSoundPrefab = tuning.sound;
+    car.engineSoundTemplate = sounds::EngineSoundSet(sounds::ModelEngineNote(model.carName));
     car.engine = std::make_shared<CarEngineParameters>(tuning.engine);
     car.gearbox = std::make_shared<Gearbox>(tuning.gearbox);
     car.frontWheel = std::make_shared<WheelParameters>(tuning.frontWheel);

@@ -36,14 +36,23 @@ EngineSound& EngineSound::Initialize(const IEngineAudiable& source, float volume
     masterVolume = volume;
     for (GameObject* child : exteriorAudioHolder->Children())
         audioSourcesExterior.emplace_back(child->Require<AudioSource>());
+    if (offLoadAudioHolder) {
+        for (GameObject* child : offLoadAudioHolder->Children())
+            audioSourcesOffLoad.emplace_back(child->Require<AudioSource>());
+        if (audioSourcesOffLoad.size() != audioSourcesExterior.size())
+            ThrowFault(Owner().Name() + " needs one overrun recording for each recording on load");
+    }
     if (electric)
         return *this;
 
     BuildBands();
-    for (AudioSource* recording : audioSourcesExterior) {
-        recording->volume = 0;
-        recording->loop = true;
-        recording->Play();
+    bandVolumes.assign(audioSourcesExterior.size(), 0);
+    for (std::vector<Ref<AudioSource>>* list : {&audioSourcesExterior, &audioSourcesOffLoad}) {
+        for (AudioSource* recording : *list) {
+            recording->volume = 0;
+            recording->loop = true;
+            recording->Play();
+        }
     }
     return *this;
 }
@@ -91,52 +100,73 @@ void EngineSound::UpdateEngineSounds(bool isPause) {
         return;
     }
     currentRpm = Lerp(currentRpm, engineAudiable->RPM(), Time::DeltaTime() / lerpTime);
-    for (std::size_t i = 0; i < bands.size(); ++i)
+    currentLoad = Lerp(currentLoad, engineAudiable->Throttle(), Time::DeltaTime() / loadLerpTime);
+    for (std::size_t i = 0; i < bands.size(); ++i) {
         MixBand(i, fullVolume);
+        ApplyLoad(i);
+    }
 }
 
 void EngineSound::MixBand(std::size_t index, float fullVolume) {
     const Band& band = bands[index];
     AudioSource& recording = *audioSourcesExterior[index];
+    float& volume = bandVolumes[index];
 
     if (currentRpm < band.minRpm) {
-        const float faded = std::pow(Lerp(recording.volume, 0, Time::DeltaTime() / toZeroTime), 3.0f);
-        recording.volume = faded < kFadedVolume ? 0 : faded;
+        const float faded = std::pow(Lerp(volume, 0, Time::DeltaTime() / toZeroTime), 3.0f);
+        volume = faded < kFadedVolume ? 0 : faded;
         recording.priority = AudioSource::kDefaultPriority;
         return;
     }
     if (currentRpm < band.normalRpm) {
         const float risen = InverseLerp(band.minRpm, band.normalRpm, currentRpm);
-        recording.volume = risen * fullVolume;
+        volume = risen * fullVolume;
         recording.pitch = basePitch + (risen - 1) * band.pitching;
     } else if (currentRpm <= band.maxRpm) {
-        recording.volume = fullVolume;
+        volume = fullVolume;
         recording.pitch = basePitch + InverseLerp(band.normalRpm, band.maxRpm, currentRpm) * band.pitching;
     } else if (index + 1 < bands.size()) {
         const float fadeRpm = (bands[index + 1].maxRpm - band.maxRpm) / rangeDivider;
-        recording.volume = fullVolume * InverseLerp(band.maxRpm + fadeRpm, band.maxRpm, currentRpm);
+        volume = fullVolume * InverseLerp(band.maxRpm + fadeRpm, band.maxRpm, currentRpm);
     } else {
         return;
     }
     // The loudest recordings are the last to lose their voice.
-    recording.priority =
-        AudioSource::kDefaultPriority - CeilToInt(Clamp01(recording.volume) * AudioSource::kDefaultPriority);
+    recording.priority = AudioSource::kDefaultPriority - CeilToInt(Clamp01(volume) * AudioSource::kDefaultPriority);
+}
+
+void EngineSound::ApplyLoad(std::size_t index) {
+    AudioSource& recording = *audioSourcesExterior[index];
+    if (audioSourcesOffLoad.empty()) {
+        recording.volume = bandVolumes[index];
+        return;
+    }
+    AudioSource& overrun = *audioSourcesOffLoad[index];
+    recording.volume = bandVolumes[index] * currentLoad;
+    overrun.volume = bandVolumes[index] * (1 - currentLoad);
+    overrun.pitch = recording.pitch;
+    overrun.priority = recording.priority;
 }
 
 void EngineSound::MuteSounds() {
     muted = true;
-    for (AudioSource* recording : audioSourcesExterior) {
-        recording->volume = 0;
-        recording->priority = AudioSource::kLowestPriority;
-        recording->Stop();
+    for (std::vector<Ref<AudioSource>>* list : {&audioSourcesExterior, &audioSourcesOffLoad}) {
+        for (AudioSource* recording : *list) {
+            recording->volume = 0;
+            recording->priority = AudioSource::kLowestPriority;
+            recording->Stop();
+        }
     }
+    std::ranges::fill(bandVolumes, 0.0f);
 }
 
 void EngineSound::UnmuteSounds() {
     muted = false;
-    for (AudioSource* recording : audioSourcesExterior) {
-        recording->priority = AudioSource::kDefaultPriority;
-        recording->Play();
+    for (std::vector<Ref<AudioSource>>* list : {&audioSourcesExterior, &audioSourcesOffLoad}) {
+        for (AudioSource* recording : *list) {
+            recording->priority = AudioSource::kDefaultPriority;
+            recording->Play();
+        }
     }
 }
 

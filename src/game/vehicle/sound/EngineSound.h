@@ -22,6 +22,9 @@ public:
     /// Each child has an `AudioSource` with one recording, in order of rising rpm. Unless the set is electric there
     /// are at least two, and each clip's name has its rpm after the first '_', as in "V8_2500".
     Ref<GameObject> exteriorAudioHolder;
+    /// Optional: the same recordings made off load, child for child. Where given, the throttle cross-fades each
+    /// recording with its overrun twin, so the engine sounds strained under power and slack when the foot lifts.
+    Ref<GameObject> offLoadAudioHolder;
     /// Spreads the recordings from idle to the rpm of peak power, in place of using their own rpm.
     bool rpmPerSegment = false;
     /// No bands: the throttle alone sets the volume.
@@ -33,6 +36,8 @@ public:
     /// Higher makes the fade above a band steeper.
     float rangeDivider = 2;
     float basePitch = 1;
+    /// Seconds that the cross-fade between load and overrun lags behind the throttle.
+    float loadLerpTime = 0.15f;
 
     /// `source` must outlive the calls to `UpdateEngineSounds`.
     EngineSound& Initialize(const IEngineAudiable& source, float volume);
@@ -53,14 +58,20 @@ private:
 
     void BuildBands();
     void MixBand(std::size_t index, float fullVolume);
+    /// Shares the band's volume between the recording and its overrun twin.
+    void ApplyLoad(std::size_t index);
     void MuteSounds();
     void UnmuteSounds();
 
     const IEngineAudiable* engineAudiable = nullptr;
     std::vector<Ref<AudioSource>> audioSourcesExterior;
+    std::vector<Ref<AudioSource>> audioSourcesOffLoad;
+    /// Each band's volume before it is shared out by the load.
+    std::vector<float> bandVolumes;
     std::vector<Band> bands;
     float masterVolume = 1;
     float currentRpm = 0;
+    float currentLoad = 1;
     bool inSportMode = false;
     bool heardFromInside = false;
     bool muted = false;

@@ -57,6 +57,7 @@ void ProvingGround::Build(CarName model, const std::function<void(CarEngineSetup
                          .normalModeValues = normalMode->GetNormalModeValuesForCar(model),
                          .centerOfMass = parts.centerOfMass,
                          .skidmarks = &parts.skidmarks,
+                         .engineSound = &parts.engineSoundTemplate,
                          .engineSoundName = parts.engineSoundPrefab};
     for (const CarWheels& each : parts.wheels)
         setup.wheels.at(ToInt(each.wheelPosition)) = each.wheel;
