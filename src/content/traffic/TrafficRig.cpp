@@ -140,10 +140,9 @@ void RigParts(VehicleBuild& build, const Frame& frame, RoadVehicle& vehicle) {
         }
     }
 
-    // It eases off as this point nears a stop line, and hands over the line's waypoint only within 3 m of its middle:
-    // a point well ahead of that holds it at a red light.
-    vehicle.frontCarPoint =
-        root.CreateChild("FrontCarPoint", {0, frame.height / 2, std::max(frame.nose, kStopPointAheadMetres)});
+    // It eases off as this point, on the road, nears a stop line, and hands over the line's waypoint only within 3 m of
+    // its middle: a point well ahead of that holds it at a red light.
+    vehicle.frontCarPoint = root.CreateChild("FrontCarPoint", {0, 0, std::max(frame.nose, kStopPointAheadMetres)});
     vehicle.centerOfMass = root.CreateChild("CenterOfMass", {0, frame.height * 0.35f, 0});
     const float detectorWidth = std::max(0.9f, frame.width * 0.8f);
     vehicle.detectorColliderFront = AddTrigger(root, "DetectorFront", GameLayers::botTrigger, {0, 0, frame.nose},

@@ -51,6 +51,7 @@ public:
     bool IsNight() const { return isNight; }
     bool IsRaining() const { return isRaining; }
     bool IsFlashing() const { return flashRunning; }
+    std::size_t ObstacleCount() const { return obstacle.size(); }
     const SpecialSounds* EngineLoop() const { return engineLoopSpecialSound ? &*engineLoopSpecialSound : nullptr; }
 
     // Set by the template.

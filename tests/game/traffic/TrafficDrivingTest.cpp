@@ -1,5 +1,5 @@
 #include "engine/core/Time.h"
-#include "game/traffic/GenericVehicle.h"
+#include "game/traffic/RoadVehicle.h"
 #include "game/traffic/TrafficStreet.h"
 
 #include <map>
