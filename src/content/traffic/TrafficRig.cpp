@@ -62,6 +62,12 @@ MeshBuilder& VehicleBuild::OnBone(GameObject& bone) {
     return mesh.SetBone(static_cast<int>(found - bones.begin()));
 }
 
+MeshBuilder& VehicleBuild::InBone(GameObject& bone) {
+    OnBone(bone);
+    mesh.Translate(root.InverseTransformPoint(bone.Position()));
+    return mesh.RotateBy(Inverse(root.Rotation()) * bone.Rotation());
+}
+
 GameObject& VehicleBuild::AddLamp(GameObject& parent, std::string name, const std::vector<LampSpot>& spots, Color color,
                                   float haloStrength, float haloRadius) {
     GameObject& lamp = parent.CreateChild(std::move(name));
@@ -83,7 +89,7 @@ GameObject& VehicleBuild::AddLamp(GameObject& parent, std::string name, const st
 
 void VehicleBuild::AddWheel(GameObject& graphic, float radius, float width, Color hub) {
     auto scope = mesh.Scoped();
-    OnBone(graphic).SetPaint(0).SetGloss(0.1f).SetColor(Color::Hex(0x1C1C1E));
+    InBone(graphic).SetPaint(0).SetGloss(0.1f).SetColor(Color::Hex(0x1C1C1E));
     const Vec3 half{width / 2, 0, 0};
     mesh.Cylinder(-half, half, radius, radius, 10, Shading::Smooth);
     mesh.SetColor(hub).SetGloss(0.5f);
@@ -100,8 +106,8 @@ MeshRenderer& VehicleBuild::Finish() {
 
 void RigParts(VehicleBuild& build, const Frame& frame, RoadVehicle& vehicle) {
     GameObject& root = build.root;
-    root.SetLayer(frame.track > 0 ? GameLayers::botsLayer : root.Layer());
-    const int bodyLayer = root.Layer();
+    root.SetLayer(frame.layer);
+    const int bodyLayer = frame.layer;
 
     Rigidbody& body = root.AddComponent<Rigidbody>(frame.mass);
     body.drag = kDragPerSecond;

@@ -3,6 +3,7 @@
 #include "engine/core/Color.h"
 #include "engine/render/mesh/MeshBuilder.h"
 #include "engine/scene/GameObject.h"
+#include "game/core/GameLayers.h"
 
 #include <vector>
 
@@ -30,6 +31,8 @@ struct Frame {
     /// The engine's sound; none without cylinders.
     int cylinders = 4;
     float idleHz = 28;
+    /// Of the body: "Bots", or "Bycicle" for a bicycle.
+    int layer = GameLayers::botsLayer;
 };
 
 /// One lit patch of a lamp, in car space.
@@ -46,13 +49,16 @@ class VehicleBuild {
 public:
     explicit VehicleBuild(GameObject& root) : root(root) {}
 
-    /// Everything added to the mesh from now on follows this object, until the next call.
+    /// Everything added to the mesh from now on follows this object, until the next call. Points are in the root's
+    /// space.
     MeshBuilder& OnBone(GameObject& bone);
+    /// The same, with points in the bone's own space until the scope ends: `auto scope = build.mesh.Scoped();`.
+    MeshBuilder& InBone(GameObject& bone);
     MeshBuilder& OnBody() { return OnBone(root); }
     /// A switched lamp: lit patches and a halo for each, hidden with its object.
     GameObject& AddLamp(GameObject& parent, std::string name, const std::vector<LampSpot>& spots, Color color,
                         float haloStrength, float haloRadius);
-    /// Draws a wheel on its graphic object.
+    /// Draws a wheel on its graphic object, round its x axis.
     void AddWheel(GameObject& graphic, float radius, float width, Color hub);
     /// Makes the renderer. The paint shows where the vertices have paint, tinted by the renderer.
     MeshRenderer& Finish();
