@@ -2,6 +2,7 @@
 
 #include "content/cities/network/CityNetwork.h"
 #include "content/cities/plan/CityPlan.h"
+#include "engine/core/Time.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Template.h"
 #include "game/city/roads/RoadTile.h"
@@ -11,6 +12,8 @@
 #include "game/traffic/TrafficBycicleManager.h"
 #include "game/traffic/TrafficManager.h"
 #include "support/GameTest.h"
+
+#include <chrono>
 
 namespace fc {
 
@@ -29,11 +32,17 @@ public:
         }
     }
     void FixedUpdate() override {
+        const auto started = std::chrono::steady_clock::now();
         if (traffic)
             traffic->UpdateBots(false);
         if (bicycles)
             bicycles->UpdateBots();
+        stepMilliseconds.push_back(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count());
     }
+
+    /// What each driving step cost.
+    std::vector<double> stepMilliseconds;
 
     std::vector<Ref<Intersection>> intersections;
     Ref<TrafficManager> traffic;
@@ -73,6 +82,15 @@ protected:
         traffic.UpdateTiles(tiles);
         driver->traffic = traffic;
         return traffic;
+    }
+
+    TrafficBycicleManager& StartBicycles(int count) {
+        TrafficBycicleManager& bicycles =
+            driver->Owner().AddComponent<TrafficBycicleManager>().Initialize(camera, false, count, GameCities::Miami);
+        bicycles.distanceToDestroyBoat = 1e6f;
+        bicycles.UpdateTiles(tiles);
+        driver->bicycles = bicycles;
+        return bicycles;
     }
 
     content::CityObjects objects;
