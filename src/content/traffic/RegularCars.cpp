@@ -18,14 +18,35 @@
 namespace fc::content::traffic {
 namespace {
 
-/// The body styles of the street, each a row of data/cars/bodies.json.
-constexpr const char* kStyles[] = {"saloon",    "hatchback", "estate",   "city",  "boxy",
-                                   "crossover", "suv",       "fastback", "pickUp"};
+/// The cars of the street: a body style of data/cars/bodies.json, dressed in plain lamps and trim of
+/// data/cars/ornaments.json, so that each style is one everyday car.
+struct Style {
+    const char* name;
+    std::vector<std::string> trim;
+};
+
+const std::vector<Style>& Styles() {
+    static const std::vector<Style> styles{
+        {"saloon", {"head.square", "grille.strip", "chin.plain", "tail.block", "rear.plain", "side.strip"}},
+        {"hatchback", {"head.round", "grille.slim", "chin.plain", "tail.tower", "rear.plain", "side.sill"}},
+        {"estate", {"head.split", "grille.wide", "chin.plain", "tail.wrap", "rear.plain", "side.strip"}},
+        {"city", {"head.round", "grille.oval", "chin.rubber", "tail.round", "rear.rubber"}},
+        {"boxy", {"head.square", "grille.bars", "chin.rubber", "tail.block", "rear.rubber", "side.strip"}},
+        {"crossover", {"head.blade", "grille.hex", "chin.skid", "tail.tower", "rear.skid", "side.clad"}},
+        {"suv", {"head.block", "grille.bars", "chin.skid", "tail.tower", "rear.skid", "side.clad"}},
+        {"fastback", {"head.dart", "grille.mouth", "chin.sport", "tail.bar", "rear.sport", "side.sill"}},
+        {"pickUp", {"head.square", "grille.bars", "chin.chrome", "tail.block", "rear.chrome", "side.strip", "bed"}},
+    };
+    return styles;
+}
+
 constexpr GameCities kEverywhere[] = {GameCities::Miami, GameCities::Rome, GameCities::NewYork, GameCities::LosAngeles};
 
-std::shared_ptr<const cars::Body> TrafficBody(const std::string& style) {
-    return Resources::Cached<cars::Body>("TrafficBody_" + style, [&] {
-        return std::make_shared<cars::Body>(cars::GetBodyDesign(style), cars::Detail::Traffic);
+std::shared_ptr<const cars::Body> TrafficBody(const Style& style) {
+    return Resources::Cached<cars::Body>(std::string("TrafficBody_") + style.name, [&] {
+        cars::BodyDesign design = cars::GetBodyDesign(style.name);
+        design.trim = style.trim;
+        return std::make_shared<cars::Body>(design, cars::Detail::Traffic);
     });
 }
 
@@ -45,7 +66,7 @@ Frame FrameOf(const CarDimensions& size) {
 
 /// A white saloon with a light bar of red and blue, and a siren.
 void BuildPoliceCar(GameObject& root) {
-    const std::shared_ptr<const cars::Body> body = TrafficBody("saloon");
+    const std::shared_ptr<const cars::Body> body = TrafficBody(Styles().front());
     const CarDimensions size = cars::Measure(body->shape.design);
     VehicleBuild build(root);
     cars::Emit(build.OnBody(), body->shell.Whole(), cars::Dip);
@@ -71,7 +92,7 @@ void BuildPoliceCar(GameObject& root) {
     car.botAvailabilityInCity.assign(std::begin(kEverywhere), std::end(kEverywhere));
 }
 
-void BuildRegularCar(GameObject& root, const std::string& style) {
+void BuildRegularCar(GameObject& root, const Style& style) {
     const std::shared_ptr<const cars::Body> body = TrafficBody(style);
     const CarDimensions size = cars::Measure(body->shape.design);
     VehicleBuild build(root);
@@ -89,9 +110,9 @@ void BuildRegularCar(GameObject& root, const std::string& style) {
 } // namespace
 
 void RegisterRegularCars() {
-    for (const char* style : kStyles)
-        RegisterTemplate(std::string("Bots/RegularCar/") + style,
-                         [name = std::string(style)](GameObject& root) { BuildRegularCar(root, name); });
+    for (const Style& style : Styles())
+        RegisterTemplate(std::string("Bots/RegularCar/") + style.name,
+                         [&style](GameObject& root) { BuildRegularCar(root, style); });
     RegisterTemplate("Bots/SpecialCar/PoliceCar", BuildPoliceCar);
 }
 

@@ -58,24 +58,16 @@ TEST_F(TrafficModelsTest, EveryVehicleIsOneCheapDrawAndLooksItsPart) {
             const float reach = std::max(2.6f, road.frontCarPoint->LocalPosition().z * 1.1f);
             pictures.push_back(Snapshot(Vec3{reach * 1.1f, reach * 0.5f, reach * 0.8f}, {0, 0.7f, 0}, 320, 200));
             captions.push_back(fmt::format("{} {} tris", source->name, triangles));
+            // From behind, stopping and signalling.
+            for (const Ref<GameObject>& lamp : {road.backLights, road.brakeLights, road.blinkerLeftLights})
+                if (lamp)
+                    lamp->SetActive(true);
+            pictures.push_back(Snapshot(Vec3{-reach * 0.9f, reach * 0.45f, -reach * 1.0f}, {0, 0.7f, 0}, 320, 200));
+            captions.emplace_back();
             DestroyImmediate(&vehicle);
         }
     }
-    KeepPicture(ContactSheet(pictures, 5, captions), "TrafficVehicles");
-}
-
-TEST_F(TrafficModelsTest, CloseUps) {
-    AddStudio();
-    std::vector<Bitmap> pictures;
-    for (const char* path :
-         {"Bots/RegularCar/saloon", "Bots/Motorcycle/Roadster", "Bots/Bycicle/CityBike", "Bots/Motorcycle/Scooter"}) {
-        GameObject& vehicle = Park(*Resources::Load<Template>(path), {0, 0, 0}, false);
-        vehicle.SetRotation(Euler(0, 90, 0));
-        RunFrames(2);
-        pictures.push_back(Snapshot(Vec3{0, 1.0f, -5.5f}, {0, 0.8f, 0}, 640, 400));
-        DestroyImmediate(&vehicle);
-    }
-    KeepPicture(ContactSheet(pictures, 2), "TrafficCloseUps");
+    KeepPicture(ContactSheet(pictures, 6, captions), "TrafficVehicles");
 }
 
 } // namespace
