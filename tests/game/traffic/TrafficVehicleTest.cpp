@@ -152,6 +152,79 @@ TEST_F(TrafficVehicleTest, LampsAndWeatherFollowTheHour) {
         EXPECT_TRUE(dynamic_cast<const RoadVehicle&>(*info.bot).frontLights->IsActive());
 }
 
+TEST_F(TrafficVehicleTest, OfTwoNoseToNoseTheFirstToSeeWaitsThenBacksAway) {
+    RoadVehicle& one = Place<RoadVehicle>("Bots/RegularCar/estate");
+    RoadVehicle& other = Place<RoadVehicle>("Bots/RegularCar/city");
+    other.Owner().SetPosition(one.Owner().Position() + one.Owner().Forward() * 7.0f);
+    other.Owner().SetRotation(one.Owner().Rotation() * Euler(0, 180, 0));
+    RunFrames(2);
+    ASSERT_NE(one.State() == VehicleState::Wait, other.State() == VehicleState::Wait)
+        << "exactly one of the two holds back";
+    RoadVehicle& waiting = one.State() == VehicleState::Wait ? one : other;
+    RoadVehicle& seen = &waiting == &one ? other : one;
+    EXPECT_EQ(seen.State(), VehicleState::Drive);
+
+    const auto run = [&](float seconds) {
+        for (float time = 0; time < seconds; time += 1.0f / 60) {
+            RunFrames(1);
+            waiting.Move();
+        }
+    };
+    run(4.5f);
+    EXPECT_EQ(waiting.State(), VehicleState::Wait);
+    run(1);
+    EXPECT_EQ(waiting.State(), VehicleState::Reverse);
+    EXPECT_TRUE(waiting.reverseLights->IsActive());
+    EXPECT_TRUE(waiting.detectorColliderBack->IsEnabled());
+
+    waiting.DetectorEnter(*playerCollider, TriggerSide::Back);
+    EXPECT_EQ(waiting.State(), VehicleState::Wait) << "something behind: it stops reversing and thinks again";
+    waiting.DetectorExit(*seen.bodyCollider, TriggerSide::Front);
+    run(0.1f);
+    EXPECT_EQ(waiting.State(), VehicleState::Drive);
+    EXPECT_FALSE(waiting.reverseLights->IsActive());
+}
+
+TEST_F(TrafficVehicleTest, APersonOrAQueueAheadHoldsAVehicleWithoutReversing) {
+    RoadVehicle& car = Place<RoadVehicle>("Bots/RegularCar/suv");
+    GameObject& person = GameObject::Create("Person");
+    person.SetLayer(GameLayers::peopleLayer);
+    Collider& body = person.AddComponent<CapsuleCollider>();
+    car.DetectorEnter(body, TriggerSide::Front);
+    EXPECT_EQ(car.State(), VehicleState::Stop);
+    car.DetectorExit(body, TriggerSide::Front);
+    car.Move();
+    EXPECT_EQ(car.State(), VehicleState::Drive);
+
+    auto& bicycle = Place<RoadVehicle>("Bots/Bycicle/CityBike");
+    auto& ahead = Place<RoadVehicle>("Bots/Bycicle/RoadBike");
+    bicycle.DetectorEnter(*ahead.bodyCollider, TriggerSide::Front);
+    EXPECT_EQ(bicycle.State(), VehicleState::Stop) << "bicycles queue behind bicycles";
+    bicycle.DetectorExit(*ahead.bodyCollider, TriggerSide::Front);
+    EXPECT_EQ(bicycle.State(), VehicleState::Drive);
+}
+
+TEST_F(TrafficVehicleTest, VehiclesFarBehindAreParkedAndLowerTargetsParkNone) {
+    TrafficManager& traffic = StartTraffic(TimeOfDay::Midday, false, 10);
+    traffic.distanceToDestroyBoat = 150;
+    ASSERT_TRUE(RunUntil([&] { return traffic.BotInfoList().size() == 10; }, 3));
+    traffic.TrafficPercentage(35, 5, 2, 5);
+    EXPECT_EQ(traffic.BotInfoList().size(), 10u);
+
+    GenericVehicle* leaving = traffic.BotInfoList().back().bot;
+    player->SetPosition(leaving->Owner().Position() + kRight * 150.0f);
+    for (const BotInfo& info : traffic.BotInfoList())
+        if (info.bot != leaving)
+            info.bot->Owner().SetPosition(player->Position() + kUp * 50.0f);
+    traffic.UpdateTraffic(*player);
+    ASSERT_EQ(traffic.BotInfoList().size(), 9u);
+    EXPECT_FALSE(leaving->Owner().IsActive());
+    int onTheRoad = 0;
+    for (const TrafficBalance& row : traffic.TrafficBalanceList())
+        onTheRoad += row.currentParticipantsNumber;
+    EXPECT_EQ(onTheRoad, 9);
+}
+
 TEST_F(TrafficVehicleTest, NextWaypoints) {
     TrafficManager& traffic = StartTraffic(TimeOfDay::Midday, false, 0);
     GameObject& holder = GameObject::Create("Points");
