@@ -32,7 +32,7 @@ constexpr Outfit kOutfits[] = {
 /// with the hands forward and the feet below the knees.
 constexpr Vec3 kChest{0, 0.46f, -0.02f}, kNeck{0, 0.62f, -0.01f};
 constexpr float kShoulderX = 0.19f, kHipX = 0.1f;
-constexpr Vec3 kElbow{0.24f, 0.3f, 0.2f}, kHand{0.24f, 0.36f, 0.46f};
+constexpr Vec3 kElbow{0.24f, 0.3f, 0.2f}, kHand{0.24f, 0.36f, 0.5f};
 constexpr Vec3 kKnee{0.14f, 0.02f, 0.42f}, kAnkle{0.14f, -0.4f, 0.38f};
 
 std::shared_ptr<Material> RiderMaterial() {

@@ -16,6 +16,8 @@ constexpr GameCities kEverywhere[] = {GameCities::Miami, GameCities::Rome, GameC
 
 enum class Kind { Scooter, Motorcycle, Bicycle };
 
+constexpr float kScooterLeanDegrees = 8, kBikerLeanDegrees = 20, kCyclistLeanDegrees = 24;
+
 /// One row: the machine's size, paint and where its rider sits, in metres from the ground midway between the axles.
 struct TwoWheeler {
     const char* path;
@@ -28,12 +30,12 @@ struct TwoWheeler {
 };
 
 constexpr TwoWheeler kMachines[] = {
-    {"Bots/Motorcycle/Scooter", Kind::Scooter, 1.3f, 0.26f, 0.78f, -0.2f, 1.0f, 0.45f, 0x8FD3C8},
-    {"Bots/Motorcycle/ScooterRed", Kind::Scooter, 1.3f, 0.26f, 0.78f, -0.2f, 1.0f, 0.45f, 0xC8332E},
-    {"Bots/Motorcycle/Roadster", Kind::Motorcycle, 1.45f, 0.31f, 0.82f, -0.25f, 1.0f, 0.4f, 0x1F3A5F},
-    {"Bots/Motorcycle/Tourer", Kind::Motorcycle, 1.55f, 0.32f, 0.86f, -0.3f, 1.08f, 0.38f, 0x2A2D31},
-    {"Bots/Bycicle/CityBike", Kind::Bicycle, 1.05f, 0.34f, 0.92f, -0.25f, 1.05f, 0.42f, 0x2F5D46},
-    {"Bots/Bycicle/RoadBike", Kind::Bicycle, 1.0f, 0.34f, 0.95f, -0.28f, 0.98f, 0.48f, 0xB3262B},
+    {"Bots/Motorcycle/Scooter", Kind::Scooter, 1.3f, 0.26f, 0.78f, -0.2f, 1.02f, 0.36f, 0x8FD3C8},
+    {"Bots/Motorcycle/ScooterRed", Kind::Scooter, 1.3f, 0.26f, 0.78f, -0.2f, 1.02f, 0.36f, 0xC8332E},
+    {"Bots/Motorcycle/Roadster", Kind::Motorcycle, 1.45f, 0.31f, 0.82f, -0.25f, 1.0f, 0.34f, 0x1F3A5F},
+    {"Bots/Motorcycle/Tourer", Kind::Motorcycle, 1.55f, 0.32f, 0.86f, -0.3f, 1.08f, 0.32f, 0x2A2D31},
+    {"Bots/Bycicle/CityBike", Kind::Bicycle, 1.05f, 0.34f, 0.92f, -0.25f, 1.05f, 0.36f, 0x2F5D46},
+    {"Bots/Bycicle/RoadBike", Kind::Bicycle, 1.0f, 0.34f, 0.95f, -0.28f, 0.98f, 0.4f, 0xB3262B},
 };
 
 GameObject& Pose(GameObject& parent, std::string name, Vec3 position) {
@@ -157,7 +159,10 @@ void BuildTwoWheeler(GameObject& root, const TwoWheeler& row) {
     scooter->rightHandTarget = Pose(bar, "RightGrip", {0.27f, 0.02f, 0});
 
     // The rider and the poses of his feet and body.
+    // A rider leans towards the bar: a scooter's for good, a motorcycle's or bicycle's by its body pose.
     scooter->ragdollHolder = Pose(pivot, "Seat", seat);
+    if (!motorcycle)
+        scooter->ragdollHolder->SetLocalEulerAngles({kScooterLeanDegrees, 0, 0});
     const float pegY = bicycle ? r * 0.9f : r * 0.9f;
     scooter->leftFootTarget = Pose(pivot, "LeftFootTarget", {-0.14f, pegY, 0});
     scooter->rightFootTarget = Pose(pivot, "RightFootTarget", {0.14f, pegY, 0});
@@ -174,7 +179,8 @@ void BuildTwoWheeler(GameObject& root, const TwoWheeler& row) {
         motorcycle->bodyTarget = body;
         motorcycle->bodyPositionOnMove = Pose(pivot, "BodyOnMove", seat);
         motorcycle->bodyPositionOnStay = Pose(pivot, "BodyOnStay", seat + Vec3{0, 0.02f, -0.03f});
-        motorcycle->bodyPositionOnMove->SetLocalEulerAngles({bicycle ? 14.0f : 10.0f, 0, 0});
+        motorcycle->bodyPositionOnMove->SetLocalEulerAngles({bicycle ? kCyclistLeanDegrees : kBikerLeanDegrees, 0, 0});
+        motorcycle->bodyPositionOnStay->SetLocalEulerAngles({kBikerLeanDegrees / 2, 0, 0});
         motorcycle->headTarget = Pose(pivot, "HeadTarget", seat + Vec3{0, 0.8f, 3});
         motorcycle->headPositionOnMove = Pose(pivot, "HeadOnMove", seat + Vec3{0, 0.6f, 3});
         motorcycle->headPositionOnStay = Pose(pivot, "HeadOnStay", seat + Vec3{0.8f, 0.8f, 3});

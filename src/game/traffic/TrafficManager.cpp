@@ -153,16 +153,14 @@ void TrafficManager::UpdateBots(bool paused) {
             if (auto* road = dynamic_cast<RoadVehicle*>(info.bot.Get()))
                 road->PauseSound(paused);
     }
-    for (std::size_t i = 0; i < botInfoList.size(); ++i) {
+    for (std::size_t i = 0; i < botInfoList.size();) {
         BotInfo& info = botInfoList[i];
         GenericVehicle* bot = info.bot;
-        if (!bot)
-            continue;
-        if (bot->Move()) {
+        if (bot && bot->Move()) {
             WaypointCar* next = GetWaypoint(info);
             info.currentWaypoint = next;
             bot->ChangeWaypoint(next);
-        } else if (bot->State() == VehicleState::Dying) {
+        } else if (bot && bot->State() == VehicleState::Dying) {
             const bool hidden = cameraTransform && Physics::Linecast(bot->Owner().Position() + kUp,
                                                                      cameraTransform->Position(), blockLayer);
             if (hidden) {
@@ -170,11 +168,11 @@ void TrafficManager::UpdateBots(bool paused) {
                 if (row != trafficBalanceList.end())
                     --row->currentParticipantsNumber;
                 RemoveBot(bot);
-                --i;
-            } else {
-                bot->RemoveManToPrepareRagdoll();
+                continue;
             }
+            bot->RemoveManToPrepareRagdoll();
         }
+        ++i;
     }
 }
 
