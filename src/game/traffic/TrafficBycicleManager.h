@@ -29,6 +29,7 @@ public:
     WaypointCar* GetWaypoint(const BotInfo& botInfo) const;
     /// The hour has changed.
     void SetNight(bool night) { isNight = night; }
+    bool IsNight() const { return isNight; }
     bool TrySpawn();
 
     const std::vector<BotInfo>& BotInfoList() const { return botInfoList; }
