@@ -79,7 +79,8 @@ void BuildWorkVehicle(GameObject& root, const WorkVehicle& row) {
             mesh.Pop();
         }
     }
-    // Windscreen, cab side windows and, on a bus, the long row of windows.
+    // Windscreen, cab side windows, a rear window where the cab runs the whole length and, on a bus, the long row of
+    // windows.
     const float glassTop = row.cabHeight - 0.2f, glassBottom = std::max(floor + 0.9f, row.cabHeight - 1.1f);
     AddPane(mesh, {0, (glassTop + glassBottom) / 2, nose}, kForward, {row.width - 0.3f, glassTop - glassBottom});
     for (const float side : {-1.0f, 1.0f}) {
@@ -91,6 +92,9 @@ void BuildWorkVehicle(GameObject& root, const WorkVehicle& row) {
                 AddPane(mesh, {side * row.width / 2, (glassTop + glassBottom) / 2, z}, kRight * side,
                         {1.25f, glassTop - glassBottom});
     }
+    if (row.cabLength >= row.length)
+        AddPane(mesh, {0, (glassTop + glassBottom) / 2 + 0.1f, tail}, -kForward,
+                {row.width - 0.5f, (glassTop - glassBottom) * 0.7f});
 
     Frame frame;
     frame.width = row.width;
