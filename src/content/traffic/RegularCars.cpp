@@ -13,7 +13,6 @@
 #include "engine/scene/Resources.h"
 #include "engine/scene/Template.h"
 #include "game/traffic/CarBot.h"
-#include "game/traffic/PoliceBot.h"
 
 namespace fc::content::traffic {
 namespace {
@@ -40,14 +39,32 @@ const std::vector<Style>& Styles() {
     return styles;
 }
 
-constexpr GameCities kEverywhere[] = {GameCities::Miami, GameCities::Rome, GameCities::NewYork, GameCities::LosAngeles};
-
 std::shared_ptr<const cars::Body> TrafficBody(const Style& style) {
     return Resources::Cached<cars::Body>(std::string("TrafficBody_") + style.name, [&] {
         cars::BodyDesign design = cars::GetBodyDesign(style.name);
         design.trim = style.trim;
         return std::make_shared<cars::Body>(design, cars::Detail::Traffic);
     });
+}
+
+void BuildRegularCar(GameObject& root, const Style& style) {
+    const std::shared_ptr<const cars::Body> body = TrafficBody(style);
+    VehicleBuild build(root);
+    cars::Emit(build.OnBody(), body->shell.Whole(), cars::Dip);
+
+    CarBot& car = RigVehicle<CarBot>(build, FrameOf(cars::Measure(body->shape.design)));
+    car.hornSound = HornClip(420);
+    AddCarLamps(build, *body, car);
+    car.bodyRenderer = &build.Finish();
+    car.switchColor = true;
+    car.bodyColors = TrafficPaints();
+    car.botAvailabilityInCity = EveryCity();
+}
+
+} // namespace
+
+std::shared_ptr<const cars::Body> TrafficCarBody(std::string_view style) {
+    return TrafficBody(*std::ranges::find(Styles(), style, &Style::name));
 }
 
 Frame FrameOf(const CarDimensions& size) {
@@ -64,56 +81,10 @@ Frame FrameOf(const CarDimensions& size) {
     return frame;
 }
 
-/// A white saloon with a light bar of red and blue, and a siren.
-void BuildPoliceCar(GameObject& root) {
-    const std::shared_ptr<const cars::Body> body = TrafficBody(Styles().front());
-    const CarDimensions size = cars::Measure(body->shape.design);
-    VehicleBuild build(root);
-    cars::Emit(build.OnBody(), body->shell.Whole(), cars::Dip);
-    PoliceBot& car = RigVehicle<PoliceBot>(build, FrameOf(size));
-    AddCarLamps(build, *body, car);
-
-    const float roof = size.height + 0.02f, middle = (size.cabinFront + size.cabinRear) / 2;
-    build.OnBody().SetPaint(0).SetColor(Color::Hex(0x1B1C1F)).SetGloss(0.3f);
-    build.mesh.Box({0, roof + 0.04f, middle}, {1.1f, 0.08f, 0.26f});
-    car.sirenObject = build.AddLamp(root.CreateChild("Siren"), "Beacons",
-                                    {{{-0.3f, roof + 0.12f, middle + 0.13f}, {0.45f, 0.1f}, kForward},
-                                     {{-0.3f, roof + 0.12f, middle - 0.13f}, {0.45f, 0.1f}, -kForward}},
-                                    Color::Hex(0xFF2A2A), 0.8f, 1.2f);
-    build
-        .AddLamp(*car.sirenObject, "Blue",
-                 {{{0.3f, roof + 0.12f, middle + 0.13f}, {0.45f, 0.1f}, kForward},
-                  {{0.3f, roof + 0.12f, middle - 0.13f}, {0.45f, 0.1f}, -kForward}},
-                 Color::Hex(0x2A5BFF), 0.8f, 1.2f)
-        .SetActive(true);
-    car.sirenClip = SirenClip();
-    car.bodyRenderer = &build.Finish();
-    car.bodyRenderer->tint = Color::Hex(0xF2F3F5);
-    car.botAvailabilityInCity.assign(std::begin(kEverywhere), std::end(kEverywhere));
-}
-
-void BuildRegularCar(GameObject& root, const Style& style) {
-    const std::shared_ptr<const cars::Body> body = TrafficBody(style);
-    const CarDimensions size = cars::Measure(body->shape.design);
-    VehicleBuild build(root);
-    cars::Emit(build.OnBody(), body->shell.Whole(), cars::Dip);
-
-    CarBot& car = RigVehicle<CarBot>(build, FrameOf(size));
-    car.hornSound = HornClip(420);
-    AddCarLamps(build, *body, car);
-    car.bodyRenderer = &build.Finish();
-    car.switchColor = true;
-    car.bodyColors = TrafficPaints();
-    car.botAvailabilityInCity.assign(std::begin(kEverywhere), std::end(kEverywhere));
-}
-
-} // namespace
-
 void RegisterRegularCars() {
     for (const Style& style : Styles())
         RegisterTemplate(std::string("Bots/RegularCar/") + style.name,
                          [&style](GameObject& root) { BuildRegularCar(root, style); });
-    RegisterTemplate("Bots/SpecialCar/PoliceCar", BuildPoliceCar);
 }
 
 } // namespace fc::content::traffic

@@ -1,5 +1,6 @@
 #include "content/traffic/TrafficContent.h"
 
+#include "content/traffic/PoliceCar.h"
 #include "content/traffic/RegularCars.h"
 #include "content/traffic/TwoWheelers.h"
 #include "content/traffic/WorkVehicles.h"
@@ -8,6 +9,7 @@ namespace fc::content::traffic {
 
 void RegisterTrafficContent() {
     RegisterRegularCars();
+    RegisterPoliceCar();
     RegisterWorkVehicles();
     RegisterTwoWheelers();
 }

@@ -189,6 +189,10 @@ void RigParts(VehicleBuild& build, const Frame& frame, RoadVehicle& vehicle) {
     vehicle.maxTorque = frame.flatOutSpeed * kDragPerSecond * kFixedStep * frame.mass / 1.5f;
 }
 
+std::vector<GameCities> EveryCity() {
+    return EnumValues<GameCities>();
+}
+
 const std::vector<Color>& TrafficPaints() {
     static const std::vector<Color> paints{
         Color::Hex(0xECEDEE), Color::Hex(0xD9DADC), Color::Hex(0x9EA3A8), Color::Hex(0x5E6369), Color::Hex(0x2A2D31),

@@ -3,6 +3,7 @@
 #include "engine/core/Color.h"
 #include "engine/render/mesh/MeshBuilder.h"
 #include "engine/scene/GameObject.h"
+#include "game/core/GameEnums.h"
 #include "game/core/GameLayers.h"
 
 #include <vector>
@@ -84,6 +85,9 @@ T& RigVehicle(VehicleBuild& build, const Frame& frame) {
     RigParts(build, frame, vehicle);
     return vehicle;
 }
+
+/// Traffic of every kind drives in every city.
+std::vector<GameCities> EveryCity();
 
 /// The paints of ordinary traffic: mostly greys, whites and dark colours, with a few bright ones.
 const std::vector<Color>& TrafficPaints();

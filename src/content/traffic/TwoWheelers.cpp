@@ -12,8 +12,6 @@
 namespace fc::content::traffic {
 namespace {
 
-constexpr GameCities kEverywhere[] = {GameCities::Miami, GameCities::Rome, GameCities::NewYork, GameCities::LosAngeles};
-
 enum class Kind { Scooter, Motorcycle, Bicycle };
 
 constexpr float kScooterLeanDegrees = 8, kBikerLeanDegrees = 20, kCyclistLeanDegrees = 24;
@@ -215,7 +213,7 @@ void BuildTwoWheeler(GameObject& root, const TwoWheeler& row) {
         scooter->hornSound = HornClip(520);
     }
     scooter->bodyRenderer = &build.Finish();
-    scooter->botAvailabilityInCity.assign(std::begin(kEverywhere), std::end(kEverywhere));
+    scooter->botAvailabilityInCity = EveryCity();
 }
 
 } // namespace

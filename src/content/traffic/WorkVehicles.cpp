@@ -10,8 +10,6 @@
 namespace fc::content::traffic {
 namespace {
 
-constexpr GameCities kEverywhere[] = {GameCities::Miami, GameCities::Rome, GameCities::NewYork, GameCities::LosAngeles};
-
 /// A vehicle of boxes: a cab in front and a body behind, in the proportions of one table row.
 struct WorkVehicle {
     const char* path;
@@ -139,7 +137,7 @@ void BuildWorkVehicle(GameObject& root, const WorkVehicle& row) {
     }
     vehicle.hornSound = HornClip(row.length > 7 ? 260 : 340);
     vehicle.bodyRenderer = &build.Finish();
-    vehicle.botAvailabilityInCity.assign(std::begin(kEverywhere), std::end(kEverywhere));
+    vehicle.botAvailabilityInCity = EveryCity();
 }
 
 } // namespace
