@@ -13,8 +13,8 @@
 #include "content/screens/platform/AdCards.h"
 #include "content/screens/platform/ProfileScreens.h"
 #include "content/screens/start/StartScreens.h"
-#include "content/traffic/TrafficContent.h"
 #include "content/sounds/Sounds.h"
+#include "content/traffic/TrafficContent.h"
 
 namespace fc::content {
 
