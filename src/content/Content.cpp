@@ -14,6 +14,7 @@
 #include "content/screens/platform/ProfileScreens.h"
 #include "content/screens/start/StartScreens.h"
 #include "content/sounds/Sounds.h"
+#include "content/traffic/TrafficContent.h"
 
 namespace fc::content {
 
@@ -27,6 +28,7 @@ void RegisterContent() {
     RegisterCarModels();
 
     // Cities
+    traffic::RegisterTrafficContent();
     RegisterCityScenes();
     RegisterCityContent();
 

@@ -9,6 +9,8 @@
 #include "game/core/screens/GenericPopup.h"
 #include "game/core/state/GameStatusTracker.h"
 #include "game/garage/GarageManager.h"
+#include "game/traffic/TrafficBycicleManager.h"
+#include "game/traffic/TrafficManager.h"
 #include "game/vehicle/Car.h"
 
 namespace fc::drive {
@@ -48,15 +50,14 @@ Json CarState() {
             {"dirt", car->GetCurrentCleannessPercentage()}};
 }
 
-/// The city's traffic comes with its spawners; until a level has them, its streets are empty.
 Json LevelState(const GameStatusTracker* status) {
     const LevelManager* level = LevelManager::Instance();
     if (!level || !status)
         return nullptr;
     return {{"time_of_day", EnumName(status->timeOfDay)},
             {"raining", level->isRaining},
-            {"vehicles", 0},
-            {"bicycles", 0},
+            {"vehicles", level->trafficManager ? level->trafficManager->BotInfoList().size() : 0},
+            {"bicycles", level->trafficBycicleManager ? level->trafficBycicleManager->BotInfoList().size() : 0},
             {"people", 0},
             {"remote_cars", Json::array()}};
 }

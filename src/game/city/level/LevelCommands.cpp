@@ -4,10 +4,10 @@
 #include "engine/scene/Template.h"
 #include "game/catalogue/CarDealer.h"
 #include "game/city/level/RespawnPoints.h"
+#include "game/city/level/TrafficMix.h"
 #include "game/city/lighting/LightingScenarioSwitcher.h"
 #include "game/city/lighting/MaterialsManager.h"
 #include "game/city/roads/RoadsManager.h"
-
 #include "game/core/screens/AnimatorManager.h"
 #include "game/core/screens/AssetsLoaderManager.h"
 #include "game/core/settings/SettingsManager.h"
@@ -17,6 +17,8 @@
 #include "game/hud/MakeScreenshot.h"
 #include "game/menus/TitleScreenInterface.h"
 #include "game/outreach/AdsManager.h"
+#include "game/traffic/TrafficBycicleManager.h"
+#include "game/traffic/TrafficManager.h"
 #include "game/vehicle/Car.h"
 #include "game/vehicle/cameras/CameraManager.h"
 #include "game/vehicle/input/IUserInput.h"
@@ -80,6 +82,10 @@ void LevelManager::ResetCamera() {
 void LevelManager::ChangeCamera() {
     cameraManager->NextCamera();
     isInteriorCamera = cameraManager->IsInteriorCamera();
+    if (trafficManager)
+        trafficManager->UpdateCameraTransform(&cameraManager->GetActiveCameraTransform());
+    if (trafficBycicleManager)
+        trafficBycicleManager->UpdateCameraTransform(&cameraManager->GetActiveCameraTransform());
     playerCar->ActivateInterior(isInteriorCamera);
     if (inGameInterface)
         inGameInterface->SetCameraNumber(cameraManager->GetCameraNumber());
@@ -130,7 +136,20 @@ void LevelManager::ChangeLightmap() {
     status.timeOfDay = static_cast<TimeOfDay>(lightingScenarioSwitcher->SwitchLightmap());
     materialsManager->SetMaterials(status.CurrentCity(), status.timeOfDay);
     MakeItRain(false);
+    // After the rain has stopped, so that the vehicles learn of that too.
+    if (trafficManager) {
+        trafficManager->SetRaining(isRaining);
+        trafficManager->UpdateCarLights(
+            TrafficMix::For(status.CurrentCity(), status.timeOfDay, isRaining, currentQualityLevel)
+                .headlightsAfterChange);
+    }
     playerCar->SetPropertiesOnCar(status.CurrentCity(), status.timeOfDay);
+    if (trafficManager)
+        LoadTraffic();
+    if (trafficBycicleManager) {
+        LoadBycicleTraffic();
+        trafficBycicleManager->SetNight(status.timeOfDay == TimeOfDay::Night);
+    }
 }
 
 void LevelManager::StartTakingPicture() {

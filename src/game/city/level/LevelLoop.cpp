@@ -1,11 +1,14 @@
 #include "game/city/level/LevelManager.h"
 
 #include "engine/core/Time.h"
+#include "game/city/roads/RoadTile.h"
 #include "game/city/roads/RoadsManager.h"
 #include "game/city/routes/PathManager.h"
 #include "game/city/signals/IntersectionManager.h"
 #include "game/core/time/CounterClass.h"
 #include "game/hud/InGameInterface.h"
+#include "game/traffic/TrafficBycicleManager.h"
+#include "game/traffic/TrafficManager.h"
 #include "game/vehicle/Car.h"
 #include "game/vehicle/cameras/CameraManager.h"
 #include "game/vehicle/input/CameraInput.h"
@@ -34,6 +37,10 @@ void LevelManager::Update() {
     if (inGameInterface)
         inGameInterface->UpdateInterface(ReadInterface());
     playerCar->CarUpdate(*inputProperties, isPaused, isInteriorCamera);
+    if (trafficManager && trafficManagerTimer->TimeHasPassed())
+        trafficManager->UpdateTraffic(playerCar->GetCarTransform());
+    if (trafficBycicleManager && trafficBycicleManagerTimer->TimeHasPassed())
+        trafficBycicleManager->UpdateTraffic(playerCar->GetCarTransform());
     UpdateTiles();
     if (inGameInterface && pathManager->TargetHasChanged())
         inGameInterface->PathTargetChanged(pathManager->GetCurrentPathTarget(), pathManager->GetPathTargetPoint(),
@@ -79,12 +86,20 @@ void LevelManager::UpdateTiles() {
     WaypointTile* tile = roadsManager->currentTile;
     intersectionManager->UpdateActiveIntersections(
         RoadsManager::GetComponents<Intersection>(kTrafficTileSteps, tile, false));
+    if (trafficManager)
+        trafficManager->UpdateTiles(RoadsManager::GetComponents<RoadTile>(kTrafficTileSteps, tile, false));
+    if (trafficBycicleManager)
+        trafficBycicleManager->UpdateTiles(RoadsManager::GetComponents<RoadTile>(kTrafficTileSteps, tile, false));
 }
 
 void LevelManager::FixedUpdate() {
     if (!IsRunning())
         return;
     playerCar->CarFixedUpdate(*inputProperties);
+    if (trafficManager)
+        trafficManager->UpdateBots(isPaused);
+    if (trafficBycicleManager)
+        trafficBycicleManager->UpdateBots();
 }
 
 void LevelManager::LateUpdate() {

@@ -25,6 +25,8 @@ class PathManager;
 class RoadsManager;
 class SettingsManager;
 class SoundLoaderManager;
+class TrafficBycicleManager;
+class TrafficManager;
 struct CameraInputProperties;
 struct CarDoor;
 struct InputProperties;
@@ -122,6 +124,9 @@ public:
     Ref<MaterialsManager> materialsManager;
     /// None in a scene without lighting scenarios.
     Ref<LightingScenarioSwitcher> lightingScenarioSwitcher;
+    /// None in a multiplayer level.
+    Ref<TrafficManager> trafficManager;
+    Ref<TrafficBycicleManager> trafficBycicleManager;
     /// In screenshot mode only.
     Ref<GameObject> MakeScreenshotInterface, ShareScreenshotInterface;
     bool isRaining = false;
@@ -143,6 +148,9 @@ private:
     void LoadLighting();
     void LoadLevelQuality();
     void MakeItRain(bool canRain);
+    /// Makes the spawner the first time, and retunes it to the hour later.
+    void LoadTraffic();
+    void LoadBycicleTraffic();
     void SendLevelEnteredEvent() const;
     CounterClass& AddTimer();
 
@@ -158,6 +166,7 @@ private:
     Ref<InGameInterface> inGameInterface;
     Ref<IntersectionManager> intersectionManager;
     Ref<CounterClass> roadsManagerTimer;
+    Ref<CounterClass> trafficManagerTimer, trafficBycicleManagerTimer;
 
     std::unique_ptr<IUserInput> userInput;
     std::unique_ptr<CameraInput> cameraInput;

@@ -6,6 +6,7 @@
 #include "engine/scene/Engine.h"
 #include "engine/scene/Template.h"
 #include "game/catalogue/CarDealer.h"
+#include "game/city/level/TrafficMix.h"
 #include "game/city/roads/RoadsManager.h"
 #include "game/city/routes/PathManager.h"
 #include "game/city/signals/IntersectionManager.h"
@@ -21,6 +22,8 @@
 #include "game/outreach/FirebaseManager.h"
 #include "game/outreach/analytics/FirebaseSessionInformation.h"
 #include "game/outreach/analytics/PlayModels.h"
+#include "game/traffic/TrafficBycicleManager.h"
+#include "game/traffic/TrafficManager.h"
 #include "game/vehicle/Car.h"
 #include "game/vehicle/CarLoader.h"
 #include "game/vehicle/cameras/CameraManager.h"
@@ -80,6 +83,10 @@ void LevelManager::Start() {
     LoadCameras();
     LoadRoads();
     MakeItRain(true);
+    if (GameStatus().gameType != GameType::Multiplayer) {
+        LoadTraffic();
+        LoadBycicleTraffic();
+    }
     LoadLevelQuality();
     LoadRouteModel();
     LoadGameTypeParts();
@@ -186,6 +193,33 @@ void LevelManager::LoadGameTypeParts() {
 void LevelManager::MakeItRain(bool canRain) {
     isRaining = GameStatus().timeOfDay == TimeOfDay::Night && canRain && Random().Value() <= kChanceOfRainAtNight;
     playerCar->SetRainingState(isRaining);
+}
+
+void LevelManager::LoadTraffic() {
+    const GameStatusTracker& status = GameStatus();
+    const TrafficMix mix = TrafficMix::For(status.CurrentCity(), status.timeOfDay, isRaining, currentQualityLevel);
+    if (trafficManager) {
+        trafficManager->TrafficPercentage(mix.regularCars, mix.bigCars, mix.specialCars, mix.motorcycles);
+        return;
+    }
+    trafficManager = Owner().AddComponent<TrafficManager>().Initialize(
+        &cameraManager->GetActiveCameraTransform(), mix.headlightsAtStart, currentQualityLevel, status.CurrentCity(),
+        mix.regularCars, mix.bigCars, mix.specialCars, mix.motorcycles);
+    trafficManager->SetRaining(isRaining);
+    trafficManagerTimer = AddTimer();
+}
+
+void LevelManager::LoadBycicleTraffic() {
+    const GameStatusTracker& status = GameStatus();
+    const TrafficMix mix = TrafficMix::For(status.CurrentCity(), status.timeOfDay, isRaining, currentQualityLevel);
+    if (trafficBycicleManager) {
+        trafficBycicleManager->TrafficPercentage(mix.bicycles);
+        return;
+    }
+    trafficBycicleManager = Owner().AddComponent<TrafficBycicleManager>().Initialize(
+        &cameraManager->GetActiveCameraTransform(), status.timeOfDay == TimeOfDay::Night, mix.bicycles,
+        status.CurrentCity());
+    trafficBycicleManagerTimer = AddTimer();
 }
 
 void LevelManager::SendLevelEnteredEvent() const {
