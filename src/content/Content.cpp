@@ -6,6 +6,7 @@
 #include "content/cars/cameras/GameplayCameraRigs.h"
 #include "content/cars/tuning/EngineTemplates.h"
 #include "content/cars/upgrades/Upgrades.h"
+#include "content/people/PeopleContent.h"
 #include "content/screens/platform/AdCards.h"
 #include "content/screens/platform/ProfileScreens.h"
 #include "content/screens/start/StartScreens.h"
@@ -25,6 +26,7 @@ void RegisterContent() {
     // Cities
 
     // People
+    people::RegisterPeople();
 
     // Screens
     RegisterStartScreens();

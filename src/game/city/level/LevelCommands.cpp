@@ -13,6 +13,7 @@
 #include "game/core/sound/SoundLoaderManager.h"
 #include "game/core/state/GameStatusTracker.h"
 #include "game/outreach/AdsManager.h"
+#include "game/people/TrafficPeopleManager.h"
 #include "game/vehicle/Car.h"
 #include "game/vehicle/cameras/CameraManager.h"
 #include "game/vehicle/input/IUserInput.h"
@@ -59,6 +60,8 @@ void LevelManager::CarHit() {
 void LevelManager::ChangeCamera() {
     cameraManager->NextCamera();
     isInteriorCamera = cameraManager->IsInteriorCamera();
+    if (trafficPeopleManager)
+        trafficPeopleManager->UpdateCameraTransform(&cameraManager->GetActiveCameraTransform());
     playerCar->ActivateInterior(isInteriorCamera);
     playerCar->SwitchEngineSounds(isInteriorCamera);
     SoundLoaderManager& sound = SoundLoader();
@@ -97,7 +100,11 @@ void LevelManager::ChangeLightmap() {
     missionsInThisSetup = 0;
     GameStatusTracker& status = GameStatus();
     MakeItRain(false);
+    if (trafficPeopleManager)
+        trafficPeopleManager->UpdatePeopleUmbrella(isRaining);
     playerCar->SetPropertiesOnCar(status.CurrentCity(), status.timeOfDay);
+    if (trafficPeopleManager)
+        LoadPeopleTraffic();
 }
 
 void LevelManager::StartTakingPicture() {

@@ -1,10 +1,12 @@
 #include "game/city/level/LevelManager.h"
 
 #include "engine/core/Time.h"
+#include "game/city/roads/RoadTile.h"
 #include "game/city/roads/RoadsManager.h"
 #include "game/city/routes/PathManager.h"
 #include "game/city/signals/IntersectionManager.h"
 #include "game/core/time/CounterClass.h"
+#include "game/people/TrafficPeopleManager.h"
 #include "game/vehicle/Car.h"
 #include "game/vehicle/cameras/CameraManager.h"
 #include "game/vehicle/input/CameraInput.h"
@@ -16,6 +18,8 @@ namespace {
 
 /// Signals and vehicles are alive within so many tiles of the car.
 constexpr int kTrafficTileSteps = 3;
+/// People within two.
+constexpr int kPeopleTileSteps = 2;
 
 } // namespace
 
@@ -31,6 +35,8 @@ void LevelManager::Update() {
     cameraInputProperties = &cameraInput->GetCameraInput();
     inputProperties = &userInput->GetUserInput(sliderPedals);
     playerCar->CarUpdate(*inputProperties, isPaused, isInteriorCamera);
+    if (trafficPeopleManager && trafficPeopleManagerTimer->TimeHasPassed())
+        trafficPeopleManager->UpdateTrafficPeople(playerCar->GetCarTransform());
     UpdateTiles();
     intersectionManager->UpdateIntersections();
     pathManager->UpdateMinimap(playerCar->GetCarPosition(), playerCar->GetCarYRotation());
@@ -44,12 +50,16 @@ void LevelManager::UpdateTiles() {
     WaypointTile* tile = roadsManager->currentTile;
     intersectionManager->UpdateActiveIntersections(
         RoadsManager::GetComponents<Intersection>(kTrafficTileSteps, tile, false));
+    if (trafficPeopleManager)
+        trafficPeopleManager->UpdateTiles(RoadsManager::GetComponents<RoadTile>(kPeopleTileSteps, tile, false));
 }
 
 void LevelManager::FixedUpdate() {
     if (!IsRunning())
         return;
     playerCar->CarFixedUpdate(*inputProperties);
+    if (trafficPeopleManager)
+        trafficPeopleManager->UpdatePeople();
 }
 
 void LevelManager::LateUpdate() {

@@ -22,6 +22,7 @@ class PathManager;
 class RoadsManager;
 class SettingsManager;
 class SoundLoaderManager;
+class TrafficPeopleManager;
 struct CameraInputProperties;
 struct CarDoor;
 struct InputProperties;
@@ -94,6 +95,8 @@ public:
     Ref<CameraManager> cameraManager;
     Ref<RoadsManager> roadsManager;
     Ref<PathManager> pathManager;
+    /// None in a multiplayer level.
+    Ref<TrafficPeopleManager> trafficPeopleManager;
     /// In screenshot mode only.
     Ref<GameObject> MakeScreenshotInterface, ShareScreenshotInterface;
     bool isRaining = false;
@@ -112,6 +115,8 @@ private:
     void LoadRoads();
     void LoadRouteModel();
     void MakeItRain(bool canRain);
+    /// Makes the pedestrian spawner the first time, and retunes it to the hour later.
+    void LoadPeopleTraffic();
     void SendLevelEnteredEvent() const;
     CounterClass& AddTimer();
 
@@ -124,6 +129,7 @@ private:
     Ref<GenericInterfaceController> inGameInterface;
     Ref<IntersectionManager> intersectionManager;
     Ref<CounterClass> roadsManagerTimer;
+    Ref<CounterClass> trafficPeopleManagerTimer;
 
     std::unique_ptr<IUserInput> userInput;
     std::unique_ptr<CameraInput> cameraInput;

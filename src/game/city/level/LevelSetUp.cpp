@@ -6,6 +6,7 @@
 #include "engine/scene/Engine.h"
 #include "engine/scene/Template.h"
 #include "game/catalogue/CarDealer.h"
+#include "game/city/level/TrafficMix.h"
 #include "game/city/roads/RoadsManager.h"
 #include "game/city/routes/PathManager.h"
 #include "game/city/signals/IntersectionManager.h"
@@ -21,6 +22,7 @@
 #include "game/outreach/FirebaseManager.h"
 #include "game/outreach/analytics/FirebaseSessionInformation.h"
 #include "game/outreach/analytics/PlayModels.h"
+#include "game/people/TrafficPeopleManager.h"
 #include "game/vehicle/Car.h"
 #include "game/vehicle/CarLoader.h"
 #include "game/vehicle/cameras/CameraManager.h"
@@ -79,6 +81,8 @@ void LevelManager::Start() {
     LoadCameras();
     LoadRoads();
     MakeItRain(true);
+    if (GameStatus().gameType != GameType::Multiplayer)
+        LoadPeopleTraffic();
     LoadRouteModel();
 
     AdsManager::ShowInterstitialDelayed(kStartupInterstitialSeconds);
@@ -157,6 +161,20 @@ void LevelManager::LoadRouteModel() {
 void LevelManager::MakeItRain(bool canRain) {
     isRaining = GameStatus().timeOfDay == TimeOfDay::Night && canRain && Random().Value() <= kChanceOfRainAtNight;
     playerCar->SetRainingState(isRaining);
+}
+
+void LevelManager::LoadPeopleTraffic() {
+    const GameStatusTracker& status = GameStatus();
+    const TrafficMix mix = TrafficMix::For(status.CurrentCity(), status.timeOfDay, isRaining, currentQualityLevel);
+    const bool night = status.timeOfDay == TimeOfDay::Night;
+    if (trafficPeopleManager) {
+        trafficPeopleManager->TrafficPercentage(mix.walkers, mix.riders);
+        trafficPeopleManager->SetNight(night);
+        return;
+    }
+    trafficPeopleManager = Owner().AddComponent<TrafficPeopleManager>().Initialize(
+        &cameraManager->GetActiveCameraTransform(), night, isRaining, mix.walkers, mix.riders, status.CurrentCity());
+    trafficPeopleManagerTimer = AddTimer();
 }
 
 void LevelManager::SendLevelEnteredEvent() const {

@@ -1,0 +1,151 @@
+#include "content/people/PeopleTemplates.h"
+
+#include "content/people/PeopleAnimator.h"
+#include "content/people/PeopleFigure.h"
+#include "content/people/Umbrella.h"
+#include "engine/animation/Animator.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/PhysicMaterial.h"
+#include "engine/physics/RagdollJoint.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/render/SkinnedMeshRenderer.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Template.h"
+#include "game/core/GameLayers.h"
+#include "game/people/AnimatorEvents.h"
+#include "game/people/CabMan.h"
+#include "game/people/IKController.h"
+#include "game/people/ManScriptRagdoll.h"
+#include "game/people/SoundMan.h"
+
+namespace fc::content::people {
+namespace {
+
+constexpr float kPersonKilograms = 70;
+constexpr float kVoiceNearMetres = 3, kVoiceFarMetres = 45;
+/// The sidestep trigger reaches this far ahead of him.
+constexpr float kProximityRadius = 0.45f, kProximityAhead = 0.55f;
+
+bool IsVip(CharacterCategory category) {
+    return EnumName(category).find("VIP") != std::string::npos;
+}
+
+void AddVoice(GameObject& root, SoundMan& voice) {
+    AudioSource& street = root.CreateChild("VoiceStreet", {0, 1.6f, 0}).AddComponent<AudioSource>();
+    street.spatial = true;
+    street.minDistance = kVoiceNearMetres;
+    street.maxDistance = kVoiceFarMetres;
+    // In the car he is beside the player, so his voice comes from nowhere in particular.
+    AudioSource& cab = root.CreateChild("VoiceCab", {0, 1.2f, 0}).AddComponent<AudioSource>();
+    voice.audioSourceInStreet = street;
+    voice.audioSourceInCab = cab;
+}
+
+void BuildWalker(GameObject& root, CharacterCategory category) {
+    root.SetLayer(GameLayers::peopleLayer);
+    const Figure figure = BuildFigure(root, category);
+    const float h = figure.skeleton.height;
+
+    Rigidbody& body = root.AddComponent<Rigidbody>(kPersonKilograms);
+    body.FreezeRotation({.x = true, .y = true, .z = true});
+    // The animation moves him every frame.
+    body.interpolate = false;
+
+    GameObject& bodyColliders = root.CreateChild("BodyColliders");
+    bodyColliders.AddComponent<CapsuleCollider>(0.2f, h * 0.96f, Vec3{0, h * 0.5f, 0});
+    GameObject& feet = root.CreateChild("Feet");
+    auto& box = feet.AddComponent<BoxCollider>(Vec3{0.3f, 0.3f, 0.3f}, Vec3{0, 0.15f, 0});
+    box.material = std::make_shared<PhysicMaterial>(PhysicMaterial{.name = "PersonFeet", .friction = 0});
+    GameObject& proximity = root.CreateChild("Proximity");
+    proximity.AddComponent<SphereCollider>(kProximityRadius, Vec3{0, 0.9f, kProximityAhead}).SetTrigger(true);
+
+    Animator& animator = root.AddComponent<Animator>(PeopleController());
+    animator.applyRootMotion = true;
+    for (GameObject* bone : figure.bones)
+        animator.bones.emplace_back(bone);
+
+    CabMan& man = root.AddComponent<CabMan>();
+    man.characterCategory = category;
+    man.materialNumber = kOutfits;
+    man.characterBodyColliders = bodyColliders;
+    man.characterMeshes = {figure.skin};
+    man.characterColliders = {feet, proximity};
+    man.umbrellaParent = figure.bones[kChest];
+    man.umbrella = BuildUmbrella(*figure.bones[kChest], h);
+    man.umbrellaColors = UmbrellaAtlas();
+    AddVoice(root, root.AddComponent<SoundMan>());
+    root.AddComponent<AnimatorEvents>();
+
+    IKController& ik = root.AddComponent<IKController>();
+    const auto arm = [&](Bone shoulder, Bone elbow, Bone hand, float side) {
+        return IKController::Arm{figure.bones[shoulder], figure.bones[elbow], figure.bones[hand],
+                                 Vec3{side * 0.6f, -0.6f, -0.5f}};
+    };
+    ik.leftArm = arm(kShoulderL, kElbowL, kHandL, -1);
+    ik.rightArm = arm(kShoulderR, kElbowR, kHandR, 1);
+}
+
+struct Limb {
+    Bone bone;
+    /// Along the limb, in its own space.
+    Vec3 axis;
+    float swing, twist;
+};
+
+constexpr Limb kLimbs[] = {
+    {kChest, {0, 1, 0}, 25, 15},      {kShoulderL, {0, -1, 0}, 80, 30}, {kElbowL, {0, -1, 0}, 70, 10},
+    {kShoulderR, {0, -1, 0}, 80, 30}, {kElbowR, {0, -1, 0}, 70, 10},    {kThighL, {0, -1, 0}, 55, 15},
+    {kKneeL, {0, -1, 0}, 60, 5},      {kThighR, {0, -1, 0}, 55, 15},    {kKneeR, {0, -1, 0}, 60, 5},
+};
+
+void BuildRagdoll(GameObject& root, CharacterCategory category) {
+    const Figure figure = BuildFigure(root, category);
+    const Skeleton& s = figure.skeleton;
+    const float h = s.height;
+    ManScriptRagdoll& ragdoll = root.AddComponent<ManScriptRagdoll>();
+    ragdoll.characterCategory = category;
+    ragdoll.materialNumber = kOutfits;
+    ragdoll.characterMeshes = {figure.skin};
+
+    const auto part = [&](Bone bone, float kilograms) -> Rigidbody& {
+        GameObject& object = *figure.bones[bone];
+        object.SetLayer(GameLayers::peopleLayer);
+        ragdoll.characterRagdollParts.emplace_back(object);
+        return object.AddComponent<Rigidbody>(kilograms);
+    };
+    Rigidbody& pelvis = part(kPelvis, 14);
+    figure.bones[kPelvis]->AddComponent<BoxCollider>(Vec3{0.2f * h * s.girth, 0.12f * h, 0.13f * h});
+    part(kChest, 24);
+    figure.bones[kChest]->AddComponent<BoxCollider>(Vec3{0.22f * h * s.girth, 0.26f * h, 0.13f * h},
+                                                    Vec3{0, 0.08f * h, 0});
+    figure.bones[kHead]->AddComponent<SphereCollider>(0.065f * h, Vec3{0, 0.06f * h, 0});
+    for (const Limb& limb : kLimbs) {
+        if (limb.bone == kChest)
+            continue;
+        GameObject& object = *figure.bones[limb.bone];
+        const float length = Length(object.Child(0).LocalPosition());
+        part(limb.bone, limb.bone == kThighL || limb.bone == kThighR ? 8 : 4);
+        object.AddComponent<CapsuleCollider>(0.04f * h, length, Vec3{0, -length / 2, 0});
+    }
+    // Joined from the trunk outwards, each to the body above it.
+    for (const Limb& limb : kLimbs) {
+        GameObject& object = *figure.bones[limb.bone];
+        Rigidbody* above = object.Parent()->GetComponentInParent<Rigidbody>();
+        object.AddComponent<RagdollJoint>(above ? *above : pelvis, limb.axis, limb.swing, limb.twist);
+    }
+}
+
+} // namespace
+
+void RegisterPeopleTemplates() {
+    for (const CharacterCategory category : EnumValues<CharacterCategory>()) {
+        const std::string name = EnumName(category);
+        const std::string folder = IsVip(category) ? "People/PeopleVIP/" : "People/PeopleWalk/";
+        RegisterTemplate(folder + name, [category](GameObject& root) { BuildWalker(root, category); });
+        RegisterTemplate("PeopleRagdoll/" + name + "-Ragdoll",
+                         [category](GameObject& root) { BuildRagdoll(root, category); });
+    }
+}
+
+} // namespace fc::content::people
