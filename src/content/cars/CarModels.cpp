@@ -12,13 +12,14 @@
 namespace fc::content {
 namespace {
 
-/// A film of dust with blotches of mud; `amount` is 0 to 1.
+/// A film of dust with spatters of mud; `amount` is 0 to 1. The shader lays it on thickest low down.
 std::shared_ptr<Texture> MakeDirt(float amount) {
-    constexpr Color kDust = Color::Hex(0x9A8668), kMud = Color::Hex(0x5C4832);
+    constexpr Color kDust = Color::Hex(0x9A8668), kMud = Color::Hex(0x6E5A40);
     return std::make_shared<Texture>(Bitmap::Generate(128, 128, [amount](Vec2 uv) {
-        const float blotch = SmoothStep(0.72f - 0.3f * amount, 0.85f - 0.2f * amount, TilingNoise(uv, 8, 4));
-        const float film = amount * Lerp(0.3f, 0.75f, TilingNoise(uv, 3, 3, 7));
-        return Lerp(kDust, kMud, blotch).WithAlpha(Clamp01(film + blotch * 0.6f));
+        // A soft film with faint spatter: strong blotches read as camouflage from the chase camera.
+        const float spatter = SmoothStep(0.7f - 0.25f * amount, 0.8f - 0.15f * amount, TilingNoise(uv, 24, 3));
+        const float film = amount * Lerp(0.4f, 0.85f, TilingNoise(uv, 4, 3, 7));
+        return Lerp(kDust, kMud, spatter * 0.7f).WithAlpha(Clamp01(film + spatter * 0.2f));
     }));
 }
 
@@ -42,8 +43,8 @@ void RegisterCarModels() {
     RegisterTemplate("BrakeDisks/" + EnumName(CaliperName::BrakeDisk), cars::BuildCaliper);
     RegisterTemplate("Cameras/ReflectionCamera", BuildReflectionCamera);
 
-    Resources::Register<Texture>("DirtTextures/Dirt_Light", [] { return MakeDirt(0.35f); });
-    Resources::Register<Texture>("DirtTextures/Dirt_Medium", [] { return MakeDirt(0.65f); });
+    Resources::Register<Texture>("DirtTextures/Dirt_Light", [] { return MakeDirt(0.45f); });
+    Resources::Register<Texture>("DirtTextures/Dirt_Medium", [] { return MakeDirt(0.75f); });
     Resources::Register<Texture>("DirtTextures/Dirt_Full", [] { return MakeDirt(1); });
 }
 

@@ -3,9 +3,12 @@
 #include "engine/core/Global.h"
 #include "engine/core/Log.h"
 #include "engine/core/Math.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/scene/Resources.h"
 #include "engine/storage/RecordJson.h"
 #include "game/catalogue/CarPrices.h"
+#include "game/vehicle/Car.h"
+#include "game/vehicle/physics/drivetrain/CarEngineParameters.h"
 
 namespace fc {
 namespace {
@@ -144,6 +147,21 @@ PowerAndTorque CarUpgradesManager::GetHPAndTorquePerLevel(CarName carName, bool 
 PowerAndTorque CarUpgradesManager::GetPowerAndTorqueForUpgrade(CarName carName, bool isElectric, CarUpgradesTypes type,
                                                                int level) {
     return GainsAt(OverSumOfWeights(static_cast<float>(level) / kMaxUpgradeTier * WeightOf(type), isElectric), carName);
+}
+
+void CarUpgradesManager::ApplyUpgrades(Car& car, CarName carName) {
+    // A copy, so that the model's own figures take the gains once however often it is built.
+    auto engine = std::make_shared<CarEngineParameters>(*car.engine);
+    const float share = UpgradeShare(carName, engine->isElectric);
+    const CarUpgradeParameters totals = GetUpgradeParameters(carName);
+    engine->maxPower += share * static_cast<float>(totals.TotalHorsepowerGained);
+    engine->maxTorque += share * static_cast<float>(totals.TotalTorqueGained);
+    engine->fuelConsumptionAtConstantSpeed *= 1 - share * totals.FuelConsumptionReductionPercentage;
+    const float lighter = share * static_cast<float>(totals.TotalWeightReduction);
+    engine->massToShow -= lighter;
+    car.engine = std::move(engine);
+    Rigidbody& body = car.Owner().Require<Rigidbody>();
+    body.SetMass(body.Mass() - lighter);
 }
 
 } // namespace fc

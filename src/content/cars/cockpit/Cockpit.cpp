@@ -18,7 +18,38 @@ namespace {
 
 enum Submesh { kTrim, kGauges, kMirror };
 
-constexpr Color kDashboard = Color::Hex(0x34363C), kHeadlining = Color::Hex(0x8C8A86);
+/// The colours of a cabin, which tell a limousine's from a racer's at a glance.
+struct CabinTheme {
+    Color dashboard = Color::Hex(0x34363C);
+    Color headlining = Color::Hex(0x8C8A86);
+    /// The strip across the fascia and the knobs.
+    Color trim = Color::Hex(0xB9BCC2);
+    float trimGloss = 0.8f;
+    Color dialFace = Color::Hex(0x1D2736), dialRim = Color::Hex(0x8D96A3);
+};
+
+CabinTheme ThemeOf(const BodyDesign& design, CarName car) {
+    if (design.Has("rear.race"))
+        return {.dashboard = Color::Hex(0x1E1F22),
+                .headlining = Color::Hex(0x3C3D41),
+                .trim = Color::Hex(0xC4281C),
+                .dialFace = Color::Hex(0x2C1816),
+                .dialRim = Color::Hex(0xD23A2A)};
+    if (design.Has("rear.lux") || design.Has("chin.lux"))
+        return {.dashboard = Color::Hex(0x3B2B22),
+                .headlining = Color::Hex(0xCFC6B2),
+                .trim = Color::Hex(0x7A4726),
+                .trimGloss = 0.65f,
+                .dialFace = Color::Hex(0x2E261C),
+                .dialRim = Color::Hex(0xCBAA6A)};
+    if (CarDefaults::GetCarCaracteristics(car).isElectric)
+        return {.dashboard = Color::Hex(0x5E6166),
+                .headlining = Color::Hex(0xB4B6B8),
+                .trim = Color::Hex(0x9FC4E6),
+                .dialFace = Color::Hex(0x0F3350),
+                .dialRim = Color::Hex(0x72B8FF)};
+    return {};
+}
 constexpr float kCameraDipDegrees = 6;
 /// The cabin is mostly in the roof's shadow; a little light of its own keeps it readable at any hour.
 constexpr float kCabinLight = 0.1f;
@@ -27,7 +58,11 @@ DialRanges RangesFor(CarName car) {
     constexpr int kFastCarHorsepower = 450;
     const CarCharacteristics row = CarDefaults::GetCarCaracteristics(car);
     const bool fast = row.hpToShow > kFastCarHorsepower;
-    return {row.isElectric ? 16 : fast ? 10 : 8, fast ? 360 : 240};
+    return {.thousandRpm = row.isElectric ? 16
+                           : fast         ? 10
+                                          : 8,
+            .kilometresPerHour = fast ? 360 : 240,
+            .electric = row.isElectric};
 }
 
 MeshBuilder& Cloth(MeshBuilder& mesh, Color color) {
@@ -39,18 +74,18 @@ float DashboardTop(const Body& body) {
     return std::max(layout.eye.y - 0.25f, body.shape.DeckHeight({0.3f, layout.dashboard + 0.1f}) + 0.008f);
 }
 
-void AddHeadlining(MeshBuilder& mesh, const Body& body) {
+void AddHeadlining(MeshBuilder& mesh, const Body& body, const CabinTheme& theme) {
     Surface lining = body.shell.Copy([](const Face& face) {
         return (face.zone == Zone::Cabin || face.zone == Zone::Roof) && face.finish != Finish::Glass;
     });
     Emit(mesh, lining.Flip().Lift(0.006f).Whole(), [&](MeshBuilder& builder, Finish finish) {
         const bool seal = finish != body.shape.design.roof && finish != Finish::Paint && finish != Finish::Panorama;
-        Cloth(builder, seal ? kDashboard.Scaled(0.6f) : kHeadlining);
+        Cloth(builder, seal ? theme.dashboard.Scaled(0.6f) : theme.headlining);
     });
 }
 
 /// The padded top, a bright strip, and the upholstered face, each swept from door to door.
-void AddFascia(MeshBuilder& mesh, const Body& body) {
+void AddFascia(MeshBuilder& mesh, const Body& body, const CabinTheme& theme) {
     const float top = DashboardTop(body), z = body.layout.dashboard, halfWidth = body.shape.DeckHalfWidthAt(z) - 0.02f;
     const auto sweep = [&](std::initializer_list<Vec2> profile) {
         std::vector<MeshBuilder::Points> rows;
@@ -64,11 +99,11 @@ void AddFascia(MeshBuilder& mesh, const Body& body) {
         mesh.Grid(rows);
     };
     const float toDeck = body.shape.DeckHeight({0.5f, z + 0.4f}) - top - 0.02f;
-    Cloth(mesh, kDashboard);
+    Cloth(mesh, theme.dashboard);
     sweep({{0.015f, -0.05f}, {0.01f, -0.03f}, {0.035f, -0.008f}, {0.11f, 0}, {0.4f, toDeck}});
-    Cloth(mesh, kDashboard.Scaled(0.4f));
+    Cloth(mesh, theme.dashboard.Scaled(0.4f));
     sweep({{0.02f, -0.11f}, {0.025f, -0.05f}});
-    Dip(mesh, Finish::Silver).SetEmission(kCabinLight);
+    Cloth(mesh, theme.trim).SetGloss(theme.trimGloss);
     sweep({{0.004f, -0.122f}, {0.004f, -0.113f}, {0.02f, -0.11f}});
     Cloth(mesh, body.shape.design.upholstery);
     sweep({{0.16f, -0.5f}, {0.01f, -0.27f}, {-0.012f, -0.17f}, {0.004f, -0.122f}});
@@ -94,7 +129,8 @@ void AddFace(MeshBuilder& mesh, Vec2 size, float z, bool mirrored = false) {
               {mirrored ? 1 : 0, 0}, {mirrored ? 0 : 1, 1});
 }
 
-void AddBinnacle(MeshBuilder& mesh, const Body& body, DialRanges ranges, CarInteriorGraphics& view) {
+void AddBinnacle(MeshBuilder& mesh, const Body& body, const CabinTheme& theme, DialRanges ranges,
+                 CarInteriorGraphics& view) {
     const CabinLayout& layout = body.layout;
     const Vec3 centre{layout.eye.x, layout.eye.y - 0.232f, layout.dashboard - 0.035f};
     const auto scope = mesh.Scoped();
@@ -116,8 +152,8 @@ void AddBinnacle(MeshBuilder& mesh, const Body& body, DialRanges ranges, CarInte
             points.emplace_back(p + Normalized(p * Vec2{1, 4}) * grow, z);
         return points;
     };
-    Cloth(mesh, kDashboard.Scaled(0.5f)).Grid({ring(0, 0), ring(0.002f, -0.04f)});
-    Cloth(mesh, kDashboard)
+    Cloth(mesh, theme.dashboard.Scaled(0.5f)).Grid({ring(0, 0), ring(0.002f, -0.04f)});
+    Cloth(mesh, theme.dashboard)
         .Grid({ring(0.002f, -0.04f), ring(0.012f, -0.043f), ring(0.022f, -0.02f), ring(0.02f, 0.08f),
                ring(-0.04f, 0.3f)});
     mesh.Cylinder({0, -0.115f, 0.02f}, {0, -0.125f, -0.1f}, 0.05f, 0.04f);
@@ -132,7 +168,7 @@ void AddBinnacle(MeshBuilder& mesh, const Body& body, DialRanges ranges, CarInte
 }
 
 /// A screen with a street map on it, above a row of knobs.
-void AddConsole(MeshBuilder& mesh, const Body& body) {
+void AddConsole(MeshBuilder& mesh, const Body& body, const CabinTheme& theme) {
     const auto scope = mesh.Scoped();
     FaceDriver(mesh, body.layout, {0.03f, DashboardTop(body) - 0.105f, body.layout.dashboard - 0.03f}, 0.5f);
     Dip(mesh, Finish::Gloss).BevelledBox({0, 0, 0.02f}, {0.25f, 0.145f, 0.04f}, 0.008f);
@@ -145,9 +181,11 @@ void AddConsole(MeshBuilder& mesh, const Body& body) {
     mesh.SetColor(Color::Hex(0xFFC21A)).Box({-0.02f, -0.012f, -0.003f}, {0.007f, 0.072f, 0.001f});
     mesh.Box({0.032f, 0.022f, -0.003f}, {0.11f, 0.007f, 0.001f});
 
-    Cloth(mesh, kDashboard).BevelledBox({0, -0.24f, 0.04f}, {0.26f, 0.34f, 0.12f}, 0.02f);
+    Cloth(mesh, theme.dashboard).BevelledBox({0, -0.24f, 0.04f}, {0.26f, 0.34f, 0.12f}, 0.02f);
     for (const float x : {-0.075f, 0.0f, 0.075f})
-        Dip(mesh, Finish::Silver).Cylinder({x, -0.115f, 0}, {x, -0.115f, -0.04f}, 0.02f, 0.017f, 12);
+        Cloth(mesh, theme.trim)
+            .SetGloss(theme.trimGloss)
+            .Cylinder({x, -0.115f, 0}, {x, -0.115f, -0.04f}, 0.02f, 0.017f, 12);
 }
 
 void AddMeter(const Body& body, CarInteriorGraphics& view) {
@@ -170,12 +208,12 @@ void AddMeter(const Body& body, CarInteriorGraphics& view) {
     view.taxiMeter = fare;
 }
 
-void AddMirror(MeshBuilder& mesh, const Body& body, CarInteriorGraphics& view) {
+void AddMirror(MeshBuilder& mesh, const Body& body, const CabinTheme& theme, CarInteriorGraphics& view) {
     constexpr Vec2 kGlassSize{0.2f, 0.056f};
     const CabinLayout& layout = body.layout;
     const Vec3 centre{-0.02f, layout.eye.y + 0.085f, layout.eye.z + 0.52f};
     const float header = body.greenhouse.Eaves().front().y + 0.1f;
-    Cloth(mesh, kDashboard.Scaled(0.6f));
+    Cloth(mesh, theme.dashboard.Scaled(0.6f));
     mesh.Tube({centre + kForward * 0.02f, {0, body.shape.size.height - 0.07f, std::max(header, centre.z - 0.06f)}},
               0.009f, 0.014f);
     const auto scope = mesh.Scoped();
@@ -205,13 +243,16 @@ GameObject& BuildCockpit(CarName car, GameObject& parent) {
     view.silentWipers = car == CarName::Cybertruck;
     view.cameraHolders = {root.CreateChild("InteriorCamera", body->layout.eye, Euler(kCameraDipDegrees, 0, 0))};
 
-    const DialRanges ranges = RangesFor(car);
+    const CabinTheme theme = ThemeOf(body->shape.design, car);
+    DialRanges ranges = RangesFor(car);
+    ranges.face = theme.dialFace;
+    ranges.rim = theme.dialRim;
     MeshBuilder mesh;
-    AddHeadlining(mesh, *body);
-    AddFascia(mesh, *body);
-    AddBinnacle(mesh, *body, ranges, view);
-    AddConsole(mesh, *body);
-    AddMirror(mesh, *body, view);
+    AddHeadlining(mesh, *body, theme);
+    AddFascia(mesh, *body, theme);
+    AddBinnacle(mesh, *body, theme, ranges, view);
+    AddConsole(mesh, *body, theme);
+    AddMirror(mesh, *body, theme, view);
     const auto mirrorGlass = std::make_shared<Material>("Dashboard_InteriorMirror");
     mirrorGlass->SetColor(Color::Hex(0x6F7F8E));
     view.dashboardRenderer = root.AddComponent<MeshRenderer>(

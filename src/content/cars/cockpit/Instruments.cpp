@@ -36,10 +36,11 @@ struct Dial {
 constexpr Dial kRevDial{{226, 134}, 114, 250}, kSpeedDial{{606, 134}, 114, 250};
 constexpr Dial kHeatDial{{58, 186}, 50, 110}, kFuelDial{{774, 186}, 50, 110};
 
-void PaintScale(Painter& painter, const Dial& dial, const std::vector<std::string>& labels, float labelSize) {
-    painter.SetRadialGradient(dial.centre, dial.radius, {{0.3f, Color::Hex(0x0B0D12)}, {1, Color::Hex(0x1D2736)}});
+void PaintScale(Painter& painter, const Dial& dial, const DialRanges& style, const std::vector<std::string>& labels,
+                float labelSize) {
+    painter.SetRadialGradient(dial.centre, dial.radius, {{0.3f, Color::Hex(0x0B0D12)}, {1, style.face}});
     painter.Circle(dial.centre, dial.radius).Fill();
-    painter.SetColor(Color::Hex(0x8D96A3)).Circle(dial.centre, dial.radius).Stroke(dial.radius * 0.04f);
+    painter.SetColor(style.rim).Circle(dial.centre, dial.radius).Stroke(dial.radius * 0.04f);
     const int ticks = 2 * (static_cast<int>(labels.size()) - 1);
     painter.SetColor(kPrint);
     for (int tick = 0; tick <= ticks; ++tick) {
@@ -60,14 +61,16 @@ std::vector<std::string> Numbers(int last, int step) {
 
 Bitmap PaintPanel(DialRanges ranges) {
     Painter painter(RoundToInt(kPanelPixels.x), RoundToInt(kPanelPixels.y), Color::Hex(0x07080B));
-    PaintScale(painter, kRevDial, Numbers(ranges.thousandRpm, ranges.thousandRpm > 10 ? 2 : 1), 30);
-    PaintScale(painter, kSpeedDial, Numbers(ranges.kilometresPerHour, ranges.kilometresPerHour / 6), 26);
-    PaintScale(painter, kHeatDial, {"C", "", "H"}, 20);
-    PaintScale(painter, kFuelDial, {"E", "", "F"}, 20);
-    painter.SetColor(kRed)
-        .Arc(kRevDial.centre, kRevDial.radius * 0.92f, kRevDial.Degrees(0.85f), kRevDial.Degrees(1))
-        .Stroke(9);
-    painter.SetColor(kAccent).Text("x1000", kRevDial.centre + Vec2{0, 82}, 20).Fill();
+    PaintScale(painter, kRevDial, ranges,
+               ranges.electric ? Numbers(100, 20) : Numbers(ranges.thousandRpm, ranges.thousandRpm > 10 ? 2 : 1), 30);
+    PaintScale(painter, kSpeedDial, ranges, Numbers(ranges.kilometresPerHour, ranges.kilometresPerHour / 6), 26);
+    PaintScale(painter, kHeatDial, ranges, {"C", "", "H"}, 20);
+    PaintScale(painter, kFuelDial, ranges, {"E", "", "F"}, 20);
+    if (!ranges.electric)
+        painter.SetColor(kRed)
+            .Arc(kRevDial.centre, kRevDial.radius * 0.92f, kRevDial.Degrees(0.85f), kRevDial.Degrees(1))
+            .Stroke(9);
+    painter.SetColor(kAccent).Text(ranges.electric ? "POWER %" : "x1000", kRevDial.centre + Vec2{0, 82}, 20).Fill();
     painter.Text("km/h", kSpeedDial.centre + Vec2{0, 82}, 20).Fill();
     painter.RoundedRect(356, 70, 120, 76, 10).Stroke(2);
     return painter.ToBitmap();
@@ -207,8 +210,9 @@ NeedleProperties AddNeedle(GameObject& panel, const Dial& dial) {
 } // namespace
 
 std::shared_ptr<Material> GaugesMaterial(DialRanges ranges) {
-    const std::string key =
-        "Gauges/" + std::to_string(ranges.thousandRpm) + "/" + std::to_string(ranges.kilometresPerHour);
+    const std::string key = "Gauges/" + std::to_string(ranges.thousandRpm) + "/" +
+                            std::to_string(ranges.kilometresPerHour) + "/" + ranges.face.ToHex() + ranges.rim.ToHex() +
+                            (ranges.electric ? "/electric" : "");
     return Resources::Cached<Material>(key, [ranges] {
         return Material("Dashboard_Gauges")
             .SetTexture(property::kMainTexture,

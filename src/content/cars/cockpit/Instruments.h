@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Color.h"
 #include "engine/core/Math.h"
 
 #include <memory>
@@ -15,9 +16,13 @@ namespace fc::content::cars {
 /// The instrument panel's face, in metres.
 inline constexpr Vec2 kInstrumentPanelSize{0.416f, 0.128f};
 
-/// What the dials read at full deflection.
+/// What the dials read at full deflection, and the colours of their faces and rims.
 struct DialRanges {
     int thousandRpm, kilometresPerHour;
+    /// The left dial then reads the motor's share of its power instead of engine revolutions.
+    bool electric = false;
+    Color face = Color::Hex(0x1D2736);
+    Color rim = Color::Hex(0x8D96A3);
 };
 
 /// The printed dials, for a quad of kInstrumentPanelSize.

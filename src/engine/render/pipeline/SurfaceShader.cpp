@@ -195,7 +195,7 @@ vec3 Shade(vec3 color, vec3 direction, inout float alpha) {
     float gloss = Saturate(vGloss + glow.a);
 #if DIRT
     vec4 dirt = texture(uDirt, vDirt.xy);
-    float soiled = Saturate(dirt.a * (1.5 - 0.75 * min(world.y, 1.3))) * vDirt.z;
+    float soiled = Saturate(dirt.a * (1.6 - 1.0 * min(world.y, 1.3))) * vDirt.z;
     color = mix(color, dirt.rgb, soiled);
     gloss *= 1.0 - soiled;
 #endif

@@ -15,9 +15,12 @@ class CameraManager;
 class Car;
 class CounterClass;
 class GameStatusTracker;
-class GenericInterfaceController;
+class InGameInterface;
 class IntersectionManager;
 class IUserInput;
+class LevelQualityManager;
+class LightingScenarioSwitcher;
+class MaterialsManager;
 class PathManager;
 class RoadsManager;
 class SettingsManager;
@@ -26,6 +29,7 @@ class TrafficPeopleManager;
 struct CameraInputProperties;
 struct CarDoor;
 struct InputProperties;
+struct InterfaceReadings;
 
 /// A steady turn of the camera in place of the player's gesture.
 FC_ENUM(MoveDirection, None, Up, Down, Left, Right);
@@ -39,6 +43,8 @@ public:
 
     /// Null outside a city, and in one until the level has started.
     static LevelManager* Instance();
+    /// The scene object that carries the room's network view.
+    static constexpr const char* kRoomViewName = "PhotonView";
     /// A client is on board and being driven; never true in a level without rides.
     bool InMission() const { return false; }
 
@@ -54,26 +60,42 @@ public:
     /// In screenshot mode time runs again but the car stays frozen.
     void GameResume();
     bool IsPaused() const { return isPaused; }
+    /// Time stands still until the next resume.
+    void StopTime();
     void SaveGameTime();
 
     /// Builds the input scheme that the settings name.
     void UpdateInput();
     void InitializeControl() { UpdateInput(); }
     void CarHit();
+    void DisableInput();
+    void EnableInput();
     void ChangeCamera();
+    /// Puts the camera back behind the car.
+    void ResetCamera();
     /// From 1.
     int GetCameraNumber() const;
+    /// On the framing overlay of screenshot mode, if it is up.
+    void SetCameraNumberOnScreenshot(int nr);
     /// Puts the car on the nearest free respawn point of its tile.
     void Respawn();
     const std::vector<CarDoor>& GetCarDoors() const;
+    /// What the driver asks of the car in this frame; null before the level has started.
+    const InputProperties* CurrentInput() const { return inputProperties; }
 
     /// Counts a finished ride. After enough of them, or `now`, the hour moves on; at night and `now` behind a popup.
     void SwitchLightmap(bool now);
     /// Moves on to the next hour.
     void ChangeLightmap();
+    /// The lighting of the hour has loaded: lets the screen transition end, then sets shadows, fog, lamps and sky.
+    void SceneLoaded();
+    /// Every street lamp, and the service stations' lights.
+    void SwitchLightsOnLampost(bool on, bool haloRemain);
 
-    /// Screenshot mode lasts from the first of these until the second.
+    /// Screenshot mode lasts from the first of these until ShowInterface.
     void StartTakingPicture();
+    /// Hides the HUD and puts up the screenshot overlays.
+    void DeActivateGarageCameraScreenshot();
     void ShowInterface();
 
     void ShowRespawnInterstitial();
@@ -95,6 +117,10 @@ public:
     Ref<CameraManager> cameraManager;
     Ref<RoadsManager> roadsManager;
     Ref<PathManager> pathManager;
+    Ref<LevelQualityManager> levelQualityManager;
+    Ref<MaterialsManager> materialsManager;
+    /// None in a scene without lighting scenarios.
+    Ref<LightingScenarioSwitcher> lightingScenarioSwitcher;
     /// None in a multiplayer level.
     Ref<TrafficPeopleManager> trafficPeopleManager;
     /// In screenshot mode only.
@@ -114,6 +140,9 @@ private:
     void LoadCameras();
     void LoadRoads();
     void LoadRouteModel();
+    void LoadGameTypeParts();
+    void LoadLighting();
+    void LoadLevelQuality();
     void MakeItRain(bool canRain);
     /// Makes the pedestrian spawner the first time, and retunes it to the hour later.
     void LoadPeopleTraffic();
@@ -121,12 +150,15 @@ private:
     CounterClass& AddTimer();
 
     bool IsRunning() const;
+    InterfaceReadings ReadInterface() const;
     void UpdateTiles();
     Vec2 CameraRotation() const;
 
     void TriggerInterfaceAnimation(std::string_view trigger);
+    /// Waits for the show animation of a HUD that the level made itself.
+    void AnimatorManager_onDoneAnimation(std::string_view state);
 
-    Ref<GenericInterfaceController> inGameInterface;
+    Ref<InGameInterface> inGameInterface;
     Ref<IntersectionManager> intersectionManager;
     Ref<CounterClass> roadsManagerTimer;
     Ref<CounterClass> trafficPeopleManagerTimer;

@@ -4,7 +4,8 @@
 
 namespace fc {
 
-/// Steers by the device's sideways tilt. The turn buttons add a tilt of their own, for machines that cannot be tilted.
+/// Steers by the device's sideways tilt. The turn buttons and the steering keys add a tilt of their own, for machines
+/// that cannot be tilted.
 class TiltInput final : public GenericInput {
 public:
     void InitializeInput(float sensitivity, AccelerationScript* driveModeSlider, PedalScript* accelerationSlider,

@@ -15,6 +15,7 @@
 #include "game/vehicle/physics/wear/CarDamage.h"
 #include "game/vehicle/physics/wear/FuelTank.h"
 #include "game/vehicle/sound/EngineSound.h"
+#include "game/vehicle/sound/SoundController.h"
 
 namespace fc {
 namespace {
@@ -68,6 +69,9 @@ void CarEngine::InitializeEngine(const CarEngineSetup& setup) {
 }
 
 void CarEngine::InitializeSounds(const CarEngineSetup& setup) {
+    soundController = Owner().AddComponent<SoundController>();
+    soundController->InitializeSoundController(setup.masterVolume, setup.carSounds, *this, *cardynamics, *drivetrain,
+                                               *axles);
     GameObject* set = setup.engineSound && *setup.engineSound
                           ? &Instantiate(*setup.engineSound, &Owner())
                           : Instantiate("CarSoundsPrefabs/" + EnumName(setup.engineSoundName), &Owner());
@@ -88,6 +92,7 @@ void CarEngine::CarEngineFixedUpdate(InputProperties& input) {
     cardynamics->CarDynamicsFixedUpdate();
     drivetrain->DrivetrainFixedUpdate();
     aerodynamicResistance->AerodynamicFixedUpdate();
+    soundController->SoundControllrFixedUpdate();
     fuelTank->FuelTankFixedUpdate();
     if (elaron)
         elaron->UpdateElaron(veloKmh, accelerationPercent, brakePercent);
@@ -137,6 +142,7 @@ void CarEngine::CarEngineUpdate(bool isPaused) {
         return;
     CarControllerUpdate();
     engineAntilag->Update(GetRPM(), isPaused);
+    soundController->SoundControllrUpdate(isPaused);
     if (engineSound)
         engineSound->UpdateEngineSounds(isPaused);
     carDamage->CarDamageUpdate(veloKmh);

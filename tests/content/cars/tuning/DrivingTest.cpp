@@ -1,5 +1,6 @@
 #include "ProvingGround.h"
 
+#include "engine/audio/AudioSource.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/effects/ParticleSystem.h"
 #include "engine/scene/GameObject.h"
@@ -7,6 +8,7 @@
 #include "game/vehicle/physics/chassis/Axles.h"
 #include "game/vehicle/physics/chassis/Wheel.h"
 #include "game/vehicle/physics/drivetrain/Drivetrain.h"
+#include "game/vehicle/sound/SoundController.h"
 
 namespace fc {
 namespace {
@@ -119,6 +121,14 @@ TEST_F(Driving, AWallDoesDamageByMomentumOnceUntilTheCarDrivesClear) {
     EXPECT_LT(car->GetDamage(), damage * 1.3f);
 }
 
+TEST_F(Driving, WhatHasNoBodyOrNoSignalIsDrivenThroughHarmlessly) {
+    AddBlock(GameLayers::propsDynamicLayer, {20, 10, 2}, {0, 5, 8});
+    AddBlock(GameLayers::waterLayer, {20, 10, 2}, {0, 5, 4}).Require<Collider>().SetTrigger(true);
+    AccelerateTo(30, 6);
+    EXPECT_LT(Body().Position().z, 6) << "it ran into the block";
+    EXPECT_EQ(car->GetDamage(), 0);
+}
+
 TEST_F(Driving, ACarGlancesOffAWallAndDrivesOn) {
     AddBlock(GameLayers::buildingCollidersLayer, {2, 10, 200}, {0, 5, 80}).SetEulerAngles({0, 20, 0});
     AccelerateTo(200, 12);
@@ -151,6 +161,24 @@ TEST_F(Driving, LockedWheelsSmokeOnADryRoadAndSprayOnAWetOne) {
     DriveFor(0.2f);
     EXPECT_FALSE(rear.skidSmoke->IsPlaying());
     EXPECT_FALSE(rear.tireRain->Particles().empty());
+}
+
+TEST_F(Driving, APauseSilencesTheWindAndTheSkiddingTyres) {
+    AccelerateTo(90);
+    input.handbrake = true;
+    DriveFor(0.3f);
+    const SoundController& sounds = Body().Require<SoundController>();
+    const auto loudestSkid = [&] {
+        float loudest = 0;
+        for (const AudioSource* skid : sounds.SkidSources())
+            loudest = std::max(loudest, skid->volume);
+        return loudest;
+    };
+    EXPECT_GT(sounds.WindSource()->volume, 0.1f);
+    EXPECT_GT(loudestSkid(), 0.01f);
+    car->CarEngineUpdate(true);
+    EXPECT_EQ(sounds.WindSource()->volume, 0);
+    EXPECT_EQ(loudestSkid(), 0);
 }
 
 TEST_F(Driving, AnExhaustPopsFlamesAtSportShiftsOnly) {

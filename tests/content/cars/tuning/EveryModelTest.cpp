@@ -2,9 +2,15 @@
 
 #include "engine/core/Random.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Resources.h"
 #include "game/catalogue/CarDefaults.h"
 #include "game/core/GameLayers.h"
+#include "game/vehicle/Car.h"
+#include "game/vehicle/cameras/CameraProperties.h"
+#include "game/vehicle/physics/aero/Aerodynamics.h"
+#include "game/vehicle/physics/chassis/WheelParameters.h"
 #include "game/vehicle/physics/drivetrain/Drivetrain.h"
+#include "game/vehicle/physics/drivetrain/Gearbox.h"
 
 namespace fc {
 namespace {
@@ -39,7 +45,9 @@ protected:
     }
 
     void BrakesStraightAndStaysStopped() {
-        EXPECT_LT(BrakeToStop(), 3.6f);
+        const float seconds = BrakeToStop();
+        RecordProperty("seconds_to_stop", std::to_string(seconds));
+        EXPECT_LT(seconds, 3.6f);
         EXPECT_LT(std::abs(YawOf(Body().Forward())), 2);
         input.brakePercent = 1;
         DriveFor(1);
@@ -69,6 +77,9 @@ protected:
                 return false;
             },
             5);
+        RecordProperty("turn_degrees_per_second", std::to_string(car->body->AngularVelocity().y * kRadToDeg));
+        RecordProperty("worst_lean_degrees", std::to_string(worstLean));
+        RecordProperty("worst_drift_degrees", std::to_string(worstDrift));
         EXPECT_GT(car->body->AngularVelocity().y, 0.6f) << "it turns right, and tightly";
         EXPECT_LT(worstDrift, 15);
         EXPECT_LT(worstLean, 4);
@@ -89,6 +100,26 @@ TEST_P(EveryModel, PassesTheProvingGround) {
 
     Reverses();
     CornersAtFullLock();
+}
+
+TEST_P(EveryModel, HasAssetsWithRealValues) {
+    const Car& parts = Body().Require<Car>();
+    const CarEngineParameters& engine = *parts.engine;
+    EXPECT_GT(engine.maxTorqueRPM, engine.minRPM);
+    EXPECT_GT(engine.maxPowerRPM, engine.maxTorqueRPM);
+    EXPECT_GT(engine.maxRPM, engine.maxPowerRPM);
+    RecordProperty("tanks_per_100km_at_50", std::to_string(engine.fuelConsumptionAtConstantSpeed));
+    EXPECT_GT(engine.fuelConsumptionAtConstantSpeed, 0);
+    EXPECT_GT(parts.frontWheel->maxSteeringAngle, 30);
+    EXPECT_EQ(parts.backWheel->maxSteeringAngle, 0);
+    EXPECT_GT(parts.backWheel->handbbrakeFrictionTorque, parts.backWheel->brakeFrictionTorque);
+    EXPECT_GT(parts.aerodynamics->Cx * parts.aerodynamics->Area, 0.4f);
+    EXPECT_GE(parts.gearbox->gearRatios.size(), 3);
+    const auto camera = Resources::Load<CameraProperties>("CameraAssets/" + EnumName(GetParam()) + "_Camera");
+    ASSERT_TRUE(camera);
+    const CameraValue& chase = camera->cameraInGame;
+    EXPECT_LT(chase.minZoom, chase.basicValue.radius);
+    EXPECT_LT(chase.basicValue.radius, chase.maxZoom);
 }
 
 TEST_P(EveryModel, MountsAKerbAndStaysUprightUnderAMadDriver) {

@@ -112,7 +112,7 @@ float ProvingGround::MeasureTownMinutes() {
     constexpr float kCruiseKmh = 58, kCornerKmh = 25, kBlockMetres = 170, kWaitSeconds = 3;
     const float fuelBefore = car->GetCurrentFuel(), start = Time::Now();
     input.engineOn = true;
-    for (const float junctionKmh : {kCornerKmh, 0.5f}) {
+    for (const float junctionKmh : {kCornerKmh, 0.5f, kCornerKmh, kCornerKmh, kCornerKmh, 0.5f}) {
         const Vec3 from = Body().Position();
         DriveUntil(
             [&] {

@@ -25,7 +25,7 @@ protected:
     /// Full throttle, then off it.
     float AccelerateTo(float kmh, float seconds = 40);
     float BrakeToStop();
-    /// Minutes that a tank would last from junction to junction, stopping at every other one.
+    /// Minutes that a tank would last in town: six blocks, slowing for four junctions and stopping at two.
     float MeasureTownMinutes();
 
     GameObject& Body() const { return car->Owner(); }
