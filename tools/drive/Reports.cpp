@@ -9,6 +9,7 @@
 #include "game/core/screens/GenericPopup.h"
 #include "game/core/state/GameStatusTracker.h"
 #include "game/garage/GarageManager.h"
+#include "game/people/TrafficPeopleManager.h"
 #include "game/vehicle/Car.h"
 
 namespace fc::drive {
@@ -57,7 +58,7 @@ Json LevelState(const GameStatusTracker* status) {
             {"raining", level->isRaining},
             {"vehicles", 0},
             {"bicycles", 0},
-            {"people", 0},
+            {"people", level->trafficPeopleManager ? level->trafficPeopleManager->PeopleNumber() : 0},
             {"remote_cars", Json::array()}};
 }
 
