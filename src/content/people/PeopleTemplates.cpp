@@ -62,8 +62,10 @@ void BuildWalker(GameObject& root, CharacterCategory category) {
 
     Animator& animator = root.AddComponent<Animator>(PeopleController());
     animator.applyRootMotion = true;
-    for (GameObject* bone : figure.bones)
-        animator.bones.emplace_back(bone);
+    // The root moves by root motion, so the animation's first bone is a stand-in that keeps the numbers in step.
+    animator.bones.emplace_back(&root.CreateChild("RootMotion"));
+    for (std::size_t i = kPelvis; i < figure.bones.size(); ++i)
+        animator.bones.emplace_back(figure.bones[i]);
 
     CabMan& man = root.AddComponent<CabMan>();
     man.characterCategory = category;

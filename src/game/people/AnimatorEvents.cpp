@@ -7,7 +7,7 @@
 
 namespace fc {
 
-void AnimatorEvents::Start() {
+void AnimatorEvents::OnCreate() {
     cabMan = Owner().GetComponent<CabMan>();
     if (Animator* animator = Owner().GetComponent<Animator>())
         animator->onEvent.Add(this, &AnimatorEvents::OnAnimationEvent);

@@ -11,7 +11,7 @@ class CabMan;
 /// Hears the events that the client's animation clips raise by name, and carries them out on his CabMan.
 class AnimatorEvents : public Component {
 public:
-    void Start() override;
+    void OnCreate() override;
 
     void StopOpenDoor(int val);
     void MoveCharacterToPosition();

@@ -116,9 +116,9 @@ bool CabMan::Move() {
 }
 
 void CabMan::StandStill() {
-    if (!rigidbodyMan)
+    // A kinematic body has no velocity, so one that is kinematic already stands still.
+    if (!rigidbodyMan || rigidbodyMan->IsKinematic())
         return;
-    rigidbodyMan->SetKinematic(false);
     rigidbodyMan->SetVelocity({});
     rigidbodyMan->SetAngularVelocity({});
     rigidbodyMan->SetKinematic(true);

@@ -1,0 +1,117 @@
+// People in a real city: they keep to the pavements, and a client waves, walks to the taxi, gets in and out again.
+// FARECREST_PICTURES=folder keeps the street views and the boarding strip.
+
+#include "engine/scene/GameObject.h"
+#include "game/city/level/LevelManager.h"
+#include "game/city/roads/RoadTile.h"
+#include "game/city/roads/WaypointPeople.h"
+#include "game/people/CabMan.h"
+#include "game/people/TrafficPeopleManager.h"
+#include "game/vehicle/Car.h"
+#include "play/PlayTest.h"
+#include "support/Snapshot.h"
+
+namespace fc {
+namespace {
+
+/// Off the walking line by more than this, in metres, a walker has left the pavement.
+constexpr float kOffThePavementMetres = 1.6f;
+constexpr float kFrameSeconds = 0.6f;
+
+float DistanceToSegment(Vec3 point, Vec3 a, Vec3 b) {
+    const Vec3 ab = Flat(b - a), ap = Flat(point - a);
+    const float t = SqrLength(ab) > 0 ? Clamp(Dot(ap, ab) / SqrLength(ab), 0, 1) : 0;
+    return Length(ap - ab * t);
+}
+
+class PeoplePlayTest : public PlayTest {
+protected:
+    void SetUp() override {
+        EnterCity(GameCities::NewYork);
+        Do("step 1");
+        for (int tries = 0; tries < 5 && !State()["popups"].empty(); ++tries)
+            Do("click CloseButton; step 1");
+    }
+
+    static TrafficPeopleManager& People() { return *LevelManager::Instance()->trafficPeopleManager; }
+    static Car& PlayerCar() { return *LevelManager::Instance()->playerCar; }
+};
+
+TEST_F(PeoplePlayTest, WalkersKeepToThePavementsAndLookLikePeople) {
+    Do("step 20");
+    const auto& people = People().PeopleInfoList();
+    ASSERT_GE(people.size(), 6u);
+    for (int second = 0; second < 20; ++second) {
+        Do("step 1");
+        for (const ManInfo& info : People().PeopleInfoList()) {
+            const GenericMan* man = info.man;
+            if (!man || !man->target || !man->prevTarget || man->CharacterState != ManState::FreeWalk)
+                continue;
+            EXPECT_LT(DistanceToSegment(man->Owner().Position(), man->prevTarget->Position(), man->target->Position()),
+                      kOffThePavementMetres)
+                << man->Owner().Name() << " at " << man->Owner().Position().x << ", " << man->Owner().Position().z;
+        }
+    }
+    std::vector<Bitmap> views;
+    for (const ManInfo& info : People().PeopleInfoList()) {
+        if (!info.man || views.size() >= 4)
+            continue;
+        const GameObject& body = info.man->Owner();
+        const Vec3 at = body.Position() + Vec3{0, 0.9f, 0};
+        views.push_back(Snapshot(at + body.Forward() * 4.5f + body.Right() * 2.5f + Vec3{0, 0.8f, 0}, at, 640, 360));
+    }
+    KeepPicture(ContactSheet(views, 2), "people-street");
+}
+
+TEST_F(PeoplePlayTest, AClientWavesGetsInSitsAndGetsOut) {
+    // The kerbside point nearest the car, and the car drawn up beside it.
+    Car& car = PlayerCar();
+    WaypointPeople* stop = nullptr;
+    for (WaypointPeople* point : GameObject::FindComponents<WaypointPeople>()) {
+        if (point->Owner().Name().find("Client_") != 0)
+            continue;
+        if (!stop ||
+            Distance(point->Position(), car.GetCarPosition()) < Distance(stop->Position(), car.GetCarPosition()))
+            stop = point;
+    }
+    ASSERT_NE(stop, nullptr);
+    const GameObject& kerb = stop->Owner();
+    const Vec3 along = kerb.Right();
+    car.Respawn(kerb.Position() + kerb.Forward() * 3.2f - along * 1.5f, LookRotation(along));
+    Do("step 2");
+
+    GenericMan* client = People().AddHuman(*stop, car.GetCarTransform(), SocialStatus::Regular);
+    ASSERT_NE(client, nullptr);
+    std::vector<Bitmap> frames;
+    std::vector<std::string> captions;
+    const auto shoot = [&] {
+        const Vec3 middle = Lerp(client->Owner().Position(), car.GetCarPosition(), 0.4f) + Vec3{0, 0.9f, 0};
+        frames.push_back(Snapshot(middle + along * 5.5f + kerb.Forward() * -1.5f + Vec3{0, 1.6f, 0}, middle, 480, 300));
+        captions.push_back(EnumName(client->CharacterState));
+    };
+    Do("step 0.8");
+    shoot();
+    EXPECT_EQ(client->CharacterState, ManState::WaitForCab);
+
+    ASSERT_EQ(People().GetAManInCab(car.GetCarPosition()), client);
+    bool sat = false;
+    for (int frame = 0; frame < 30 && !sat; ++frame) {
+        Do(fmt::format("step {}", kFrameSeconds));
+        shoot();
+        sat = client->CharacterState == ManState::Sit;
+    }
+    EXPECT_TRUE(sat) << EnumName(client->CharacterState);
+    Do("step 1.5");
+    shoot();
+
+    People().GetOutOfCab();
+    for (int frame = 0; frame < 10; ++frame) {
+        Do(fmt::format("step {}", kFrameSeconds));
+        shoot();
+    }
+    EXPECT_FALSE(People().gointGoPath) << EnumName(client->CharacterState);
+    KeepPicture(ContactSheet(frames, 6, captions), "people-boarding");
+}
+
+} // namespace
+} // namespace fc
