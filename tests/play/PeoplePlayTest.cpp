@@ -1,10 +1,12 @@
 // People in a real city: they keep to the pavements, and a client waves, walks to the taxi, gets in and out again.
 // FARECREST_PICTURES=folder keeps the street views and the boarding strip.
 
+#include "engine/physics/Physics.h"
 #include "engine/scene/GameObject.h"
 #include "game/city/level/LevelManager.h"
 #include "game/city/roads/RoadTile.h"
 #include "game/city/roads/WaypointPeople.h"
+#include "game/core/GameLayers.h"
 #include "game/people/CabMan.h"
 #include "game/people/TrafficPeopleManager.h"
 #include "game/vehicle/Car.h"
@@ -14,15 +16,9 @@
 namespace fc {
 namespace {
 
-/// Off the walking line by more than this, in metres, a walker has left the pavement.
-constexpr float kOffThePavementMetres = 1.6f;
+/// Pavements stand a kerb's height above the carriageway.
+constexpr float kAboveTheRoadMetres = 0.06f;
 constexpr float kFrameSeconds = 0.6f;
-
-float DistanceToSegment(Vec3 point, Vec3 a, Vec3 b) {
-    const Vec3 ab = Flat(b - a), ap = Flat(point - a);
-    const float t = SqrLength(ab) > 0 ? Clamp(Dot(ap, ab) / SqrLength(ab), 0, 1) : 0;
-    return Length(ap - ab * t);
-}
 
 class PeoplePlayTest : public PlayTest {
 protected:
@@ -41,17 +37,23 @@ TEST_F(PeoplePlayTest, WalkersKeepToThePavementsAndLookLikePeople) {
     Do("step 20");
     const auto& people = People().PeopleInfoList();
     ASSERT_GE(people.size(), 6u);
-    for (int second = 0; second < 20; ++second) {
+    int checked = 0;
+    for (int second = 0; second < 30; ++second) {
         Do("step 1");
         for (const ManInfo& info : People().PeopleInfoList()) {
             const GenericMan* man = info.man;
-            if (!man || !man->target || !man->prevTarget || man->CharacterState != ManState::FreeWalk)
+            // Between two points of the pavement, as opposed to on a crossing.
+            if (!man || !man->target || !man->prevTarget || man->target->intersection || man->prevTarget->intersection)
                 continue;
-            EXPECT_LT(DistanceToSegment(man->Owner().Position(), man->prevTarget->Position(), man->target->Position()),
-                      kOffThePavementMetres)
-                << man->Owner().Name() << " at " << man->Owner().Position().x << ", " << man->Owner().Position().z;
+            const Vec3 at = man->Owner().Position();
+            const auto ground = Physics::Raycast(at + kUp, -kUp, 3, MaskOf(GameLayers::roadLayer));
+            ASSERT_TRUE(ground.has_value()) << man->Owner().Name() << " has fallen through the street";
+            EXPECT_GT(ground->point.y, kAboveTheRoadMetres)
+                << man->Owner().Name() << " is on the carriageway at " << at.x << ", " << at.z;
+            ++checked;
         }
     }
+    EXPECT_GT(checked, 100);
     std::vector<Bitmap> views;
     for (const ManInfo& info : People().PeopleInfoList()) {
         if (!info.man || views.size() >= 4)

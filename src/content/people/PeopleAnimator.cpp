@@ -9,8 +9,9 @@
 namespace fc::content::people {
 namespace {
 
-/// A turn of this many degrees asks for a turn of twice as many degrees a second, up to the limit.
-constexpr float kTurnGain = 2, kMaxTurnRate = 160;
+/// A turn of this many degrees asks for a turn of four times as many degrees a second, up to the limit: enough to
+/// round a corner within reach of its waypoint.
+constexpr float kTurnGain = 4, kMaxTurnRate = 240;
 /// The cars' doors are made for a passenger who stands this far out from his seat.
 constexpr float kDoorToSeat = 0.9f;
 constexpr float kSeatedHipHeight = 0.3f;

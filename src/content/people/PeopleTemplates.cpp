@@ -1,5 +1,6 @@
 #include "content/people/PeopleTemplates.h"
 
+#include "content/people/BodyPose.h"
 #include "content/people/PeopleAnimator.h"
 #include "content/people/PeopleFigure.h"
 #include "content/people/Umbrella.h"
@@ -9,15 +10,21 @@
 #include "engine/physics/PhysicMaterial.h"
 #include "engine/physics/RagdollJoint.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/SkinnedMeshRenderer.h"
+#include "engine/render/mesh/MeshBuilder.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Resources.h"
 #include "engine/scene/Template.h"
 #include "game/core/GameLayers.h"
 #include "game/people/AnimatorEvents.h"
 #include "game/people/CabMan.h"
 #include "game/people/IKController.h"
 #include "game/people/ManScriptRagdoll.h"
+#include "game/people/SegwayMan.h"
 #include "game/people/SoundMan.h"
+#include "game/traffic/RaycastWheelSimple.h"
 
 namespace fc::content::people {
 namespace {
@@ -26,6 +33,13 @@ constexpr float kPersonKilograms = 70;
 constexpr float kVoiceNearMetres = 3, kVoiceFarMetres = 45;
 /// The sidestep trigger reaches this far ahead of him.
 constexpr float kProximityRadius = 0.45f, kProximityAhead = 0.55f;
+
+/// The transporter: two wheels either side of a deck, a column and a bar.
+constexpr float kWheelRadius = 0.2f, kWheelTrack = 0.27f, kDeckTop = 0.27f;
+constexpr float kRiderKilograms = 85, kRiderDrag = 5.5f;
+/// Who rides them.
+constexpr CharacterCategory kRiders[] = {CharacterCategory::EuropeanMan, CharacterCategory::EuropeanPantsGirl,
+                                         CharacterCategory::AsianMan, CharacterCategory::EuropeanManBlack};
 
 bool IsVip(CharacterCategory category) {
     return EnumName(category).find("VIP") != std::string::npos;
@@ -88,6 +102,86 @@ void BuildWalker(GameObject& root, CharacterCategory category) {
     ik.rightArm = arm(kShoulderR, kElbowR, kHandR, 1);
 }
 
+std::shared_ptr<Mesh> TransporterMesh() {
+    return Resources::Cached<Mesh>("PeopleTransporter", [] {
+        MeshBuilder mesh;
+        mesh.SetColor(Color::Hex(0x2B2E33)).SetGloss(0.5f);
+        mesh.BevelledBox({0, kDeckTop - 0.04f, 0}, {2 * kWheelTrack - 0.1f, 0.07f, 0.3f}, 0.02f);
+        mesh.SetColor(Color::Hex(0xE8E8E4)).SetGloss(0.7f);
+        mesh.Cylinder({0, kDeckTop, 0.1f}, {0, 1.02f, 0.16f}, 0.022f, 0.02f, 6);
+        mesh.SetColor(Color::Hex(0x1C1C1E));
+        mesh.Cylinder({-0.24f, 1.02f, 0.16f}, {0.24f, 1.02f, 0.16f}, 0.018f, 0.018f, 6);
+        return mesh.Build();
+    });
+}
+
+std::shared_ptr<Mesh> WheelMesh() {
+    return Resources::Cached<Mesh>("PeopleTransporterWheel", [] {
+        MeshBuilder mesh;
+        mesh.SetColor(Color::Hex(0x161618)).SetGloss(0.2f);
+        mesh.Cylinder({-0.045f, 0, 0}, {0.045f, 0, 0}, kWheelRadius, kWheelRadius, 12);
+        mesh.SetColor(Color::Hex(0xB8BCC2)).SetGloss(0.8f);
+        mesh.Cylinder({-0.05f, 0, 0}, {0.05f, 0, 0}, kWheelRadius * 0.55f, kWheelRadius * 0.55f, 8);
+        return mesh.Build();
+    });
+}
+
+/// Stands the figure on the deck with both hands on the bar.
+void PoseRider(const Figure& figure) {
+    std::vector<BonePose> pose;
+    for (GameObject* bone : figure.bones)
+        pose.push_back({bone->LocalPosition(), bone->LocalRotation()});
+    BodyPose riding;
+    riding.armL = riding.armR = 38;
+    riding.elbowL = riding.elbowR = 48;
+    riding.lean = 4;
+    Apply(riding, pose);
+    for (std::size_t i = kPelvis; i < figure.bones.size(); ++i) {
+        figure.bones[i]->SetLocalPosition(pose[i].position);
+        figure.bones[i]->SetLocalRotation(pose[i].rotation);
+    }
+}
+
+void BuildRider(GameObject& root, CharacterCategory category) {
+    root.SetLayer(GameLayers::peopleLayer);
+    Rigidbody& body = root.AddComponent<Rigidbody>(kRiderKilograms);
+    body.drag = kRiderDrag;
+    body.angularDrag = 4;
+    body.FreezeRotation({.x = true, .z = true});
+    root.AddComponent<MeshRenderer>(TransporterMesh(), Material::Default());
+
+    SegwayMan& man = root.AddComponent<SegwayMan>();
+    for (const float side : {-1.0f, 1.0f}) {
+        GameObject& wheel =
+            root.CreateChild(side < 0 ? "WheelLeft" : "WheelRight", {side * kWheelTrack, kWheelRadius, 0});
+        wheel.AddComponent<BoxCollider>(Vec3{0.09f, 2 * kWheelRadius, 2 * kWheelRadius}).SetEnabled(false);
+        RaycastWheelSimple& ray = wheel.AddComponent<RaycastWheelSimple>();
+        ray.radius = kWheelRadius;
+        wheel.CreateChild("Tyre").AddComponent<MeshRenderer>(WheelMesh(), Material::Default());
+        man.wheels.emplace_back(wheel);
+    }
+    GameObject& foot = root.CreateChild("Deck");
+    foot.AddComponent<BoxCollider>(Vec3{0.5f, 0.08f, 0.3f}, Vec3{0, kDeckTop - 0.04f, 0});
+
+    GameObject& holder = root.CreateChild("Rider", {0, kDeckTop, 0});
+    const Figure figure = BuildFigure(holder, category);
+    PoseRider(figure);
+    const float h = figure.skeleton.height;
+    GameObject& bodyColliders = root.CreateChild("BodyColliders");
+    bodyColliders.AddComponent<CapsuleCollider>(0.22f, h * 0.9f, Vec3{0, kDeckTop + h * 0.5f, 0});
+    root.CreateChild("Proximity")
+        .AddComponent<SphereCollider>(kProximityRadius + 0.15f, Vec3{0, 0.9f, kProximityAhead + 0.3f})
+        .SetTrigger(true);
+
+    man.characterCategory = category;
+    man.materialNumber = kOutfits;
+    man.characterBodyColliders = bodyColliders;
+    man.characterMeshes = {figure.skin};
+    man.ragdollHolder = holder;
+    man.footCollider = foot;
+    AddVoice(root, root.AddComponent<SoundMan>());
+}
+
 struct Limb {
     Bone bone;
     /// Along the limb, in its own space.
@@ -145,6 +239,9 @@ void RegisterPeopleTemplates() {
         const std::string name = EnumName(category);
         const std::string folder = IsVip(category) ? "People/PeopleVIP/" : "People/PeopleWalk/";
         RegisterTemplate(folder + name, [category](GameObject& root) { BuildWalker(root, category); });
+        if (std::ranges::count(kRiders, category) > 0)
+            RegisterTemplate("People/PeopleWithVehicle/" + name,
+                             [category](GameObject& root) { BuildRider(root, category); });
         RegisterTemplate("PeopleRagdoll/" + name + "-Ragdoll",
                          [category](GameObject& root) { BuildRagdoll(root, category); });
     }

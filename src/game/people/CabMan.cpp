@@ -425,6 +425,9 @@ void CabMan::HandleCollision(const Collision& collision) {
         SeeThroughForAWhile();
     if (collision.rigidbody && Length(collision.rigidbody->Velocity()) > kHitPenaltySpeed)
         MissionManager::TriggerPenaltyEvent(PenaltyReason::HitMan);
+    // On his way to the car or out of it he is not knocked about; in it, the car cannot reach him.
+    if (walking || CharacterState == ManState::WaitForCab)
+        Knock(collision);
 }
 
 void CabMan::HandleCollisionEnd(const Collision&) {

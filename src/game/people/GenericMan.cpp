@@ -33,6 +33,8 @@ void GenericMan::Initialize(Waypoint* waypointTarget, bool, bool, QualityLevel) 
     prevTarget = nullptr;
     CharacterState = ManState::FreeWalk;
     avoidingDirectionMan = {};
+    // A pooled person comes back from wherever he was left standing.
+    trafficLightsReach = false;
     if (characterBodyColliders)
         characterBodyColliders->SetActive(true);
 }

@@ -32,6 +32,8 @@ constexpr const char* kVipFolder = "People/PeopleVIP";
 constexpr const char* kRagdollFolder = "PeopleRagdoll";
 constexpr float kSpawnLift = 1, kGroundProbeHeight = 5, kGroundProbeLength = 10;
 constexpr float kEyeHeight = 1;
+/// A knocked-down person flies off with this share of the car's speed, at least.
+constexpr float kThrownShare = 0.6f;
 
 struct VoiceRow {
     SoundType type;
@@ -299,9 +301,19 @@ void TrafficPeopleManager::PrepareRagdoll(ManInfo& info) {
         info.ragdoll = ragdoll;
         ragdoll->PutMaterialOnCharacter(man.characterMaterial ? man.characterMaterial->name : std::string{});
         copy->SetPose(man.Owner().Position(), man.Owner().Rotation());
+        // He falls from the pose he was in.
+        for (GameObject* part : ragdoll->characterRagdollParts) {
+            if (const GameObject* limb = part ? man.Owner().FindDescendant(part->Name()) : nullptr) {
+                part->SetLocalPosition(limb->LocalPosition());
+                part->SetLocalRotation(limb->LocalRotation());
+            }
+        }
         ragdoll->ActivateMan();
         // The body carries on as the person was thrown.
-        const Vec3 thrown = man.rigidbodyMan ? man.rigidbodyMan->Velocity() : Vec3{};
+        Vec3 thrown = man.rigidbodyMan ? man.rigidbodyMan->Velocity() : Vec3{};
+        if (const auto* walker = dynamic_cast<const WalkMan*>(&man))
+            if (SqrLength(walker->directionToFall) * kThrownShare * kThrownShare > SqrLength(thrown))
+                thrown = walker->directionToFall * kThrownShare + kUp * (kThrownShare * 2);
         for (GameObject* part : ragdoll->characterRagdollParts)
             if (Rigidbody* body = part ? part->GetComponent<Rigidbody>() : nullptr)
                 body->SetVelocity(thrown);

@@ -90,11 +90,38 @@ void WalkMan::SeeThroughForAWhile() {
 }
 
 void WalkMan::HandleCollision(const Collision& collision) {
-    if (collision.gameObject.Layer() != GameLayers::carExteriorLayer)
+    if (collision.gameObject.Layer() != GameLayers::carExteriorLayer || IsDown())
         return;
     SeeThroughForAWhile();
-    if (collision.rigidbody && Length(collision.rigidbody->Velocity()) > kHitPenaltySpeed)
+    const float speedOfCar = collision.rigidbody ? Length(collision.rigidbody->Velocity()) : 0;
+    if (speedOfCar > kHitPenaltySpeed)
         MissionManager::TriggerPenaltyEvent(PenaltyReason::HitMan);
+    Knock(collision);
+}
+
+bool WalkMan::IsDown() const {
+    switch (CharacterState) {
+        case ManState::Falling:
+        case ManState::Rise:
+        case ManState::Dying:
+        case ManState::Dead: return true;
+        default: return false;
+    }
+}
+
+void WalkMan::Knock(const Collision& collision) {
+    const Vec3 thrust = collision.rigidbody ? collision.rigidbody->Velocity() : Vec3{};
+    const float speedOfCar = Length(thrust);
+    directionToFall = Flat(thrust);
+    if (speedOfCar >= kKnockDownSpeed) {
+        // The spawner lays a ragdoll in his place.
+        CharacterState = ManState::Dying;
+    } else if (speedOfCar > kHitPenaltySpeed) {
+        CharacterState = ManState::Falling;
+        SetAnimatorSpeed(0);
+        if (characterAnimator)
+            characterAnimator->SetTrigger("Fall");
+    }
 }
 
 void WalkMan::RemoveManToPrepareRagdoll() {

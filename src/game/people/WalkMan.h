@@ -31,7 +31,13 @@ public:
 protected:
     /// A bump by the player's car: see-through, and a penalty above this speed in metres a second.
     static constexpr float kHitPenaltySpeed = 2;
+    /// A car this fast, in metres a second, knocks him down for good; a slower one that counts makes him fall and get
+    /// up again.
+    static constexpr float kKnockDownSpeed = 7;
     void SeeThroughForAWhile();
+    /// Falling, getting up, or worse.
+    bool IsDown() const;
+    void Knock(const Collision& collision);
 };
 
 } // namespace fc

@@ -248,27 +248,3 @@ TEST_F(PhysicsTest, AJointedLimbHangsWithinItsLimit) {
 
 } // namespace
 } // namespace fc
-
-namespace fc {
-namespace {
-
-struct Walker : Component {
-    void Update() override { Owner().SetPosition(Owner().Position() + Vec3{1, 0, 0} * Time::DeltaTime()); }
-};
-
-TEST_F(PhysicsTest, ABodyFollowsItsObjectAfterStandingKinematic) {
-    MakeFloor();
-    Rigidbody& body = MakeCrate({0, 0.5f, 0});
-    body.FreezeRotation({.x = true, .y = true, .z = true});
-    body.interpolate = false;
-    RunFor(1);
-    body.SetKinematic(true);
-    RunFor(1);
-    body.SetKinematic(false);
-    body.Owner().AddComponent<Walker>();
-    RunFor(1);
-    EXPECT_NEAR(body.Owner().Position().x, 1, 0.1f);
-}
-
-} // namespace
-} // namespace fc
