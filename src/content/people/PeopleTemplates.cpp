@@ -5,6 +5,7 @@
 #include "content/people/PeopleFigure.h"
 #include "content/people/Umbrella.h"
 #include "engine/animation/Animator.h"
+#include "engine/animation/TwoBoneIk.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicMaterial.h"
@@ -37,6 +38,7 @@ constexpr float kProximityRadius = 0.45f, kProximityAhead = 0.55f;
 /// The transporter: two wheels either side of a deck, a column and a bar.
 constexpr float kWheelRadius = 0.2f, kWheelTrack = 0.27f, kDeckTop = 0.27f;
 constexpr float kRiderKilograms = 85, kRiderDrag = 5.5f;
+constexpr float kBarHeight = 1.02f, kBarForward = 0.16f, kGripX = 0.2f;
 /// Who rides them.
 constexpr CharacterCategory kRiders[] = {CharacterCategory::EuropeanMan, CharacterCategory::EuropeanPantsGirl,
                                          CharacterCategory::AsianMan, CharacterCategory::EuropeanManBlack};
@@ -108,9 +110,9 @@ std::shared_ptr<Mesh> TransporterMesh() {
         mesh.SetColor(Color::Hex(0x2B2E33)).SetGloss(0.5f);
         mesh.BevelledBox({0, kDeckTop - 0.04f, 0}, {2 * kWheelTrack - 0.1f, 0.07f, 0.3f}, 0.02f);
         mesh.SetColor(Color::Hex(0xE8E8E4)).SetGloss(0.7f);
-        mesh.Cylinder({0, kDeckTop, 0.1f}, {0, 1.02f, 0.16f}, 0.022f, 0.02f, 6);
+        mesh.Cylinder({0, kDeckTop, 0.1f}, {0, kBarHeight, kBarForward}, 0.022f, 0.02f, 6);
         mesh.SetColor(Color::Hex(0x1C1C1E));
-        mesh.Cylinder({-0.24f, 1.02f, 0.16f}, {0.24f, 1.02f, 0.16f}, 0.018f, 0.018f, 6);
+        mesh.Cylinder({-0.24f, kBarHeight, kBarForward}, {0.24f, kBarHeight, kBarForward}, 0.018f, 0.018f, 6);
         return mesh.Build();
     });
 }
@@ -139,6 +141,16 @@ void PoseRider(const Figure& figure) {
     for (std::size_t i = kPelvis; i < figure.bones.size(); ++i) {
         figure.bones[i]->SetLocalPosition(pose[i].position);
         figure.bones[i]->SetLocalRotation(pose[i].rotation);
+    }
+    // Both hands on the grips of the bar.
+    const GameObject& deck = *figure.bones[kRoot]->Parent();
+    for (const float side : {-1.0f, 1.0f}) {
+        const bool left = side < 0;
+        GameObject& shoulder = *figure.bones[left ? kShoulderL : kShoulderR];
+        GameObject& elbow = *figure.bones[left ? kElbowL : kElbowR];
+        const GameObject& hand = *figure.bones[left ? kHandL : kHandR];
+        const Vec3 grip = deck.TransformPoint(Vec3{side * kGripX, kBarHeight + 0.03f, kBarForward});
+        SolveTwoBoneIk(shoulder, elbow, hand, grip, deck.TransformDirection(Vec3{side * 0.7f, -0.7f, -0.2f}));
     }
 }
 
