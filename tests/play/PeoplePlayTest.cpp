@@ -65,6 +65,29 @@ TEST_F(PeoplePlayTest, WalkersKeepToThePavementsAndLookLikePeople) {
     KeepPicture(ContactSheet(views, 2), "people-street");
 }
 
+TEST_F(PeoplePlayTest, WalkersOpenTheirUmbrellasWhenItRains) {
+    Do("step 10");
+    People().UpdatePeopleUmbrella(true);
+    std::vector<Bitmap> views;
+    int open = 0;
+    for (const ManInfo& info : People().PeopleInfoList()) {
+        const auto* walker = dynamic_cast<const CabMan*>(info.man.Get());
+        if (!walker)
+            continue;
+        EXPECT_TRUE(walker->umbrella->IsActive()) << walker->Owner().Name();
+        ++open;
+        if (views.size() < 2) {
+            Do("step 0.5");
+            const GameObject& body = walker->Owner();
+            const Vec3 at = body.Position() + Vec3{0, 1.2f, 0};
+            views.push_back(
+                Snapshot(at + body.Forward() * 4.0f + body.Right() * 2.0f + Vec3{0, 0.6f, 0}, at, 640, 360));
+        }
+    }
+    EXPECT_GT(open, 3);
+    KeepPicture(ContactSheet(views, 2), "people-umbrellas");
+}
+
 TEST_F(PeoplePlayTest, AClientWavesGetsInSitsAndGetsOut) {
     // The kerbside point nearest the car, and the car drawn up beside it.
     Car& car = PlayerCar();
@@ -86,9 +109,14 @@ TEST_F(PeoplePlayTest, AClientWavesGetsInSitsAndGetsOut) {
     ASSERT_NE(client, nullptr);
     std::vector<Bitmap> frames;
     std::vector<std::string> captions;
+    // From the pavement, looking at the door he makes for, or at him while he waits.
     const auto shoot = [&] {
-        const Vec3 middle = Lerp(client->Owner().Position(), car.GetCarPosition(), 0.4f) + Vec3{0, 0.9f, 0};
-        frames.push_back(Snapshot(middle + along * 5.5f + kerb.Forward() * -1.5f + Vec3{0, 1.6f, 0}, middle, 480, 300));
+        const CabMan& cab = dynamic_cast<const CabMan&>(*client);
+        const Vec3 door = cab.ChosenDoor() ? cab.ChosenDoor()->carDoorTrigger->Position() : client->Owner().Position();
+        const Vec3 out = Normalized(Flat(door - car.GetCarPosition()));
+        const Vec3 look = door + Vec3{0, 0.9f, 0};
+        frames.push_back(Snapshot(look + out * 4.2f + car.GetCarTransform().Forward() * 1.6f + Vec3{0, 0.9f, 0}, look,
+                                  400, 300, 55));
         captions.push_back(EnumName(client->CharacterState));
     };
     Do("step 0.8");

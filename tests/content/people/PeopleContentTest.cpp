@@ -9,6 +9,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/Template.h"
@@ -107,6 +108,40 @@ TEST_F(PeopleContentTest, AWalkerPlantsHisFeet) {
     const float walked = Distance(Flat(man.Position()), Flat(start));
     EXPECT_GT(walked, 3.5f) << "three seconds at a walk";
     EXPECT_LT(slid, 0.012f) << "metres a frame that a planted foot slides";
+}
+
+TEST_F(PeopleContentTest, ARagdollFallsInOnePiece) {
+    AddStudio();
+    AddFloor();
+    GameObject& body = *Instantiate("PeopleRagdoll/EuropeanDressGirl-Ragdoll", {0, 0.05f, 0}, {});
+    ManScriptRagdoll& ragdoll = body.Require<ManScriptRagdoll>();
+    ragdoll.PutMaterialOnCharacter("EuropeanDressGirl_2");
+    ragdoll.ActivateMan();
+    for (GameObject* part : ragdoll.characterRagdollParts)
+        part->Require<Rigidbody>().SetVelocity({4, 2, 0});
+    RunFor(3);
+    const GameObject& pelvis = *body.FindDescendant("Pelvis");
+    const GameObject& head = *body.FindDescendant("Head");
+    EXPECT_LT(pelvis.Position().y, 0.4f) << "lies on the ground";
+    EXPECT_GT(pelvis.Position().x, 0.5f) << "thrown along";
+    EXPECT_LT(Distance(head.Position(), pelvis.Position()), 0.75f) << "in one piece";
+    KeepPicture(Snapshot(pelvis.Position() + Vec3{-1.5f, 1.6f, -2.2f}, pelvis.Position(), 480, 320), "people-ragdoll");
+}
+
+TEST_F(PeopleContentTest, AnUmbrellaCoversTheHead) {
+    AddStudio();
+    AddFloor();
+    GameObject& man = *Instantiate("People/PeopleWalk/EuropeanPantsGirl", {0, 0.02f, 0}, AngleAxis(200, kUp));
+    CabMan& walker = man.Require<CabMan>();
+    walker.Initialize(nullptr, false, true, QualityLevel::Low);
+    RunFor(1);
+    const Vec3 head = man.FindDescendant("Head")->Position();
+    const Bounds umbrella = walker.umbrella->GetComponent<MeshRenderer>()->WorldBounds();
+    EXPECT_GT(umbrella.max.y, head.y + 0.2f);
+    // The canopy is far wider than the shaft leans, so its box is centred near the middle of the canopy.
+    const Vec3 middle{(umbrella.min.x + umbrella.max.x) / 2, 0, (umbrella.min.z + umbrella.max.z) / 2};
+    EXPECT_LT(Distance(middle, Flat(head)), 0.25f);
+    KeepPicture(Snapshot(head + Vec3{-1.5f, 0.2f, -3.5f}, head - Vec3{0, 0.5f, 0}, 320, 400, 40), "people-umbrella");
 }
 
 TEST_F(PeopleContentTest, ContactSheetOfEveryone) {
