@@ -88,6 +88,25 @@ TEST_F(PeoplePlayTest, WalkersOpenTheirUmbrellasWhenItRains) {
     KeepPicture(ContactSheet(views, 2), "people-umbrellas");
 }
 
+class PeopleAtNightTest : public PlayTest {};
+
+TEST_F(PeopleAtNightTest, TheStreetsFillAgainWhenTheNightEnds) {
+    EnterCity(GameCities::Rome, TimeOfDay::Night);
+    Do("step 5");
+    LevelManager& level = *LevelManager::Instance();
+    TrafficPeopleManager& people = *level.trafficPeopleManager;
+    EXPECT_TRUE(people.IsNight());
+    EXPECT_EQ(people.IsRaining(), level.isRaining);
+    level.ChangeLightmap();
+    Do("step 2");
+    EXPECT_FALSE(people.IsNight()) << "the hour has moved on from night";
+    EXPECT_FALSE(people.IsRaining()) << "and the rain has stopped";
+    const auto walkers =
+        std::ranges::find(people.TrafficBalanceList(), TrafficParticipants::PeopleWalk, &TrafficBalance::type);
+    ASSERT_NE(walkers, people.TrafficBalanceList().end());
+    EXPECT_EQ(walkers->participantsNumberToReach, 8);
+}
+
 TEST_F(PeoplePlayTest, AClientWavesGetsInSitsAndGetsOut) {
     // The kerbside point nearest the car, and the car drawn up beside it.
     Car& car = PlayerCar();
