@@ -1,6 +1,7 @@
 // People in a real city: they keep to the pavements, and a client waves, walks to the taxi, gets in and out again.
 // FARECREST_PICTURES=folder keeps the street views and the boarding strip.
 
+#include "engine/animation/Animator.h"
 #include "engine/physics/Physics.h"
 #include "engine/scene/GameObject.h"
 #include "game/city/level/LevelManager.h"
@@ -49,7 +50,12 @@ TEST_F(PeoplePlayTest, WalkersKeepToThePavementsAndLookLikePeople) {
             const auto ground = Physics::Raycast(at + kUp, -kUp, 3, MaskOf(GameLayers::roadLayer));
             ASSERT_TRUE(ground.has_value()) << man->Owner().Name() << " has fallen through the street";
             EXPECT_GT(ground->point.y, kAboveTheRoadMetres)
-                << man->Owner().Name() << " is on the carriageway at " << at.x << ", " << at.z;
+                << man->Owner().Name() << " is on the carriageway at " << at.x << ", " << at.z << " going from "
+                << man->prevTarget->Owner().Name() << " " << man->prevTarget->Position().x << ","
+                << man->prevTarget->Position().z << " to " << man->target->Owner().Name() << " "
+                << man->target->Position().x << "," << man->target->Position().z << " avoiding "
+                << man->avoidingDirectionMan.x << "," << man->avoidingDirectionMan.z << " "
+                << EnumName(man->CharacterState);
             ++checked;
         }
     }
@@ -150,6 +156,8 @@ TEST_F(PeoplePlayTest, AClientWavesGetsInSitsAndGetsOut) {
         sat = client->CharacterState == ManState::Sit;
     }
     EXPECT_TRUE(sat) << EnumName(client->CharacterState);
+    const Animator& animator = client->Owner().Require<Animator>();
+    EXPECT_FALSE(animator.GetBool("GetInVehicleL") || animator.GetBool("GetInVehicleR")) << "cleared once used";
     Do("step 1.5");
     shoot();
 

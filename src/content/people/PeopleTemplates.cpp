@@ -64,9 +64,8 @@ void BuildWalker(GameObject& root, CharacterCategory category) {
     const float h = figure.skeleton.height;
 
     Rigidbody& body = root.AddComponent<Rigidbody>(kPersonKilograms);
+    // The animation turns him, and sets his velocity as he walks.
     body.FreezeRotation({.x = true, .y = true, .z = true});
-    // The animation moves him every frame.
-    body.interpolate = false;
 
     GameObject& bodyColliders = root.CreateChild("BodyColliders");
     bodyColliders.AddComponent<CapsuleCollider>(0.2f, h * 0.96f, Vec3{0, h * 0.5f, 0});

@@ -20,14 +20,17 @@ void SoundMan::StartPlayingSound(SoundType soundType, bool canWaitForPlaying) {
     if (!canPlay && (canWaitForPlaying || !lastCanWaitForPlaying))
         return;
     const auto list = std::ranges::find(soundsList, soundType, &SoundList::type);
-    // A voice without lines of this kind stays quiet rather than draw from nothing.
-    if (list == soundsList.end() || list->soundsName.empty() || !currentAudioSource)
+    // A voice without lines of this kind stays quiet rather than draw from nothing; one with a single line says it
+    // again, since the line just said is the only one there is.
+    if (list == soundsList.end() || !currentAudioSource || (list->soundsName.empty() && list->lastSoundPlayed.empty()))
         return;
-    const int i = Random().Range(0, static_cast<int>(list->soundsName.size()));
-    const std::string previous = std::exchange(list->lastSoundPlayed, list->soundsName[i]);
-    list->soundsName.erase(list->soundsName.begin() + i);
-    if (!previous.empty())
-        list->soundsName.push_back(previous);
+    if (!list->soundsName.empty()) {
+        const int i = Random().Range(0, static_cast<int>(list->soundsName.size()));
+        const std::string previous = std::exchange(list->lastSoundPlayed, list->soundsName[i]);
+        list->soundsName.erase(list->soundsName.begin() + i);
+        if (!previous.empty())
+            list->soundsName.push_back(previous);
+    }
 
     if (GameManager* game = GameManager::Instance())
         game->SoundLoader().AddFxSound(list->lastSoundPlayed, *currentAudioSource, list->location, false);

@@ -6,6 +6,7 @@
 #include "engine/physics/CollisionMesh.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/Resources.h"
+#include "engine/scene/Template.h"
 #include "game/career/MissionManager.h"
 #include "game/city/level/TrafficMix.h"
 #include "game/city/roads/RoadTile.h"
@@ -14,6 +15,7 @@
 #include "game/core/GameLayers.h"
 #include "game/people/CabMan.h"
 #include "game/people/ManScriptRagdoll.h"
+#include "game/people/SegwayMan.h"
 #include "game/people/SoundMan.h"
 #include "game/people/TrafficPeopleManager.h"
 #include "support/GameTest.h"
@@ -270,6 +272,18 @@ TEST_F(PeopleTest, APersonTakenAgainFromThePoolStartsAfresh) {
     EXPECT_EQ(&again, &man) << "the same pooled body";
     EXPECT_FALSE(again.trafficLightsReach);
     EXPECT_FALSE(again.umbrella->IsActive()) << "the rain has stopped";
+
+    // A rider who stopped at a dead end rides on when he is placed again.
+    GameObject& rider = *Instantiate("People/PeopleWithVehicle/EuropeanMan", start->Position(), {});
+    SegwayMan& segway = rider.Require<SegwayMan>();
+    segway.Initialize(start, false, false, QualityLevel::Low);
+    segway.ChangeWaypoint(nullptr);
+    segway.Move();
+    EXPECT_EQ(segway.acceleration, 0);
+    segway.RemoveMan();
+    rider.SetActive(true);
+    segway.Initialize(start, false, false, QualityLevel::Low);
+    EXPECT_EQ(segway.acceleration, 1);
 }
 
 class VoiceTest : public PeopleTest {
@@ -289,7 +303,8 @@ TEST_F(VoiceTest, LinesTakeTurnsAndOnlyUrgentOnesCutChatter) {
     voice.audioSourceInStreet = person.AddComponent<AudioSource>();
     voice.Initialize({{SoundType::RandomOnStreet, "Test/Voice", {"One", "Two"}, ""},
                       {SoundType::CallACab, "Test/Voice", {"One", "Two"}, ""},
-                      {SoundType::GettingInCar, "Test/Voice", {}, ""}});
+                      {SoundType::GettingInCar, "Test/Voice", {}, ""},
+                      {SoundType::TooFastInCar, "Test/Voice", {"One"}, ""}});
     std::vector<std::string> said;
     const auto say = [&](SoundType type, bool chatter) {
         voice.StartPlayingSound(type, chatter);
@@ -319,6 +334,12 @@ TEST_F(VoiceTest, LinesTakeTurnsAndOnlyUrgentOnesCutChatter) {
     voice.canPlay = true;
     voice.StartPlayingSound(SoundType::GettingInCar, false);
     EXPECT_TRUE(voice.canPlay) << "a kind without lines says nothing";
+    for (int time = 0; time < 2; ++time) {
+        voice.canPlay = true;
+        voice.StartPlayingSound(SoundType::TooFastInCar, false);
+        EXPECT_FALSE(voice.canPlay) << "a single line is said again, time " << time;
+        EXPECT_EQ(voice.soundsList[3].lastSoundPlayed, "One");
+    }
 }
 
 } // namespace
