@@ -168,6 +168,16 @@ TEST_F(PeoplePlayTest, AClientWavesGetsInSitsAndGetsOut) {
     }
     EXPECT_FALSE(People().gointGoPath) << EnumName(client->CharacterState);
     KeepPicture(ContactSheet(frames, 6, captions), "people-boarding");
+    // Closer: the moments at the door.
+    std::vector<Bitmap> door;
+    std::vector<std::string> doorCaptions;
+    for (std::size_t i = 0; i < frames.size(); ++i) {
+        if (captions[i] == "GetInCab" || captions[i] == "SetManInCar" || captions[i] == "ResumingPath") {
+            door.push_back(frames[i]);
+            doorCaptions.push_back(captions[i]);
+        }
+    }
+    KeepPicture(ContactSheet(door, 3, doorCaptions), "people-at-the-door");
 }
 
 } // namespace
