@@ -103,6 +103,12 @@ TEST_F(PeopleAtNightTest, TheStreetsFillAgainWhenTheNightEnds) {
     TrafficPeopleManager& people = *level.trafficPeopleManager;
     EXPECT_TRUE(people.IsNight());
     EXPECT_EQ(people.IsRaining(), level.isRaining);
+    if (const GenericMan* man = people.PeopleNumber() > 0 ? people.PeopleInfoList().front().man.Get() : nullptr) {
+        const GameObject& body = man->Owner();
+        const Vec3 at = body.Position() + Vec3{0, 1, 0};
+        KeepPicture(Snapshot(at + body.Forward() * 5.0f + body.Right() * 2.0f + Vec3{0, 0.8f, 0}, at, 640, 360),
+                    "people-night");
+    }
     level.ChangeLightmap();
     Do("step 2");
     EXPECT_FALSE(people.IsNight()) << "the hour has moved on from night";
