@@ -112,7 +112,8 @@ private:
         Paint(kDark);
         // Hair: a cap for everyone, and for the women a longer fall of their own material.
         On(kHead, look.female ? 1 : 0);
-        mesh.Ellipsoid({0, 0.937f * h, -0.006f * h}, {0.06f * h, 0.052f * h, 0.066f * h}, kHeadSides);
+        // Set back and up, so that the forehead shows under it.
+        mesh.Ellipsoid({0, 0.942f * h, -0.016f * h}, {0.06f * h, 0.05f * h, 0.062f * h}, kHeadSides);
         Paint(kHair);
         if (look.female) {
             On(kHead, 1);
