@@ -110,6 +110,30 @@ TEST_F(PeopleContentTest, AWalkerPlantsHisFeet) {
     EXPECT_LT(slid, 0.012f) << "metres a frame that a planted foot slides";
 }
 
+TEST_F(PeopleContentTest, ABumpedPersonFallsAndGetsUpAgain) {
+    AddStudio();
+    AddFloor();
+    GameObject& man = *Instantiate("People/PeopleWalk/AsianPantsGirl", {0, 0.02f, 0}, AngleAxis(-70, kUp));
+    WalkMan& walker = man.Require<WalkMan>();
+    walker.Initialize(nullptr, false, false, QualityLevel::Low);
+    RunFor(0.5f);
+    walker.CharacterState = ManState::Falling;
+    walker.characterAnimator->SetTrigger("Fall");
+    const GameObject& pelvis = *man.FindDescendant("Pelvis");
+    std::vector<Bitmap> strip;
+    float lowest = 10;
+    for (int frame = 0; frame < 8; ++frame) {
+        RunFor(0.4f);
+        lowest = std::min(lowest, pelvis.Position().y);
+        strip.push_back(
+            Snapshot(man.Position() + Vec3{0, 1.1f, -3.6f}, man.Position() + Vec3{0, 0.6f, 0}, 240, 280, 40));
+    }
+    KeepPicture(ContactSheet(strip, 8), "people-fall");
+    EXPECT_LT(lowest, 0.45f) << "down on the ground";
+    EXPECT_GT(pelvis.Position().y, 0.65f) << "and up again";
+    EXPECT_EQ(walker.CharacterState, ManState::Hit) << "hurrying off";
+}
+
 TEST_F(PeopleContentTest, ARagdollFallsInOnePiece) {
     AddStudio();
     AddFloor();
