@@ -6,6 +6,7 @@
 #include "content/cars/cameras/GameplayCameraRigs.h"
 #include "content/cars/tuning/EngineTemplates.h"
 #include "content/cars/upgrades/Upgrades.h"
+#include "content/people/PeopleContent.h"
 #include "content/cities/City.h"
 #include "content/cities/CityScenes.h"
 #include "content/screens/hud/HudScreens.h"
@@ -33,6 +34,7 @@ void RegisterContent() {
     RegisterCityContent();
 
     // People
+    people::RegisterPeople();
 
     // Screens
     RegisterStartScreens();

@@ -9,6 +9,7 @@
 #include "game/core/screens/GenericPopup.h"
 #include "game/core/state/GameStatusTracker.h"
 #include "game/garage/GarageManager.h"
+#include "game/people/TrafficPeopleManager.h"
 #include "game/traffic/TrafficBycicleManager.h"
 #include "game/traffic/TrafficManager.h"
 #include "game/vehicle/Car.h"
@@ -58,7 +59,7 @@ Json LevelState(const GameStatusTracker* status) {
             {"raining", level->isRaining},
             {"vehicles", level->trafficManager ? level->trafficManager->BotInfoList().size() : 0},
             {"bicycles", level->trafficBycicleManager ? level->trafficBycicleManager->BotInfoList().size() : 0},
-            {"people", 0},
+            {"people", level->trafficPeopleManager ? level->trafficPeopleManager->PeopleNumber() : 0},
             {"remote_cars", Json::array()}};
 }
 

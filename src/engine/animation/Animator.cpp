@@ -2,6 +2,7 @@
 
 #include "engine/core/System.h"
 #include "engine/core/Time.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/scene/GameObject.h"
 
 namespace fc {
@@ -85,13 +86,25 @@ void Animator::Advance(float seconds) {
 
     // The pose comes before the transition, so that a clip always shows its last frame.
     ApplyPose();
-    if (applyRootMotion) {
-        Owner().SetPose(Owner().Position() + Owner().TransformDirection(rootVelocity) * seconds,
-                        AngleAxis(rootTurnRate * seconds, kUp) * Owner().Rotation());
-    }
+    if (applyRootMotion)
+        ApplyRootMotion(seconds);
     onPosed.Raise();
     RaiseEvents(before);
     TakeTransition();
+}
+
+void Animator::ApplyRootMotion(float seconds) {
+    GameObject& object = Owner();
+    const Vec3 velocity = object.TransformDirection(rootVelocity);
+    const Quat turned = AngleAxis(rootTurnRate * seconds, kUp) * object.Rotation();
+    Rigidbody* body = object.GetComponent<Rigidbody>();
+    if (body && !body->IsKinematic() && body->IsActiveAndEnabled()) {
+        // The body keeps what gravity and the ground make of its fall, and goes where the animation walks.
+        body->SetVelocity({velocity.x, body->Velocity().y + velocity.y, velocity.z});
+        object.SetRotation(turned);
+        return;
+    }
+    object.SetPose(object.Position() + velocity * seconds, turned);
 }
 
 void Animator::Step(Playback& playback, float seconds) const {

@@ -62,6 +62,7 @@ private:
     };
 
     void Advance(float seconds);
+    void ApplyRootMotion(float seconds);
     void Step(Playback& playback, float seconds) const;
     void RaiseEvents(float fromTime);
     void TakeTransition();

@@ -110,6 +110,7 @@ public:
     float Radius() const { return std::get<Capsule>(GetForm()).radius; }
     float Height() const { return std::get<Capsule>(GetForm()).height; }
     void SetRadius(float radius) { SetForm(Capsule{radius, Height()}); }
+    void SetShape(float radius, float height) { SetForm(Capsule{radius, height}); }
 };
 
 /// The mesh's triangles, which suit scenery, or the convex hull of its vertices, which suits anything.

@@ -2,6 +2,7 @@
 
 #include "engine/core/Event.h"
 #include "game/career/PenaltyReason.h"
+#include "game/career/ReasonToChange.h"
 
 namespace fc {
 
@@ -13,6 +14,20 @@ public:
     static Event<PenaltyReason>& OnPenalty() {
         static Event<PenaltyReason> onPenalty;
         return onPenalty;
+    }
+
+    /// The people tell the ride that the client has sat down, or has walked clear of the car.
+    static void TriggerMissionChangedEvent(ReasonToChange reason) { OnMissionChanged().Raise(reason); }
+    static Event<ReasonToChange>& OnMissionChanged() {
+        static Event<ReasonToChange> onMissionChanged;
+        return onMissionChanged;
+    }
+
+    /// A client who was on his way to the car, or waiting for it, is gone.
+    static void TriggerManKilledEvent(bool wasGoingToCab) { OnManKilled().Raise(wasGoingToCab); }
+    static Event<bool>& OnManKilled() {
+        static Event<bool> onManKilled;
+        return onManKilled;
     }
 };
 

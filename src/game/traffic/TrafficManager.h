@@ -4,6 +4,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Layers.h"
 #include "game/core/GameEnums.h"
+#include "game/traffic/TrafficBalance.h"
 #include "game/traffic/TrafficParticipants.h"
 
 #include <optional>
@@ -11,17 +12,7 @@
 
 namespace fc {
 
-class PoolingManager;
 class RoadTile;
-
-/// The budget of one kind of vehicle.
-struct TrafficBalance {
-    Ref<PoolingManager> poolingManager;
-    /// A whole number.
-    float participantsNumberToReach = 0;
-    int currentParticipantsNumber = 0;
-    TrafficParticipants type = TrafficParticipants::RegularCar;
-};
 
 /// Keeps cars, big vehicles, special vehicles and motorcycles driving on the tiles round the player, out of the
 /// player's sight when they appear and disappear. Placing runs once a frame, driving once a physics step and

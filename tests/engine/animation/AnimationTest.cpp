@@ -2,6 +2,9 @@
 #include "engine/animation/Tween.h"
 #include "engine/animation/TwoBoneIk.h"
 #include "engine/core/Time.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/PhysicMaterial.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/scene/GameObject.h"
 #include "support/EngineTest.h"
 
@@ -61,6 +64,30 @@ TEST_F(AnimationTest, AStateMachineBlendsRaisesEventsAndMovesItsRoot) {
     RunFrames(50);
     EXPECT_EQ(diary, "step step left Wave");
     EXPECT_EQ(animator.StateName(), "Walk");
+}
+
+TEST_F(AnimationTest, RootMotionDrivesADynamicBodyByItsVelocity) {
+    GameObject& floor = GameObject::Create("Floor");
+    floor.AddComponent<BoxCollider>(Vec3{100, 1, 100}, Vec3{0, -0.5f, 0});
+    // A side slope at the start, such as the edge of a kerb.
+    GameObject& ramp = GameObject::Create("Ramp");
+    ramp.SetPose({2, 0, -2}, AngleAxis(15, kForward));
+    ramp.AddComponent<BoxCollider>(Vec3{2, 0.2f, 4});
+    GameObject& man = GameObject::Create("Man");
+    man.SetPosition({2, 0.6f, -4});
+    man.AddComponent<BoxCollider>(Vec3{0.4f, 1, 0.4f}, Vec3{0, 0.5f, 0}).material =
+        std::make_shared<PhysicMaterial>(PhysicMaterial{.friction = 0});
+    man.AddComponent<Rigidbody>(70.0f).FreezeRotation({.x = true, .y = true, .z = true});
+    const auto walk = [](AnimationSample& sample) { sample.velocity = {0, 0, 1.5f}; };
+    Animator& animator = man.AddComponent<Animator>(std::make_shared<AnimatorController>(
+        AnimatorController{{{.name = "Walk", .length = 1, .loop = true, .sample = walk}}}));
+    animator.applyRootMotion = true;
+    RunFor(4);
+    const Vec3 offTheSlope = man.Position();
+    RunFor(2);
+    EXPECT_NEAR(man.Position().z, offTheSlope.z + 3, 0.1f) << "walks on at the animation's pace";
+    EXPECT_NEAR(man.Position().x, offTheSlope.x, 0.02f) << "the slope's push is not carried on";
+    EXPECT_LT(man.Position().y, 0.05f) << "stands on the floor";
 }
 
 TEST_F(AnimationTest, AnArmReachesItsTargetOrPointsAtIt) {

@@ -17,6 +17,7 @@
 #include "game/hud/MakeScreenshot.h"
 #include "game/menus/TitleScreenInterface.h"
 #include "game/outreach/AdsManager.h"
+#include "game/people/TrafficPeopleManager.h"
 #include "game/traffic/TrafficBycicleManager.h"
 #include "game/traffic/TrafficManager.h"
 #include "game/vehicle/Car.h"
@@ -86,6 +87,8 @@ void LevelManager::ChangeCamera() {
         trafficManager->UpdateCameraTransform(&cameraManager->GetActiveCameraTransform());
     if (trafficBycicleManager)
         trafficBycicleManager->UpdateCameraTransform(&cameraManager->GetActiveCameraTransform());
+    if (trafficPeopleManager)
+        trafficPeopleManager->UpdateCameraTransform(&cameraManager->GetActiveCameraTransform());
     playerCar->ActivateInterior(isInteriorCamera);
     if (inGameInterface)
         inGameInterface->SetCameraNumber(cameraManager->GetCameraNumber());
@@ -143,9 +146,14 @@ void LevelManager::ChangeLightmap() {
             TrafficMix::For(status.CurrentCity(), status.timeOfDay, isRaining, currentQualityLevel)
                 .headlightsAfterChange);
     }
+    if (trafficPeopleManager)
+        trafficPeopleManager->UpdatePeopleUmbrella(isRaining);
     playerCar->SetPropertiesOnCar(status.CurrentCity(), status.timeOfDay);
+    // The spawners that exist are retuned to the new hour.
     if (trafficManager)
         LoadTraffic();
+    if (trafficPeopleManager)
+        LoadPeopleTraffic();
     if (trafficBycicleManager) {
         LoadBycicleTraffic();
         trafficBycicleManager->SetNight(status.timeOfDay == TimeOfDay::Night);

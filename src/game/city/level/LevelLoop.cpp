@@ -7,6 +7,7 @@
 #include "game/city/signals/IntersectionManager.h"
 #include "game/core/time/CounterClass.h"
 #include "game/hud/InGameInterface.h"
+#include "game/people/TrafficPeopleManager.h"
 #include "game/traffic/TrafficBycicleManager.h"
 #include "game/traffic/TrafficManager.h"
 #include "game/vehicle/Car.h"
@@ -20,6 +21,8 @@ namespace {
 
 /// Signals and vehicles are alive within so many tiles of the car.
 constexpr int kTrafficTileSteps = 3;
+/// People within two.
+constexpr int kPeopleTileSteps = 2;
 
 } // namespace
 
@@ -41,6 +44,8 @@ void LevelManager::Update() {
         trafficManager->UpdateTraffic(playerCar->GetCarTransform());
     if (trafficBycicleManager && trafficBycicleManagerTimer->TimeHasPassed())
         trafficBycicleManager->UpdateTraffic(playerCar->GetCarTransform());
+    if (trafficPeopleManager && trafficPeopleManagerTimer->TimeHasPassed())
+        trafficPeopleManager->UpdateTrafficPeople(playerCar->GetCarTransform());
     UpdateTiles();
     if (inGameInterface && pathManager->TargetHasChanged())
         inGameInterface->PathTargetChanged(pathManager->GetCurrentPathTarget(), pathManager->GetPathTargetPoint(),
@@ -90,6 +95,8 @@ void LevelManager::UpdateTiles() {
         trafficManager->UpdateTiles(RoadsManager::GetComponents<RoadTile>(kTrafficTileSteps, tile, false));
     if (trafficBycicleManager)
         trafficBycicleManager->UpdateTiles(RoadsManager::GetComponents<RoadTile>(kTrafficTileSteps, tile, false));
+    if (trafficPeopleManager)
+        trafficPeopleManager->UpdateTiles(RoadsManager::GetComponents<RoadTile>(kPeopleTileSteps, tile, false));
 }
 
 void LevelManager::FixedUpdate() {
@@ -100,6 +107,8 @@ void LevelManager::FixedUpdate() {
         trafficManager->UpdateBots(isPaused);
     if (trafficBycicleManager)
         trafficBycicleManager->UpdateBots();
+    if (trafficPeopleManager)
+        trafficPeopleManager->UpdatePeople();
 }
 
 void LevelManager::LateUpdate() {

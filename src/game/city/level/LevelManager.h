@@ -27,6 +27,7 @@ class SettingsManager;
 class SoundLoaderManager;
 class TrafficBycicleManager;
 class TrafficManager;
+class TrafficPeopleManager;
 struct CameraInputProperties;
 struct CarDoor;
 struct InputProperties;
@@ -127,6 +128,7 @@ public:
     /// None in a multiplayer level.
     Ref<TrafficManager> trafficManager;
     Ref<TrafficBycicleManager> trafficBycicleManager;
+    Ref<TrafficPeopleManager> trafficPeopleManager;
     /// In screenshot mode only.
     Ref<GameObject> MakeScreenshotInterface, ShareScreenshotInterface;
     bool isRaining = false;
@@ -151,6 +153,8 @@ private:
     /// Makes the spawner the first time, and retunes it to the hour later.
     void LoadTraffic();
     void LoadBycicleTraffic();
+    /// Makes the pedestrian spawner the first time, and retunes it to the hour later.
+    void LoadPeopleTraffic();
     void SendLevelEnteredEvent() const;
     CounterClass& AddTimer();
 
@@ -167,6 +171,7 @@ private:
     Ref<IntersectionManager> intersectionManager;
     Ref<CounterClass> roadsManagerTimer;
     Ref<CounterClass> trafficManagerTimer, trafficBycicleManagerTimer;
+    Ref<CounterClass> trafficPeopleManagerTimer;
 
     std::unique_ptr<IUserInput> userInput;
     std::unique_ptr<CameraInput> cameraInput;

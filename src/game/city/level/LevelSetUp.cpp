@@ -22,6 +22,7 @@
 #include "game/outreach/FirebaseManager.h"
 #include "game/outreach/analytics/FirebaseSessionInformation.h"
 #include "game/outreach/analytics/PlayModels.h"
+#include "game/people/TrafficPeopleManager.h"
 #include "game/traffic/TrafficBycicleManager.h"
 #include "game/traffic/TrafficManager.h"
 #include "game/vehicle/Car.h"
@@ -85,6 +86,7 @@ void LevelManager::Start() {
     MakeItRain(true);
     if (GameStatus().gameType != GameType::Multiplayer) {
         LoadTraffic();
+        LoadPeopleTraffic();
         LoadBycicleTraffic();
     }
     LoadLevelQuality();
@@ -220,6 +222,20 @@ void LevelManager::LoadBycicleTraffic() {
         &cameraManager->GetActiveCameraTransform(), status.timeOfDay == TimeOfDay::Night, mix.bicycles,
         status.CurrentCity());
     trafficBycicleManagerTimer = AddTimer();
+}
+
+void LevelManager::LoadPeopleTraffic() {
+    const GameStatusTracker& status = GameStatus();
+    const TrafficMix mix = TrafficMix::For(status.CurrentCity(), status.timeOfDay, isRaining, currentQualityLevel);
+    const bool night = status.timeOfDay == TimeOfDay::Night;
+    if (trafficPeopleManager) {
+        trafficPeopleManager->TrafficPercentage(mix.walkers, mix.riders);
+        trafficPeopleManager->SetNight(night);
+        return;
+    }
+    trafficPeopleManager = Owner().AddComponent<TrafficPeopleManager>().Initialize(
+        &cameraManager->GetActiveCameraTransform(), night, isRaining, mix.walkers, mix.riders, status.CurrentCity());
+    trafficPeopleManagerTimer = AddTimer();
 }
 
 void LevelManager::SendLevelEnteredEvent() const {
