@@ -6,10 +6,12 @@
 #include "content/cars/cameras/GameplayCameraRigs.h"
 #include "content/cars/tuning/EngineTemplates.h"
 #include "content/cars/upgrades/Upgrades.h"
+#include "content/props/StreetProps.h"
 #include "content/screens/platform/AdCards.h"
 #include "content/screens/platform/ProfileScreens.h"
 #include "content/screens/start/StartScreens.h"
 #include "content/sounds/Sounds.h"
+#include "content/weather/Weather.h"
 
 namespace fc::content {
 
@@ -23,6 +25,8 @@ void RegisterContent() {
     RegisterCarModels();
 
     // Cities
+    RegisterStreetProps();
+    RegisterWeather();
 
     // People
 

@@ -2,7 +2,9 @@
 
 #include "content/cities/network/CityNetwork.h"
 #include "content/cities/plan/CityPlan.h"
+#include "content/props/StreetProps.h"
 #include "content/screens/kit/Frames.h"
+#include "content/weather/CityAmbience.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scenes.h"
 #include "game/city/level/LevelManager.h"
@@ -14,7 +16,10 @@ void BuildCityScene(GameCities city) {
     const CityPlan& plan = GetCityPlan(EnumName(city));
     kit::AddCanvases();
     const CityObjects objects = BuildCityNetwork(plan);
-    objects.level->AddComponent<LevelManager>().startPositions = objects.startPositions;
+    LevelManager& level = objects.level->AddComponent<LevelManager>();
+    level.startPositions = objects.startPositions;
+    PlaceStreetProps(plan, *objects.level);
+    level.ambientSourceSounds = PlaceAmbientSoundSources(plan, *objects.level);
 }
 
 } // namespace

@@ -5,6 +5,9 @@
 #include "game/catalogue/CarDealer.h"
 #include "game/city/level/RespawnPoints.h"
 #include "game/city/roads/RoadsManager.h"
+#include "game/city/sound/AmbientSounds.h"
+#include "game/city/weather/RainManager.h"
+#include "game/city/weather/ReflectionManager.h"
 
 #include "game/core/screens/AnimatorManager.h"
 #include "game/core/screens/AssetsLoaderManager.h"
@@ -97,6 +100,14 @@ void LevelManager::ChangeLightmap() {
     missionsInThisSetup = 0;
     GameStatusTracker& status = GameStatus();
     MakeItRain(false);
+    if (status.timeOfDay != TimeOfDay::Night) {
+        if (rainManager)
+            rainManager->DestroyRain();
+        rainManager = nullptr;
+        reflectionManager->WeatherChanged(false);
+    }
+    ambientSoundsManager->UpdateSounds(status.timeOfDay, isRaining);
+    UpdateAmbientSoundSource();
     playerCar->SetPropertiesOnCar(status.CurrentCity(), status.timeOfDay);
 }
 
@@ -115,6 +126,11 @@ void LevelManager::ShowInterface() {
     Destroy(ShareScreenshotInterface);
     doNotResume = false;
     GameResume();
+}
+
+void LevelManager::PauseSpecialSounds() {
+    if (ambientSoundsManager)
+        ambientSoundsManager->PauseSounds();
 }
 
 void LevelManager::ShowRespawnInterstitial() {

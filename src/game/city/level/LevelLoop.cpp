@@ -1,9 +1,11 @@
 #include "game/city/level/LevelManager.h"
 
 #include "engine/core/Time.h"
+#include "game/city/props/DynamicObjectsManager.h"
 #include "game/city/roads/RoadsManager.h"
 #include "game/city/routes/PathManager.h"
 #include "game/city/signals/IntersectionManager.h"
+#include "game/city/weather/RainManager.h"
 #include "game/core/time/CounterClass.h"
 #include "game/vehicle/Car.h"
 #include "game/vehicle/cameras/CameraManager.h"
@@ -33,6 +35,9 @@ void LevelManager::Update() {
     playerCar->CarUpdate(*inputProperties, isPaused, isInteriorCamera);
     UpdateTiles();
     intersectionManager->UpdateIntersections();
+    if (rainManager)
+        rainManager->UpdateRain();
+    dynamicObjectsManager->UpdateObjects();
     pathManager->UpdateMinimap(playerCar->GetCarPosition(), playerCar->GetCarYRotation());
 }
 

@@ -9,16 +9,21 @@
 
 namespace fc {
 
+class AmbientSounds;
+class AmbientSoundSource;
 class AssetsLoaderManager;
 class CameraInput;
 class CameraManager;
 class Car;
 class CounterClass;
+class DynamicObjectsManager;
 class GameStatusTracker;
 class GenericInterfaceController;
 class IntersectionManager;
 class IUserInput;
 class PathManager;
+class RainManager;
+class ReflectionManager;
 class RoadsManager;
 class SettingsManager;
 class SoundLoaderManager;
@@ -75,6 +80,9 @@ public:
     void StartTakingPicture();
     void ShowInterface();
 
+    /// Before the player leaves the level.
+    void PauseSpecialSounds();
+
     void ShowRespawnInterstitial();
     void ShowMissionCompleteInterstitial();
 
@@ -84,6 +92,8 @@ public:
     Ref<GameObject> startPositions;
     /// The children of these two carry the street lamps. The second is optional.
     Ref<GameObject> roadsHolder, additionalReadElements;
+    /// The city's fixed sound emitters.
+    std::vector<Ref<AmbientSoundSource>> ambientSourceSounds;
     MoveDirection moveDirection = MoveDirection::None;
     /// Degrees a second.
     float moveSpeed = 50;
@@ -94,6 +104,8 @@ public:
     Ref<CameraManager> cameraManager;
     Ref<RoadsManager> roadsManager;
     Ref<PathManager> pathManager;
+    /// The car lists each street prop that it knocks over here.
+    Ref<DynamicObjectsManager> dynamicObjectsManager;
     /// In screenshot mode only.
     Ref<GameObject> MakeScreenshotInterface, ShareScreenshotInterface;
     bool isRaining = false;
@@ -111,7 +123,10 @@ private:
     void LoadCameras();
     void LoadRoads();
     void LoadRouteModel();
+    void LoadRadio();
     void MakeItRain(bool canRain);
+    void AddAmbientSounds();
+    void UpdateAmbientSoundSource();
     void SendLevelEnteredEvent() const;
     CounterClass& AddTimer();
 
@@ -124,6 +139,10 @@ private:
     Ref<GenericInterfaceController> inGameInterface;
     Ref<IntersectionManager> intersectionManager;
     Ref<CounterClass> roadsManagerTimer;
+    Ref<ReflectionManager> reflectionManager;
+    /// Only while it rains.
+    Ref<RainManager> rainManager;
+    Ref<AmbientSounds> ambientSoundsManager;
 
     std::unique_ptr<IUserInput> userInput;
     std::unique_ptr<CameraInput> cameraInput;

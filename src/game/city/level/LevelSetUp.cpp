@@ -6,9 +6,15 @@
 #include "engine/scene/Engine.h"
 #include "engine/scene/Template.h"
 #include "game/catalogue/CarDealer.h"
+#include "game/city/props/DynamicObjectsManager.h"
 #include "game/city/roads/RoadsManager.h"
 #include "game/city/routes/PathManager.h"
 #include "game/city/signals/IntersectionManager.h"
+#include "game/city/sound/AmbientSoundSource.h"
+#include "game/city/sound/AmbientSounds.h"
+#include "game/city/sound/RadioManager.h"
+#include "game/city/weather/RainManager.h"
+#include "game/city/weather/ReflectionManager.h"
 #include "game/core/GameManager.h"
 #include "game/core/screens/AnimatorManager.h"
 #include "game/core/screens/AssetsLoaderManager.h"
@@ -23,6 +29,7 @@
 #include "game/outreach/analytics/PlayModels.h"
 #include "game/vehicle/Car.h"
 #include "game/vehicle/CarLoader.h"
+#include "game/vehicle/cameras/ActiveView.h"
 #include "game/vehicle/cameras/CameraManager.h"
 #include "game/vehicle/input/CameraInput.h"
 #include "game/vehicle/input/IUserInput.h"
@@ -70,6 +77,8 @@ void LevelManager::Start() {
     FirebaseSessionInformation::Current().LoadingLevel = false;
     currentQualityLevel = Settings().QualityLevel();
     sliderPedals = Settings().SliderPedals();
+    reflectionManager = GameObject::Create("ReflectionManager").AddComponent<ReflectionManager>();
+    LoadRadio();
     SoundLoader().FadeOutLoop();
 
     LoadPlayerCar();
@@ -78,8 +87,12 @@ void LevelManager::Start() {
     UpdateInput();
     LoadCameras();
     LoadRoads();
+    dynamicObjectsManager = Owner().AddComponent<DynamicObjectsManager>().Initialize(ActiveView::Of(*cameraManager));
+    reflectionManager->Initialize(*roadsManager);
     MakeItRain(true);
     LoadRouteModel();
+    AddAmbientSounds();
+    UpdateAmbientSoundSource();
 
     AdsManager::ShowInterstitialDelayed(kStartupInterstitialSeconds);
     SendLevelEnteredEvent();
@@ -154,9 +167,32 @@ void LevelManager::LoadRouteModel() {
     pathManager = Owner().AddComponent<PathManager>().Initialize(paint, GameStatus().CurrentCity());
 }
 
+void LevelManager::LoadRadio() {
+    if (GameObject* radio = Instantiate(RadioManager::kPath))
+        radio->Require<RadioManager>().Initialize(Settings().SoundVolume(), GameStatus().RadioVolume(),
+                                                  GameStatus().CurrentRadioStation(),
+                                                  &GameManager::Instance()->Owner());
+}
+
 void LevelManager::MakeItRain(bool canRain) {
     isRaining = GameStatus().timeOfDay == TimeOfDay::Night && canRain && Random().Value() <= kChanceOfRainAtNight;
     playerCar->SetRainingState(isRaining);
+    if (!isRaining)
+        return;
+    if (GameObject* rain = Instantiate(RainManager::kPath))
+        rainManager = rain->Require<RainManager>().Initialize(ActiveView::Of(*cameraManager));
+    reflectionManager->WeatherChanged(currentQualityLevel == QualityLevel::High ||
+                                      currentQualityLevel == QualityLevel::Ultra);
+}
+
+void LevelManager::AddAmbientSounds() {
+    ambientSoundsManager = Owner().AddComponent<AmbientSounds>().Initialize(GameStatus().timeOfDay, isRaining);
+}
+
+void LevelManager::UpdateAmbientSoundSource() {
+    for (AmbientSoundSource* source : ambientSourceSounds)
+        if (source)
+            source->PlaySound(GameStatus().timeOfDay);
 }
 
 void LevelManager::SendLevelEnteredEvent() const {
