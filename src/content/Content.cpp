@@ -7,6 +7,10 @@
 #include "content/cars/tuning/EngineTemplates.h"
 #include "content/cars/upgrades/Upgrades.h"
 #include "content/props/StreetProps.h"
+#include "content/cities/CityScenes.h"
+#include "content/screens/hud/HudScreens.h"
+#include "content/cities/City.h"
+#include "content/screens/menus/MenuScreens.h"
 #include "content/screens/platform/AdCards.h"
 #include "content/screens/platform/ProfileScreens.h"
 #include "content/screens/start/StartScreens.h"
@@ -27,13 +31,17 @@ void RegisterContent() {
     // Cities
     RegisterStreetProps();
     RegisterWeather();
+    RegisterCityScenes();
+    RegisterCityContent();
 
     // People
 
     // Screens
     RegisterStartScreens();
+    RegisterHudScreens();
     RegisterAdCards();
     RegisterProfileScreens();
+    RegisterMenuScreens();
 
     // Sounds
     RegisterSounds();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "drive/Driver.h"
+#include "game/core/GameEnums.h"
 #include "support/EngineTest.h"
 
 namespace fc {
@@ -17,6 +18,8 @@ protected:
     Json State() { return Do("state"); }
     /// The text of the first visible widget of that name; a missing one ends the test.
     std::string TextOf(std::string_view widget);
+    /// Opens the city for a free ride, straight from the start of the game and without the menus.
+    void EnterCity(GameCities city, TimeOfDay timeOfDay = TimeOfDay::Midday);
     /// Quits. The game starts again on the same profile, with `settings`, at the next command that needs it.
     void Restart();
 

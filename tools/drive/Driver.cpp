@@ -1,9 +1,15 @@
 #include "drive/Driver.h"
 
 #include "drive/Arguments.h"
+#include "drive/Autopilot.h"
 #include "drive/Reports.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/input/Input.h"
+
+#include <chrono>
+#include <fstream>
+
+#include <unistd.h>
 
 namespace fc::drive {
 namespace {
@@ -21,6 +27,14 @@ struct Call {
         session.RunFrame();
     }
     SaveFile NamedSaveFile() { return SaveFile(session.Settings().dataFolder + '/' + arguments.Word("FILE")); }
+    /// The autopilot of the last command if it can go on, else a new one.
+    Autopilot& Pilot(AutopilotGoal goal) {
+        if (!driver.pilot || !driver.pilot->CanGoOn(goal)) {
+            driver.pilot.reset();
+            driver.pilot = std::make_unique<Autopilot>(goal, session.Settings().seed);
+        }
+        return *driver.pilot;
+    }
 };
 
 void Wait(Call& call) {
@@ -77,6 +91,86 @@ void Listen(Call& call) {
         throw CommandError("cannot write " + path);
 }
 
+/// The autopilot gives up on a goal after so long.
+constexpr float kAutopilotPatienceSeconds = 600;
+
+void Drive(Call& call) {
+    const std::string name = call.arguments.Word("GOAL");
+    const std::optional<AutopilotGoal> goal = ParseEnum<AutopilotGoal>(name);
+    if (!goal)
+        throw CommandError("there is no goal " + name);
+    const float seconds = call.arguments.Seconds(kAutopilotPatienceSeconds);
+    Autopilot& pilot = call.Pilot(*goal);
+    const float metresBefore = pilot.Metres();
+    const int recoveriesBefore = pilot.Recoveries();
+    pilot.TakeLongestHoldUp();
+    pilot.TakeWidestOfTheLane();
+    std::optional<std::string> popup;
+    const bool reached = call.session.RunUntil(
+        [&] {
+            popup = OpenPopup();
+            return popup || pilot.Steer();
+        },
+        seconds);
+    pilot.ReleaseAll();
+    if (!reached && *goal != AutopilotGoal::roam)
+        throw CommandError(fmt::format("the {} was not reached in {} s", name, seconds));
+    call.answer["reached"] = reached && !popup;
+    call.answer["popup"] = popup ? Json(*popup) : Json();
+    call.answer["metres"] = RoundToInt(pilot.Metres() - metresBefore);
+    call.answer["recoveries"] = pilot.Recoveries() - recoveriesBefore;
+    call.answer["held_up_s"] = pilot.TakeLongestHoldUp();
+    call.answer["off_lane_m"] = pilot.TakeWidestOfTheLane();
+}
+
+/// Of a run of samples in milliseconds.
+Json Spread(std::vector<double> samples) {
+    if (samples.empty())
+        return {{"mean", 0}, {"p99", 0}};
+    double total = 0;
+    for (const double sample : samples)
+        total += sample;
+    const auto p99 = samples.begin() + static_cast<std::ptrdiff_t>(0.99 * double(samples.size() - 1));
+    std::ranges::nth_element(samples, p99);
+    return {{"mean", total / double(samples.size())}, {"p99", *p99}};
+}
+
+double ResidentMegabytes() {
+    long pages = 0, resident = 0;
+    std::ifstream("/proc/self/statm") >> pages >> resident;
+    return double(resident) * double(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
+void Bench(Call& call) {
+    using Clock = std::chrono::steady_clock;
+    const auto milliseconds = [](Clock::duration span) {
+        return std::chrono::duration<double, std::milli>(span).count();
+    };
+    const int frames = std::max(1, RoundToInt(call.arguments.Seconds() * kFramesPerSecond));
+    Autopilot& pilot = call.Pilot(AutopilotGoal::roam);
+    const float metresBefore = pilot.Metres();
+    std::vector<double> updates, draws;
+    double drawCalls = 0, triangles = 0;
+    for (int frame = 0; frame < frames; ++frame) {
+        pilot.Steer();
+        const Clock::time_point start = Clock::now();
+        call.session.RunFrame();
+        const Clock::time_point updated = Clock::now();
+        const RenderStats stats = call.session.Draw();
+        updates.push_back(milliseconds(updated - start));
+        draws.push_back(milliseconds(Clock::now() - updated));
+        drawCalls += stats.drawCalls;
+        triangles += stats.triangles;
+    }
+    call.answer["update_ms"] = Spread(std::move(updates));
+    call.answer["draw_ms"] = Spread(std::move(draws));
+    call.answer["draw_calls"] = drawCalls / frames;
+    call.answer["triangles"] = triangles / frames;
+    call.answer["rss_mb"] = RoundToInt(float(ResidentMegabytes()));
+    call.answer["metres"] = RoundToInt(pilot.Metres() - metresBefore);
+    pilot.ReleaseAll();
+}
+
 struct Command {
     std::string_view name;
     void (*run)(Call&);
@@ -103,6 +197,8 @@ constexpr Command kCommands[]{
     {"read", Read, false},
     {"write", Write, false},
     {"shot", Shot},
+    {"autopilot", Drive},
+    {"bench", Bench},
     {"listen", Listen},
     {"quit", [](Call& call) { call.driver.finished = true; }, false},
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "drive/Autopilot.h"
 #include "drive/Hands.h"
 #include "drive/Session.h"
 #include "engine/storage/RecordJson.h"
@@ -17,6 +18,8 @@ public:
 
     Session session;
     Hands hands{session};
+    /// Kept from one autopilot command to the next, so that the car keeps to its way.
+    std::unique_ptr<Autopilot> pilot;
     bool finished = false;
 };
 

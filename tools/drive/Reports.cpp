@@ -4,9 +4,12 @@
 #include "engine/scene/Resources.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Inspector.h"
+#include "game/city/level/LevelManager.h"
 #include "game/core/screens/AssetsLoaderManager.h"
 #include "game/core/screens/GenericPopup.h"
 #include "game/core/state/GameStatusTracker.h"
+#include "game/garage/GarageManager.h"
+#include "game/vehicle/Car.h"
 
 namespace fc::drive {
 namespace {
@@ -24,7 +27,56 @@ Json PopupNames() {
     return names;
 }
 
+Json Triple(Vec3 v) {
+    return {v.x, v.y, v.z};
+}
+
+Json CarState() {
+    const LevelManager* level = LevelManager::Instance();
+    const Car* car = level ? level->playerCar.Get() : nullptr;
+    if (!car)
+        return nullptr;
+    const GameObject& body = car->GetCarTransform();
+    return {{"name", EnumName(car->GetCarName())},
+            {"position", Triple(body.Position())},
+            {"yaw", body.EulerAngles().y},
+            {"up", body.Up().y},
+            {"kmh", car->GetVelocity()},
+            {"rpm", car->GetRPM()},
+            {"fuel", car->GetCurrentFuelPercentage()},
+            {"damage", car->GetDamage()},
+            {"dirt", car->GetCurrentCleannessPercentage()}};
+}
+
+/// The city's traffic comes with its spawners; until a level has them, its streets are empty.
+Json LevelState(const GameStatusTracker* status) {
+    const LevelManager* level = LevelManager::Instance();
+    if (!level || !status)
+        return nullptr;
+    return {{"time_of_day", EnumName(status->timeOfDay)},
+            {"raining", level->isRaining},
+            {"vehicles", 0},
+            {"bicycles", 0},
+            {"people", 0},
+            {"remote_cars", Json::array()}};
+}
+
+/// In the showroom, the car on show.
+Json ShowroomCar() {
+    const GarageManager* garage = GarageManager::Instance();
+    return garage && garage->ActiveCar() ? Json{{"name", EnumName(garage->CurrentCar())}} : Json();
+}
+
 } // namespace
+
+std::optional<std::string> OpenPopup() {
+    // Asked every frame of a drive, so it looks only where the loader puts popups.
+    GameObject* canvas = AssetsLoaderManager::Exists() ? AssetsLoaderManager::Instance()->PopupCanvas() : nullptr;
+    for (int i = canvas ? canvas->ChildCount() - 1 : -1; i >= 0; --i)
+        if (canvas->Child(i).GetComponent<GenericPopup>())
+            return canvas->Child(i).Name();
+    return std::nullopt;
+}
 
 Json ReportState() {
     auto* status = GameObject::FindComponent<GameStatusTracker>();
@@ -36,8 +88,8 @@ Json ReportState() {
             {"xp", status ? Json(status->TotalXP()) : Json()},
             {"missing", Resources::Missing()},
             {"faults", FaultCount()},
-            {"car", nullptr},
-            {"level", nullptr},
+            {"car", LevelManager::Instance() ? CarState() : ShowroomCar()},
+            {"level", LevelState(status)},
             {"ride", nullptr}};
 }
 

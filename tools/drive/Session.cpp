@@ -2,6 +2,7 @@
 
 #include "engine/core/Device.h"
 #include "engine/core/Screen.h"
+#include "engine/render/ScreenCapture.h"
 #include "engine/render/Window.h"
 #include "engine/storage/Disk.h"
 
@@ -33,6 +34,9 @@ void Session::Start() {
 
 void Session::RunFrame() {
     game->RunFrame(settings.realtime ? pacer.NextFrame(kFramesPerSecond) : 1.0f / kFramesPerSecond);
+    // Frames are drawn only on demand, and a picture that the game takes of itself is such a demand.
+    if (ScreenCapture::Pending())
+        Draw();
 }
 
 void Session::RunFor(float seconds) {

@@ -1,6 +1,6 @@
 #include "content/cities/CityScenes.h"
 
-#include "content/cities/network/CityNetwork.h"
+#include "content/cities/City.h"
 #include "content/cities/plan/CityPlan.h"
 #include "content/props/StreetProps.h"
 #include "content/screens/kit/Frames.h"
@@ -8,6 +8,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scenes.h"
 #include "game/city/level/LevelManager.h"
+#include "game/city/roads/RoadTile.h"
 
 namespace fc::content {
 namespace {
@@ -15,9 +16,11 @@ namespace {
 void BuildCityScene(GameCities city) {
     const CityPlan& plan = GetCityPlan(EnumName(city));
     kit::AddCanvases();
-    const CityObjects objects = BuildCityNetwork(plan);
+    const CityObjects objects = BuildCity(plan);
+    GameObject::Create(LevelManager::kRoomViewName);
     LevelManager& level = objects.level->AddComponent<LevelManager>();
     level.startPositions = objects.startPositions;
+    level.roadsHolder = objects.junctionTiles.front()->Owner().Parent();
     PlaceStreetProps(plan, *objects.level);
     level.ambientSourceSounds = PlaceAmbientSoundSources(plan, *objects.level);
 }

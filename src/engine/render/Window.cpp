@@ -1,5 +1,6 @@
 #include "engine/render/Window.h"
 
+#include "engine/render/ScreenCapture.h"
 #include "engine/render/gl/Gl.h"
 
 #include <SDL.h>
@@ -117,13 +118,7 @@ void Window::Finish() {
 }
 
 Bitmap Window::Capture() const {
-    Bitmap picture(Width(), Height());
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    glReadPixels(0, 0, Width(), Height(), GL_RGBA, GL_UNSIGNED_BYTE, picture.Data());
-    picture.FlipVertically();
-    for (int pixel = 0, count = picture.Width() * picture.Height(); pixel < count; ++pixel)
-        picture.Data()[4 * pixel + 3] = 255;
-    return picture;
+    return ScreenCapture::ReadWindow(Width(), Height());
 }
 
 } // namespace fc

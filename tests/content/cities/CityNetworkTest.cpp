@@ -1,6 +1,7 @@
 #include "content/cities/network/CityNetwork.h"
 
 #include "content/cities/plan/CityPlan.h"
+#include "content/cities/plan/PlanGeometry.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/scene/Template.h"
@@ -22,6 +23,9 @@
 
 namespace fc::content {
 namespace {
+
+/// A pick-up marker stands where the client waits and reaches this far towards the road.
+constexpr float kPickUpReachMetres = 5.5f;
 
 using Graph = std::unordered_map<const Waypoint*, std::vector<const Waypoint*>>;
 
@@ -143,7 +147,24 @@ TEST_P(CityNetworkTest, TilesAreConnectedDeepAndEvenlySpaced) {
 }
 
 TEST_P(CityNetworkTest, LanesStayOnTheRoadAndLeadEverywhere) {
-    CheckLanes(Under<WaypointCar>(&RoadTile::carWaypointsHolder));
+    const std::vector<WaypointCar*> lanes = Under<WaypointCar>(&RoadTile::carWaypointsHolder);
+    CheckLanes(lanes);
+    // The car finds its tile by the collider under it, whose parent must be the tile itself.
+    for (const Collider* collider : GameObject::FindComponents<Collider>()) {
+        const GameObject& object = collider->Owner();
+        const GameObject* parent = object.Parent();
+        if (object.Layer() == GameLayers::roadLayer && object.GetComponentInParent<WaypointTile>()) {
+            ASSERT_TRUE(parent && parent->GetComponent<WaypointTile>())
+                << object.Name() << " " << Where(object.Position());
+        }
+    }
+    RoadsManager& roads = objects.level->AddComponent<RoadsManager>().Initialize();
+    for (const WaypointCar* waypoint : lanes) {
+        roads.currentTile = nullptr;
+        roads.UpdateCurrentTile(waypoint->Position());
+        ASSERT_TRUE(roads.currentTile) << Where(*waypoint);
+    }
+
     const std::vector<WaypointCar*> bicycleLanes = Under<WaypointCar>(&RoadTile::bikeWaypointsHolder);
     ASSERT_EQ(bicycleLanes.empty(), GetParam() == GameCities::LosAngeles);
     if (!bicycleLanes.empty())
@@ -168,6 +189,22 @@ TEST_P(CityNetworkTest, PavementsGoBothWaysAndLeaveTheKerbOnlyAtCrossings) {
         }
     }
     EXPECT_GT(clients, std::ssize(tiles));
+}
+
+TEST_P(CityNetworkTest, ClientsWaitWhereAPickUpReachesTheKerbLane) {
+    const std::vector<WaypointCar*> lanes = Under<WaypointCar>(&RoadTile::carWaypointsHolder);
+    for (const WaypointPeople* client : Under<WaypointPeople>(&RoadTile::peopleWaypointHolder)) {
+        const std::string& name = client->Owner().Name();
+        if (!name.ends_with("_Up") && !name.ends_with("_Down"))
+            continue;
+        // The lane beside the kerb, going the way the client faces to his left.
+        const Vec2 at = ToPlan(client->Position());
+        float nearest = 1e9f;
+        for (const WaypointCar* from : lanes)
+            for (const Waypoint* to : from->neighbors)
+                nearest = std::min(nearest, DistanceToSegment(at, ToPlan(from->Position()), ToPlan(to->Position())));
+        ASSERT_LT(nearest, kPickUpReachMetres) << Where(*client);
+    }
 }
 
 TEST_P(CityNetworkTest, SignalsGuardEveryApproach) {
@@ -247,6 +284,23 @@ TEST_P(CityNetworkTest, FurnitureStandsOnThePavementAndOutOfTheWay) {
         ASSERT_NEAR(GroundHeight(place), kKerbHeightMetres, 0.001) << Where(place);
         const auto isInTheWay = [&](Vec3 point) { return SqrLength(point - place) < Square(3); };
         ASSERT_TRUE(std::ranges::none_of(points, isInTheWay)) << Where(place);
+    }
+}
+
+TEST_P(CityNetworkTest, EveryStreetIsLitAndFurnishedAndTheCityIsHeard) {
+    std::vector<int> lamps(plan.streets.size()), props(plan.streets.size());
+    for (const Spot& spot : plan.spots)
+        ++(spot.kind == SpotKind::Lamp ? lamps : props)[spot.street];
+    for (size_t street = 0; street < plan.streets.size(); ++street) {
+        const Vec3 middle = FromPlan(plan.streets[street].Point(plan.streets[street].length / 2));
+        EXPECT_GE(lamps[street], 1) << "street " << street << " " << Where(middle);
+    }
+    EXPECT_GT(std::ranges::count_if(props, [](int count) { return count > 0; }), std::ssize(props) / 2);
+
+    ASSERT_FALSE(plan.sounds.empty());
+    for (const SoundSpot& sound : plan.sounds) {
+        EXPECT_LT(std::max(std::abs(sound.position.x), std::abs(sound.position.y)), plan.size / 2);
+        EXPECT_GT(sound.radius, 0);
     }
 }
 

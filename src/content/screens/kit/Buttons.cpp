@@ -122,12 +122,22 @@ Node HotSpot(Node parent, std::string name) {
 }
 
 Node WithKeyHint(Node control, std::initializer_list<const char*> keys) {
+    KeyHint(control, *keys.begin());
+    return control.Keys(keys);
+}
+
+Node KeyHint(Node control, std::string_view key) {
     constexpr float kSide = 32;
+    // SDL's longer names, as keyboards print them.
+    static constexpr std::pair<std::string_view, std::string_view> kCaps[] = {{"Escape", "Esc"}, {"Return", "Enter"}};
+    for (const auto& [name, cap] : kCaps)
+        if (key == name)
+            key = cap;
     const Node cap =
         Shape(control, Color::Hex(0xE6EAF4), 8).Named("KeyHint").Shade(kSoftShade).Border(kNight.WithAlpha(0.5f));
     cap.Height(kSide).MinWidth(kSide).At(kBottomRight, {-6, -6}).AsRow().Pad({7, 0});
-    Label(cap, ui::ToUpper(*keys.begin()), {ui::Font::Black, 19, kNight}).Named("Key");
-    return control.Keys(keys);
+    Label(cap, ui::ToUpper(key), {ui::Font::Black, 19, kNight}).Named("Key");
+    return control;
 }
 
 } // namespace fc::content::kit

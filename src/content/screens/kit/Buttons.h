@@ -43,5 +43,7 @@ Node TabFace(Node parent, std::string name, const Caption& caption, std::string_
 
 /// Binds the keys to the control and shows the first on a key cap at its corner.
 Node WithKeyHint(Node control, std::initializer_list<const char*> keys);
+/// Only the key cap, for a control that a key works some other way.
+Node KeyHint(Node control, std::string_view key);
 
 } // namespace fc::content::kit

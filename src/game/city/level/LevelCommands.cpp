@@ -4,6 +4,8 @@
 #include "engine/scene/Template.h"
 #include "game/catalogue/CarDealer.h"
 #include "game/city/level/RespawnPoints.h"
+#include "game/city/lighting/LightingScenarioSwitcher.h"
+#include "game/city/lighting/MaterialsManager.h"
 #include "game/city/roads/RoadsManager.h"
 #include "game/city/sound/AmbientSounds.h"
 #include "game/city/weather/RainManager.h"
@@ -11,10 +13,11 @@
 
 #include "game/core/screens/AnimatorManager.h"
 #include "game/core/screens/AssetsLoaderManager.h"
-#include "game/core/screens/GenericInterfaceController.h"
 #include "game/core/settings/SettingsManager.h"
 #include "game/core/sound/SoundLoaderManager.h"
 #include "game/core/state/GameStatusTracker.h"
+#include "game/hud/InGameInterface.h"
+#include "game/hud/MakeScreenshot.h"
 #include "game/outreach/AdsManager.h"
 #include "game/vehicle/Car.h"
 #include "game/vehicle/cameras/CameraManager.h"
@@ -34,12 +37,17 @@ constexpr int kMissionsPerHour[] = {4, 2, 3};
 void LevelManager::GamePause() {
     isPaused = true;
     SaveGameTime();
-    Invoke(kStopTimeCall, kStopTimeDelaySeconds, [] { Time::SetScale(0); });
+    Invoke(kStopTimeCall, kStopTimeDelaySeconds, [this] { StopTime(); });
     CarDealer::SaveCarConsumables(CarDealer::ActiveCarName(), playerCar->GetCurrentFuelPercentage(),
                                   playerCar->GetDamage(), playerCar->GetCurrentCleannessPercentage());
 }
 
+void LevelManager::StopTime() {
+    Time::SetScale(0);
+}
+
 void LevelManager::GameResume() {
+    // A stop still on its way would freeze the game that has just resumed.
     CancelInvoke(kStopTimeCall);
     Time::SetScale(1);
     if (doNotResume) {
@@ -59,10 +67,24 @@ void LevelManager::CarHit() {
     userInput->DisableCruiseControl();
 }
 
+void LevelManager::DisableInput() {
+    userInput->DisableInput();
+}
+
+void LevelManager::EnableInput() {
+    userInput->EnableInput();
+}
+
+void LevelManager::ResetCamera() {
+    cameraManager->ResetCameraPosition(true, playerCar->GetDriveMode());
+}
+
 void LevelManager::ChangeCamera() {
     cameraManager->NextCamera();
     isInteriorCamera = cameraManager->IsInteriorCamera();
     playerCar->ActivateInterior(isInteriorCamera);
+    if (inGameInterface)
+        inGameInterface->SetCameraNumber(cameraManager->GetCameraNumber());
     playerCar->SwitchEngineSounds(isInteriorCamera);
     SoundLoaderManager& sound = SoundLoader();
     sound.SetSoundVolumeInGame(isInteriorCamera ? sound.GetMusicVolume() * kInteriorVolumeShare
@@ -71,6 +93,11 @@ void LevelManager::ChangeCamera() {
 
 int LevelManager::GetCameraNumber() const {
     return cameraManager->GetCameraNumber() + 1;
+}
+
+void LevelManager::SetCameraNumberOnScreenshot(int nr) {
+    if (auto* overlay = MakeScreenshotInterface ? MakeScreenshotInterface->GetComponent<MakeScreenshot>() : nullptr)
+        overlay->SetCameraNumberText(nr);
 }
 
 void LevelManager::Respawn() {
@@ -99,6 +126,10 @@ void LevelManager::SwitchLightmap(bool now) {
 void LevelManager::ChangeLightmap() {
     missionsInThisSetup = 0;
     GameStatusTracker& status = GameStatus();
+    // Without lighting scenarios the hour stays as it is.
+    if (lightingScenarioSwitcher)
+        status.timeOfDay = static_cast<TimeOfDay>(lightingScenarioSwitcher->SwitchLightmap());
+    materialsManager->SetMaterials(status.CurrentCity(), status.timeOfDay);
     MakeItRain(false);
     if (status.timeOfDay != TimeOfDay::Night) {
         if (rainManager)
@@ -113,6 +144,10 @@ void LevelManager::ChangeLightmap() {
 
 void LevelManager::StartTakingPicture() {
     doNotResume = true;
+    DeActivateGarageCameraScreenshot();
+}
+
+void LevelManager::DeActivateGarageCameraScreenshot() {
     TriggerInterfaceAnimation(AnimatorManager::kHideTrigger);
     GameObject& hud = inGameInterface->Owner();
     MakeScreenshotInterface = Instantiate("Interfaces/MakeScreenshot", &hud);

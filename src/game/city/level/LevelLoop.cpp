@@ -7,6 +7,7 @@
 #include "game/city/signals/IntersectionManager.h"
 #include "game/city/weather/RainManager.h"
 #include "game/core/time/CounterClass.h"
+#include "game/hud/InGameInterface.h"
 #include "game/vehicle/Car.h"
 #include "game/vehicle/cameras/CameraManager.h"
 #include "game/vehicle/input/CameraInput.h"
@@ -32,13 +33,47 @@ void LevelManager::Update() {
 
     cameraInputProperties = &cameraInput->GetCameraInput();
     inputProperties = &userInput->GetUserInput(sliderPedals);
+    if (inGameInterface)
+        inGameInterface->UpdateInterface(ReadInterface());
     playerCar->CarUpdate(*inputProperties, isPaused, isInteriorCamera);
     UpdateTiles();
+    if (inGameInterface && pathManager->TargetHasChanged())
+        inGameInterface->PathTargetChanged(pathManager->GetCurrentPathTarget(), pathManager->GetPathTargetPoint(),
+                                           pathManager->GetPath(), pathManager->GetClientSocialStatus());
     intersectionManager->UpdateIntersections();
     if (rainManager)
         rainManager->UpdateRain();
     dynamicObjectsManager->UpdateObjects();
     pathManager->UpdateMinimap(playerCar->GetCarPosition(), playerCar->GetCarYRotation());
+}
+
+InterfaceReadings LevelManager::ReadInterface() const {
+    const Car& car = *playerCar;
+    // The minimap's pose is that of the last frame: the route model moves on at the end of this one.
+    return {car.GetRPM(),
+            car.GetCurrentGear(),
+            car.GetVelocity(),
+            car.GetEngineOn(),
+            car.GetDriveMode(),
+            car.GetSportMode(),
+            car.GetLightsState(),
+            car.GetWipersState(),
+            car.GetHandbrake(),
+            car.GetSeatbelt(),
+            car.GetHazardLights(),
+            car.GetFlash(),
+            car.GetHorn(),
+            car.GetLeftBlinker(),
+            car.GetRightLight(),
+            car.GetCruiseControl(),
+            car.GetCurrentFuelPercentage(),
+            car.GetInstantConsumption(),
+            car.GetDamage(),
+            car.GetCurrentCleannessPercentage(),
+            pathManager->GetPlayer2DPosition(),
+            pathManager->GetPlayerRotation(),
+            inputProperties->accelerationPercent,
+            inputProperties->brakePercent};
 }
 
 void LevelManager::UpdateTiles() {

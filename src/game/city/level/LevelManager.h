@@ -18,9 +18,12 @@ class Car;
 class CounterClass;
 class DynamicObjectsManager;
 class GameStatusTracker;
-class GenericInterfaceController;
+class InGameInterface;
 class IntersectionManager;
 class IUserInput;
+class LevelQualityManager;
+class LightingScenarioSwitcher;
+class MaterialsManager;
 class PathManager;
 class RainManager;
 class ReflectionManager;
@@ -30,6 +33,7 @@ class SoundLoaderManager;
 struct CameraInputProperties;
 struct CarDoor;
 struct InputProperties;
+struct InterfaceReadings;
 
 /// A steady turn of the camera in place of the player's gesture.
 FC_ENUM(MoveDirection, None, Up, Down, Left, Right);
@@ -43,6 +47,8 @@ public:
 
     /// Null outside a city, and in one until the level has started.
     static LevelManager* Instance();
+    /// The scene object that carries the room's network view.
+    static constexpr const char* kRoomViewName = "PhotonView";
     /// A client is on board and being driven; never true in a level without rides.
     bool InMission() const { return false; }
 
@@ -58,26 +64,42 @@ public:
     /// In screenshot mode time runs again but the car stays frozen.
     void GameResume();
     bool IsPaused() const { return isPaused; }
+    /// Time stands still until the next resume.
+    void StopTime();
     void SaveGameTime();
 
     /// Builds the input scheme that the settings name.
     void UpdateInput();
     void InitializeControl() { UpdateInput(); }
     void CarHit();
+    void DisableInput();
+    void EnableInput();
     void ChangeCamera();
+    /// Puts the camera back behind the car.
+    void ResetCamera();
     /// From 1.
     int GetCameraNumber() const;
+    /// On the framing overlay of screenshot mode, if it is up.
+    void SetCameraNumberOnScreenshot(int nr);
     /// Puts the car on the nearest free respawn point of its tile.
     void Respawn();
     const std::vector<CarDoor>& GetCarDoors() const;
+    /// What the driver asks of the car in this frame; null before the level has started.
+    const InputProperties* CurrentInput() const { return inputProperties; }
 
     /// Counts a finished ride. After enough of them, or `now`, the hour moves on; at night and `now` behind a popup.
     void SwitchLightmap(bool now);
     /// Moves on to the next hour.
     void ChangeLightmap();
+    /// The lighting of the hour has loaded: lets the screen transition end, then sets shadows, fog, lamps and sky.
+    void SceneLoaded();
+    /// Every street lamp, and the service stations' lights.
+    void SwitchLightsOnLampost(bool on, bool haloRemain);
 
-    /// Screenshot mode lasts from the first of these until the second.
+    /// Screenshot mode lasts from the first of these until ShowInterface.
     void StartTakingPicture();
+    /// Hides the HUD and puts up the screenshot overlays.
+    void DeActivateGarageCameraScreenshot();
     void ShowInterface();
 
     /// Before the player leaves the level.
@@ -106,6 +128,10 @@ public:
     Ref<PathManager> pathManager;
     /// The car lists each street prop that it knocks over here.
     Ref<DynamicObjectsManager> dynamicObjectsManager;
+    Ref<LevelQualityManager> levelQualityManager;
+    Ref<MaterialsManager> materialsManager;
+    /// None in a scene without lighting scenarios.
+    Ref<LightingScenarioSwitcher> lightingScenarioSwitcher;
     /// In screenshot mode only.
     Ref<GameObject> MakeScreenshotInterface, ShareScreenshotInterface;
     bool isRaining = false;
@@ -124,6 +150,9 @@ private:
     void LoadRoads();
     void LoadRouteModel();
     void LoadRadio();
+    void LoadGameTypeParts();
+    void LoadLighting();
+    void LoadLevelQuality();
     void MakeItRain(bool canRain);
     void AddAmbientSounds();
     void UpdateAmbientSoundSource();
@@ -131,12 +160,15 @@ private:
     CounterClass& AddTimer();
 
     bool IsRunning() const;
+    InterfaceReadings ReadInterface() const;
     void UpdateTiles();
     Vec2 CameraRotation() const;
 
     void TriggerInterfaceAnimation(std::string_view trigger);
+    /// Waits for the show animation of a HUD that the level made itself.
+    void AnimatorManager_onDoneAnimation(std::string_view state);
 
-    Ref<GenericInterfaceController> inGameInterface;
+    Ref<InGameInterface> inGameInterface;
     Ref<IntersectionManager> intersectionManager;
     Ref<CounterClass> roadsManagerTimer;
     Ref<ReflectionManager> reflectionManager;

@@ -18,11 +18,11 @@
 #include "game/core/GameManager.h"
 #include "game/core/screens/AnimatorManager.h"
 #include "game/core/screens/AssetsLoaderManager.h"
-#include "game/core/screens/GenericInterfaceController.h"
 #include "game/core/settings/SettingsManager.h"
 #include "game/core/sound/SoundLoaderManager.h"
 #include "game/core/state/GameStatusTracker.h"
 #include "game/core/time/CounterClass.h"
+#include "game/hud/InGameInterface.h"
 #include "game/outreach/AdsManager.h"
 #include "game/outreach/FirebaseManager.h"
 #include "game/outreach/analytics/FirebaseSessionInformation.h"
@@ -81,6 +81,7 @@ void LevelManager::Start() {
     LoadRadio();
     SoundLoader().FadeOutLoop();
 
+    LoadLighting();
     LoadPlayerCar();
     realGameTime = GameStatus().RealGameTime();
     LoadInterface();
@@ -90,7 +91,9 @@ void LevelManager::Start() {
     dynamicObjectsManager = Owner().AddComponent<DynamicObjectsManager>().Initialize(ActiveView::Of(*cameraManager));
     reflectionManager->Initialize(*roadsManager);
     MakeItRain(true);
+    LoadLevelQuality();
     LoadRouteModel();
+    LoadGameTypeParts();
     AddAmbientSounds();
     UpdateAmbientSoundSource();
 
@@ -100,6 +103,7 @@ void LevelManager::Start() {
 
 void LevelManager::OnDestroy() {
     CancelInvoke();
+    AnimatorManager::onDoneAnimation.RemoveAll(this);
     Time::SetScale(1);
     if (CurrentLevel() == this)
         CurrentLevel() = nullptr;
@@ -124,9 +128,20 @@ void LevelManager::LoadInterface() {
             hud->SetSiblingIndex(0);
         loader.SetCurrentInterface(hud);
     }
-    inGameInterface = loader.CurrentScreen();
-    if (openedDirectly)
+    GameObject* hud = loader.GetCurrentInterface();
+    inGameInterface = hud ? hud->GetComponent<InGameInterface>() : nullptr;
+    if (openedDirectly) {
+        AnimatorManager::onDoneAnimation.Add(this, &LevelManager::AnimatorManager_onDoneAnimation);
         TriggerInterfaceAnimation(AnimatorManager::kShowTrigger);
+    }
+    if (inGameInterface)
+        inGameInterface->Initialize(playerCar->GetMaxRPM());
+}
+
+void LevelManager::AnimatorManager_onDoneAnimation(std::string_view state) {
+    AnimatorManager::onDoneAnimation.Remove(this, &LevelManager::AnimatorManager_onDoneAnimation);
+    if (state == AnimatorManager::kShowState && inGameInterface)
+        inGameInterface->MakeActions();
 }
 
 void LevelManager::TriggerInterfaceAnimation(std::string_view trigger) {
@@ -139,8 +154,12 @@ void LevelManager::UpdateInput() {
         userInput->DisableInput();
     const InputOptions option = Settings().SelectedInput();
     userInput = CreateUserInput(option);
+    if (inGameInterface)
+        inGameInterface->UpdateInput(option, sliderPedals);
     playerCar->SetInputType(option);
-    userInput->InitializeInput(Settings().TiltSensitivity(), nullptr, nullptr, nullptr);
+    InGameInterface* hud = inGameInterface;
+    userInput->InitializeInput(Settings().TiltSensitivity(), hud ? hud->GetDriveModeScript() : nullptr,
+                               hud ? hud->GetAccelerationScript() : nullptr, hud ? hud->GetBrakeScript() : nullptr);
     inputProperties = &userInput->GetUserInput(sliderPedals);
 }
 
@@ -165,6 +184,16 @@ void LevelManager::LoadRouteModel() {
     const Color paint =
         CarDealer::GetColor(CarDealer::ActiveCarName(), ColorChangingParts::Body, 0, GameStatus().GameMode());
     pathManager = Owner().AddComponent<PathManager>().Initialize(paint, GameStatus().CurrentCity());
+    if (inGameInterface)
+        inGameInterface->InitializeMinimap(pathManager->GetCarWashesPosition(), pathManager->GetGasStationsPosition(),
+                                           pathManager->GetCarServicesPosition(), paint);
+}
+
+void LevelManager::LoadGameTypeParts() {
+    // The room's view is only of use in a room.
+    GameObject* roomView = GameObject::Find(kRoomViewName);
+    if (GameStatus().gameType != GameType::Multiplayer)
+        Destroy(roomView);
 }
 
 void LevelManager::LoadRadio() {

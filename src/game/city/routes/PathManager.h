@@ -51,6 +51,8 @@ public:
     std::vector<Vec2> GetCarServicesPosition() const { return PinsOf(carServices); }
 
     Vec2 GetPlayer2DPosition() const { return player.position2D; }
+    /// Never set: the player's place is kept in pin units only.
+    Vec2 GetPlayer3DPosition() const { return ToPlan(player.position3D); }
     Waypoint* GetPlayerWaypoint() const { return player.waypoint; }
     /// Yaw in degrees.
     float GetPlayerRotation() const { return playerRotation; }

@@ -10,6 +10,7 @@ using enum IntersectionColors;
 
 void Intersection::OnCreate() {
     currentGreenRoad = Random().Range(0, PeoplePhase());
+    carsCrossingTime = Random().Range(kMinGreenSeconds, kMaxGreenSeconds);
     for (IntersectionRoad& road : intersectionRoads) {
         // At once: a delayed green would land on top of the first phase.
         road.SetRoadColor(Green);
@@ -28,7 +29,7 @@ void Intersection::UpdateIntersection() {
 void Intersection::SetGreenRoad() {
     currentGreenRoad = (currentGreenRoad + 1) % (PeoplePhase() + 1);
     const bool peopleCross = currentGreenRoad == PeoplePhase();
-    greenTime = peopleCross ? kPeopleCrossingSeconds : kCarsCrossingSeconds;
+    greenTime = static_cast<float>(peopleCross ? kPeopleCrossingSeconds : carsCrossingTime);
 
     const IntersectionColors peopleColor = peopleCross ? Green : Red;
     for (int road = 0; road < PeoplePhase(); ++road) {
@@ -38,7 +39,7 @@ void Intersection::SetGreenRoad() {
         if (intersectionRoads[road].currentRoadColor != roadColor)
             StartRoutine(ChangeRoadColor(road, roadColor));
     }
-    currentYellowTime = kYellowSeconds;
+    currentYellowTime = static_cast<float>(kYellowSeconds);
 }
 
 Routine Intersection::ChangeRoadColor(int road, IntersectionColors color) {

@@ -9,9 +9,11 @@ namespace fc {
 /// Until it is first updated it shows green to every approach.
 class Intersection : public Component {
 public:
-    static constexpr float kYellowSeconds = 3;
-    static constexpr float kCarsCrossingSeconds = 10;
-    static constexpr float kPeopleCrossingSeconds = 20;
+    static constexpr int kYellowSeconds = 3;
+    /// A road's phase is drawn from the whole seconds from the least up to, but without, the most; with equal bounds
+    /// it is the least.
+    static constexpr int kMinGreenSeconds = 10, kMaxGreenSeconds = 10;
+    static constexpr int kPeopleCrossingSeconds = 20;
 
     void OnCreate() override;
     /// Every frame while the player is near.
@@ -36,6 +38,7 @@ private:
     Routine ChangePeopleColor(int road, IntersectionColors color);
 
     int currentGreenRoad = 0;
+    int carsCrossingTime = kMinGreenSeconds;
     /// Length of this phase, and how much of it has passed.
     float greenTime = 0, currentTime = 0;
     /// How long the colour changes of the next phase will take.

@@ -16,6 +16,11 @@ void ControllerNavigation::PerformClickActions(GameObject& button, int /*id*/) {
     }
 }
 
+void ControllerNavigation::HearClick(GameObject& button, int id) {
+    if (AcceptsClick(button))
+        PerformClickActions(button, id);
+}
+
 void ControllerNavigation::OnClick(std::string buttonName, std::function<void()> action) {
     clickActions[std::move(buttonName)] = std::move(action);
 }
@@ -50,12 +55,12 @@ void ControllerNavigation::SetButtonsEnabled(bool enabled) {
     buttonsAreEnabled = enabled;
     ParentCanvasGroup().interactable = enabled;
     if (enabled) {
-        UserInputManager::onButtonClick.Add(this, &ControllerNavigation::PerformClickActions);
+        UserInputManager::onButtonClick.Add(this, &ControllerNavigation::HearClick);
         UserInputManager::onBackButtonPressed.Add(this, &ControllerNavigation::PerformBackButtonAction);
         EnableNintendoButtons();
         EnableNavigation();
     } else {
-        UserInputManager::onButtonClick.Remove(this, &ControllerNavigation::PerformClickActions);
+        UserInputManager::onButtonClick.Remove(this, &ControllerNavigation::HearClick);
         UserInputManager::onBackButtonPressed.Remove(this, &ControllerNavigation::PerformBackButtonAction);
         DisableNintendoButtons();
     }

@@ -31,6 +31,10 @@ public:
     virtual void PerformClickActions(GameObject& button, int id);
 
 protected:
+    /// Whether a click on that button is meant for this. A popup takes only its own, so that of two open popups only
+    /// the one that holds a "CloseButton" closes.
+    virtual bool AcceptsClick(const GameObject& /*button*/) const { return true; }
+
     /// Says what a click on the `MyButton` of that object name does, usually from the constructor. Binding a name
     /// again replaces its action.
     void OnClick(std::string buttonName, std::function<void()> action);
@@ -57,6 +61,7 @@ protected:
 
 private:
     virtual void PerformBackButtonAction() = 0;
+    void HearClick(GameObject& button, int id);
 
     bool buttonsAreEnabled = false;
     std::map<std::string, std::function<void()>> clickActions;

@@ -45,6 +45,7 @@ protected:
     /// Gives way to another popup; from there `PopupNames::ParentPopup` leads back to this one.
     static void OpenPopup(PopupNames popup, PopupMetadata metaData = {});
 
+    bool AcceptsClick(const GameObject& button) const override { return button.IsChildOf(Owner()); }
     void BackButtonPresssed() override { ClosePopup(); }
     virtual void LoadingAnimationDone(std::string_view state);
     virtual void UpdateAlpha(float alpha);

@@ -3,6 +3,7 @@
 #include "engine/core/Time.h"
 #include "game/core/GameManager.h"
 #include "game/core/sound/SoundLoaderManager.h"
+#include "game/hud/InGameInterface.h"
 
 namespace fc {
 
@@ -25,6 +26,8 @@ void Blinker::StartBlinking(BlinkingType type, bool isMine) {
     if (activeBlink != BlinkingType::Both)
         activeBlink = type;
     isMe = isMine;
+    if (IsLocalPlayers())
+        InGameInterface::TriggerAnimateBlinkerEvent(type, true);
     currentBlink = true;
     currentTime = blinkingTime;
 }
@@ -43,6 +46,8 @@ void Blinker::StopBlinking(BlinkingType type, bool isMine) {
     for (const BlinkingType each : {BlinkingType::LeftBlinker, BlinkingType::RightBlinker, BlinkingType::Both})
         if (IsSet(each))
             activeBlink = each;
+    if (IsLocalPlayers())
+        InGameInterface::TriggerAnimateBlinkerEvent(type, false);
 }
 
 void Blinker::Update() {
@@ -61,6 +66,8 @@ void Blinker::Blink() {
         leftBlinker->SetActive(currentBlink);
     if (both || activeBlink == BlinkingType::RightBlinker)
         rightBlinker->SetActive(currentBlink);
+    if (IsLocalPlayers())
+        InGameInterface::TriggerAnimateBlinkerEvent(activeBlink, currentBlink);
     currentBlink = !currentBlink;
     if (blinkerOn && IsLocalPlayers())
         GameManager::Instance()->SoundLoader().AddFxSound(currentBlink ? blinkerOn : blinkerOff, false);

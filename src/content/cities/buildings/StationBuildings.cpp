@@ -1,0 +1,154 @@
+#include "content/cities/buildings/StationBuildings.h"
+
+#include "content/cities/buildings/Masses.h"
+
+namespace fc::content::buildings {
+namespace {
+
+constexpr Color kCanopy = Color::Hex(0xF4F4F0);
+constexpr Color kSteel = Color::Hex(0x6F767D);
+constexpr Color kConcrete = Color::Hex(0xBDB8AE);
+constexpr Color kBrush = Color::Hex(0x2C7BE5);
+/// The pylon's sign stands this high, to be seen over the traffic from a block away.
+constexpr float kPylonMetres = 13.0f;
+
+struct Look {
+    SignRow sign;
+    Color brand;
+    Color wall;
+};
+
+Look LookOf(StationKind kind) {
+    switch (kind) {
+        case StationKind::Gas: return {SignRow::Fuel, Color::Hex(0xD8342C), Color::Hex(0xF1EEE8)};
+        case StationKind::Service: return {SignRow::Service, Color::Hex(0x1F4E9C), Color::Hex(0xD9DEE6)};
+        case StationKind::Wash: break;
+    }
+    return {SignRow::Wash, Color::Hex(0x16A3B8), Color::Hex(0xEAF6F8)};
+}
+
+/// A quad of the sign layer, facing the way `out` points.
+void AddSignFace(MeshBuilder& b, Vec2 middle, Vec2 out, float width, float bottom, float top, SignRow row) {
+    const Vec2 side = -RightOf(out) * (width / 2);
+    const Vec2 left = middle - side, right = middle + side;
+    const float v = static_cast<float>(row) * kCell;
+    b.SetColor(kWhite).SetLayer(static_cast<int>(Facade::Signs)).SetGlow(0.5f);
+    b.Quad(FromPlan(left, bottom), FromPlan(left, top), FromPlan(right, top), FromPlan(right, bottom), {0, v},
+           {1, v + kCell});
+    b.SetGlow(0);
+}
+
+void AddPylon(MeshBuilder& b, CityMeshes& meshes, const StationSite& site, const Look& look, Detail detail) {
+    const Vec2 at = site.Point(-StationSite::kWidthMetres / 2 + 2, StationSite::kApronDepthMetres + 1.5f);
+    const Vec2 toStreet = -RightOf(site.heading);
+    b.SetColor(kSteel).SetLayer(static_cast<int>(Facade::Plain));
+    b.Box(FromPlan(at, kPylonMetres / 2 - 1.5f), {0.7f, kPylonMetres - 3, 0.7f});
+    b.SetColor(look.brand);
+    AddBlock(b, Rectangle(at, toStreet, {6.4f, 0.8f}), kPylonMetres - 3.2f, kPylonMetres);
+    // Both faces, for traffic from either way.
+    for (const float side : {1.0f, -1.0f}) {
+        const Vec2 out = site.heading * side;
+        AddSignFace(b, at + out * 0.42f, out, 6.0f, kPylonMetres - 2.9f, kPylonMetres - 0.3f, look.sign);
+    }
+    if (detail == Detail::Near)
+        meshes.AddSolid(Rectangle(at, toStreet, {0.7f, 0.7f}), kPylonMetres);
+}
+
+/// The shop or the workshop behind the forecourt, with the brand across its front.
+void AddHall(MeshBuilder& b, CityMeshes& meshes, const StationSite& site, const Look& look, float from, float width,
+             float height, Facade facade, Detail detail) {
+    const Vec2 centre = site.Point(0, from + (StationSite::kDepthMetres - from) / 2);
+    const float depth = StationSite::kDepthMetres - from - 0.5f;
+    const Polygon hall = Rectangle(centre, site.heading, {width, depth});
+    b.SetColor(look.wall);
+    AddWalls(b, hall, 0, height, facade, 1, 0, 5.5f);
+    b.SetColor(kConcrete);
+    AddLid(b, hall, height);
+    b.SetColor(look.brand);
+    const Polygon fascia = Grown(hall, 0.3f);
+    AddWalls(b, fascia, height - 0.2f, height + 1.6f, Facade::Plain, 1);
+    AddLid(b, fascia, height + 1.6f);
+    AddSignFace(b, site.Point(0, from - 0.35f), -RightOf(site.heading), std::min(width * 0.6f, 14.0f), height,
+                height + 1.4f, look.sign);
+    if (detail == Detail::Near)
+        meshes.AddSolid(hall, height + 1.6f);
+}
+
+void AddGasCanopy(MeshBuilder& b, CityMeshes& meshes, const StationSite& site, const Look& look, Detail detail) {
+    constexpr float kLength = 30, kFrom = 1.0f, kTo = 8.2f, kUnder = 5.2f, kOver = 6.2f;
+    const Polygon roof = Rectangle(site.Point(0, (kFrom + kTo) / 2), site.heading, {kLength, kTo - kFrom});
+    b.SetColor(kCanopy).SetLayer(static_cast<int>(Facade::Plain));
+    AddWalls(b, roof, kUnder, kOver, Facade::Plain, 1);
+    AddLid(b, roof, kOver);
+    b.SetColor(kCanopy.Scaled(0.8f).WithAlpha(1)).SetGlow(0.4f).Floor(roof, kUnder);
+    b.SetGlow(0).SetColor(look.brand);
+    AddWalls(b, Grown(roof, 0.05f), kOver - 0.45f, kOver - 0.1f, Facade::Plain, 1);
+    AddSignFace(b, site.Point(0, kFrom - 0.08f), -RightOf(site.heading), 9, kUnder + 0.1f, kOver - 0.5f, look.sign);
+    if (detail == Detail::Near)
+        meshes.AddSolid(roof, kOver, kUnder);
+    // Posts and pumps beside the bay, on the far side from the street.
+    for (const float along : {-11.0f, 0.0f, 11.0f}) {
+        const Vec2 post = site.Point(along, 7.6f);
+        b.SetColor(kCanopy).Box(FromPlan(post, kUnder / 2), {0.5f, kUnder, 0.5f});
+        if (detail == Detail::Near)
+            meshes.AddSolid(Rectangle(post, site.heading, {0.5f, 0.5f}), kUnder);
+    }
+    for (const float along : {-5.5f, 5.5f}) {
+        const Vec2 pump = site.Point(along, 7.4f);
+        b.SetColor(look.wall);
+        AddBlock(b, Rectangle(pump, site.heading, {1.0f, 0.6f}), 0, 1.8f);
+        b.SetColor(look.brand);
+        AddBlock(b, Rectangle(pump, site.heading, {1.05f, 0.65f}), 1.8f, 2.1f);
+        if (detail == Detail::Near)
+            meshes.AddSolid(Rectangle(pump, site.heading, {1.0f, 0.6f}), 1.8f);
+    }
+}
+
+/// A gantry over the bay, its posts on either side of it, with the brushes hanging clear of the car.
+void AddWashGantry(MeshBuilder& b, CityMeshes& meshes, const StationSite& site, const Look& look, Detail detail) {
+    for (const float along : {-4.0f, 4.0f}) {
+        for (const float inwards : {1.2f, 7.8f}) {
+            const Vec2 post = site.Point(along, inwards);
+            b.SetColor(look.brand)
+                .SetLayer(static_cast<int>(Facade::Plain))
+                .Box(FromPlan(post, 2.3f), {0.4f, 4.6f, 0.4f});
+            if (detail == Detail::Near)
+                meshes.AddSolid(Rectangle(post, site.heading, {0.4f, 0.4f}), 4.6f);
+        }
+        b.SetColor(look.brand)
+            .Beam(FromPlan(site.Point(along, 1.0f), 4.7f), FromPlan(site.Point(along, 8.0f), 4.7f), {0.5f, 0.6f});
+    }
+    b.SetColor(look.wall);
+    AddWalls(b, Rectangle(site.Point(0, 4.5f), site.heading, {8.8f, 7.4f}), 4.4f, 5.6f, Facade::Plain, 1);
+    AddLid(b, Rectangle(site.Point(0, 4.5f), site.heading, {8.8f, 7.4f}), 5.6f);
+    AddSignFace(b, site.Point(0, 0.75f), -RightOf(site.heading), 7, 4.5f, 5.5f, SignRow::Wash);
+    if (detail == Detail::Far)
+        return;
+    meshes.AddSolid(Rectangle(site.Point(0, 4.5f), site.heading, {8.8f, 7.4f}), 5.6f, 4.4f);
+    for (const float inwards : {2.4f, 6.6f}) {
+        const Vec2 brush = site.Point(0, inwards);
+        b.SetColor(kBrush).Cylinder(FromPlan(brush, 0.4f), FromPlan(brush, 4.4f), 0.55f, 0.55f, 8);
+    }
+}
+
+} // namespace
+
+void BuildStationBuilding(const StationSite& site, const CityStyle&, CityMeshes& meshes) {
+    const Look look = LookOf(site.kind);
+    ForEachDetail(meshes, site.front, [&](MeshBuilder& b, Detail detail) {
+        AddPylon(b, meshes, site, look, detail);
+        switch (site.kind) {
+            case StationKind::Gas:
+                AddHall(b, meshes, site, look, 12, 24, 4.2f, Facade::Shop, detail);
+                AddGasCanopy(b, meshes, site, look, detail);
+                break;
+            case StationKind::Service: AddHall(b, meshes, site, look, 10, 34, 6.5f, Facade::Garage, detail); break;
+            case StationKind::Wash:
+                AddHall(b, meshes, site, look, 11, 26, 5.0f, Facade::Garage, detail);
+                AddWashGantry(b, meshes, site, look, detail);
+                break;
+        }
+    });
+}
+
+} // namespace fc::content::buildings

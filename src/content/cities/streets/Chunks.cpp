@@ -1,0 +1,53 @@
+#include "content/cities/streets/Chunks.h"
+
+#include "content/cities/network/CityObjects.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/scene/GameObject.h"
+#include "game/city/roads/RoadTile.h"
+#include "game/core/GameLayers.h"
+
+namespace fc::content::streets {
+namespace {
+
+GameObject& TileNearest(const CityObjects& objects, Vec3 point) {
+    GameObject* best = nullptr;
+    const auto consider = [&](RoadTile* tile) {
+        if (!best || SqrLength(tile->Owner().Position() - point) < SqrLength(best->Position() - point))
+            best = &tile->Owner();
+    };
+    for (RoadTile* tile : objects.junctionTiles)
+        consider(tile);
+    for (const auto& street : objects.streetTiles)
+        for (RoadTile* tile : street)
+            consider(tile);
+    return *best;
+}
+
+} // namespace
+
+void Chunks::Draw(Vec2 position, Detail detail, const std::function<void(MeshBuilder&)>& draw) {
+    Cell& cell = cells[{FloorToInt(position.x / kCellMetres), FloorToInt(position.y / kCellMetres)}];
+    if (detail != Detail::FarOnly)
+        draw(cell.near);
+    if (detail != Detail::NearOnly)
+        draw(cell.far);
+}
+
+void Chunks::Build(const CityObjects& objects, const std::string& name, const std::shared_ptr<Material>& material) {
+    for (auto& [place, cell] : cells) {
+        if (cell.near.Empty())
+            continue;
+        const Vec3 middle =
+            Vec3{static_cast<float>(place.first) + 0.5f, 0, static_cast<float>(place.second) + 0.5f} * kCellMetres;
+        GameObject& object = TileNearest(objects, middle).CreateChild(name);
+        object.SetPosition({});
+        object.SetLayer(GameLayers::roadLayer);
+        MeshRenderer& renderer = object.AddComponent<MeshRenderer>(cell.near.Build(), material);
+        if (!cell.far.Empty())
+            renderer.lods = {{kFarMetres, cell.far.Build()}};
+        renderer.castShadows = false;
+    }
+    cells.clear();
+}
+
+} // namespace fc::content::streets

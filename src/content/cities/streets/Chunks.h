@@ -1,0 +1,48 @@
+#pragma once
+
+#include "engine/core/Math.h"
+#include "engine/render/mesh/MeshBuilder.h"
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+
+namespace fc {
+class GameObject;
+class Material;
+} // namespace fc
+
+namespace fc::content {
+struct CityObjects;
+}
+
+namespace fc::content::streets {
+
+/// Static geometry gathered by square cells of the map, so that a cell is one draw call that can be culled whole.
+/// Road tiles are too short for that: down a long street they would cost a draw call every 40 m. Each cell has a
+/// plainer copy for when it is far away.
+class Chunks {
+public:
+    static constexpr float kCellMetres = 120;
+    /// Beyond this the plainer copy is drawn.
+    static constexpr float kFarMetres = 90;
+
+    enum class Detail { Everywhere, NearOnly, FarOnly };
+
+    /// Draws into the cell that holds `position` on the map, in the world's coordinates, for the views that `detail`
+    /// names. Set the brush inside `draw`: each view has a builder of its own.
+    void Draw(Vec2 position, Detail detail, const std::function<void(MeshBuilder&)>& draw);
+
+    /// One renderer on the road layer for each cell, on the road tile nearest the cell's middle, where the wet roads
+    /// look for it. Nothing throws shadows in real time: the light map has them.
+    void Build(const CityObjects& objects, const std::string& name, const std::shared_ptr<Material>& material);
+
+private:
+    struct Cell {
+        MeshBuilder near, far;
+    };
+    std::map<std::pair<int, int>, Cell> cells;
+};
+
+} // namespace fc::content::streets

@@ -1,0 +1,12 @@
+#pragma once
+
+namespace fc::content {
+
+/// The driving HUD, its screenshot overlays and the popups that open over it.
+void RegisterHudScreens();
+/// "Interfaces/MakeScreenshot" and "Interfaces/ShareScreenshot".
+void RegisterScreenshotOverlays();
+/// The pause menu and the first-run and lighting popups.
+void RegisterInGamePopups();
+
+} // namespace fc::content

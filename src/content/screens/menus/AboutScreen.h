@@ -1,0 +1,12 @@
+#pragma once
+
+namespace fc {
+class GameObject;
+}
+
+namespace fc::content {
+
+/// "Popups/AboutPopup".
+void BuildAboutPopup(GameObject& root);
+
+} // namespace fc::content

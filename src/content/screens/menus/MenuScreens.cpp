@@ -1,0 +1,18 @@
+#include "content/screens/menus/MenuScreens.h"
+
+#include "content/garage/GarageScene.h"
+#include "content/screens/menus/AboutScreen.h"
+#include "content/screens/menus/CitySelection.h"
+#include "content/screens/menus/TitleScreen.h"
+#include "engine/scene/Template.h"
+
+namespace fc::content {
+
+void RegisterMenuScreens() {
+    RegisterGarageScene();
+    RegisterTemplate("Interfaces/TitleScreenInterface", BuildTitleScreen);
+    RegisterTemplate("Interfaces/SelectCityInterface", BuildCitySelection);
+    RegisterTemplate("Popups/AboutPopup", BuildAboutPopup);
+}
+
+} // namespace fc::content

@@ -1,0 +1,41 @@
+#include "game/menus/TopBarGarage.h"
+
+#include "engine/core/Strings.h"
+#include "engine/ui/widgets/Image.h"
+#include "engine/ui/widgets/Text.h"
+#include "game/core/screens/AssetsLoaderManager.h"
+#include "game/core/state/GameStatusTracker.h"
+#include "game/core/text/TextLoaderManager.h"
+
+namespace fc {
+
+TopBarGarage::TopBarGarage() {
+    OnClick("ProfileButton", [this] {
+        PlaySound(SoundNames::ButtonClick);
+        AssetsLoader().Load(EnumName(PopupNames::StatisticsPopup), connectedInterface.Get());
+    });
+}
+
+float TopBarGarage::RatingFill(float rating) {
+    return rating / 5 + rating * 0.25f * 0.03f;
+}
+
+void TopBarGarage::Start() {
+    GenericInterfaceController::Start();
+    if (companyLabel)
+        companyLabel->text = TextLoaderManager::GetText(TextIds::Company);
+    if (uberRating)
+        uberRating->fillAmount = RatingFill(GameStatus().UberRating());
+    RefreshTopBar();
+}
+
+void TopBarGarage::RefreshTopBar() {
+    if (dollarsValueText)
+        dollarsValueText->text = FormatThousands(GameStatus().TotalMoney());
+    if (coinsValueText)
+        coinsValueText->text = FormatThousands(GameStatus().TotalCoins());
+    if (GameObject* panel = uberRating ? uberRating->Owner().Parent() : nullptr)
+        panel->SetActive(GameStatus().GameMode() == GameMode::Uber);
+}
+
+} // namespace fc

@@ -1,0 +1,180 @@
+#include "engine/core/Screen.h"
+#include "engine/render/ScreenCapture.h"
+#include "engine/ui/draw/InterfacePass.h"
+#include "engine/ui/widgets/Polyline.h"
+#include "game/catalogue/CarDealer.h"
+#include "game/city/roads/RoadsManager.h"
+#include "game/city/roads/WaypointTile.h"
+#include "game/city/routes/PathManager.h"
+#include "game/core/screens/GenericPopup.h"
+#include "game/core/settings/SettingsManager.h"
+#include "game/core/text/TextLoaderManager.h"
+#include "game/hud/HudFixture.h"
+#include "game/hud/MinimapReferences.h"
+#include "game/vehicle/Car.h"
+#include "support/Snapshot.h"
+
+namespace fc {
+namespace {
+
+struct WindowShape {
+    const char* name;
+    int width, height;
+};
+
+// All fit in the test window, which is 1280 x 720.
+constexpr WindowShape kShapes[] = {{"16x9", 1280, 720}, {"4x3", 960, 720}, {"21x9", 1280, 548}};
+
+class HudLooksTest : public HudFixture {
+protected:
+    Bitmap Shoot(const WindowShape& shape) {
+        TestRenderer().DrawFrame(shape.width, shape.height);
+        ui::InterfacePass::Draw(shape.width, shape.height);
+        return ScreenCapture::ReadWindow(shape.width, shape.height);
+    }
+
+    void HoldKey(const char* key, float seconds) {
+        Input::Post(KeyEvent{.key = key, .down = true});
+        RunFor(seconds);
+        Input::Post(KeyEvent{.key = key, .down = false});
+        RunFrames();
+    }
+};
+
+TEST_F(HudLooksTest, FitsEveryWindowShapeWithoutCoveringItself) {
+    Drive();
+    HoldKey("W", 3);
+    for (const WindowShape& shape : kShapes) {
+        Screen::SetSize(shape.width, shape.height);
+        RunFrames();
+        std::vector<ui::Box> controls;
+        for (const ui::WidgetInfo& widget : ui::VisibleWidgets()) {
+            EXPECT_FALSE(widget.clipped) << widget.name << " at " << shape.name;
+            if (widget.pressable)
+                controls.push_back(widget.box);
+        }
+        // Every control is pressable, so none lies under another; and all lie inside the window.
+        for (const ui::Box& box : controls)
+            EXPECT_TRUE(box.min.x >= 0 && box.min.y >= 0 && box.max.x <= shape.width && box.max.y <= shape.height)
+                << shape.name;
+        EXPECT_GT(controls.size(), 20u) << shape.name;
+        KeepPicture(Shoot(shape), std::string("Hud-") + shape.name);
+    }
+}
+
+TEST_F(HudLooksTest, ShowsTheWheelAndTheSliderPedals) {
+    StartGame();
+    Game().SettingsManager().SetSelectedInput(InputOptions::WheelRight);
+    Game().SettingsManager().SetSliderPedals(true);
+    Drive();
+    HoldKey("W", 1);
+    Input::Post(KeyEvent{.key = "A", .down = true});
+    RunFor(0.3f);
+    EXPECT_LT(Level().playerCar->GetSteerPercent(), 0);
+    KeepPicture(Shoot(kShapes[0]), "Hud-WheelAndSliders");
+    Input::Post(KeyEvent{.key = "A", .down = false});
+}
+
+TEST_F(HudLooksTest, LightsTheWarningsOfAnEmptyTankAndABrokenCar) {
+    StartGame();
+    CarDealer::SaveCarConsumables(CarDealer::ActiveCarName(), 0.08f, 0.9f, 0.7f);
+    RestartEngine();
+    Drive();
+    HoldKey("W", 1.5f);
+    EXPECT_TRUE(Hud()->warningLightFuel->IsActive());
+    EXPECT_TRUE(Hud()->warningLightDamage->IsActive());
+    KeepPicture(Shoot(kShapes[0]), "Hud-Warnings");
+}
+
+TEST_F(HudLooksTest, ShowsAnElectricCarsPowerMeter) {
+    StartGame();
+    CarDealer::BuyCar(CarName::TeslaModel3);
+    CarDealer::SelectCar(CarName::TeslaModel3);
+    RestartEngine();
+    Drive();
+    EXPECT_FALSE(Hud()->numberHolder->IsActive());
+    EXPECT_TRUE(Hud()->numberHolderElectric->IsActive());
+    EXPECT_FLOAT_EQ(Hud()->rpmNeedleProperties.degreesToRotate, -243);
+    HoldKey("W", 2);
+    KeepPicture(Shoot(kShapes[0]), "Hud-Electric");
+}
+
+TEST_F(HudLooksTest, ReadsInEveryLanguage) {
+    StartGame();
+    for (const SuportedLanguages language : EnumValues<SuportedLanguages>()) {
+        // A new level, so that the HUD and the overlays take their texts in this language.
+        TextLoaderManager::SetCurrentLanguage(language);
+        Drive();
+        Hud()->EnableMissionUI(true);
+        Hud()->ShowClientCall();
+        Level().StartTakingPicture();
+        Level().ShareScreenshotInterface->SetActive(true);
+        for (const PopupNames popup :
+             {PopupNames::InGameMenuPopup, PopupNames::TutorialTaxiPopup, PopupNames::TutorialUberPopup}) {
+            Hud()->OpenPopup(popup);
+            for (const WindowShape& shape : {kShapes[1], kShapes[2]}) {
+                Screen::SetSize(shape.width, shape.height);
+                RunFor(0.6f);
+                for (const ui::WidgetInfo& widget : ui::VisibleWidgets())
+                    EXPECT_FALSE(widget.clipped || widget.missingGlyphs)
+                        << widget.name << " '" << widget.text << "' in " << EnumName(popup) << " in "
+                        << EnumName(language) << " at " << shape.name;
+            }
+            if (popup == PopupNames::TutorialTaxiPopup)
+                KeepPicture(Shoot(kShapes[2]), "Hud-Tutorial-" + EnumName(language));
+            for (GenericPopup* open : GameObject::FindComponents<GenericPopup>())
+                open->ClosePopup();
+            RunFor(1);
+        }
+    }
+}
+
+TEST_F(HudLooksTest, PopupsAndOverlaysFitEveryWindowShape) {
+    Drive();
+    const auto check = [&](const std::string& name) {
+        for (const WindowShape& shape : kShapes) {
+            Screen::SetSize(shape.width, shape.height);
+            RunFor(0.6f);
+            for (const ui::WidgetInfo& widget : ui::VisibleWidgets())
+                EXPECT_FALSE(widget.clipped || widget.missingGlyphs)
+                    << widget.name << " '" << widget.text << "' in " << name << " at " << shape.name;
+            KeepPicture(Shoot(shape), "Hud-" + name + "-" + shape.name);
+        }
+    };
+    // The ride's parts, which a career drive shows, with a route to the farthest station.
+    const std::vector<MapObject>& stations = Level().pathManager->GetGasStations();
+    ASSERT_FALSE(stations.empty());
+    const MapObject& station = stations.back();
+    Level().pathManager->UpdatePath(Level().roadsManager->currentTile->centerWaypoint);
+    Level().pathManager->SetTarget(PathTargets::Destination, station.waypoint, station.position3D);
+    RunFrames(3);
+    EXPECT_TRUE(Hud()->minimap->destinationPin->IsActive());
+    EXPECT_GT(Hud()->minimap->lineRenderer->points.size(), 1u);
+    Hud()->EnableMissionUI(true);
+    Hud()->UpdateTime("01:24");
+    Hud()->OnTileChangeUpdate(Level().pathManager->GetPath(), 37.5f);
+    InGameInterface::TriggerShowMessageEvent("PEDESTRIAN HIT -150", MessageInfoType::PedestrianHit);
+    check("Ride");
+    Hud()->ShowClientCall();
+    check("Call");
+    Hud()->HideClientCall();
+    Hud()->EnableMissionUI(false);
+
+    for (const PopupNames popup : {PopupNames::InGameMenuPopup, PopupNames::ControlSelectPopup,
+                                   PopupNames::TutorialTaxiPopup, PopupNames::TutorialUberPopup}) {
+        Hud()->OpenPopup(popup);
+        check(EnumName(popup));
+        for (GenericPopup* open : GameObject::FindComponents<GenericPopup>())
+            open->ClosePopup();
+        RunFor(1);
+    }
+
+    Level().StartTakingPicture();
+    RunFor(1);
+    check("Framing");
+    Level().ShareScreenshotInterface->SetActive(true);
+    check("Share");
+}
+
+} // namespace
+} // namespace fc

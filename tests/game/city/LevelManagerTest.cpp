@@ -1,0 +1,57 @@
+#include "game/city/level/LevelManager.h"
+
+#include "engine/core/Time.h"
+#include "game/city/roads/RoadsManager.h"
+#include "game/core/state/GameStatusTracker.h"
+#include "game/vehicle/Car.h"
+#include "support/GameTest.h"
+
+namespace fc {
+namespace {
+
+/// A free ride in the smallest city.
+class LevelManagerTest : public GameTest {
+protected:
+    LevelManagerTest() {
+        StartGame();
+        Status().gameType = GameType::FreeRide;
+        Status().SetCurrentCity(GameCities::NewYork);
+        Scenes::LoadNow(EnumName(GameCities::NewYork));
+        RunFrames(2);
+    }
+
+    static LevelManager& Level() { return *LevelManager::Instance(); }
+    static Car& TheCar() { return *Level().playerCar; }
+};
+
+TEST_F(LevelManagerTest, APauseStopsTimeUnlessAResumeComesFirst) {
+    ASSERT_TRUE(LevelManager::Instance());
+    Level().GamePause();
+    RunFor(0.1f);
+    EXPECT_EQ(Time::Scale(), 0);
+    Level().GameResume();
+    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_FALSE(Level().IsPaused());
+
+    Level().GamePause();
+    Level().GameResume();
+    RunFor(0.2f);
+    EXPECT_EQ(Time::Scale(), 1) << "a quick resume must not be undone by the pause before it";
+}
+
+TEST_F(LevelManagerTest, RespawnNeedsATile) {
+    ASSERT_TRUE(Level().roadsManager->currentTile) << "the tile is found in the first frame";
+    const Vec3 start = TheCar().GetCarPosition();
+    Level().roadsManager->currentTile = nullptr;
+    Level().Respawn();
+    RunFrames();
+    EXPECT_LT(Distance(TheCar().GetCarPosition(), start), 1);
+    EXPECT_EQ(FaultCount(), 0);
+}
+
+TEST_F(LevelManagerTest, AFreeRideHasNoRoomView) {
+    EXPECT_EQ(GameObject::Find(LevelManager::kRoomViewName), nullptr);
+}
+
+} // namespace
+} // namespace fc

@@ -1,0 +1,159 @@
+// The autopilot drives each city for a while: the car must keep going, stay upright and never drop through the
+// ground. FARECREST_ROAM_SECONDS sets how long (game time); ten minutes a city is the full run.
+
+#include "content/screens/kit/Kit.h"
+#include "content/screens/kit/Transitions.h"
+#include "engine/scene/Resources.h"
+#include "engine/scene/Template.h"
+#include "game/city/level/LevelManager.h"
+#include "game/city/roads/PossibleDestinations.h"
+#include "game/city/routes/PathManager.h"
+#include "game/core/screens/AssetsLoaderManager.h"
+#include "game/core/screens/GenericPopup.h"
+#include "play/PlayTest.h"
+
+#include <ranges>
+
+#include <cstdlib>
+
+namespace fc {
+namespace {
+
+constexpr float kDefaultRoamSeconds = 600;
+constexpr float kAtTheBayMetres = 4;
+/// The pavement and the kerb lane lie between them.
+constexpr float kBesideTheClientMetres = 9;
+constexpr float kSampleSeconds = 5;
+/// Longer than this standing where it means to drive on, and not at a red light, the car is stuck.
+constexpr float kLongestHoldUpSeconds = 8;
+/// Red lights included.
+constexpr float kSlowestAverageKmh = 15;
+
+float RoamSeconds() {
+    const char* given = std::getenv("FARECREST_ROAM_SECONDS");
+    return given ? std::strtof(given, nullptr) : kDefaultRoamSeconds;
+}
+
+/// Until the driving HUD exists, its controls stand in for it: nothing to see, only the keys.
+void AddBareControlsIfThereIsNoHud() {
+    if (Resources::Exists<Template>("Interfaces/InGameInterface"))
+        return;
+    RegisterTemplate("Interfaces/InGameInterface", [](GameObject& root) {
+        using namespace content::kit;
+        const Node screen = ScreenRoot(root);
+        HotSpot(screen, "TurnLeft").Keys({"Left", "A"});
+        HotSpot(screen, "TurnRight").Keys({"Right", "D"});
+        HotSpot(screen, "AccelerationButton").Keys({"Up", "W"});
+        HotSpot(screen, "BrakeButton").Keys({"Down", "S"});
+    });
+}
+
+class AutopilotTest : public PlayTest {
+protected:
+    static Vec3 CarPosition(const Json& state) {
+        const Json& at = state["car"]["position"];
+        return {at[0].get<float>(), at[1].get<float>(), at[2].get<float>()};
+    }
+
+    void Drive(GameCities city) {
+        driver->session.Start();
+        AddBareControlsIfThereIsNoHud();
+        EnterCity(city);
+        ASSERT_FALSE(State()["car"].is_null());
+        CloseWhatPopsUp();
+    }
+
+    /// As a player does who wants to drive: the first-run tips, for one.
+    void CloseWhatPopsUp() {
+        Do("step 1");
+        for (int tries = 0; tries < 5 && !State()["popups"].empty(); ++tries)
+            Do("click CloseButton; step 1");
+        ASSERT_TRUE(State()["popups"].empty()) << State()["popups"];
+    }
+};
+
+class CityRoamTest : public AutopilotTest, public testing::WithParamInterface<GameCities> {
+protected:
+    void SetUp() override { Drive(GetParam()); }
+};
+
+TEST_P(CityRoamTest, TheAutopilotStopsAtEachKindOfStation) {
+    const PathManager& map = *LevelManager::Instance()->pathManager;
+    const std::pair<const char*, const std::vector<MapObject>*> goals[] = {
+        {"gas", &map.GetGasStations()}, {"service", &map.GetCarServices()}, {"wash", &map.GetCarWashes()}};
+    for (const auto& [goal, stations] : goals) {
+        const Json answer = Do(fmt::format("autopilot {} 400", goal));
+        EXPECT_TRUE(answer["reached"]) << goal;
+        const Vec3 car = CarPosition(State());
+        const auto distance = [car](const MapObject& station) { return Distance(Flat(station.position3D), Flat(car)); };
+        EXPECT_LT(std::ranges::min(*stations | std::views::transform(distance)), kAtTheBayMetres) << goal;
+    }
+    EXPECT_FALSE(Try("autopilot destination")) << "there is no ride";
+}
+
+TEST_F(AutopilotTest, PicksUpTheClientAndDropsHimAtTheDestination) {
+    Drive(GameCities::NewYork);
+    EXPECT_FALSE(Try("autopilot client")) << "nobody is waiting yet";
+    LevelManager& level = *LevelManager::Instance();
+    const auto& places = level.Owner().Require<PossibleDestinations>().possibleDestinations;
+    const WaypointPeople& client = *places[3];
+    const WaypointPeople& destination = *places[7];
+    level.pathManager->SetPossibleMissions(client.Position(), nullptr, SocialStatus::Regular);
+    EXPECT_TRUE(Do("autopilot client 400")["reached"]);
+    EXPECT_LT(Distance(Flat(CarPosition(State())), Flat(client.Position())), kBesideTheClientMetres);
+
+    level.pathManager->SetTarget(PathTargets::Destination, nullptr, destination.Position());
+    EXPECT_TRUE(Do("autopilot destination 400")["reached"]);
+    EXPECT_LT(Distance(Flat(CarPosition(State())), Flat(destination.Position())), kBesideTheClientMetres);
+}
+
+TEST_F(AutopilotTest, LetsGoWhenAPopupOpens) {
+    Drive(GameCities::NewYork);
+    RegisterTemplate("Popups/AboutPopup", [](GameObject& root) {
+        content::kit::AddPopupTransitions(root);
+        root.AddComponent<GenericPopup>();
+    });
+    Do("autopilot roam 3");
+    AssetsLoaderManager::Instance()->Load("AboutPopup", nullptr);
+    const Json answer = Do("autopilot gas 60");
+    EXPECT_EQ(answer["popup"], "AboutPopup");
+    EXPECT_FALSE(answer["reached"]);
+    EXPECT_LT(answer["metres"].get<float>(), 1);
+}
+
+TEST_P(CityRoamTest, TheAutopilotKeepsGoingOnTheRoad) {
+    const float seconds = RoamSeconds();
+    std::vector<float> metres{0};
+    float lowest = 1e9f, leastUp = 1;
+    int recoveries = 0;
+    float heldUp = 0;
+    std::vector<float> offLane;
+    for (float driven = 0; driven < seconds; driven += kSampleSeconds) {
+        const Json answer = Do(fmt::format("autopilot roam {}", kSampleSeconds));
+        metres.push_back(metres.back() + answer["metres"].get<float>());
+        recoveries += answer["recoveries"].get<int>();
+        heldUp = std::max(heldUp, answer["held_up_s"].get<float>());
+        offLane.push_back(answer["off_lane_m"].get<float>());
+        const Json car = State()["car"];
+        lowest = std::min(lowest, car["position"][1].get<float>());
+        leastUp = std::min(leastUp, car["up"].get<float>());
+        ASSERT_GT(car["position"][1].get<float>(), -0.5f) << "fell through at " << car["position"];
+        ASSERT_GT(car["up"].get<float>(), 0.5f) << "overturned at " << car["position"];
+    }
+    const float kmh = metres.back() / seconds * 3.6f;
+    std::ranges::sort(offLane);
+    std::cout << fmt::format("off the lane: median {:.1f} m, 90% {:.1f} m, most {:.1f} m\n",
+                             offLane[offLane.size() / 2], offLane[offLane.size() * 9 / 10], offLane.back());
+    std::cout << fmt::format("{}: {:.0f} s, {:.0f} m, {:.1f} km/h on average, held up {:.1f} s at most, {} "
+                             "recoveries, lowest {:.2f} m, least up {:.2f}\n",
+                             EnumName(GetParam()), seconds, metres.back(), kmh, heldUp, recoveries, lowest, leastUp);
+    EXPECT_LT(heldUp, kLongestHoldUpSeconds) << "stuck";
+    EXPECT_GT(kmh, kSlowestAverageKmh);
+    EXPECT_EQ(State()["faults"], 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cities, CityRoamTest, testing::ValuesIn(EnumValues<GameCities>()),
+                         [](const auto& info) { return EnumName(info.param); });
+
+} // namespace
+} // namespace fc

@@ -1,0 +1,113 @@
+#include "drive/LaneMap.h"
+
+#include "game/city/roads/RoadTile.h"
+
+#include <limits>
+#include <queue>
+#include <unordered_map>
+
+namespace fc::drive {
+namespace {
+
+/// Farther from every lane than this, a car is off the road.
+constexpr float kFarthestLaneMetres = 45;
+/// A waypoint behind the car costs as much as one this much farther ahead ...
+constexpr float kBehindPenaltyMetres = 45;
+/// ... and one that faces across its way up to twice this much.
+constexpr float kAcrossPenaltyMetres = 30;
+/// What waiting at a signal is worth in metres driven: about half a cycle of the lights at town speed.
+constexpr float kStopLineMetres = 150;
+/// The waypoints on the straight part of a street; the others lie in junctions.
+constexpr std::string_view kStreetWaypointName = "Lane";
+
+bool IsVehicleLane(const WaypointCar& waypoint) {
+    const GameObject* holder = waypoint.Owner().Parent();
+    const RoadTile* tile = holder && holder->Parent() ? holder->Parent()->GetComponent<RoadTile>() : nullptr;
+    return tile && tile->carWaypointsHolder == holder;
+}
+
+} // namespace
+
+LaneMap LaneMap::OfScene() {
+    LaneMap map;
+    for (WaypointCar* waypoint : GameObject::FindComponents<WaypointCar>())
+        if (IsVehicleLane(*waypoint))
+            map.lanes.emplace_back(waypoint);
+    return map;
+}
+
+WaypointCar* LaneMap::Ahead(Vec3 position, Vec3 forward) const {
+    WaypointCar* best = nullptr;
+    float bestCost = std::numeric_limits<float>::max();
+    const Vec3 heading = Normalized(Flat(forward));
+    for (const Ref<WaypointCar>& waypoint : lanes) {
+        if (!waypoint)
+            continue;
+        const Vec3 offset = Flat(waypoint->Position() - position);
+        const float distance = Length(offset);
+        if (distance > kFarthestLaneMetres)
+            continue;
+        const float alignment = Dot(Flat(waypoint->Owner().Forward()), heading);
+        const float cost =
+            distance + (Dot(offset, heading) > 0 ? 0 : kBehindPenaltyMetres) + kAcrossPenaltyMetres * (1 - alignment);
+        if (cost < bestCost) {
+            bestCost = cost;
+            best = waypoint;
+        }
+    }
+    return best;
+}
+
+WaypointCar* LaneMap::KerbsideNear(Vec3 place) const {
+    WaypointCar* best = nullptr;
+    float bestDistance = std::numeric_limits<float>::max();
+    for (const Ref<WaypointCar>& waypoint : lanes) {
+        if (!waypoint || waypoint->Owner().Name() != kStreetWaypointName)
+            continue;
+        const float distance = Distance(Flat(waypoint->Position()), Flat(place));
+        if (distance < bestDistance) {
+            bestDistance = distance;
+            best = waypoint;
+        }
+    }
+    return best;
+}
+
+LaneMap::Way LaneMap::Route(WaypointCar* from, WaypointCar* to) {
+    struct Reached {
+        float metres;
+        WaypointCar* previous;
+    };
+    std::unordered_map<const WaypointCar*, Reached> reached{{from, {0, nullptr}}};
+    using Open = std::pair<float, WaypointCar*>;
+    std::priority_queue<Open, std::vector<Open>, std::greater<>> open;
+    open.emplace(0, from);
+    while (!open.empty()) {
+        const auto [metres, current] = open.top();
+        open.pop();
+        if (current == to)
+            break;
+        if (metres > reached.at(current).metres)
+            continue;
+        for (const Ref<Waypoint>& link : current->neighbors) {
+            auto* next = static_cast<WaypointCar*>(link.Get());
+            const float total =
+                metres + Distance(current->Position(), next->Position()) + (next->intersection ? kStopLineMetres : 0);
+            const auto [entry, isNew] = reached.try_emplace(next, Reached{total, current});
+            if (isNew || total < entry->second.metres) {
+                entry->second = {total, current};
+                open.emplace(total, next);
+            }
+        }
+    }
+    Way way;
+    if (!reached.contains(to) || to == from)
+        return way;
+    way.cost = reached.at(to).metres;
+    for (WaypointCar* step = to; step != from; step = reached.at(step).previous)
+        way.waypoints.push_back(step);
+    std::ranges::reverse(way.waypoints);
+    return way;
+}
+
+} // namespace fc::drive

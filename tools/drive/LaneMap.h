@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/core/Ref.h"
+#include "game/city/roads/WaypointCar.h"
+
+#include <vector>
+
+namespace fc::drive {
+
+/// The vehicle lanes of the city that is loaded, as a driver who knows the town sees them. Bicycle lanes are left out.
+class LaneMap {
+public:
+    /// Empty outside a city.
+    static LaneMap OfScene();
+
+    bool IsEmpty() const { return lanes.empty(); }
+    /// The waypoint that a car at that place, facing that way, would drive on to next; null far from any lane.
+    WaypointCar* Ahead(Vec3 position, Vec3 forward) const;
+    /// The waypoint nearest to a place on the straight part of a street, where a car may stop beside the kerb.
+    WaypointCar* KerbsideNear(Vec3 place) const;
+
+    struct Way {
+        /// After `from`, up to `to`; empty when there is none.
+        std::vector<WaypointCar*> waypoints;
+        /// Its length, with each stop line on it counted as some way more, for the wait there.
+        float cost = 0;
+    };
+    /// The quickest way.
+    static Way Route(WaypointCar* from, WaypointCar* to);
+
+private:
+    std::vector<Ref<WaypointCar>> lanes;
+};
+
+} // namespace fc::drive
