@@ -20,8 +20,12 @@ constexpr Vec3 kDropBox{36, 1, 36};
 constexpr float kDropHeightMetres = 11;
 /// The puddles round the point that the camera follows.
 constexpr Vec3 kPuddleBox{22, 0, 22};
-/// Drops, ripples and splashes at full rain.
+/// Drops, ripples and splashes at full rain: about so many live at once.
 constexpr int kDrops = 900, kRipples = 140, kSplashes = 110;
+/// The limits that the rain fades. A fade of whole particles stalls a frame's share short of its aim (60 at 60 frames a
+/// second), so the ripples' and splashes' limits stand well above what is ever alive, and those never thin out; the
+/// drops' limit is what is alive, so that a door halves them visibly.
+constexpr int kDropLimit = kDrops, kSplashLimit = 300, kRippleLimit = 320;
 /// A clap every so many seconds on average.
 constexpr float kThunderSeconds = 24;
 constexpr float kMirrorFarClipMetres = 110;
@@ -42,7 +46,7 @@ ParticleSystem& Drops(GameObject& root) {
     drops.lifetime = {0.9f, 1.1f};
     drops.size = {0.018f, 0.026f};
     drops.emissionRate = kDrops;
-    drops.maxParticles = kDrops;
+    drops.maxParticles = kDropLimit;
     drops.facing = ParticleFacing::Velocity;
     drops.stretchSeconds = 0.035f;
     drops.startColor = kDropColor;
@@ -62,7 +66,7 @@ ParticleSystem& Ripples(GameObject& root) {
     ripples.size = {0.08f, 0.14f};
     ripples.growth = 4;
     ripples.emissionRate = kRipples * 2.0f;
-    ripples.maxParticles = kRipples;
+    ripples.maxParticles = kRippleLimit;
     ripples.shape = ParticleShape::Ring;
     ripples.facing = ParticleFacing::Up;
     ripples.startColor = kRippleColor;
@@ -83,7 +87,7 @@ ParticleSystem& Splashes(GameObject& root) {
     splashes.lifetime = {0.18f, 0.3f};
     splashes.size = {0.025f, 0.045f};
     splashes.emissionRate = kSplashes * 4.0f;
-    splashes.maxParticles = kSplashes;
+    splashes.maxParticles = kSplashLimit;
     splashes.facing = ParticleFacing::Velocity;
     splashes.startColor = kDropColor;
     splashes.endColor = Color{kDropColor.r, kDropColor.g, kDropColor.b, 0};
