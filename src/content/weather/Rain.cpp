@@ -16,22 +16,22 @@ namespace fc::content {
 namespace {
 
 /// The box round the camera in which drops are born, in metres, and its height above it.
-constexpr Vec3 kDropBox{36, 1, 36};
-constexpr float kDropHeightMetres = 11;
+constexpr Vec3 kDropBox{26, 1, 26};
+constexpr float kDropHeightMetres = 9;
 /// The puddles round the point that the camera follows.
 constexpr Vec3 kPuddleBox{22, 0, 22};
 /// Drops, ripples and splashes at full rain: about so many live at once.
-constexpr int kDrops = 900, kRipples = 140, kSplashes = 110;
+constexpr int kDrops = 1000, kRipples = 120, kSplashes = 110;
 /// The limits that the rain fades. A fade of whole particles stalls a frame's share short of its aim (60 at 60 frames a
 /// second), so the ripples' and splashes' limits stand well above what is ever alive, and those never thin out; the
 /// drops' limit is what is alive, so that a door halves them visibly.
 constexpr int kDropLimit = kDrops, kSplashLimit = 300, kRippleLimit = 320;
 /// A clap every so many seconds on average.
 constexpr float kThunderSeconds = 24;
-constexpr float kMirrorFarClipMetres = 110;
+constexpr float kMirrorFarClipMetres = 70;
 
-constexpr Color kDropColor{0.72f, 0.8f, 0.92f, 0.42f};
-constexpr Color kRippleColor{0.78f, 0.86f, 0.95f, 0.5f};
+constexpr Color kDropColor{0.72f, 0.8f, 0.92f, 0.3f};
+constexpr Color kRippleColor{0.78f, 0.86f, 0.95f, 0.32f};
 constexpr Color kLightningColor = Color::Hex(0xC9D6FF);
 
 ParticleSystem& Drops(GameObject& root) {
@@ -43,9 +43,9 @@ ParticleSystem& Drops(GameObject& root) {
     drops.direction = {0, -1, 0};
     drops.spreadDegrees = 4;
     drops.speed = {13, 17};
-    drops.lifetime = {0.9f, 1.1f};
-    drops.size = {0.018f, 0.026f};
-    drops.emissionRate = kDrops;
+    drops.lifetime = {0.6f, 0.75f};
+    drops.size = {0.01f, 0.016f};
+    drops.emissionRate = kDrops / 0.68f;
     drops.maxParticles = kDropLimit;
     drops.facing = ParticleFacing::Velocity;
     drops.stretchSeconds = 0.035f;
@@ -63,7 +63,7 @@ ParticleSystem& Ripples(GameObject& root) {
     ripples.direction = {0, 1, 0};
     ripples.speed = {0, 0};
     ripples.lifetime = {0.35f, 0.6f};
-    ripples.size = {0.08f, 0.14f};
+    ripples.size = {0.06f, 0.1f};
     ripples.growth = 4;
     ripples.emissionRate = kRipples * 2.0f;
     ripples.maxParticles = kRippleLimit;

@@ -123,7 +123,9 @@ void ReflectionManager::WeatherChanged(bool raining) {
             caster.materials.assign(road->sharedMaterials.size(),
                                     {properties.castReflection, properties.castDepth, properties.blur});
             caster.source = renderer;
-            castersTree->Add(&caster, road->Owner().Position());
+            // A road mesh may be drawn in world space on an object at the origin: where it lies is its middle.
+            const Bounds bounds = road->WorldBounds();
+            castersTree->Add(&caster, bounds.Empty() ? road->Owner().Position() : bounds.Centre());
             reflectionCasters.push_back({tile, &caster});
             caster.SetEnabled(false);
         }
