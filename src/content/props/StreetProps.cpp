@@ -63,7 +63,7 @@ MeshRenderer& AddMesh(GameObject& object, std::string_view key, const std::funct
     return renderer;
 }
 
-// The shapes. Each stands on its object's origin, facing +z (the road).
+// The shapes. Each stands on its object's origin with its front, a door or a lid's handle, to +z: the pavement.
 
 void DrawLampPost(MeshBuilder& b) {
     b.SetColor(kPostGreen).SetGloss(0.35f);
@@ -231,11 +231,11 @@ void PlaceStreetProps(const CityPlan& plan, GameObject& parent) {
             continue;
         taken.push_back(*place);
         const PropKind& kind = PickKind(rng);
-        // Big things stand back from the kerb, so that the pavement stays open by the road.
+        // Big things stand back from the kerb, and turn their fronts to the people on the pavement.
         const float back = kind.bodySize.z / 2;
         const Vec2 at = *place - spot.facing * back;
-        Instantiate("Props/" + std::string(kind.name), FromPlan(at, kKerbHeightMetres), Euler(0, YawOf(spot.facing), 0),
-                    &holder);
+        Instantiate("Props/" + std::string(kind.name), FromPlan(at, kKerbHeightMetres),
+                    Euler(0, YawOf(-spot.facing), 0), &holder);
     }
 }
 

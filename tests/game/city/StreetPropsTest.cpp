@@ -3,6 +3,7 @@
 #include "engine/core/Time.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Template.h"
 #include "game/city/props/DynamicObject.h"
@@ -10,6 +11,7 @@
 #include "game/core/GameLayers.h"
 #include "game/vehicle/physics/wear/CarDamage.h"
 #include "support/EngineTest.h"
+#include "support/Snapshot.h"
 
 namespace fc {
 namespace {
@@ -24,8 +26,8 @@ protected:
         ground.AddComponent<BoxCollider>(Vec3{200, 1, 200}, Vec3{0, -0.5f, 0});
     }
 
-    DynamicObject& Prop(std::string_view kind) {
-        GameObject* object = Instantiate("Props/" + std::string(kind), Vec3{}, Quat{});
+    DynamicObject& Prop(std::string_view kind, Vec3 at = {}, Quat rotation = {}) {
+        GameObject* object = Instantiate("Props/" + std::string(kind), at, rotation);
         RunFrames();
         return object->Require<DynamicObject>();
     }
@@ -117,6 +119,28 @@ TEST_F(StreetPropsTest, AKnockedPropIsPutBackOnlyWhereTheCameraCannotSeeIt) {
         Destroy(&manager.Owner());
         RunFrames();
     }
+}
+
+TEST_F(StreetPropsTest, EachPropStandsOnTheGroundInsideItsBody) {
+    AddStudio();
+    float x = -4.5f;
+    for (const std::string_view kind : {"LampPost", "TrashContainer", "Barrier", "Toilet"}) {
+        DynamicObject& prop = Prop(kind, {x, 0, 0}, Euler(0, 180, 0));
+        x += 3;
+        Bounds drawn;
+        for (const MeshRenderer* renderer : prop.Owner().GetComponentsInChildren<MeshRenderer>()) {
+            drawn.Include(renderer->WorldBounds().min);
+            drawn.Include(renderer->WorldBounds().max);
+        }
+        const ColliderBounds box = prop.Owner().Require<BoxCollider>().Bounds();
+        const Bounds body{box.min, box.max};
+        ASSERT_FALSE(drawn.Empty()) << kind;
+        EXPECT_NEAR(drawn.min.y, 0, 0.05f) << kind;
+        EXPECT_LT(drawn.DistanceTo(body.Centre()), 1e-3f) << kind;
+        for (int axis = 0; axis < 3; ++axis)
+            EXPECT_NEAR(drawn.Size()[axis], body.Size()[axis], 0.35f) << kind << " axis " << axis;
+    }
+    KeepPicture(Snapshot({-2, 2.6f, -9}, {0, 1.2f, 0}, 960, 540, 50), "StreetProps");
 }
 
 TEST_F(StreetPropsTest, APropThatIsGoneLeavesTheList) {
