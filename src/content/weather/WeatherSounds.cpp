@@ -26,6 +26,11 @@ std::shared_ptr<AudioClip> LoopClip(std::string name, float rmsDb, void (*draw)(
     return GeneratedClip(std::move(name), frames, [frames, rmsDb, draw] {
         Loop loop(static_cast<std::size_t>(frames));
         draw(loop);
+        // Noise has tall, rare peaks; rounding them off lets the loop sit at its level without coming near the top.
+        constexpr float kRounding = 1.8f;
+        const float peak = std::max(Peak(loop), 1e-6f);
+        for (float& sample : loop)
+            sample = std::tanh(kRounding * sample / peak) / std::tanh(kRounding);
         Scale(loop, GainFor(loop, rmsDb, kAmbiencePeakDb));
         return loop;
     });
@@ -114,7 +119,7 @@ void DrawRain(Loop& loop) {
     Rng rng(34);
     for (int n = 0; n < 420; ++n) {
         const auto at = static_cast<std::size_t>(rng.Range(0.0f, 1.0f) * static_cast<float>(loop.size()));
-        const float hertz = rng.Range(1800.0f, 4200.0f), level = rng.Range(0.02f, 0.08f);
+        const float hertz = rng.Range(1800.0f, 4200.0f), level = rng.Range(0.01f, 0.035f);
         AddRound(loop, at, static_cast<std::size_t>(SecondsToFrames(0.03f)),
                  [&](float t) { return level * std::exp(-t / 0.006f) * std::sin(kTwoPi * hertz * (1 + 6 * t) * t); });
     }
@@ -174,7 +179,7 @@ std::vector<float> Thunder(int variant) {
             if (t >= at)
                 body += strength * std::exp(-(t - at) / 0.6f) * std::min(1.0f, (t - at) / 0.05f);
         const float sharp = t >= crackAt ? std::exp(-(t - crackAt) / 0.09f) : 0;
-        out[i] = 1.6f * sharp * crack(n) + 2.5f * body * roll(n) + 0.8f * body * growl(n);
+        out[i] = 1.2f * sharp * crack(n) + 6 * body * roll(n) + 1.5f * body * growl(n);
     }
     // Ends in silence, so that one clap never stops short.
     const std::size_t fade = static_cast<std::size_t>(SecondsToFrames(1.2f));
