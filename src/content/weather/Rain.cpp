@@ -30,21 +30,25 @@ constexpr int kDropLimit = kDrops, kSplashLimit = 300, kRippleLimit = 320;
 constexpr float kThunderSeconds = 24;
 constexpr float kMirrorFarClipMetres = 70;
 
-constexpr Color kDropColor{0.72f, 0.8f, 0.92f, 0.3f};
+constexpr Color kDropColor{0.72f, 0.8f, 0.92f, 0.36f};
 constexpr Color kRippleColor{0.78f, 0.86f, 0.95f, 0.32f};
 constexpr Color kLightningColor = Color::Hex(0xC9D6FF);
+
+// All three are carried along with their object, which the rain pushes back against the camera's motion: the drops
+// then stream past a moving camera, and the ripples keep still on the road.
 
 ParticleSystem& Drops(GameObject& root) {
     GameObject& object = root.CreateChild("Drops");
     ParticleSystem& drops = object.AddComponent<ParticleSystem>();
     drops.upright = true;
+    drops.followEmitter = true;
     drops.emitterSize = kDropBox;
     drops.emitterOffset = {0, kDropHeightMetres, 0};
     drops.direction = {0, -1, 0};
     drops.spreadDegrees = 4;
     drops.speed = {13, 17};
     drops.lifetime = {0.6f, 0.75f};
-    drops.size = {0.01f, 0.016f};
+    drops.size = {0.012f, 0.019f};
     drops.emissionRate = kDrops / 0.68f;
     drops.maxParticles = kDropLimit;
     drops.facing = ParticleFacing::Velocity;
@@ -59,6 +63,7 @@ ParticleSystem& Ripples(GameObject& root) {
     GameObject& object = root.CreateChild("Ripples", {0, 0.03f, 0});
     ParticleSystem& ripples = object.AddComponent<ParticleSystem>();
     ripples.upright = true;
+    ripples.followEmitter = true;
     ripples.emitterSize = kPuddleBox;
     ripples.direction = {0, 1, 0};
     ripples.speed = {0, 0};
@@ -79,6 +84,7 @@ ParticleSystem& Splashes(GameObject& root) {
     GameObject& object = root.CreateChild("Splashes", {0, 0.02f, 0});
     ParticleSystem& splashes = object.AddComponent<ParticleSystem>();
     splashes.upright = true;
+    splashes.followEmitter = true;
     splashes.emitterSize = kPuddleBox;
     splashes.direction = {0, 1, 0};
     splashes.spreadDegrees = 35;
