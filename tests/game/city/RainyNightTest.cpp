@@ -114,5 +114,19 @@ TEST_F(RainyNightTest, TheWetRoadMirrorsTheNightAndTheRainEndsWithIt) {
     EXPECT_EQ(FaultCount(), 0);
 }
 
+TEST_F(RainyNightTest, LeavingARainyLevelLeavesNothingOfItBehind) {
+    std::uint64_t seed = 1;
+    while (!Open(TimeOfDay::Night, seed) && seed < 20)
+        ++seed;
+    ASSERT_TRUE(Level().isRaining);
+    RunFor(1);
+    ASSERT_TRUE(Game().Owner().FindChild("RadioStation") && Game().Owner().FindDescendant("RainSound"));
+    Scenes::LoadNow("Garage");
+    RunFrames(2);
+    EXPECT_EQ(Game().Owner().FindChild("RadioStation"), nullptr) << "the radio's sources hang on the game, and go";
+    EXPECT_EQ(Game().Owner().FindDescendant("RainSound"), nullptr);
+    EXPECT_EQ(FaultCount(), 0);
+}
+
 } // namespace
 } // namespace fc
