@@ -107,15 +107,41 @@ std::vector<float> Broadcast(const std::vector<std::int16_t>& pcm, int rate) {
     return out;
 }
 
-/// The station's call sign in bells, for a build that could not make voices.
-std::shared_ptr<AudioClip> Jingle(RadioName station) {
+/// The station's call sign: four bells rising, each station from its own note.
+void DrawCallSign(RadioName station, Track& t) {
     const float root = station == RadioName::Dance ? 72 : (station == RadioName::Rock ? 64 : 69);
-    return OneShot(EnumName(station) + "_Jingle", 2.2f, kVoicePeakDb, [root](Track& t) {
-        constexpr std::array<float, 4> kSteps{0, 4, 7, 12};
-        constexpr float kRatios[] = {1, 2.76f, 5.4f};
-        for (std::size_t i = 0; i < kSteps.size(); ++i)
-            t.Strike(0.05f + 0.22f * static_cast<float>(i), MidiToHertz(root + kSteps[i]), kRatios, 0.5f, 0.7f);
-    });
+    constexpr std::array<float, 4> kSteps{0, 4, 7, 12};
+    constexpr float kRatios[] = {1, 2.76f, 5.4f};
+    for (std::size_t i = 0; i < kSteps.size(); ++i)
+        t.Strike(0.05f + 0.16f * static_cast<float>(i), MidiToHertz(root + kSteps[i]), kRatios, 0.5f, 0.6f);
+}
+
+/// The call sign alone, for a build that could not make voices.
+std::shared_ptr<AudioClip> Jingle(RadioName station) {
+    return OneShot(EnumName(station) + "_Jingle", 2.2f, kVoicePeakDb,
+                   [station](Track& t) { DrawCallSign(station, t); });
+}
+
+/// The call sign under the start of the words, which come in as it rings out.
+std::vector<float> WithCallSign(RadioName station, std::vector<float> voice) {
+    constexpr float kVoiceFromSeconds = 0.55f, kCallSignLevel = 0.25f;
+    Track sign(2.2f);
+    DrawCallSign(station, sign);
+    sign.FadeEdges();
+    Scale(sign.Samples(), kCallSignLevel / std::max(Peak(sign.Samples()), 1e-6f));
+    const auto offset = static_cast<std::size_t>(SecondsToFrames(kVoiceFromSeconds));
+    std::vector<float> out(std::max(sign.Samples().size(), offset + voice.size()), 0.0f);
+    for (std::size_t i = 0; i < sign.Samples().size(); ++i)
+        out[i] += sign.Samples()[i];
+    for (std::size_t i = 0; i < voice.size(); ++i)
+        out[offset + i] += voice[i];
+    // A broadcast limiter: the rare loud syllable is rounded off, so that every DJ sits on the music's level.
+    constexpr float kRounding = 1.6f;
+    const float peak = std::max(Peak(out), 1e-6f);
+    for (float& sample : out)
+        sample = std::tanh(kRounding * sample / peak) / std::tanh(kRounding);
+    Scale(out, GainFor(out, kVoiceRmsDb, kVoicePeakDb));
+    return out;
 }
 
 } // namespace
@@ -146,8 +172,9 @@ bool BakeDjVoices(const std::string& folder) {
             const std::optional<SoundFormat> format = ReadWavFormat(spoken);
             if (!format || format->channels != 1)
                 return false;
-            written &= WriteWav(folder + "/" + VoiceFile(station, index),
-                                Broadcast(ReadWavSamples(spoken), format->sampleRate), kRateHz, 1);
+            written &=
+                WriteWav(folder + "/" + VoiceFile(station, index),
+                         WithCallSign(station, Broadcast(ReadWavSamples(spoken), format->sampleRate)), kRateHz, 1);
         }
     }
     std::filesystem::remove(spoken);
