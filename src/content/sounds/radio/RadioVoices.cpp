@@ -138,8 +138,9 @@ std::vector<float> WithCallSign(RadioName station, std::vector<float> voice) {
     // A broadcast limiter: the rare loud syllable is rounded off, so that every DJ sits on the music's level.
     constexpr float kRounding = 1.6f;
     const float peak = std::max(Peak(out), 1e-6f);
+    Biquad band = Biquad::LowPass(6500), steep = Biquad::LowPass(7500);
     for (float& sample : out)
-        sample = std::tanh(kRounding * sample / peak) / std::tanh(kRounding);
+        sample = steep(band(std::tanh(kRounding * sample / peak) / std::tanh(kRounding)));
     Scale(out, GainFor(out, kVoiceRmsDb, kVoicePeakDb));
     return out;
 }
