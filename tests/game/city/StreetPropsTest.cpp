@@ -143,6 +143,31 @@ TEST_F(StreetPropsTest, EachPropStandsOnTheGroundInsideItsBody) {
     KeepPicture(Snapshot({-2, 2.6f, -9}, {0, 1.2f, 0}, 960, 540, 50), "StreetProps");
 }
 
+TEST_F(StreetPropsTest, ThePropsJudgeFromWhicheverCameraIsActive) {
+    DynamicObject& prop = Prop("Barrier");
+    GameObject& near = GameObject::Create("Near camera");
+    near.SetPosition({20, 1.5f, 0});
+    GameObject& far = GameObject::Create("Far camera");
+    far.SetPosition({80, 1.5f, 0});
+    Ref<GameObject> active = &near;
+    auto& manager = GameObject::Create("Props").AddComponent<DynamicObjectsManager>().Initialize(
+        {[&] { return active.Get(); }, [&]() -> std::optional<Vec3> { return active->Position(); }});
+    prop.Touch();
+    prop.Hit(10);
+    manager.AddObject(prop);
+    const auto check = [&] {
+        for (float t = 0; t < DynamicObjectsManager::kCheckSeconds + 0.5f; t += Time::DeltaTime()) {
+            manager.UpdateObjects();
+            RunFrames();
+        }
+    };
+    check();
+    EXPECT_TRUE(prop.WasHit()) << "in sight of the near camera";
+    active = &far;
+    check();
+    EXPECT_FALSE(prop.WasHit()) << "the player now looks from far away";
+}
+
 TEST_F(StreetPropsTest, APropThatIsGoneLeavesTheList) {
     DynamicObject& prop = Prop("TrashContainer");
     GameObject& camera = GameObject::Create("Camera");
