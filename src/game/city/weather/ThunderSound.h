@@ -23,7 +23,7 @@ public:
     float volume = 1;
     /// Lights the sky for a moment at each clap; optional.
     Ref<Light> flash;
-    float flashIntensity = 2;
+    float flashIntensity = 1.6f;
 
     int Claps() const { return claps; }
 
