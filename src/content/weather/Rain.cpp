@@ -29,6 +29,8 @@ constexpr int kDropLimit = kDrops, kSplashLimit = 300, kRippleLimit = 320;
 /// A clap every so many seconds on average.
 constexpr float kThunderSeconds = 24;
 constexpr float kMirrorFarClipMetres = 70;
+/// How dark and glossy the ground is in full rain.
+constexpr float kWetness = 0.8f;
 
 constexpr Color kDropColor{0.72f, 0.8f, 0.92f, 0.36f};
 constexpr Color kRippleColor{0.78f, 0.86f, 0.95f, 0.32f};
@@ -106,6 +108,7 @@ void BuildRain(GameObject& root) {
     rain.rainParticleSystem = Drops(root);
     rain.rippleParticleSystem = Ripples(root);
     rain.splashParticleSystem = Splashes(root);
+    rain.wetness = kWetness;
 
     GameObject& thunder = root.CreateChild("Thunder");
     thunder.AddComponent<AudioSource>();

@@ -3,6 +3,7 @@
 #include "engine/core/Time.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/effects/ParticleSystem.h"
+#include "engine/render/lighting/Environment.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Routine.h"
 #include "game/core/GameLayers.h"
@@ -121,6 +122,12 @@ void RainManager::UpdateRain() {
         }
     }
 
+    // The ground dries and darkens with the drops.
+    if (rainParticleSystem && initialRainParticles > 0)
+        Environment::Current().wetness = wetness * std::clamp(static_cast<float>(rainParticleSystem->maxParticles) /
+                                                                  static_cast<float>(initialRainParticles),
+                                                              0.0f, 1.0f);
+
     Owner().SetPosition(position);
     if (raining)
         CheckElevation(p);
@@ -167,6 +174,8 @@ void RainManager::DestroyRain() {
 
 void RainManager::OnDestroy() {
     onStopRain.RemoveAll(this);
+    if (initialize)
+        Environment::Current().wetness = 0;
     // The drops hang on the camera, outside the rain's own object: they end with it all the same.
     if (rainParticleSystem && !rainParticleSystem->Owner().IsChildOf(Owner()))
         Destroy(&rainParticleSystem->Owner());

@@ -26,6 +26,9 @@ public:
 
     // Set by the template.
     Ref<ParticleSystem> rainParticleSystem, rippleParticleSystem, splashParticleSystem;
+    /// 0..1: how wet the ground looks in full rain, on every preset; the wet roads' mirrors come on top on the finer
+    /// ones.
+    float wetness = 0;
 
     RainManager& Initialize(ActiveView view);
     void UpdateRain();
