@@ -5,6 +5,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/effects/ParticleSystem.h"
 #include "engine/render/effects/PlanarReflection.h"
+#include "engine/render/lighting/Environment.h"
 #include "engine/render/mesh/MeshBuilder.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Resources.h"
@@ -62,9 +63,11 @@ TEST_F(RainTest, DropsHangOnTheActiveCameraAndEndWithTheRain) {
     Rain(0.1f);
     EXPECT_EQ(drops->Parent(), second.Get()) << "a change of camera takes the drops along";
     EXPECT_EQ(drops->LocalPosition(), Vec3{});
+    EXPECT_GT(Environment::Current().wetness, 0);
 
     rain->DestroyRain();
     RunFrames();
+    EXPECT_EQ(Environment::Current().wetness, 0) << "the ground dries";
     EXPECT_FALSE(rain);
     EXPECT_FALSE(drops) << "the drops hang outside the rain's object, and end with it all the same";
     EXPECT_TRUE(second) << "the camera stays";
