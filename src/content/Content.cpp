@@ -15,6 +15,7 @@
 #include "content/screens/platform/ProfileScreens.h"
 #include "content/screens/start/StartScreens.h"
 #include "content/sounds/Sounds.h"
+#include "content/traffic/TrafficContent.h"
 
 namespace fc::content {
 
@@ -28,6 +29,7 @@ void RegisterContent() {
     RegisterCarModels();
 
     // Cities
+    traffic::RegisterTrafficContent();
     RegisterCityScenes();
     RegisterCityContent();
 

@@ -1,15 +1,15 @@
 // The autopilot drives each city for a while: the car must keep going, stay upright and never drop through the
 // ground. FARECREST_ROAM_SECONDS sets how long (game time); ten minutes a city is the full run.
 
-#include "content/screens/kit/Kit.h"
 #include "content/screens/kit/Transitions.h"
-#include "engine/scene/Resources.h"
+#include "engine/physics/Collider.h"
 #include "engine/scene/Template.h"
 #include "game/city/level/LevelManager.h"
 #include "game/city/roads/PossibleDestinations.h"
 #include "game/city/routes/PathManager.h"
 #include "game/core/screens/AssetsLoaderManager.h"
 #include "game/core/screens/GenericPopup.h"
+#include "game/vehicle/Car.h"
 #include "play/PlayTest.h"
 
 #include <ranges>
@@ -34,20 +34,6 @@ float RoamSeconds() {
     return given ? std::strtof(given, nullptr) : kDefaultRoamSeconds;
 }
 
-/// Until the driving HUD exists, its controls stand in for it: nothing to see, only the keys.
-void AddBareControlsIfThereIsNoHud() {
-    if (Resources::Exists<Template>("Interfaces/InGameInterface"))
-        return;
-    RegisterTemplate("Interfaces/InGameInterface", [](GameObject& root) {
-        using namespace content::kit;
-        const Node screen = ScreenRoot(root);
-        HotSpot(screen, "TurnLeft").Keys({"Left", "A"});
-        HotSpot(screen, "TurnRight").Keys({"Right", "D"});
-        HotSpot(screen, "AccelerationButton").Keys({"Up", "W"});
-        HotSpot(screen, "BrakeButton").Keys({"Down", "S"});
-    });
-}
-
 class AutopilotTest : public PlayTest {
 protected:
     static Vec3 CarPosition(const Json& state) {
@@ -56,8 +42,6 @@ protected:
     }
 
     void Drive(GameCities city) {
-        driver->session.Start();
-        AddBareControlsIfThereIsNoHud();
         EnterCity(city);
         ASSERT_FALSE(State()["car"].is_null());
         CloseWhatPopsUp();
@@ -105,6 +89,30 @@ TEST_F(AutopilotTest, PicksUpTheClientAndDropsHimAtTheDestination) {
     level.pathManager->SetTarget(PathTargets::Destination, nullptr, destination.Position());
     EXPECT_TRUE(Do("autopilot destination 400")["reached"]);
     EXPECT_LT(Distance(Flat(CarPosition(State())), Flat(destination.Position())), kBesideTheClientMetres);
+}
+
+TEST_F(AutopilotTest, BacksOutWithTheLeverWhenSomethingBlocksTheWay) {
+    Drive(GameCities::NewYork);
+    const Car& car = *LevelManager::Instance()->playerCar;
+    const GameObject& body = car.GetCarTransform();
+    GameObject& block = GameObject::Create("Block");
+    block.SetPose(body.Position() + body.Forward() * 6.0f + kUp, body.Rotation());
+    block.AddComponent<BoxCollider>(Vec3{8, 2, 1});
+
+    const Vec3 start = body.Position(), ahead = body.Forward();
+    float furthestBack = 0;
+    int recoveries = 0;
+    for (int half = 0; half < 16; ++half) {
+        recoveries += Do("autopilot roam 0.5")["recoveries"].get<int>();
+        furthestBack = std::min(furthestBack, Dot(body.Position() - start, ahead));
+    }
+    EXPECT_GE(recoveries, 1);
+    EXPECT_LT(furthestBack, -1) << "it backs off";
+    EXPECT_LT(Distance(body.Position(), start), 6) << "it cannot have got past";
+    Destroy(&block);
+    const Json answer = Do("autopilot roam 20");
+    EXPECT_GT(answer["metres"].get<float>(), 50);
+    EXPECT_TRUE(car.GetDriveMode()) << "the lever is back at forward";
 }
 
 TEST_F(AutopilotTest, LetsGoWhenAPopupOpens) {

@@ -29,5 +29,22 @@ TEST_F(MenusPlayTest, TheTitleLeadsToCitySelectionAndBack) {
     EXPECT_EQ(state["car"]["name"], "CrownVicTaxi") << "the showroom has the player's car on its turntable";
 }
 
+TEST_F(MenusPlayTest, AnHourOfACityStartsTheDriveAndThePauseMenuLeadsBack) {
+    Do("wait FreeRideButton; click FreeRideButton; click Button_TimeOfDay_2");
+    // A first drive asks for the controls before anything else.
+    Json state = Do("wait CloseButton 60; click CloseButton; wait PauseButton 20; state");
+    EXPECT_EQ(state["scene"], "Miami");
+    EXPECT_EQ(state["screen"], "InGameInterface");
+    EXPECT_EQ(state["level"]["time_of_day"], "Night");
+
+    state = Do("click PauseButton; click GarageButton; wait FreeRideButton 60; state");
+    EXPECT_EQ(state["scene"], "Garage");
+    EXPECT_EQ(state["screen"], "TitleScreenInterface");
+    EXPECT_EQ(Do("click FreeRideButton; wait Button_TimeOfDay_2; state")["screen"], "SelectCityInterface");
+    EXPECT_EQ(Do("read PlayerTaxi")["record"]["currentCity"], 0);
+    EXPECT_EQ(state["faults"], 0);
+    EXPECT_EQ(state["missing"], Json::array());
+}
+
 } // namespace
 } // namespace fc

@@ -1,10 +1,6 @@
 #include "play/PlayTest.h"
 
 #include "engine/core/Strings.h"
-#include "engine/scene/Scenes.h"
-#include "game/city/level/LevelManager.h"
-#include "game/core/GameManager.h"
-#include "game/core/state/GameStatusTracker.h"
 
 namespace fc {
 
@@ -27,15 +23,16 @@ std::string PlayTest::TextOf(std::string_view widget) {
 }
 
 void PlayTest::EnterCity(GameCities city, TimeOfDay timeOfDay) {
-    driver->session.Start();
-    ASSERT_TRUE(driver->session.RunUntil([] { return GameObject::FindComponent<GameManager>() != nullptr; }, 30));
-    GameManager& game = *GameManager::Instance();
-    game.CancelInvoke("LoadGraphics");
-    game.GameStatus().gameType = GameType::FreeRide;
-    game.GameStatus().timeOfDay = timeOfDay;
-    game.GameStatus().SetCurrentCity(city);
-    Scenes::Load(EnumName(city));
-    ASSERT_TRUE(driver->session.RunUntil([] { return LevelManager::Instance() != nullptr; }, 30));
+    Do("click FreeRideButton; wait Button_TimeOfDay_0");
+    for (int next = 0; next < ToInt(city); ++next)
+        Do("click NextCityButton; step 0.3");
+    // A locked city opens for a rewarded video.
+    if (!Try("wait Button_TimeOfDay_0 0.5"))
+        Do("click UnlockCityWithAdButton; click AdCloseButton; wait Button_TimeOfDay_0");
+    Do(fmt::format("click Button_TimeOfDay_{}", ToInt(timeOfDay)));
+    for (int half = 0; half < 120 && (State()["scene"] != EnumName(city) || State()["car"].is_null()); ++half)
+        Do("step 0.5");
+    ASSERT_EQ(State()["scene"], EnumName(city));
 }
 
 void PlayTest::Restart() {

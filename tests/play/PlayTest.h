@@ -18,7 +18,7 @@ protected:
     Json State() { return Do("state"); }
     /// The text of the first visible widget of that name; a missing one ends the test.
     std::string TextOf(std::string_view widget);
-    /// Opens the city for a free ride, straight from the start of the game and without the menus.
+    /// Clicks from the title screen into a free ride in that city, unlocking it for a video if need be.
     void EnterCity(GameCities city, TimeOfDay timeOfDay = TimeOfDay::Midday);
     /// Quits. The game starts again on the same profile, with `settings`, at the next command that needs it.
     void Restart();

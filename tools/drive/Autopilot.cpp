@@ -88,38 +88,28 @@ Autopilot::Autopilot(AutopilotGoal chosen, std::uint64_t seed) : goal(chosen), d
         throw CommandError("this city has no lanes");
     car = level->playerCar;
 
-    const PathManager& map = *level->pathManager;
     const Pose start = CarPose();
     WaypointCar* first = lanes.Ahead(start.position, start.forward);
     if (!first)
         throw CommandError("the car is far from every lane");
+    Aim(*level->pathManager, *first, start.position);
+    if (!PlanFrom(CarPose()))
+        throw CommandError(lastWaypoint ? "no lane leads to the goal" : "the car is far from every lane");
+}
+
+void Autopilot::Aim(const PathManager& map, WaypointCar& first, Vec3 from) {
     std::optional<Vec3> place;
-    const auto quickest = [&](const std::vector<MapObject>& stations) {
-        float best = std::numeric_limits<float>::max();
-        for (const MapObject& station : stations) {
-            // The car leaves the kerb lane a little before the bay, and turns in at a slant.
-            const Vec3 along = station.waypoint ? Flat(station.waypoint->Owner().Forward()) : Vec3{};
-            WaypointCar* beside = lanes.KerbsideNear(station.position3D - along * kLeadInMetres);
-            const LaneMap::Way way = LaneMap::Route(first, beside);
-            if ((!way.waypoints.empty() || beside == first) && way.cost < best) {
-                best = way.cost;
-                lastWaypoint = beside;
-                offTheLane = station.position3D;
-            }
-        }
-        if (!offTheLane)
-            throw CommandError("no lane leads to such a station");
-    };
     switch (goal) {
-        case AutopilotGoal::gas: quickest(map.GetGasStations()); break;
-        case AutopilotGoal::service: quickest(map.GetCarServices()); break;
-        case AutopilotGoal::wash: quickest(map.GetCarWashes()); break;
+        case AutopilotGoal::gas: AimAtStation(map.GetGasStations(), first); return;
+        case AutopilotGoal::service: AimAtStation(map.GetCarServices(), first); return;
+        case AutopilotGoal::wash: AimAtStation(map.GetCarWashes(), first); return;
         case AutopilotGoal::client:
+            // The one that the route leads to, or else the nearest who waits.
             if (map.GetCurrentPathTarget() == PathTargets::Client) {
                 place = map.GetDestinationPosition();
             } else {
                 for (const Client& client : map.GetUberMissions())
-                    if (!place || Distance(client.position3D, start.position) < Distance(*place, start.position))
+                    if (!place || Distance(client.position3D, from) < Distance(*place, from))
                         place = client.position3D;
             }
             if (!place)
@@ -130,12 +120,26 @@ Autopilot::Autopilot(AutopilotGoal chosen, std::uint64_t seed) : goal(chosen), d
                 throw CommandError("there is no destination");
             place = map.GetDestinationPosition();
             break;
-        case AutopilotGoal::roam: break;
+        case AutopilotGoal::roam: return;
     }
-    if (place)
-        lastWaypoint = lanes.KerbsideNear(*place);
-    if (!PlanFrom(CarPose()))
-        throw CommandError(lastWaypoint ? "no lane leads to the goal" : "the car is far from every lane");
+    lastWaypoint = lanes.KerbsideNear(*place);
+}
+
+void Autopilot::AimAtStation(const std::vector<MapObject>& stations, WaypointCar& first) {
+    float best = std::numeric_limits<float>::max();
+    for (const MapObject& station : stations) {
+        // The car leaves the kerb lane a little before the bay, and turns in at a slant.
+        const Vec3 along = station.waypoint ? Flat(station.waypoint->Owner().Forward()) : Vec3{};
+        WaypointCar* beside = lanes.KerbsideNear(station.position3D - along * kLeadInMetres);
+        const LaneMap::Way way = LaneMap::Route(&first, beside);
+        if ((!way.waypoints.empty() || beside == &first) && way.cost < best) {
+            best = way.cost;
+            lastWaypoint = beside;
+            offTheLane = station.position3D;
+        }
+    }
+    if (!offTheLane)
+        throw CommandError("no lane leads to such a station");
 }
 
 Autopilot::~Autopilot() {

@@ -10,7 +10,9 @@
 
 namespace fc {
 class Car;
-}
+class PathManager;
+struct MapObject;
+} // namespace fc
 
 namespace fc::drive {
 
@@ -53,6 +55,10 @@ private:
         float speed;
     };
 
+    /// Picks where the lanes end; nothing for a roam.
+    void Aim(const PathManager& map, WaypointCar& first, Vec3 from);
+    /// The station that the quickest way leads to.
+    void AimAtStation(const std::vector<MapObject>& stations, WaypointCar& first);
     Car& TheCar() const;
     Pose CarPose() const;
     /// False when no lane is near, or none leads to the goal.

@@ -10,6 +10,8 @@
 #include "game/core/state/GameStatusTracker.h"
 #include "game/garage/GarageManager.h"
 #include "game/people/TrafficPeopleManager.h"
+#include "game/traffic/TrafficBycicleManager.h"
+#include "game/traffic/TrafficManager.h"
 #include "game/vehicle/Car.h"
 
 namespace fc::drive {
@@ -49,15 +51,14 @@ Json CarState() {
             {"dirt", car->GetCurrentCleannessPercentage()}};
 }
 
-/// The city's traffic comes with its spawners; until a level has them, its streets are empty.
 Json LevelState(const GameStatusTracker* status) {
     const LevelManager* level = LevelManager::Instance();
     if (!level || !status)
         return nullptr;
     return {{"time_of_day", EnumName(status->timeOfDay)},
             {"raining", level->isRaining},
-            {"vehicles", 0},
-            {"bicycles", 0},
+            {"vehicles", level->trafficManager ? level->trafficManager->BotInfoList().size() : 0},
+            {"bicycles", level->trafficBycicleManager ? level->trafficBycicleManager->BotInfoList().size() : 0},
             {"people", level->trafficPeopleManager ? level->trafficPeopleManager->PeopleNumber() : 0},
             {"remote_cars", Json::array()}};
 }

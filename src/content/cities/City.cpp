@@ -6,15 +6,17 @@
 #include "content/cities/lighting/HourScenes.h"
 #include "content/cities/network/CityNetwork.h"
 #include "content/cities/streets/Streets.h"
+#include "engine/render/lighting/LightMap.h"
 
 namespace fc::content {
 
 CityObjects BuildCity(const CityPlan& plan) {
     CityObjects objects = BuildCityNetwork(plan);
     streets::BuildStreets(plan, objects);
-    buildings::BuildCityBuildings(plan);
-    // Last, so that its light maps have the shadows of everything else.
-    lighting::BuildCityLighting(plan, *objects.level);
+    const buildings::CityBuildings built = buildings::BuildCityBuildings(plan);
+    // Last: its light maps take the shadows of everything else, and the buildings' windows glow by the hour.
+    const auto shade = [solids = built.solids](LightMap& map) { buildings::AddToLightMap(*solids, map); };
+    lighting::BuildCityLighting(plan, *objects.level, {.shadows = {shade}, .glowing = {built.material}});
     return objects;
 }
 

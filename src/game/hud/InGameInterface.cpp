@@ -144,6 +144,10 @@ void InGameInterface::AllWasLoaded() {
 }
 
 void InGameInterface::MakeActions() {
+    // A second call while a popup covers the HUD, as when the level shows a HUD that it made itself and the loader
+    // finishes the transition as well, waits for that popup to close.
+    if (popUpIsActive)
+        return;
     if (LevelManager* level = LevelManager::Instance())
         level->GameResume();
     GenericInterfaceController::MakeActions();

@@ -103,6 +103,7 @@ void InGameMenuPopup::UpdateVolumeValue(float val) {
 void InGameMenuPopup::Leave() {
     if (std::exchange(leaving, true))
         return;
+    LevelManager::ShowExitInterstitial();
     GameStatusTracker& status = GameStatus();
     if (status.gameType == GameType::Multiplayer) {
         if (LevelManager* level = LevelManager::Instance())

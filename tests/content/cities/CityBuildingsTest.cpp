@@ -2,6 +2,7 @@
 
 #include "content/cities/network/CityNetwork.h"
 #include "content/cities/plan/CityPlan.h"
+#include "content/cities/streets/Streets.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Material.h"
@@ -54,7 +55,7 @@ std::string Corners(const Polygon& outline) {
     return text;
 }
 
-/// A city with its buildings, a plain floor where the roads will be, and the light of one hour.
+/// A city with its streets and buildings, and the light of one hour.
 class CityBuildingsTest : public EngineTest {
 protected:
     void Build(GameCities city) {
@@ -62,47 +63,10 @@ protected:
         const auto start = std::chrono::steady_clock::now();
         BuildTogether([this] {
             objects = BuildCityNetwork(*plan);
+            streets::BuildStreets(*plan, objects);
             built = buildings::BuildCityBuildings(*plan);
         });
         buildSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        // Until the streets have surfaces of their own: asphalt and paving, flat.
-        MeshBuilder roads;
-        for (const Street& street : plan->streets) {
-            const float kerb = street.profile.HalfWidth(), back = kerb + plan->pavementWidth;
-            const auto strip = [&](float from, float to, float height) {
-                roads.Floor({street.Point(street.begin, from), street.Point(street.end, from),
-                             street.Point(street.end, to), street.Point(street.begin, to)},
-                            height);
-            };
-            roads.SetColor(Color::Hex(0x55575B));
-            strip(-kerb, kerb, 0);
-            roads.SetColor(Color::Hex(0xB9B4AA));
-            strip(kerb, back, kKerbHeightMetres);
-            strip(-back, -kerb, kKerbHeightMetres);
-            for (const float side : {-kerb, kerb}) {
-                const Vec3 a = FromPlan(street.Point(street.begin, side)), b = FromPlan(street.Point(street.end, side));
-                roads.Polygon({a, b, b + kUp * kKerbHeightMetres, a + kUp * kKerbHeightMetres},
-                              FromPlan(-RightOf(street.direction) * side));
-            }
-        }
-        for (const Junction& junction : plan->junctions) {
-            roads.SetColor(Color::Hex(0x55575B)).Floor(junction.Outline(), 0);
-            roads.SetColor(Color::Hex(0xB9B4AA));
-            for (const JunctionCorner& corner : junction.corners) {
-                for (size_t i = 0; i + 1 < corner.kerb.size(); ++i) {
-                    const Vec3 a = FromPlan(corner.kerb[i]), b = FromPlan(corner.kerb[i + 1]);
-                    if (Distance(a, b) > 0.01f)
-                        roads.Polygon({a, b, b + kUp * kKerbHeightMetres, a + kUp * kKerbHeightMetres},
-                                      FromPlan(junction.position) - a);
-                }
-                Polygon pavement = corner.kerb;
-                pavement.insert(pavement.end(), corner.buildingLine.rbegin(), corner.buildingLine.rend());
-                pavement = Simplified(pavement);
-                if (pavement.size() >= 3)
-                    roads.Floor(pavement, kKerbHeightMetres);
-            }
-        }
-        GameObject::Create("Roads").AddComponent<MeshRenderer>(roads.Build());
     }
 
     void LightHour(bool night) {
@@ -235,8 +199,8 @@ TEST_P(EachCity, TheCarCannotLeaveTheMapOrDriveIntoABuilding) {
 TEST_P(EachCity, LoadsQuicklyAndDrawsWithinItsShare) {
     EXPECT_LT(buildSeconds, kMaxBuildSeconds);
     LightHour(false);
-    // Only the buildings' own cost is counted.
-    GameObject::Find("Roads")->SetActive(false);
+    // Only the buildings' own cost is counted: the streets hang on the road tiles.
+    GameObject::Find("RoadTiles")->SetActive(false);
     for (int level = 0; level < 3; ++level) {
         Quality::SetLevel(level);
         // From every start, and down the street with the most buildings along it.

@@ -33,6 +33,13 @@ protected:
         return ScreenCapture::ReadWindow(shape.width, shape.height);
     }
 
+    void PressKey(const char* key) {
+        Input::Post(KeyEvent{.key = key, .down = true});
+        RunFrames();
+        Input::Post(KeyEvent{.key = key, .down = false});
+        RunFrames();
+    }
+
     void HoldKey(const char* key, float seconds) {
         Input::Post(KeyEvent{.key = key, .down = true});
         RunFor(seconds);
@@ -73,6 +80,15 @@ TEST_F(HudLooksTest, ShowsTheWheelAndTheSliderPedals) {
     EXPECT_LT(Level().playerCar->GetSteerPercent(), 0);
     KeepPicture(Shoot(kShapes[0]), "Hud-WheelAndSliders");
     Input::Post(KeyEvent{.key = "A", .down = false});
+}
+
+TEST_F(HudLooksTest, ReadsAtNight) {
+    StartGame();
+    Status().timeOfDay = TimeOfDay::Night;
+    Drive(GameCities::NewYork);
+    PressKey("L");
+    HoldKey("W", 2);
+    KeepPicture(Shoot(kShapes[0]), "Hud-Night");
 }
 
 TEST_F(HudLooksTest, LightsTheWarningsOfAnEmptyTankAndABrokenCar) {

@@ -49,6 +49,22 @@ TEST_F(LevelManagerTest, RespawnNeedsATile) {
     EXPECT_EQ(FaultCount(), 0);
 }
 
+TEST_F(LevelManagerTest, TheHourMovesOnAfterFiveRidesAndOnlyWithLightingScenarios) {
+    ASSERT_TRUE(Level().lightingScenarioSwitcher);
+    for (int ride = 1; ride <= 4; ++ride)
+        Level().SwitchLightmap(false);
+    EXPECT_EQ(Status().timeOfDay, TimeOfDay::Midday);
+    Level().SwitchLightmap(false);
+    RunFor(1);
+    EXPECT_EQ(Status().timeOfDay, TimeOfDay::SunsetSunrise);
+
+    Level().lightingScenarioSwitcher = nullptr;
+    Level().ChangeLightmap();
+    RunFor(1);
+    EXPECT_EQ(Status().timeOfDay, TimeOfDay::SunsetSunrise);
+    EXPECT_EQ(FaultCount(), 0);
+}
+
 TEST_F(LevelManagerTest, AFreeRideHasNoRoomView) {
     EXPECT_EQ(GameObject::Find(LevelManager::kRoomViewName), nullptr);
 }

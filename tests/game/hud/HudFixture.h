@@ -24,6 +24,8 @@ protected:
         Scenes::LoadNow(EnumName(city));
         ASSERT_TRUE(RunUntil([] { return Hud() && (Hud()->ButtonsAreEnabled() || Hud()->IsCovered()); }, 10))
             << "the HUD never came up";
+        // The city's lighting loads over the next frames, and the controls are built once more after it.
+        RunFor(1);
     }
 
     static LevelManager& Level() { return *LevelManager::Instance(); }

@@ -364,6 +364,8 @@ TEST_F(HudTest, ShowsEachFirstRunPopupOnceAndInTurn) {
     StartGame();
     Status().SetGameMode(GameMode::Uber);
     Drive(GameCities::NewYork, true, GameType::Career);
+    RunFor(2);
+    EXPECT_EQ(OpenPopups(), 1) << "one at a time";
     ASSERT_TRUE(WaitFor("ArrowsLeft"));
     Click("ArrowsLeft");
     ASSERT_TRUE(WaitFor("ClosePopup"));
@@ -430,11 +432,8 @@ TEST_F(HudTest, LiftsTheLoadingScreenWhenTheLevelIsReady) {
     Game().AssetsLoader().Load(EnumName(GameCities::Rome), EnumName(GUIInterfaceNames::InGameInterface),
                                InterfaceLoadingType::UseLoadingScreen);
     ASSERT_TRUE(RunUntil([] { return LevelManager::Instance() && Hud(); }, 10));
-    RunFor(1);
-    EXPECT_FALSE(PressablePoint("PauseButton")) << "the loading screen waits for the level";
-    // The level says that it is ready once its lighting has loaded.
-    AssetsLoaderManager::TriggerMiddleTransitionReachedEvent();
-    ASSERT_TRUE(WaitFor("PauseButton", 5));
+    // The level says that it is ready once its lighting has loaded, and the HUD takes that up.
+    ASSERT_TRUE(WaitFor("PauseButton", 10));
     EXPECT_EQ(Shown("Amount"), "5,000");
 }
 

@@ -8,7 +8,9 @@
 #include "game/core/screens/AssetsLoaderManager.h"
 #include "game/core/screens/GenericPopup.h"
 #include "game/core/settings/FpsCounter.h"
+#include "game/core/settings/SettingsManager.h"
 #include "game/core/state/GameStatusTracker.h"
+#include "game/garage/GarageManager.h"
 #include "game/menus/SelectCityInterface.h"
 #include "game/menus/TitleScreenInterface.h"
 #include "game/menus/TopBarGarage.h"
@@ -183,6 +185,17 @@ TEST_F(MenusTest, TheRatingPopupComesOnceAndThenLessOften) {
         ASSERT_TRUE(RunUntil([] { return PressablePoint("ClosePlain") || PressablePoint("FreeRideButton"); }, 10));
         EXPECT_EQ(PressablePoint("ClosePlain").has_value(), offered) << entries << " starts";
     }
+}
+
+TEST_F(MenusTest, AQualityChangedUnderAPopupReachesTheShowroom) {
+    ArriveAtTitle();
+    Click("AboutButton");
+    ASSERT_TRUE(WaitFor("CloseButton"));
+    Game().SettingsManager().SetQualityLevel(QualityLevel::Low);
+    Click("CloseButton");
+    ASSERT_TRUE(WaitFor("FreeRideButton"));
+    EXPECT_TRUE(GarageManager::Instance()->lowQualityObjects->IsActive());
+    EXPECT_FALSE(GarageManager::Instance()->highQualityObjects->IsActive());
 }
 
 TEST_F(MenusTest, TheDailyRewardReminderOpensItsPopupOnce) {

@@ -166,9 +166,10 @@ void AddRimBuildings(const RimSegment& segment, const Polygon& rimLine, const Lo
     }
 }
 
-/// Blocks of a city that goes on, seen only from afar.
-void AddFarCity(CityMeshes& meshes, const RimSegment& segment, Ends ends, const CityStyle& style, const LotRule& rule,
-                float from, float to, float spacing, Rng& rng) {
+/// Plain blocks of a city that goes on beyond the map: nearer ones in the tiles, farther ones only in the skyline.
+void AddFarCity(CityMeshes& meshes, const RimSegment& segment, const Polygon& rimLine, Ends ends,
+                const CityStyle& style, const LotRule& rule, float from, float to, float spacing, bool skylineOnly,
+                Rng& rng) {
     const float length = Distance(segment.from, segment.to);
     const Vec2 along = Normalized(segment.to - segment.from);
     for (float distance = from; distance < to; distance += rng.Range(0.7f, 1.2f) * spacing) {
@@ -179,10 +180,21 @@ void AddFarCity(CityMeshes& meshes, const RimSegment& segment, Ends ends, const 
             const BuildingKind& kind = rng.Pick(rule.kinds);
             const int floors = rng.Range(kind.minFloors, kind.maxFloors + 1);
             const float top = style.groundStoreyMetres + static_cast<float>(floors - 1) * style.storeyMetres;
-            MeshBuilder& skyline = meshes.Skyline(centre);
-            skyline.SetColor(rng.Pick(kind.walls));
-            AddBlock(skyline, Rectangle(centre, along, {rng.Range(18.0f, 34.0f), rng.Range(14.0f, 28.0f)}), 0, top,
-                     kind.facade, static_cast<float>(floors));
+            const Color wall = rng.Pick(kind.walls);
+            const Polygon outline = Rectangle(centre, along, {rng.Range(16.0f, 30.0f), rng.Range(12.0f, 24.0f)});
+            // Where the edge turns in, a block out from one piece could stand over the streets of the next.
+            if (Contains(rimLine, centre) || DistanceToOutline(rimLine, centre) < from * 0.8f)
+                continue;
+            const auto draw = [&](MeshBuilder& builder, Detail) {
+                builder.SetColor(wall);
+                AddWalls(builder, outline, 0, top, kind.facade, static_cast<float>(floors));
+                builder.SetColor(style.roof);
+                AddLid(builder, outline, top);
+            };
+            if (skylineOnly)
+                draw(meshes.Skyline(centre), Detail::Distant);
+            else
+                ForEachDetail(meshes, centre, draw);
         }
     }
 }
@@ -236,8 +248,8 @@ void BuildEdges(const CityPlan& plan, const CityStyle& style, CityMeshes& meshes
                         kKerbHeightMetres);
                 const LotRule& across = style.RuleFor(LandUse::MidRise);
                 if (!across.kinds.empty())
-                    AddFarCity(meshes, segment, ends, style, across, kFarShoreMetres + 30, kFarShoreMetres + 400, 85,
-                               rng);
+                    AddFarCity(meshes, segment, rimLine, ends, style, across, kFarShoreMetres + 30,
+                               kFarShoreMetres + 400, 85, true, rng);
                 break;
             }
             case LandUse::Hills: AddHills(scenery, segment, ends, style, rng); break;
@@ -248,7 +260,8 @@ void BuildEdges(const CityPlan& plan, const CityStyle& style, CityMeshes& meshes
                 const LotRule& rule = style.RuleFor(segment.use);
                 if (!rule.kinds.empty()) {
                     AddRimBuildings(segment, rimLine, rule, style, meshes, placed, rng);
-                    AddFarCity(meshes, segment, ends, style, rule, 60, 700, 55, rng);
+                    AddFarCity(meshes, segment, rimLine, ends, style, rule, rule.depth + 25, 250, 50, false, rng);
+                    AddFarCity(meshes, segment, rimLine, ends, style, rule, 300, 700, 55, true, rng);
                 }
                 break;
             }

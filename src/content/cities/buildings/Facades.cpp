@@ -26,7 +26,9 @@ constexpr Color kGlassTop = Color::Hex(0x7E95AA);
 constexpr Color kFrame = Color::Hex(0xE8E4DA);
 constexpr Color kWarmLight = Color::Hex(0xFFD89A);
 constexpr Color kCoolLight = Color::Hex(0xCFE3FF);
-constexpr Color kShopLight = Color::Hex(0xFFCF96);
+/// Shops are lit warm, cool or tinted, so that a row of them at night is not one colour.
+constexpr Color kShopLights[] = {Color::Hex(0xFFCF96), Color::Hex(0xFFCF96), Color::Hex(0xE6F0FF), Color::Hex(0xF2E6D2),
+                                 Color::Hex(0xFFE2A8)};
 
 /// A window in one cell, in pixels of the cell.
 struct Pane {
@@ -316,8 +318,8 @@ std::pair<Bitmap, Bitmap> PaintLayer(Facade facade) {
                                        rng.Chance(0.5f) ? Color::Hex(0xE8DFC8) : Color::Hex(0xC9D3D8));
                 }
                 const bool lit = rng.Chance(pane.shop ? kLitShopShare : kLitShare);
-                const Color light = pane.shop ? kShopLight : rng.Chance(0.7f) ? kWarmLight : kCoolLight;
-                const float strength = pane.shop ? rng.Range(0.35f, 0.6f) : rng.Range(0.5f, 0.9f);
+                const Color light = pane.shop ? rng.Pick(kShopLights) : rng.Chance(0.7f) ? kWarmLight : kCoolLight;
+                const float strength = pane.shop ? rng.Range(0.28f, 0.5f) : rng.Range(0.5f, 0.9f);
                 glow.SetReplace(true).SetColor(lit ? light.Scaled(strength).WithAlpha(kGlassGloss)
                                                    : kBlack.WithAlpha(kGlassGloss));
                 pane.Trace(glow).Fill().SetReplace(false);

@@ -17,7 +17,6 @@ constexpr float kStringCourseMetres = 0.22f;
 constexpr float kShopSignChance = 0.55f;
 
 constexpr Color kTankWood = Color::Hex(0x7A5A3F);
-constexpr Color kLantern = Color::Hex(0xF2EEE4);
 constexpr Color kLead = Color::Hex(0x8E9EA6);
 constexpr Color kChimney = Color::Hex(0xA0523A);
 constexpr Color kPlant = Color::Hex(0x9A9C9E);
@@ -27,6 +26,7 @@ constexpr Color kAwnings[] = {Color::Hex(0x1F6B4F), Color::Hex(0x9E2B2B), Color:
 constexpr Color kNeons[] = {Color::Hex(0xFF4FB8), Color::Hex(0x38E8F0), Color::Hex(0xB6FF5C), Color::Hex(0xFFB347)};
 /// Neon is dim by day and glows at night, when the material's glow strength is raised.
 constexpr float kNeonGlow = 0.55f;
+constexpr float kCrownGlow = 0.3f;
 /// Billboards are lit from below at night, a little.
 constexpr float kPosterGlow = 0.25f;
 
@@ -43,14 +43,6 @@ float ShorterSide(const Polygon& outline) {
 
 Color Varied(Color colour, Rng& rng, float amount) {
     return colour.Scaled(1 + rng.Range(-amount, amount)).WithAlpha(1);
-}
-
-/// Near the ground walls are darker: the occlusion of the street, baked into the vertex colour.
-void DarkenLow(MeshBuilder& builder, MeshBuilder::Mark since) {
-    builder.Modify(since, [](Vertex& vertex) {
-        const float share = 0.72f + 0.28f * Clamp01(vertex.position.y / 9.0f);
-        vertex.color = vertex.color.Scaled(share).WithAlpha(vertex.color.a);
-    });
 }
 
 void AddHippedRoof(MeshBuilder& builder, Polygon eaves, float height, float pitch, Color colour) {
@@ -121,14 +113,6 @@ void AddAwning(MeshBuilder& builder, Vec2 from, Vec2 to, float height, Color col
     builder.Extrude({FromPlan(a, height), FromPlan(a + out * kAwningReachMetres, height - 0.7f),
                      FromPlan(a + out * kAwningReachMetres, height - 0.95f), FromPlan(a, height - 0.3f)},
                     FromPlan(b - a));
-}
-
-/// The underside of a ledge, which is what one sees of it from the street.
-void AddSoffit(MeshBuilder& builder, const Polygon& outline, float height) {
-    MeshBuilder::Points points;
-    for (const Vec2& point : outline)
-        points.push_back(FromPlan(point, height));
-    builder.SetLayer(static_cast<int>(Facade::Plain)).Polygon(points, FromPlan(outline[0], height - 10));
 }
 
 /// A ledge round the building: the string course over the shops, or the cornice.
@@ -209,60 +193,6 @@ Tiers TiersOf(const Mass& mass) {
 
 } // namespace
 
-void AddDome(MeshBuilder& builder, Vec2 centre, float radius, float springing, Color colour, int sides) {
-    MeshBuilder::Outline profile;
-    for (int i = 0; i <= 5; ++i) {
-        const float angle = kPi / 2 * static_cast<float>(i) / 5;
-        profile.push_back({std::cos(angle) * radius, springing + std::sin(angle) * radius * 0.95f});
-    }
-    auto scope = builder.Scoped();
-    builder.Translate(FromPlan(centre)).SetColor(colour).SetLayer(static_cast<int>(Facade::Plain));
-    builder.Lathe(profile, sides, Shading::Smooth);
-    builder.SetColor(kLantern).Cylinder({0, springing + radius * 0.95f, 0}, {0, springing + radius * 1.2f, 0},
-                                        radius * 0.12f, radius * 0.1f, 8);
-}
-
-Polygon Grown(const Polygon& outline, float metres) {
-    Polygon grown;
-    const size_t count = outline.size();
-    for (size_t i = 0; i < count; ++i) {
-        const Vec2 before = outline[(i + count - 1) % count], here = outline[i], after = outline[(i + 1) % count];
-        const Vec2 n1 = RightOf(Normalized(here - before)), n2 = RightOf(Normalized(after - here));
-        grown.push_back(here + (n1 + n2) * (metres / std::max(0.2f, 1 + Dot(n1, n2))));
-    }
-    return grown;
-}
-
-Polygon Rectangle(Vec2 centre, Vec2 along, Vec2 size) {
-    const Vec2 x = along * (size.x / 2), y = -RightOf(along) * (size.y / 2);
-    return {centre - x - y, centre + x - y, centre + x + y, centre - x + y};
-}
-
-void AddWalls(MeshBuilder& builder, const Polygon& outline, float bottom, float top, Facade facade, float floors,
-              float firstRow, float bayMetres) {
-    const MeshBuilder::Mark mark = builder.Here();
-    builder.SetLayer(static_cast<int>(facade));
-    const float vTop = firstRow * kCell, vBottom = (firstRow + floors) * kCell;
-    float u = 0;
-    for (size_t i = 0; i < outline.size(); ++i) {
-        const Vec2 a = outline[i], b = outline[(i + 1) % outline.size()];
-        const float bays = std::max(1.0f, std::round(Distance(a, b) / bayMetres));
-        builder.Quad(FromPlan(a, bottom), FromPlan(a, top), FromPlan(b, top), FromPlan(b, bottom), {u, vTop},
-                     {u + bays * kCell, vBottom});
-        u += bays * kCell;
-    }
-    DarkenLow(builder, mark);
-}
-
-void AddLid(MeshBuilder& builder, const Polygon& outline, float height) {
-    builder.SetLayer(static_cast<int>(Facade::Plain)).Floor(outline, height);
-}
-
-void AddBlock(MeshBuilder& builder, const Polygon& outline, float bottom, float top, Facade facade, float floors) {
-    AddWalls(builder, outline, bottom, top, facade, floors);
-    AddLid(builder, outline, top);
-}
-
 Mass RaiseMass(const Lot& lot, const LotRule& rule, const CityStyle& style, Rng& rng) {
     float total = 0;
     for (const BuildingKind& kind : rule.kinds)
@@ -313,6 +243,12 @@ void DressMass(const Mass& mass, const CityStyle& style, MeshBuilder& builder, D
                 AddLid(builder, tiers.outlines[tier], tiers.tops[tier]);
             if (kind.roof == Roof::Dome)
                 AddChurchDome(builder, tiers.outlines[tier], tiers.tops[tier], kind.trim, 8);
+            // Lit crowns mark the skyline at night.
+            if (kind.roof == Roof::Crown) {
+                builder.SetColor(kind.trim).SetGlow(kCrownGlow);
+                AddBlock(builder, Grown(tiers.outlines[tier], -1.2f), tiers.tops[tier], tiers.tops[tier] + 3.5f);
+                builder.SetGlow(0);
+            }
             bottom = tiers.tops[tier];
         }
         return;
@@ -371,7 +307,7 @@ void DressMass(const Mass& mass, const CityStyle& style, MeshBuilder& builder, D
             break;
         }
         case Roof::Crown: {
-            builder.SetColor(kind.trim).SetGlow(0.3f);
+            builder.SetColor(kind.trim).SetGlow(kCrownGlow);
             AddBlock(builder, Grown(base, -1.2f), top, top + 3.5f, Facade::Plain, 1);
             builder.SetGlow(0);
             if (near)

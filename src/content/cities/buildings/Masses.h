@@ -3,6 +3,7 @@
 #include "content/cities/buildings/CityMeshes.h"
 #include "content/cities/buildings/CityStyle.h"
 #include "content/cities/buildings/Lots.h"
+#include "content/cities/buildings/Pieces.h"
 
 namespace fc::content::buildings {
 
@@ -26,22 +27,5 @@ void DressMass(const Mass& mass, const CityStyle& style, MeshBuilder& builder, D
 
 /// The footprints of a mass's solid parts, for colliders, occluders and baked shadows.
 void AddMassSolids(const Mass& mass, CityMeshes& meshes);
-
-// Pieces that landmarks and stations are made of too.
-
-/// Walls round a convex outline (counter-clockwise), with `facade` repeated over `floors` rows of cells from the
-/// texture's row `firstRow`. Bottom vertices are darkened, for the occlusion near the ground.
-void AddWalls(MeshBuilder& builder, const Polygon& outline, float bottom, float top, Facade facade, float floors,
-              float firstRow = 0, float bayMetres = 3.2f);
-/// A lid at `height` over a convex outline.
-void AddLid(MeshBuilder& builder, const Polygon& outline, float height);
-/// A prism: walls with `facade` and a lid.
-void AddBlock(MeshBuilder& builder, const Polygon& outline, float bottom, float top, Facade facade = Facade::Plain,
-              float floors = 1);
-/// A dome on the round top of a drum at `springing`, with a lantern.
-void AddDome(MeshBuilder& builder, Vec2 centre, float radius, float springing, Color colour, int sides);
-/// The outline moved outwards by `metres` (inwards when negative); for convex outlines.
-Polygon Grown(const Polygon& outline, float metres);
-Polygon Rectangle(Vec2 centre, Vec2 along, Vec2 size);
 
 } // namespace fc::content::buildings

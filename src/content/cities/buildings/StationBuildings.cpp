@@ -10,7 +10,10 @@ constexpr Color kSteel = Color::Hex(0x6F767D);
 constexpr Color kConcrete = Color::Hex(0xBDB8AE);
 constexpr Color kBrush = Color::Hex(0x2C7BE5);
 /// The pylon's sign stands this high, to be seen over the traffic from a block away.
-constexpr float kPylonMetres = 13.0f;
+constexpr float kPylonMetres = 15.0f;
+/// Within the margin that buildings leave round a forecourt.
+constexpr float kPylonBesideMetres = 1.6f;
+constexpr float kPylonBackMetres = 1.5f;
 
 struct Look {
     SignRow sign;
@@ -39,7 +42,8 @@ void AddSignFace(MeshBuilder& b, Vec2 middle, Vec2 out, float width, float botto
 }
 
 void AddPylon(MeshBuilder& b, CityMeshes& meshes, const StationSite& site, const Look& look, Detail detail) {
-    const Vec2 at = site.Point(-StationSite::kWidthMetres / 2 + 2, StationSite::kApronDepthMetres + 1.5f);
+    // Beside the site rather than on it, where cars do not cross, and at the front, to be seen down the street.
+    const Vec2 at = site.Point(-StationSite::kWidthMetres / 2 - kPylonBesideMetres, kPylonBackMetres);
     const Vec2 toStreet = -RightOf(site.heading);
     b.SetColor(kSteel).SetLayer(static_cast<int>(Facade::Plain));
     b.Box(FromPlan(at, kPylonMetres / 2 - 1.5f), {0.7f, kPylonMetres - 3, 0.7f});

@@ -85,8 +85,12 @@ void BuildGauge(Node parent, std::string name, std::string_view icon, Ref<ui::Im
     Icon(dial, icon, 26).At(kBottom, {0, 14}).Tint(kMutedInk);
     NeedleOn(dial, needle, properties, kGaugeStartAngle, kGaugeSweep);
     if (caption.Get() == nullptr)
-        caption =
-            Label(row, "", kNote).Named("Caption").FontSize(20).Width(112).Align(kMidLeft).Shadow().Get<ui::Text>();
+        caption = Label(row, "", {ui::Font::Bold, 20, kInk, 0.07f})
+                      .Named("Caption")
+                      .Width(112)
+                      .Align(kMidLeft)
+                      .Shadow()
+                      .Get<ui::Text>();
 }
 
 void BuildStatusGauges(Node parent, InGameInterface& hud) {

@@ -4,10 +4,10 @@
 #include "engine/scene/Template.h"
 #include "game/catalogue/CarDealer.h"
 #include "game/city/level/RespawnPoints.h"
+#include "game/city/level/TrafficMix.h"
 #include "game/city/lighting/LightingScenarioSwitcher.h"
 #include "game/city/lighting/MaterialsManager.h"
 #include "game/city/roads/RoadsManager.h"
-
 #include "game/core/screens/AnimatorManager.h"
 #include "game/core/screens/AssetsLoaderManager.h"
 #include "game/core/settings/SettingsManager.h"
@@ -15,8 +15,11 @@
 #include "game/core/state/GameStatusTracker.h"
 #include "game/hud/InGameInterface.h"
 #include "game/hud/MakeScreenshot.h"
+#include "game/menus/TitleScreenInterface.h"
 #include "game/outreach/AdsManager.h"
 #include "game/people/TrafficPeopleManager.h"
+#include "game/traffic/TrafficBycicleManager.h"
+#include "game/traffic/TrafficManager.h"
 #include "game/vehicle/Car.h"
 #include "game/vehicle/cameras/CameraManager.h"
 #include "game/vehicle/input/IUserInput.h"
@@ -80,6 +83,10 @@ void LevelManager::ResetCamera() {
 void LevelManager::ChangeCamera() {
     cameraManager->NextCamera();
     isInteriorCamera = cameraManager->IsInteriorCamera();
+    if (trafficManager)
+        trafficManager->UpdateCameraTransform(&cameraManager->GetActiveCameraTransform());
+    if (trafficBycicleManager)
+        trafficBycicleManager->UpdateCameraTransform(&cameraManager->GetActiveCameraTransform());
     if (trafficPeopleManager)
         trafficPeopleManager->UpdateCameraTransform(&cameraManager->GetActiveCameraTransform());
     playerCar->ActivateInterior(isInteriorCamera);
@@ -124,18 +131,32 @@ void LevelManager::SwitchLightmap(bool now) {
 }
 
 void LevelManager::ChangeLightmap() {
+    // Without lighting scenarios the hour stays as it is, and so does all that goes with it.
+    if (!lightingScenarioSwitcher)
+        return;
     missionsInThisSetup = 0;
     GameStatusTracker& status = GameStatus();
-    // Without lighting scenarios the hour stays as it is.
-    if (lightingScenarioSwitcher)
-        status.timeOfDay = static_cast<TimeOfDay>(lightingScenarioSwitcher->SwitchLightmap());
+    status.timeOfDay = static_cast<TimeOfDay>(lightingScenarioSwitcher->SwitchLightmap());
     materialsManager->SetMaterials(status.CurrentCity(), status.timeOfDay);
     MakeItRain(false);
+    // After the rain has stopped, so that the vehicles learn of that too.
+    if (trafficManager) {
+        trafficManager->SetRaining(isRaining);
+        trafficManager->UpdateCarLights(
+            TrafficMix::For(status.CurrentCity(), status.timeOfDay, isRaining, currentQualityLevel)
+                .headlightsAfterChange);
+    }
     if (trafficPeopleManager)
         trafficPeopleManager->UpdatePeopleUmbrella(isRaining);
     playerCar->SetPropertiesOnCar(status.CurrentCity(), status.timeOfDay);
+    if (trafficManager)
+        LoadTraffic();
     if (trafficPeopleManager)
         LoadPeopleTraffic();
+    if (trafficBycicleManager) {
+        LoadBycicleTraffic();
+        trafficBycicleManager->SetNight(status.timeOfDay == TimeOfDay::Night);
+    }
 }
 
 void LevelManager::StartTakingPicture() {
@@ -157,6 +178,10 @@ void LevelManager::ShowInterface() {
     Destroy(ShareScreenshotInterface);
     doNotResume = false;
     GameResume();
+}
+
+void LevelManager::ShowExitInterstitial() {
+    TitleScreenInterface::SetShowInterstitial(true);
 }
 
 void LevelManager::ShowRespawnInterstitial() {

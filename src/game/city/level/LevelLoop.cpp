@@ -8,6 +8,8 @@
 #include "game/core/time/CounterClass.h"
 #include "game/hud/InGameInterface.h"
 #include "game/people/TrafficPeopleManager.h"
+#include "game/traffic/TrafficBycicleManager.h"
+#include "game/traffic/TrafficManager.h"
 #include "game/vehicle/Car.h"
 #include "game/vehicle/cameras/CameraManager.h"
 #include "game/vehicle/input/CameraInput.h"
@@ -38,6 +40,10 @@ void LevelManager::Update() {
     if (inGameInterface)
         inGameInterface->UpdateInterface(ReadInterface());
     playerCar->CarUpdate(*inputProperties, isPaused, isInteriorCamera);
+    if (trafficManager && trafficManagerTimer->TimeHasPassed())
+        trafficManager->UpdateTraffic(playerCar->GetCarTransform());
+    if (trafficBycicleManager && trafficBycicleManagerTimer->TimeHasPassed())
+        trafficBycicleManager->UpdateTraffic(playerCar->GetCarTransform());
     if (trafficPeopleManager && trafficPeopleManagerTimer->TimeHasPassed())
         trafficPeopleManager->UpdateTrafficPeople(playerCar->GetCarTransform());
     UpdateTiles();
@@ -85,6 +91,10 @@ void LevelManager::UpdateTiles() {
     WaypointTile* tile = roadsManager->currentTile;
     intersectionManager->UpdateActiveIntersections(
         RoadsManager::GetComponents<Intersection>(kTrafficTileSteps, tile, false));
+    if (trafficManager)
+        trafficManager->UpdateTiles(RoadsManager::GetComponents<RoadTile>(kTrafficTileSteps, tile, false));
+    if (trafficBycicleManager)
+        trafficBycicleManager->UpdateTiles(RoadsManager::GetComponents<RoadTile>(kTrafficTileSteps, tile, false));
     if (trafficPeopleManager)
         trafficPeopleManager->UpdateTiles(RoadsManager::GetComponents<RoadTile>(kPeopleTileSteps, tile, false));
 }
@@ -93,6 +103,10 @@ void LevelManager::FixedUpdate() {
     if (!IsRunning())
         return;
     playerCar->CarFixedUpdate(*inputProperties);
+    if (trafficManager)
+        trafficManager->UpdateBots(isPaused);
+    if (trafficBycicleManager)
+        trafficBycicleManager->UpdateBots();
     if (trafficPeopleManager)
         trafficPeopleManager->UpdatePeople();
 }

@@ -25,6 +25,8 @@ class PathManager;
 class RoadsManager;
 class SettingsManager;
 class SoundLoaderManager;
+class TrafficBycicleManager;
+class TrafficManager;
 class TrafficPeopleManager;
 struct CameraInputProperties;
 struct CarDoor;
@@ -99,6 +101,8 @@ public:
     void ShowInterface();
 
     void ShowRespawnInterstitial();
+    /// The title screen shows an interstitial when the player comes back to it.
+    static void ShowExitInterstitial();
     void ShowMissionCompleteInterstitial();
 
     // Set by the scene.
@@ -122,6 +126,8 @@ public:
     /// None in a scene without lighting scenarios.
     Ref<LightingScenarioSwitcher> lightingScenarioSwitcher;
     /// None in a multiplayer level.
+    Ref<TrafficManager> trafficManager;
+    Ref<TrafficBycicleManager> trafficBycicleManager;
     Ref<TrafficPeopleManager> trafficPeopleManager;
     /// In screenshot mode only.
     Ref<GameObject> MakeScreenshotInterface, ShareScreenshotInterface;
@@ -144,6 +150,9 @@ private:
     void LoadLighting();
     void LoadLevelQuality();
     void MakeItRain(bool canRain);
+    /// Makes the spawner the first time, and retunes it to the hour later.
+    void LoadTraffic();
+    void LoadBycicleTraffic();
     /// Makes the pedestrian spawner the first time, and retunes it to the hour later.
     void LoadPeopleTraffic();
     void SendLevelEnteredEvent() const;
@@ -161,6 +170,7 @@ private:
     Ref<InGameInterface> inGameInterface;
     Ref<IntersectionManager> intersectionManager;
     Ref<CounterClass> roadsManagerTimer;
+    Ref<CounterClass> trafficManagerTimer, trafficBycicleManagerTimer;
     Ref<CounterClass> trafficPeopleManagerTimer;
 
     std::unique_ptr<IUserInput> userInput;

@@ -23,6 +23,8 @@
 #include "game/outreach/analytics/FirebaseSessionInformation.h"
 #include "game/outreach/analytics/PlayModels.h"
 #include "game/people/TrafficPeopleManager.h"
+#include "game/traffic/TrafficBycicleManager.h"
+#include "game/traffic/TrafficManager.h"
 #include "game/vehicle/Car.h"
 #include "game/vehicle/CarLoader.h"
 #include "game/vehicle/cameras/CameraManager.h"
@@ -82,8 +84,11 @@ void LevelManager::Start() {
     LoadCameras();
     LoadRoads();
     MakeItRain(true);
-    if (GameStatus().gameType != GameType::Multiplayer)
+    if (GameStatus().gameType != GameType::Multiplayer) {
+        LoadTraffic();
         LoadPeopleTraffic();
+        LoadBycicleTraffic();
+    }
     LoadLevelQuality();
     LoadRouteModel();
     LoadGameTypeParts();
@@ -192,6 +197,20 @@ void LevelManager::MakeItRain(bool canRain) {
     playerCar->SetRainingState(isRaining);
 }
 
+void LevelManager::LoadTraffic() {
+    const GameStatusTracker& status = GameStatus();
+    const TrafficMix mix = TrafficMix::For(status.CurrentCity(), status.timeOfDay, isRaining, currentQualityLevel);
+    if (trafficManager) {
+        trafficManager->TrafficPercentage(mix.regularCars, mix.bigCars, mix.specialCars, mix.motorcycles);
+        return;
+    }
+    trafficManager = Owner().AddComponent<TrafficManager>().Initialize(
+        &cameraManager->GetActiveCameraTransform(), mix.headlightsAtStart, currentQualityLevel, status.CurrentCity(),
+        mix.regularCars, mix.bigCars, mix.specialCars, mix.motorcycles);
+    trafficManager->SetRaining(isRaining);
+    trafficManagerTimer = AddTimer();
+}
+
 void LevelManager::LoadPeopleTraffic() {
     const GameStatusTracker& status = GameStatus();
     const TrafficMix mix = TrafficMix::For(status.CurrentCity(), status.timeOfDay, isRaining, currentQualityLevel);
@@ -204,6 +223,19 @@ void LevelManager::LoadPeopleTraffic() {
     trafficPeopleManager = Owner().AddComponent<TrafficPeopleManager>().Initialize(
         &cameraManager->GetActiveCameraTransform(), night, isRaining, mix.walkers, mix.riders, status.CurrentCity());
     trafficPeopleManagerTimer = AddTimer();
+}
+
+void LevelManager::LoadBycicleTraffic() {
+    const GameStatusTracker& status = GameStatus();
+    const TrafficMix mix = TrafficMix::For(status.CurrentCity(), status.timeOfDay, isRaining, currentQualityLevel);
+    if (trafficBycicleManager) {
+        trafficBycicleManager->TrafficPercentage(mix.bicycles);
+        return;
+    }
+    trafficBycicleManager = Owner().AddComponent<TrafficBycicleManager>().Initialize(
+        &cameraManager->GetActiveCameraTransform(), status.timeOfDay == TimeOfDay::Night, mix.bicycles,
+        status.CurrentCity());
+    trafficBycicleManagerTimer = AddTimer();
 }
 
 void LevelManager::SendLevelEnteredEvent() const {

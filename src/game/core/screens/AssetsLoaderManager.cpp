@@ -216,6 +216,7 @@ void AssetsLoaderManager::OnLevelFinishedLoading(const std::string& /*scene*/, L
 
 void AssetsLoaderManager::ReachMiddle() {
     awaitingMiddle = false;
+    atMiddle = true;
     TriggerMiddleTransitionReachedEvent();
 }
 
@@ -223,7 +224,7 @@ void AssetsLoaderManager::ReachMiddle() {
 
 void AssetsLoaderManager::ContinueInterfaceTransition() {
     // A screen and its top bar both ask.
-    if (awaitingMiddle || std::exchange(closingHalfStarted, true))
+    if (awaitingMiddle || !std::exchange(atMiddle, false) || std::exchange(closingHalfStarted, true))
         return;
     LoadingAnimationManager::onNegativeTransitionDone.Add(this, &AssetsLoaderManager::LoadingInterfaceComplete);
     LoadingAnimation().ContinueInterfaceTransition();

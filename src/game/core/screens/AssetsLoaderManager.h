@@ -84,6 +84,9 @@ private:
     /// Scenes are loaded through the room service, for as long as the player is in a room.
     bool usePhoton = false;
     bool awaitingMiddle = false;
+    /// From the middle event until the closing half starts. A city opened without the loader raises the event too,
+    /// once its lighting has loaded, and there is then no transition to finish.
+    bool atMiddle = false;
     bool closingHalfStarted = false;
 };
 
