@@ -9,6 +9,7 @@
 #include "content/cities/City.h"
 #include "content/cities/CityScenes.h"
 #include "content/people/PeopleContent.h"
+#include "content/props/StreetProps.h"
 #include "content/screens/hud/HudScreens.h"
 #include "content/screens/menus/MenuScreens.h"
 #include "content/screens/platform/AdCards.h"
@@ -16,6 +17,7 @@
 #include "content/screens/start/StartScreens.h"
 #include "content/sounds/Sounds.h"
 #include "content/traffic/TrafficContent.h"
+#include "content/weather/Weather.h"
 
 namespace fc::content {
 
@@ -30,6 +32,8 @@ void RegisterContent() {
 
     // Cities
     traffic::RegisterTrafficContent();
+    RegisterStreetProps();
+    RegisterWeather();
     RegisterCityScenes();
     RegisterCityContent();
 

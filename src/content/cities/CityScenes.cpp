@@ -2,7 +2,9 @@
 
 #include "content/cities/City.h"
 #include "content/cities/plan/CityPlan.h"
+#include "content/props/StreetProps.h"
 #include "content/screens/kit/Frames.h"
+#include "content/weather/CityAmbience.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scenes.h"
 #include "game/city/level/LevelManager.h"
@@ -19,6 +21,8 @@ void BuildCityScene(GameCities city) {
     LevelManager& level = objects.level->AddComponent<LevelManager>();
     level.startPositions = objects.startPositions;
     level.roadsHolder = objects.junctionTiles.front()->Owner().Parent();
+    PlaceStreetProps(plan, *objects.level);
+    level.ambientSourceSounds = PlaceAmbientSoundSources(plan, *objects.level);
 }
 
 } // namespace

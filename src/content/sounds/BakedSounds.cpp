@@ -3,6 +3,7 @@
 #include "content/sounds/Dsp.h"
 #include "content/sounds/GeneratedClip.h"
 #include "content/sounds/MenuMusic.h"
+#include "content/sounds/radio/RadioContent.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Paths.h"
 #include "game/core/sound/SoundNames.h"
@@ -29,7 +30,8 @@ std::shared_ptr<AudioClip> MenuMusicClip() {
 }
 
 bool BakeSounds(const std::string& folder) {
-    return WriteWav(folder + "/" + FileName(), Render(MenuMusic()), kRateHz, kStereo);
+    const bool music = WriteWav(folder + "/" + FileName(), Render(MenuMusic()), kRateHz, kStereo);
+    return BakeRadio(folder) && music;
 }
 
 } // namespace fc::content::sounds

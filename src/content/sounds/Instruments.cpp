@@ -190,6 +190,49 @@ void Bell(float hertz, float velocity, std::span<float> out) {
     }
 }
 
+/// An overdriven electric guitar: two saws a hair apart, clipped softly and rounded off by the cabinet.
+void Guitar(float hertz, float seconds, float velocity, std::span<float> out) {
+    Oscillator first(SoftSawTable()), second(SoftSawTable(), 0.3f);
+    Biquad cabinet = Biquad::LowPass(3200, 0.9f), body = Biquad::HighPass(90);
+    const float release = ReleaseSeconds(Instrument::Guitar);
+    constexpr float kDrive = 5;
+    for (std::size_t i = 0; i < out.size(); ++i) {
+        const float t = Seconds(i);
+        const float raw = first(hertz) + second(hertz * 1.004f);
+        const float driven = std::tanh(kDrive * raw) / std::tanh(kDrive);
+        out[i] += velocity * 0.6f * cabinet(body(driven)) * Envelope(t, 0.004f, seconds, release);
+    }
+}
+
+/// A crash cymbal: bright noise that blooms and rings out.
+void Crash(float velocity, unsigned seed, std::span<float> out) {
+    Noise noise(seed);
+    Biquad bright = Biquad::HighPass(4500), shimmer = Biquad::BandPass(7500, 0.8f);
+    for (std::size_t i = 0; i < out.size(); ++i) {
+        const float t = Seconds(i);
+        const float n = noise();
+        out[i] += velocity * 0.5f * (bright(n) + 0.6f * shimmer(n)) * std::min(t / 0.002f, 1.0f) * std::exp(-t / 0.55f);
+    }
+}
+
+/// A bright synth chord stab: three detuned saws, their filter closing fast.
+void Stab(float hertz, float seconds, float velocity, std::span<float> out) {
+    Oscillator a(SoftSawTable()), b(SoftSawTable(), 0.4f), c(SoftSawTable(), 0.7f);
+    Biquad filter = Biquad::LowPass(hertz * 8);
+    const float release = ReleaseSeconds(Instrument::Stab);
+    for (std::size_t i = 0; i < out.size(); ++i) {
+        const float t = Seconds(i);
+        if (i % 64 == 0) {
+            // The filter is redesigned now and then as it closes, keeping its state.
+            Biquad next = Biquad::LowPass(std::min(hertz * (2 + 10 * std::exp(-t / 0.08f)), 16000.0f));
+            next.CarryStateFrom(filter);
+            filter = next;
+        }
+        const float sum = (a(hertz * 0.995f) + b(hertz) + c(hertz * 1.005f)) / 3;
+        out[i] += velocity * filter(sum) * Envelope(t, 0.003f, seconds, release);
+    }
+}
+
 } // namespace
 
 float ReleaseSeconds(Instrument instrument) {
@@ -204,6 +247,9 @@ float ReleaseSeconds(Instrument instrument) {
         case Instrument::Pad: return 0.9f;
         case Instrument::Lead: return 0.15f;
         case Instrument::Bell: return 2.5f;
+        case Instrument::Guitar: return 0.12f;
+        case Instrument::Crash: return 2.5f;
+        case Instrument::Stab: return 0.2f;
     }
     return 0;
 }
@@ -220,6 +266,9 @@ void PlayNote(Instrument instrument, float hertz, float seconds, float velocity,
         case Instrument::Pad: Pad(hertz, seconds, velocity, out); break;
         case Instrument::Lead: Lead(hertz, seconds, velocity, out); break;
         case Instrument::Bell: Bell(hertz, velocity, out); break;
+        case Instrument::Guitar: Guitar(hertz, seconds, velocity, out); break;
+        case Instrument::Crash: Crash(velocity, seed, out); break;
+        case Instrument::Stab: Stab(hertz, seconds, velocity, out); break;
     }
 }
 

@@ -5,7 +5,7 @@
 namespace fc::content::sounds {
 
 /// The voices of the sequencer.
-enum class Instrument { Kick, Snare, HiHat, OpenHat, Shaker, Bass, Keys, Pad, Lead, Bell };
+enum class Instrument { Kick, Snare, HiHat, OpenHat, Shaker, Bass, Keys, Pad, Lead, Bell, Guitar, Crash, Stab };
 
 /// Seconds that a note of the instrument goes on sounding after it is let go.
 float ReleaseSeconds(Instrument instrument);

@@ -18,4 +18,9 @@ inline constexpr float kEngineRmsDb = -12, kEnginePeakDb = -2;
 /// Steady car noises such as wind, tyres and the horn, at their loudest.
 inline constexpr float kCarLoopRmsDb = -18, kCarLoopPeakDb = -4;
 
+/// The city around the car and the rain on it, before the in-game factors (0.3 for the night, 0.15 for the rain).
+inline constexpr float kAmbienceRmsDb = -20, kRainRmsDb = -13, kAmbiencePeakDb = -4;
+/// A DJ's voice sits on the music's level.
+inline constexpr float kVoiceRmsDb = -19, kVoicePeakDb = -3;
+
 } // namespace fc::content::sounds

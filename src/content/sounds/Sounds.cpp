@@ -6,6 +6,7 @@
 #include "content/sounds/EffectRecipe.h"
 #include "content/sounds/EngineSets.h"
 #include "content/sounds/GeneratedClip.h"
+#include "content/sounds/radio/RadioContent.h"
 #include "engine/scene/Resources.h"
 #include "game/core/sound/SoundLoaderManager.h"
 
@@ -32,6 +33,7 @@ void RegisterMusic() {
 
 void RegisterSounds() {
     RegisterMusic();
+    RegisterRadio();
     RegisterEffects(InterfaceRecipes());
     RegisterEffects(CollisionRecipes());
     RegisterCarClips();

@@ -12,7 +12,6 @@
 
 namespace fc {
 
-class PoolingManager;
 class RoadTile;
 
 /// Keeps cars, big vehicles, special vehicles and motorcycles driving on the tiles round the player, out of the

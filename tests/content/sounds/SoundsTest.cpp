@@ -5,7 +5,9 @@
 #include "engine/core/Time.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Resources.h"
+#include "engine/scene/Template.h"
 #include "game/catalogue/CarDefaults.h"
+#include "game/city/sound/RadioManager.h"
 #include "game/core/sound/SoundNames.h"
 #include "game/vehicle/sound/CarSounds.h"
 #include "game/vehicle/sound/EngineSound.h"
@@ -110,6 +112,41 @@ TEST_F(SoundsTest, TheMenuMusicComesRoundWithoutASeam) {
     EXPECT_EQ(music->Format().channels, 2);
     EXPECT_GT(music->Length(), 40);
     ExpectSeamless(*music);
+}
+
+TEST_F(SoundsTest, TheCityAndTheRainComeRoundWithoutASeamAtTheirLevels) {
+    const auto music = Measure(*Resources::Load<AudioClip>("Sounds/MainMenuMusic"));
+    for (const std::string name :
+         {"AmbientNightSound", "AmbientDaySound", "RainSound", "Ambient/Beach", "Ambient/Park", "Ambient/Plaza"}) {
+        const auto clip = Resources::Load<AudioClip>("Sounds/" + name);
+        ExpectHeardAndUnclipped(clip, name.substr(name.find('/') + 1));
+        ExpectSeamless(*clip);
+        // Under the music, even before the level turns them down.
+        EXPECT_LT(Measure(*clip).rms, music.rms * 2) << name;
+        EXPECT_GT(Measure(*clip).rms, music.rms / 4) << name;
+    }
+    for (const char* name : {"Thunder_1", "Thunder_2", "Thunder_3"})
+        ExpectHeardAndUnclipped(Resources::Load<AudioClip>(std::string("Sounds/") + name), name);
+}
+
+TEST_F(SoundsTest, EveryStationPlaysSongsAndADjAtTheMusicsLevel) {
+    const float music = Measure(*Resources::Load<AudioClip>("Sounds/MainMenuMusic")).rms;
+    GameObject* template_ = Instantiate("RadioStation");
+    ASSERT_TRUE(template_);
+    const RadioManager& radio = template_->Require<RadioManager>();
+    ExpectHeardAndUnclipped(radio.switchRadioStation, "RadioStatic");
+    ASSERT_EQ(radio.radioStations.size(), 3u);
+    for (const RadioManager::RadioStation& station : radio.radioStations) {
+        EXPECT_GE(station.audioClips.size(), 3u);
+        EXPECT_GE(station.audioClipsVoice.size(), 1u);
+        for (const auto& clips : {station.audioClips, station.audioClipsVoice}) {
+            for (const auto& clip : clips) {
+                ExpectHeardAndUnclipped(clip, clip->Name());
+                // Within 2 dB of the menu music.
+                EXPECT_NEAR(Measure(*clip).rms / music, 1, 0.26f) << clip->Name();
+            }
+        }
+    }
 }
 
 /// Every recording of a set, on load first.

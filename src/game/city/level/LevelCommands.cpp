@@ -8,6 +8,10 @@
 #include "game/city/lighting/LightingScenarioSwitcher.h"
 #include "game/city/lighting/MaterialsManager.h"
 #include "game/city/roads/RoadsManager.h"
+#include "game/city/sound/AmbientSounds.h"
+#include "game/city/weather/RainManager.h"
+#include "game/city/weather/ReflectionManager.h"
+
 #include "game/core/screens/AnimatorManager.h"
 #include "game/core/screens/AssetsLoaderManager.h"
 #include "game/core/settings/SettingsManager.h"
@@ -139,6 +143,12 @@ void LevelManager::ChangeLightmap() {
     status.timeOfDay = static_cast<TimeOfDay>(lightingScenarioSwitcher->SwitchLightmap());
     materialsManager->SetMaterials(status.CurrentCity(), status.timeOfDay);
     MakeItRain(false);
+    if (status.timeOfDay != TimeOfDay::Night) {
+        if (rainManager)
+            rainManager->DestroyRain();
+        rainManager = nullptr;
+        reflectionManager->WeatherChanged(false);
+    }
     // After the rain has stopped, so that the vehicles learn of that too.
     if (trafficManager) {
         trafficManager->SetRaining(isRaining);
@@ -148,7 +158,10 @@ void LevelManager::ChangeLightmap() {
     }
     if (trafficPeopleManager)
         trafficPeopleManager->UpdatePeopleUmbrella(isRaining);
+    ambientSoundsManager->UpdateSounds(status.timeOfDay, isRaining);
+    UpdateAmbientSoundSource();
     playerCar->SetPropertiesOnCar(status.CurrentCity(), status.timeOfDay);
+    // The spawners that exist are retuned to the new hour.
     if (trafficManager)
         LoadTraffic();
     if (trafficPeopleManager)
@@ -182,6 +195,11 @@ void LevelManager::ShowInterface() {
 
 void LevelManager::ShowExitInterstitial() {
     TitleScreenInterface::SetShowInterstitial(true);
+}
+
+void LevelManager::PauseSpecialSounds() {
+    if (ambientSoundsManager)
+        ambientSoundsManager->PauseSounds();
 }
 
 void LevelManager::ShowRespawnInterstitial() {

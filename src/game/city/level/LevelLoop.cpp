@@ -1,10 +1,12 @@
 #include "game/city/level/LevelManager.h"
 
 #include "engine/core/Time.h"
+#include "game/city/props/DynamicObjectsManager.h"
 #include "game/city/roads/RoadTile.h"
 #include "game/city/roads/RoadsManager.h"
 #include "game/city/routes/PathManager.h"
 #include "game/city/signals/IntersectionManager.h"
+#include "game/city/weather/RainManager.h"
 #include "game/core/time/CounterClass.h"
 #include "game/hud/InGameInterface.h"
 #include "game/people/TrafficPeopleManager.h"
@@ -51,6 +53,9 @@ void LevelManager::Update() {
         inGameInterface->PathTargetChanged(pathManager->GetCurrentPathTarget(), pathManager->GetPathTargetPoint(),
                                            pathManager->GetPath(), pathManager->GetClientSocialStatus());
     intersectionManager->UpdateIntersections();
+    if (rainManager)
+        rainManager->UpdateRain();
+    dynamicObjectsManager->UpdateObjects();
     pathManager->UpdateMinimap(playerCar->GetCarPosition(), playerCar->GetCarYRotation());
 }
 

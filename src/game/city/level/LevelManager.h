@@ -9,11 +9,14 @@
 
 namespace fc {
 
+class AmbientSounds;
+class AmbientSoundSource;
 class AssetsLoaderManager;
 class CameraInput;
 class CameraManager;
 class Car;
 class CounterClass;
+class DynamicObjectsManager;
 class GameStatusTracker;
 class InGameInterface;
 class IntersectionManager;
@@ -22,6 +25,8 @@ class LevelQualityManager;
 class LightingScenarioSwitcher;
 class MaterialsManager;
 class PathManager;
+class RainManager;
+class ReflectionManager;
 class RoadsManager;
 class SettingsManager;
 class SoundLoaderManager;
@@ -100,6 +105,9 @@ public:
     void DeActivateGarageCameraScreenshot();
     void ShowInterface();
 
+    /// Before the player leaves the level.
+    void PauseSpecialSounds();
+
     void ShowRespawnInterstitial();
     /// The title screen shows an interstitial when the player comes back to it.
     static void ShowExitInterstitial();
@@ -111,6 +119,8 @@ public:
     Ref<GameObject> startPositions;
     /// The children of these two carry the street lamps. The second is optional.
     Ref<GameObject> roadsHolder, additionalReadElements;
+    /// The city's fixed sound emitters.
+    std::vector<Ref<AmbientSoundSource>> ambientSourceSounds;
     MoveDirection moveDirection = MoveDirection::None;
     /// Degrees a second.
     float moveSpeed = 50;
@@ -121,6 +131,8 @@ public:
     Ref<CameraManager> cameraManager;
     Ref<RoadsManager> roadsManager;
     Ref<PathManager> pathManager;
+    /// The car lists each street prop that it knocks over here.
+    Ref<DynamicObjectsManager> dynamicObjectsManager;
     Ref<LevelQualityManager> levelQualityManager;
     Ref<MaterialsManager> materialsManager;
     /// None in a scene without lighting scenarios.
@@ -146,6 +158,7 @@ private:
     void LoadCameras();
     void LoadRoads();
     void LoadRouteModel();
+    void LoadRadio();
     void LoadGameTypeParts();
     void LoadLighting();
     void LoadLevelQuality();
@@ -155,6 +168,8 @@ private:
     void LoadBycicleTraffic();
     /// Makes the pedestrian spawner the first time, and retunes it to the hour later.
     void LoadPeopleTraffic();
+    void AddAmbientSounds();
+    void UpdateAmbientSoundSource();
     void SendLevelEnteredEvent() const;
     CounterClass& AddTimer();
 
@@ -172,6 +187,10 @@ private:
     Ref<CounterClass> roadsManagerTimer;
     Ref<CounterClass> trafficManagerTimer, trafficBycicleManagerTimer;
     Ref<CounterClass> trafficPeopleManagerTimer;
+    Ref<ReflectionManager> reflectionManager;
+    /// Only while it rains.
+    Ref<RainManager> rainManager;
+    Ref<AmbientSounds> ambientSoundsManager;
 
     std::unique_ptr<IUserInput> userInput;
     std::unique_ptr<CameraInput> cameraInput;

@@ -7,9 +7,15 @@
 #include "engine/scene/Template.h"
 #include "game/catalogue/CarDealer.h"
 #include "game/city/level/TrafficMix.h"
+#include "game/city/props/DynamicObjectsManager.h"
 #include "game/city/roads/RoadsManager.h"
 #include "game/city/routes/PathManager.h"
 #include "game/city/signals/IntersectionManager.h"
+#include "game/city/sound/AmbientSoundSource.h"
+#include "game/city/sound/AmbientSounds.h"
+#include "game/city/sound/RadioManager.h"
+#include "game/city/weather/RainManager.h"
+#include "game/city/weather/ReflectionManager.h"
 #include "game/core/GameManager.h"
 #include "game/core/screens/AnimatorManager.h"
 #include "game/core/screens/AssetsLoaderManager.h"
@@ -27,6 +33,7 @@
 #include "game/traffic/TrafficManager.h"
 #include "game/vehicle/Car.h"
 #include "game/vehicle/CarLoader.h"
+#include "game/vehicle/cameras/ActiveView.h"
 #include "game/vehicle/cameras/CameraManager.h"
 #include "game/vehicle/input/CameraInput.h"
 #include "game/vehicle/input/IUserInput.h"
@@ -74,6 +81,8 @@ void LevelManager::Start() {
     FirebaseSessionInformation::Current().LoadingLevel = false;
     currentQualityLevel = Settings().QualityLevel();
     sliderPedals = Settings().SliderPedals();
+    reflectionManager = GameObject::Create("ReflectionManager").AddComponent<ReflectionManager>();
+    LoadRadio();
     SoundLoader().FadeOutLoop();
 
     LoadLighting();
@@ -83,6 +92,8 @@ void LevelManager::Start() {
     UpdateInput();
     LoadCameras();
     LoadRoads();
+    dynamicObjectsManager = Owner().AddComponent<DynamicObjectsManager>().Initialize(ActiveView::Of(*cameraManager));
+    reflectionManager->Initialize(*roadsManager);
     MakeItRain(true);
     if (GameStatus().gameType != GameType::Multiplayer) {
         LoadTraffic();
@@ -92,6 +103,8 @@ void LevelManager::Start() {
     LoadLevelQuality();
     LoadRouteModel();
     LoadGameTypeParts();
+    AddAmbientSounds();
+    UpdateAmbientSoundSource();
 
     AdsManager::ShowInterstitialDelayed(kStartupInterstitialSeconds);
     SendLevelEnteredEvent();
@@ -192,9 +205,32 @@ void LevelManager::LoadGameTypeParts() {
         Destroy(roomView);
 }
 
+void LevelManager::LoadRadio() {
+    if (GameObject* radio = Instantiate(RadioManager::kPath))
+        radio->Require<RadioManager>().Initialize(Settings().SoundVolume(), GameStatus().RadioVolume(),
+                                                  GameStatus().CurrentRadioStation(),
+                                                  &GameManager::Instance()->Owner());
+}
+
 void LevelManager::MakeItRain(bool canRain) {
     isRaining = GameStatus().timeOfDay == TimeOfDay::Night && canRain && Random().Value() <= kChanceOfRainAtNight;
     playerCar->SetRainingState(isRaining);
+    if (!isRaining)
+        return;
+    if (GameObject* rain = Instantiate(RainManager::kPath))
+        rainManager = rain->Require<RainManager>().Initialize(ActiveView::Of(*cameraManager));
+    reflectionManager->WeatherChanged(currentQualityLevel == QualityLevel::High ||
+                                      currentQualityLevel == QualityLevel::Ultra);
+}
+
+void LevelManager::AddAmbientSounds() {
+    ambientSoundsManager = Owner().AddComponent<AmbientSounds>().Initialize(GameStatus().timeOfDay, isRaining);
+}
+
+void LevelManager::UpdateAmbientSoundSource() {
+    for (AmbientSoundSource* source : ambientSourceSounds)
+        if (source)
+            source->PlaySound(GameStatus().timeOfDay);
 }
 
 void LevelManager::LoadTraffic() {

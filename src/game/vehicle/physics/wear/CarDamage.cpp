@@ -5,6 +5,9 @@
 #include "engine/physics/Collision.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/GameObject.h"
+#include "game/city/level/LevelManager.h"
+#include "game/city/props/DynamicObject.h"
+#include "game/city/props/DynamicObjectsManager.h"
 #include "game/city/signals/Intersection.h"
 #include "game/city/signals/IntersectionTriggerSyncronize.h"
 #include "game/core/GameLayers.h"
@@ -46,6 +49,7 @@ void CarDamage::OnCollisionEnter(const Collision& collision) {
         case GameLayers::propsDynamicLayer:
             if (!collision.rigidbody)
                 return;
+            KnockOver(collision);
             AddDamage(other, collision.rigidbody->Mass() * damagePerKilogram);
             break;
         case GameLayers::propsStaticLayer:
@@ -60,6 +64,17 @@ void CarDamage::OnCollisionEnter(const Collision& collision) {
             AddDamage(other, collision.rigidbody->Mass() * damagePerKilogram);
             break;
     }
+}
+
+void CarDamage::KnockOver(const Collision& collision) {
+    auto* prop = collision.gameObject.GetComponent<DynamicObject>();
+    if (!prop || prop->WasHit() || prop->IsKinematic())
+        return;
+    if (LevelManager* level = LevelManager::Instance(); level && level->dynamicObjectsManager)
+        level->dynamicObjectsManager->AddObject(*prop);
+    prop->Hit(Length(body->Velocity()));
+    // The car gives up the momentum that threw the prop over.
+    body->AddForce(Normalized(collision.relativeVelocity) * prop->Force());
 }
 
 void CarDamage::AddDamage(GameObject& obj, float amount) {
@@ -77,10 +92,18 @@ void CarDamage::PlayHitSound() const {
 }
 
 void CarDamage::OnTriggerEnter(Collider& trigger) {
+    if (trigger.Layer() == GameLayers::propsDynamicLayer)
+        Touch(trigger.Owner());
     if (gameType == GameType::Multiplayer)
         return;
     if (trigger.Layer() == GameLayers::waterLayer)
         ApproachIntersection(trigger.Owner());
+}
+
+void CarDamage::Touch(const GameObject& trigger) {
+    auto* prop = trigger.GetComponentInParent<DynamicObject>();
+    if (prop && !prop->WasHit() && prop->Force() <= body->Mass() * Length(body->Velocity()) / kFixedDeltaTime)
+        prop->Touch();
 }
 
 void CarDamage::ApproachIntersection(const GameObject& trigger) {

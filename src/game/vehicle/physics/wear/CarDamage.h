@@ -31,6 +31,9 @@ private:
     /// An object does damage once, until the car has driven clear.
     void AddDamage(GameObject& obj, float amount);
     void PlayHitSound() const;
+    /// A street prop that the car has pushed hard enough falls over.
+    void KnockOver(const Collision& collision);
+    void Touch(const GameObject& trigger);
     void ApproachIntersection(const GameObject& trigger);
 
     Ref<Rigidbody> body;
