@@ -3,9 +3,11 @@
 #include "drive/Session.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/physics/Physics.h"
 #include "game/city/level/LevelManager.h"
 #include "game/city/routes/PathManager.h"
 #include "game/city/stations/ServiceStation.h"
+#include "game/core/GameLayers.h"
 #include "game/core/GameManager.h"
 #include "game/core/settings/SettingsManager.h"
 #include "game/vehicle/Car.h"
@@ -53,6 +55,11 @@ constexpr float kWheelbaseMetres = 2.8f;
 constexpr float kFullLockDegrees = 33;
 constexpr float kThrottleMargin = 0.4f;
 constexpr float kBrakeMargin = 1.5f;
+
+constexpr float kLookoutHeightMetres = 0.8f;
+/// Behind a vehicle or a person ahead, the car stops this far back.
+constexpr float kKeepBackMetres = 6;
+const LayerMask kTrafficMask = MaskOf(GameLayers::botsLayer, GameLayers::peopleLayer, GameLayers::bycicleLayer);
 
 constexpr float kStuckSeconds = 2.5f;
 constexpr float kReversingSeconds = 2.2f;
@@ -283,6 +290,11 @@ float Autopilot::SpeedWanted(const Pose& pose, const std::vector<Vec3>& course) 
             wanted = std::min(wanted, room > 0 ? SpeedBefore(0, room) - 1 : 0.0f);
         break;
     }
+    // Whoever is in the way ahead: it keeps its distance as a driver does.
+    const Vec3 eye = pose.position + kUp * kLookoutHeightMetres;
+    const float range = pose.speed * pose.speed / (2 * kComfortableBraking) + kKeepBackMetres * 2;
+    if (const auto ahead = Physics::Raycast(eye, Flat(pose.forward), range, kTrafficMask))
+        wanted = std::min(wanted, SpeedBefore(0, ahead->distance - kKeepBackMetres) - 1);
     return std::max(wanted, 0.0f);
 }
 

@@ -4,6 +4,7 @@
 #include "engine/ui/widgets/Slider.h"
 #include "engine/ui/widgets/Text.h"
 #include "game/city/level/LevelManager.h"
+#include "game/city/sound/RadioManager.h"
 #include "game/core/screens/AssetsLoaderManager.h"
 #include "game/core/settings/SettingsManager.h"
 #include "game/core/state/GameStatusTracker.h"
@@ -93,11 +94,15 @@ void InGameMenuPopup::UpdateRadio(int val) {
     if (val != 0) {
         GameStatus().SetCurrentRadioStation(currentRadioStation);
         GameStatus().SaveGameStatus(false);
+        if (RadioManager* radio = RadioManager::Instance())
+            radio->UpdateRadioStation(currentRadioStation);
     }
 }
 
 void InGameMenuPopup::UpdateVolumeValue(float val) {
     GameStatus().SetRadioVolume(val);
+    if (RadioManager* radio = RadioManager::Instance())
+        radio->UpdateVolume(val);
 }
 
 void InGameMenuPopup::Leave() {

@@ -8,6 +8,7 @@
 #include "engine/storage/Disk.h"
 #include "engine/ui/widgets/Control.h"
 #include "engine/ui/widgets/Text.h"
+#include "game/city/sound/RadioManager.h"
 #include "game/core/input/MyButton.h"
 #include "game/core/screens/AssetsLoaderManager.h"
 #include "game/core/screens/GenericPopup.h"
@@ -182,6 +183,17 @@ TEST_F(HudTest, PausesAndResumes) {
     EXPECT_EQ(Time::Scale(), 0);
     EXPECT_TRUE(Level().IsPaused());
     EXPECT_FALSE(PressablePoint("CameraButton")) << "the HUD waits under the menu";
+
+    // The radio's stations wrap round both ways, and reach the radio.
+    const RadioName before = Status().CurrentRadioStation();
+    Click("LeftRadioButton");
+    Click("LeftRadioButton");
+    Click("RightRadioButton");
+    const int count = static_cast<int>(EnumValues<RadioName>().size());
+    const RadioName expected = static_cast<RadioName>((ToInt(before) - 1 + count) % count);
+    EXPECT_EQ(Status().CurrentRadioStation(), expected);
+    ASSERT_TRUE(RadioManager::Instance());
+    EXPECT_TRUE(RunUntil([&] { return RadioManager::Instance()->CurrentStationName() == expected; }, 5));
     Click("ResumeButton");
     ASSERT_TRUE(WaitFor("PauseButton"));
     EXPECT_EQ(Time::Scale(), 1);
