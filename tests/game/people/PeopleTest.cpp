@@ -13,6 +13,7 @@
 #include "game/city/roads/WaypointPeople.h"
 #include "game/city/roads/WaypointTile.h"
 #include "game/core/GameLayers.h"
+#include "game/core/state/GameStatusTracker.h"
 #include "game/people/CabMan.h"
 #include "game/people/ManScriptRagdoll.h"
 #include "game/people/SegwayMan.h"
@@ -255,6 +256,31 @@ TEST_F(PeopleTest, OnlyAWaitingClientWithinReachIsSentToTheCar) {
         EXPECT_FALSE(dynamic_cast<CabMan&>(client).ChosenDoor());
         EXPECT_LT(Distance(Flat(client.Owner().Position()), Flat(standing)), 0.5f) << EnumName(state);
     }
+}
+
+TEST_F(PeopleTest, PeopleFarBehindTheCarAreTakenAwayButAnUberClientWaits) {
+    TrafficPeopleManager& people = Spawner();
+    GameObject& car = GameObject::Create("Car");
+    GenericMan& walker = *people.AddHuman(*start, car, SocialStatus::Regular);
+    walker.CharacterState = ManState::FreeWalk;
+    GenericMan& client = *people.AddHuman(*crossingEnd, car, SocialStatus::Regular);
+    car.SetPosition(start->Position() - Vec3{0, 0, 125});
+    people.UpdateTrafficPeople(car);
+    EXPECT_EQ(people.PeopleNumber(), 2) << "both within 150 m";
+
+    Status().SetGameMode(GameMode::Uber);
+    car.SetPosition(crossingEnd->Position() + Vec3{0, 0, 150});
+    people.UpdateTrafficPeople(car);
+    ASSERT_EQ(people.PeopleNumber(), 1) << "150 m away is too far";
+    EXPECT_EQ(people.PeopleInfoList().front().man, &client) << "a ride-hailing client waits to be fetched";
+    EXPECT_FALSE(walker.Owner().IsActive()) << "back in the pool";
+
+    Status().SetGameMode(GameMode::Taxi);
+    people.UpdateTrafficPeople(car);
+    EXPECT_EQ(people.PeopleNumber(), 0);
+    const auto walkers =
+        std::ranges::find(people.TrafficBalanceList(), TrafficParticipants::PeopleWalk, &TrafficBalance::type);
+    EXPECT_EQ(walkers->currentParticipantsNumber, 0) << "the budget has room again";
 }
 
 TEST_F(PeopleTest, APersonTakenAgainFromThePoolStartsAfresh) {

@@ -247,19 +247,6 @@ void LevelManager::LoadTraffic() {
     trafficManagerTimer = AddTimer();
 }
 
-void LevelManager::LoadBycicleTraffic() {
-    const GameStatusTracker& status = GameStatus();
-    const TrafficMix mix = TrafficMix::For(status.CurrentCity(), status.timeOfDay, isRaining, currentQualityLevel);
-    if (trafficBycicleManager) {
-        trafficBycicleManager->TrafficPercentage(mix.bicycles);
-        return;
-    }
-    trafficBycicleManager = Owner().AddComponent<TrafficBycicleManager>().Initialize(
-        &cameraManager->GetActiveCameraTransform(), status.timeOfDay == TimeOfDay::Night, mix.bicycles,
-        status.CurrentCity());
-    trafficBycicleManagerTimer = AddTimer();
-}
-
 void LevelManager::LoadPeopleTraffic() {
     const GameStatusTracker& status = GameStatus();
     const TrafficMix mix = TrafficMix::For(status.CurrentCity(), status.timeOfDay, isRaining, currentQualityLevel);
@@ -272,6 +259,19 @@ void LevelManager::LoadPeopleTraffic() {
     trafficPeopleManager = Owner().AddComponent<TrafficPeopleManager>().Initialize(
         &cameraManager->GetActiveCameraTransform(), night, isRaining, mix.walkers, mix.riders, status.CurrentCity());
     trafficPeopleManagerTimer = AddTimer();
+}
+
+void LevelManager::LoadBycicleTraffic() {
+    const GameStatusTracker& status = GameStatus();
+    const TrafficMix mix = TrafficMix::For(status.CurrentCity(), status.timeOfDay, isRaining, currentQualityLevel);
+    if (trafficBycicleManager) {
+        trafficBycicleManager->TrafficPercentage(mix.bicycles);
+        return;
+    }
+    trafficBycicleManager = Owner().AddComponent<TrafficBycicleManager>().Initialize(
+        &cameraManager->GetActiveCameraTransform(), status.timeOfDay == TimeOfDay::Night, mix.bicycles,
+        status.CurrentCity());
+    trafficBycicleManagerTimer = AddTimer();
 }
 
 void LevelManager::SendLevelEnteredEvent() const {
