@@ -16,7 +16,7 @@ constexpr float kRowHeight = 112;
 
 /// One room of the list: who made it, where, how full, and the way in.
 void BuildRoomElement(GameObject& root) {
-    const Node row = Card(Group(Node(root), "Row").Fill(), "RoomCard").AsRow(kGap).Height(kRowHeight).Fill();
+    const Node row = Card(Node(root).Height(kRowHeight), "RoomCard").AsRow(kGap).Fill();
     auto& room = root.AddComponent<RaceRoom>();
     Icon(row, "account-circle", 56).Tint(kAccent);
     const Node who = Column(row, kGapTiny).Flex();
