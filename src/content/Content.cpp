@@ -12,6 +12,7 @@
 #include "content/props/StreetProps.h"
 #include "content/screens/hud/HudScreens.h"
 #include "content/screens/menus/MenuScreens.h"
+#include "content/screens/online/OnlineScreens.h"
 #include "content/screens/platform/AdCards.h"
 #include "content/screens/platform/ProfileScreens.h"
 #include "content/screens/start/StartScreens.h"
@@ -46,6 +47,7 @@ void RegisterContent() {
     RegisterAdCards();
     RegisterProfileScreens();
     RegisterMenuScreens();
+    RegisterOnlineScreens();
 
     // Sounds
     RegisterSounds();

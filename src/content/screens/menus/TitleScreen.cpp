@@ -35,6 +35,8 @@ void BuildTitleScreen(GameObject& root) {
     freeRide.Height(kHeroHeight).Find("Caption").FontSize(48);
     freeRide.Find("Icon").Size(64);
     title.freeRideText = freeRide.Find("Caption");
+    title.multiplayerText =
+        Button(menu, "MultiplayerButton", TextIds::Multiplayer, Style::Secondary, "account-multiple").Find("Caption");
 
     Label(screen, "v" + std::string(GameManager::gameVersion), kNote).Named("Version").At(kBottomLeft, {110, 36});
     title.topBar = TitleTopBar(screen);
