@@ -181,7 +181,7 @@ void GarageInterface::ShowFreeCredits() {
     Show(freeCoinsAmountText, !waiting);
     Show(freeCoinsTimerText, waiting);
     if (waiting) {
-        const int seconds = static_cast<int>(std::ceil(left));
+        const int seconds = static_cast<int>(left);
         SetText(freeCoinsTimerText, fmt::format("{:02}:{:02}", seconds / 60, seconds % 60));
     } else {
         SetText(freeCoinsAmountText, std::to_string(freeCreditsAmount));

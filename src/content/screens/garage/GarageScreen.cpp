@@ -154,7 +154,7 @@ void BuildOffers(Node purchase, GarageInterface& garage) {
         percent = Badge(saving, "", kBad).Find("Label").Tint(kWhite);
         old = Price(saving, currency, "", kNote).Find("Amount");
         const Node buy = PriceButton(offer, name, TextIds::Buy, currency);
-        now = buy.Find("Amount");
+        now = buy.Find("Amount").Named(currency == Currency::Money ? "SaleMoneyPrice" : "SaleCoinPrice");
         garage.extraBuyTexts.push_back(buy.Find("Caption"));
         button = offer.Object();
     }
@@ -173,11 +173,11 @@ void BuildPurchase(Node screen, GarageInterface& garage) {
 
     const Node money = PriceButton(purchase, "BuyCarButtonMoney", TextIds::Buy, Currency::Money);
     garage.buyText = money.Find("Caption");
-    garage.moneyPriceText = money.Find("Amount");
+    garage.moneyPriceText = money.Find("Amount").Named("MoneyPrice");
     garage.buyCarButtonMoney = money.Object();
     const Node coins = PriceButton(purchase, "BuyCarButtonCoins", TextIds::Buy, Currency::Coins);
     garage.extraBuyTexts.push_back(coins.Find("Caption"));
-    garage.coinPriceText = coins.Find("Amount");
+    garage.coinPriceText = coins.Find("Amount").Named("CoinPrice");
     garage.buyCarButtonCoins = coins.Object();
     BuildOffers(purchase, garage);
 
