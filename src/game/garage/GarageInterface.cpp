@@ -303,6 +303,10 @@ void GarageInterface::CategoryClicked(GarageCategory category) {
 
 void GarageInterface::HighlightCategory(std::optional<GarageCategory> category) {
     highlightedCategory = category;
+    if (category && static_cast<std::size_t>(*category) < carCategoriesSortButtons.size())
+        if (const CategoryButton* tab = carCategoriesSortButtons[static_cast<std::size_t>(*category)].Get();
+            tab && tab->text && sortButtonText)
+            sortButtonText->text = tab->text->text;
     for (int i = 0; i < std::ssize(carCategoriesSortButtons); ++i) {
         CategoryButton* tab = carCategoriesSortButtons[static_cast<std::size_t>(i)].Get();
         if (tab == nullptr)
@@ -359,8 +363,12 @@ void GarageInterface::RefreshUI() {
     if (topBar)
         topBar->RefreshTopBar();
     NewCarToShow();
-    if (playButton)
+    Show(sortButton, Mode() != GameMode::Limousine);
+    if (playButton) {
         playButton->Refresh();
+        // A car that is not owned would start its drive as a wreck: limousine mode needs a limousine first.
+        playButton->SetInteractable(CarDealer::IsCarOwned(CarDealer::ActiveCarName()));
+    }
 }
 
 void GarageInterface::RefreshCarInfo(CarName car) {

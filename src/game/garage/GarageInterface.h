@@ -65,6 +65,9 @@ public:
     /// The list slides out to `categoryOpenX` and spreads its tabs; closing, it folds them and slides back.
     float categoryOpenX = 0, categoryClosedX = -130;
     float categoryOpenSpacing = 0, categoryClosedSpacing = -70;
+    /// Opens the category list; hidden in limousine mode, which has no categories. Its caption names the list shown.
+    Ref<GameObject> sortButton;
+    Ref<ui::Text> sortButtonText;
     /// Draws the eye to the sort button until the category list has been opened once.
     Ref<HighlightButton> sortButtonHighlight;
     Ref<PlayButton> playButton;

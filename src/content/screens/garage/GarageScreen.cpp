@@ -24,6 +24,7 @@ constexpr float kTabWidth = 250;
 constexpr float kSelectedTabWidth = 330;
 constexpr float kCategoryWidth = 340;
 constexpr float kArrowSize = 112;
+constexpr float kTitleWidth = 520;
 /// Where the category list rests closed, folded and to the left; open, it slides to its place.
 constexpr float kCategoryClosedX = -130;
 constexpr float kCategoryClosedSpacing = -70;
@@ -87,6 +88,8 @@ void BuildCategories(Node screen, GarageInterface& garage) {
     auto& pulse = highlight.Add<HighlightButton>();
     pulse.strength = Vec3{0.08f};
     garage.sortButtonHighlight = pulse;
+    garage.sortButton = sort.Object();
+    garage.sortButtonText = sort.Find("Caption");
 
     const Node holder = Column(screen, kCategoryClosedSpacing).Named("CategoryHolder").Width(kCategoryWidth);
     holder.At(kTopLeft, {kScreenMargin, 350}).Object().SetLocalPosition({kCategoryClosedX, 0, 0});
@@ -103,7 +106,9 @@ void BuildCategories(Node screen, GarageInterface& garage) {
         category.image = face;
         category.icon = face.Find("Icon");
         category.text = face.Find("Caption");
-        category.normalButtonColor = kTabColor;
+        // Opaque, over whatever lies behind the open list.
+        category.normalButtonColor = kTabColor.WithAlpha(1);
+        face.Tint(category.normalButtonColor);
         category.selectedButtonColor = kAccent;
         category.normalContentColor = kInk;
         category.selectedContentColor = kInkOnAccent;
@@ -125,15 +130,16 @@ Ref<ui::Text> Figure(Node strip, std::string_view key, std::string_view icon, Re
 void BuildInfo(Node screen, GarageInterface& garage) {
     // The class of the car, big, under the tabs; its figures in a strip above the buttons.
     const Node title = Column(screen, kGapTiny).Named("CarTitle").Align(kMidLeft).At(kTopLeft, {kScreenMargin, 380});
-    const Node head = Row(title, kGapSmall).Named("ClassRow");
-    garage.classText = Label(head, "", kDisplay).Named("CarClass").Align(kMidLeft).Shadow();
+    // As wide as the room left of the car: a long class name shrinks.
+    const Node head = Row(title, kGapSmall).Named("ClassRow").Width(kTitleWidth);
+    garage.classText = Label(head, "", kDisplay).Named("CarClass").Align(kMidLeft).Flex().Shadow();
     garage.newBadge = Badge(head, TextIds::New, kGood).Named("NewBadge").Object();
     const Node bonus = Row(title, kGapTiny).Named("FareBonus").Align(kMidLeft);
     Label(bonus, Text("FareBonus"), kStrong).Tint(kMutedInk).Shadow();
     garage.multiplierText = Badge(bonus, "").Named("CategoryMultiplier").Find("Label");
 
     const Node strip = Panel(screen, "CarFigures").AsRow(kGapSmall).Pad({kGap, kGapSmall});
-    strip.At(kBottom, {0, 200}).Radius(kRadiusLarge);
+    strip.At(kBottom, {0, 250}).Radius(kRadiusLarge);
     garage.horsePowerText = Figure(strip, "Power", "engine");
     garage.torqueText = Figure(strip, "Torque", "rotate-right");
     garage.transmissionText = Figure(strip, "Transmission", "car");
@@ -152,7 +158,9 @@ void BuildOffers(Node purchase, GarageInterface& garage) {
         const Node offer = Column(discounts, kGapTiny).Named(std::string(name) + "Offer").Align(kCenter);
         const Node saving = Row(offer, kGapSmall);
         percent = Badge(saving, "", kBad).Find("Label").Tint(kWhite);
-        old = Price(saving, currency, "", kNote).Find("Amount");
+        const Node was = Price(saving, currency, "", kNote);
+        old = was.Find("Amount");
+        Shape(was, kMutedInk, 1).Named("Struck").Between(kMidLeft, kMidRight).Height(kHairline);
         const Node buy = PriceButton(offer, name, TextIds::Buy, currency);
         now = buy.Find("Amount").Named(currency == Currency::Money ? "SaleMoneyPrice" : "SaleCoinPrice");
         garage.extraBuyTexts.push_back(buy.Find("Caption"));
@@ -160,7 +168,8 @@ void BuildOffers(Node purchase, GarageInterface& garage) {
     }
 
     garage.watchAdButton = Button(purchase, "WatchAdCarButton", TextIds::WatchAd, Style::Video, "play-circle").Object();
-    const Node daily = Row(purchase, kGapSmall).Named("DailyRewardHint");
+    const Node daily = Column(purchase, kGapTiny).Named("DailyRewardHint").Align(kCenter);
+    Label(daily, Text("DailyRewardCarHint"), kNote).Named("DailyRewardText").Shadow();
     Button(daily, "DailyRewardButton", TextIds::DailyRewardButton, Style::Positive, "gift");
     garage.dailyRewardHint = daily.Object();
     garage.shareCarButton = Button(purchase, "ShareCarInstagramButton", TextIds::Share, Style::Video, "share").Object();
