@@ -217,10 +217,6 @@ void GarageInterface::BuildLists() {
             allOwnedCars.push_back(car);
 }
 
-void GarageInterface::OnDisable() {
-    GenericInterfaceController::OnDisable();
-}
-
 void GarageInterface::OnDestroy() {
     onSaleCarExpire.RemoveAll(this);
     GenericInterfaceController::OnDestroy();
@@ -348,10 +344,27 @@ Routine GarageInterface::LoadShownCar() {
 
 void GarageInterface::Revert() {
     const CarName active = CarDealer::ActiveCarName();
-    if (active == ShownCar())
-        return;
     currentCarIndex = GetCarIndex(active);
-    Load();
+    loading.Stop();
+    // The showroom outlives this screen, so the car that the next screen works on gets there even if this one goes
+    // first, and even if the active car is not in the list shown.
+    if (GarageManager* garage = GarageManager::Instance())
+        garage->StartRoutine(PutOnTurntable(active));
+}
+
+Routine GarageInterface::PutOnTurntable(CarName car) {
+    bool asked = false;
+    while (GarageManager* garage = GarageManager::Instance()) {
+        if (garage->InstantiateIsRuning()) {
+            co_await NextFrame{};
+            continue;
+        }
+        if (garage->CurrentCar() == car || asked)
+            break;
+        asked = true;
+        garage->InstantiateObject(static_cast<int>(car), GarageManager::LoadType::Car);
+        co_await NextFrame{};
+    }
 }
 
 // What the screen says

@@ -103,7 +103,7 @@ public:
     void SelectCategoryCars(const std::vector<CarName>& list);
     /// Puts the shown car on the turntable, asking again until it is there.
     void Load();
-    /// Puts the active car back on the turntable before the screen is left.
+    /// Puts the active car back on the turntable before the screen is left, whatever list is shown.
     void Revert();
     void Select();
     void BuyWithMoney(bool discount);
@@ -140,7 +140,6 @@ public:
     static std::string DiscountText(float percent);
 
     void Start() override;
-    void OnDisable() override;
     void OnDestroy() override;
     void EnableButtons() override;
     void DisableButtons() override;
@@ -162,6 +161,8 @@ private:
     void CategoryClicked(GarageCategory category);
     void HighlightCategory(std::optional<GarageCategory> category);
     Routine LoadShownCar();
+    /// Asks the showroom until it holds that car, or has failed to show it once.
+    static Routine PutOnTurntable(CarName car);
     void OnSaleExpired(CarName car);
     Routine FreeCreditsTimer();
     void ShowFreeCredits();

@@ -201,6 +201,14 @@ TEST_F(GarageInterfaceTest, TheTurntableEndsUpWithTheCarDescribed) {
     }
     ASSERT_TRUE(Settled());
     EXPECT_EQ(Showroom().CurrentCar(), Screen().ShownCar());
+
+    // Leaving puts the car in use back, even from a list that does not hold it, and even if the screen goes first.
+    Click("ButtonSortCars");
+    Click("CategoryButton_SUV");
+    Click("BackButton");
+    ASSERT_TRUE(WaitFor("FreeRideButton"));
+    EXPECT_TRUE(RunUntil([] { return !Showroom().InstantiateIsRuning(); }, 5));
+    EXPECT_EQ(Showroom().CurrentCar(), CarDealer::ActiveCarName());
 }
 
 TEST_F(GarageInterfaceTest, CategoriesStartAtTheirFirstCarAndLimousinesHaveNone) {
