@@ -461,11 +461,12 @@ bool GarageInterface::IsCarBuyableWithCredits() const {
 
 bool GarageInterface::IsCarBuyableWithCredits(CarName car) {
     const CarCategory category = CarDefaults::GetCarCaracteristics(car).category;
-    if (category == CarCategory::Limousine)
-        return false;
-    const std::vector<CarName> list = CarPrices::GetSortedCars(category);
+    return category != CarCategory::Limousine && !IsCarAtTheEndOfList(CarPrices::GetSortedCars(category), car);
+}
+
+bool GarageInterface::IsCarAtTheEndOfList(const std::vector<CarName>& list, CarName car) {
     const auto position = std::ranges::find(list, car) - list.begin();
-    return position < std::ssize(list) - kCoinsOnlyCars;
+    return position >= std::ssize(list) - kCoinsOnlyCars;
 }
 
 void GarageInterface::ChangeCategoryButtonState(GameMode mode) {

@@ -117,6 +117,8 @@ public:
     /// The three dearest cars of each category are sold for coins only.
     bool IsCarBuyableWithCredits() const;
     static bool IsCarBuyableWithCredits(CarName car);
+    /// Among the last three of the list, or not in it at all.
+    static bool IsCarAtTheEndOfList(const std::vector<CarName>& list, CarName car);
     void LoadInterface(GUIInterfaceNames screen);
     void DoBackActions();
     void NewCarToShow();

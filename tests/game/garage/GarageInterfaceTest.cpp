@@ -102,6 +102,15 @@ TEST_F(GarageInterfaceTest, EachCarShowsTheWaysItCanBeHad) {
     EXPECT_EQ(Screen().CarValue(), CarPrices::GetCarPrice(kLimousine));
 }
 
+TEST_F(GarageInterfaceTest, TheDearestThreeOfEachCategoryAreForCoinsOnly) {
+    for (const CarName hypercar : CarPrices::GetSortedCars(CarCategory::Hypercar))
+        EXPECT_FALSE(GarageInterface::IsCarBuyableWithCredits(hypercar)) << EnumName(hypercar);
+    const std::vector<CarName> suvs = CarPrices::GetSortedCars(CarCategory::SUV);
+    EXPECT_TRUE(GarageInterface::IsCarBuyableWithCredits(suvs[suvs.size() - 4]));
+    EXPECT_FALSE(GarageInterface::IsCarBuyableWithCredits(suvs[suvs.size() - 3]));
+    EXPECT_FALSE(GarageInterface::IsCarBuyableWithCredits(kLimousine));
+}
+
 TEST_F(GarageInterfaceTest, APurchaseChargesThePriceShownOnceAndSavesTheWalletWithTheCar) {
     BrowseTo(kForMoney);
     const int price = CarPrices::GetCarPrice(kForMoney);

@@ -167,7 +167,10 @@ void BuildOffers(Node purchase, GarageInterface& garage) {
         button = offer.Object();
     }
 
-    garage.watchAdButton = Button(purchase, "WatchAdCarButton", TextIds::WatchAd, Style::Video, "play-circle").Object();
+    const Node video = Column(purchase, kGapTiny).Named("WatchAdOffer").Align(kCenter);
+    Label(video, Text("VideoCarHint"), kNote).Shadow();
+    Button(video, "WatchAdCarButton", TextIds::WatchAd, Style::Video, "play-circle");
+    garage.watchAdButton = video.Object();
     const Node daily = Column(purchase, kGapTiny).Named("DailyRewardHint").Align(kCenter);
     Label(daily, Text("DailyRewardCarHint"), kNote).Named("DailyRewardText").Shadow();
     Button(daily, "DailyRewardButton", TextIds::DailyRewardButton, Style::Positive, "gift");
