@@ -168,6 +168,9 @@ Routine GarageInterface::FreeCreditsTimer() {
 }
 
 void GarageInterface::ShowFreeCredits() {
+    // A car for a video can be had only while there is a video to watch.
+    if (auto* watch = watchAdButton ? watchAdButton->GetComponentInChildren<ui::Control>(true) : nullptr)
+        watch->interactable = AdsManager::RewardedVideoAvailable();
     if (!freeCoinsButton)
         return;
     freeCoinsButton->SetActive(AdsManager::RewardedVideoAvailable());
