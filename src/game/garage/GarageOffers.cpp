@@ -153,10 +153,12 @@ void GarageInterface::OnSaleExpired(CarName car) {
 void GarageInterface::SetupFreeCredit(int amount) {
     freeCreditsAmount = amount;
     FreeCredits& credits = Global<FreeCredits>();
-    credits.creditsTime = FromTicks(GameStatus().LastFreeCreditsTime()) + freeCreditsTime;
+    // A clock put back makes the last claim look to be in the future; the wait is never longer than a full one.
+    const DateTime now = WallClock::Now();
+    credits.creditsTime = std::min(FromTicks(GameStatus().LastFreeCreditsTime()), now) + freeCreditsTime;
     if (freeCoinsButton)
         if (auto* button = freeCoinsButton->GetComponent<ui::Control>())
-            button->interactable = credits.creditsTime <= WallClock::Now();
+            button->interactable = credits.creditsTime <= now;
     StartRoutine(FreeCreditsTimer());
 }
 

@@ -5,6 +5,7 @@
 #include "game/catalogue/CarPrices.h"
 #include "game/core/screens/AssetsLoaderManager.h"
 #include "game/core/state/GameStatusTracker.h"
+#include "game/core/time/SavedTime.h"
 #include "game/core/util/ExtensionMethods.h"
 #include "game/garage/GarageManager.h"
 #include "support/GameTest.h"
@@ -250,6 +251,14 @@ TEST_F(GarageInterfaceTest, FreeCoinsComeOnceInTenMinutes) {
     EXPECT_FALSE(Shown("FreeCreditsButton"));
     // Minutes and seconds left, shown once a second.
     EXPECT_THAT(Screen().freeCoinsTimerText->text, testing::MatchesRegex("09:(29|30)"));
+    WallClock::Advance(GarageInterface::freeCreditsTime);
+    EXPECT_TRUE(WaitFor("FreeCreditsButton", 2));
+
+    // A claim that seems to lie in the future, as after the clock was put back, makes the player wait no longer.
+    Status().SetLastFreeCreditsTime(ToTicks(WallClock::Now() + 24 * 3600));
+    Status().SaveGameStatus(true);
+    Open();
+    EXPECT_FALSE(Shown("FreeCreditsButton"));
     WallClock::Advance(GarageInterface::freeCreditsTime);
     EXPECT_TRUE(WaitFor("FreeCreditsButton", 2));
 }
