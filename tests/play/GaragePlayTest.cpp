@@ -103,5 +103,19 @@ TEST_F(GaragePlayTest, APlayerBuysInEveryWayAndDrivesTheCarBought) {
     EXPECT_EQ(state["missing"], Json::array());
 }
 
+TEST_F(GaragePlayTest, ACareerGoesThroughTheGarageToTheCity) {
+    Do("wait CareerButton; click CareerButton; wait PlayButton");
+    EXPECT_EQ(State()["screen"], "GarageInterface");
+    // Back and in again by the other door.
+    Do("click BackButton; wait GarageButton; click GarageButton; click PlayButton; click BackButton");
+    Do("wait CareerButton; click CareerButton; click PlayButton; click Button_TimeOfDay_1");
+    for (int half = 0; half < 120 && (State()["scene"] != "Miami" || State()["car"].is_null()); ++half)
+        Do("step 0.5");
+    const Json state = State();
+    EXPECT_EQ(state["level"]["time_of_day"], "SunsetSunrise");
+    EXPECT_EQ(state["car"]["name"], "CrownVicTaxi");
+    EXPECT_EQ(state["faults"], 0);
+}
+
 } // namespace
 } // namespace fc
