@@ -130,8 +130,10 @@ void GarageInterface::ShowDiscounts(bool show) {
 }
 
 void GarageInterface::SaleTimeExpire(const std::string& name) {
-    const std::vector<std::string_view> pieces = Split(name, '_');
-    const std::optional<CarName> car = pieces.size() >= 2 ? ParseEnum<CarName>(pieces[1]) : std::nullopt;
+    // All that follows the prefix: a limousine's name has an underscore of its own.
+    const std::optional<CarName> car = std::string_view(name).starts_with(kSaleTimerPrefix)
+                                           ? ParseEnum<CarName>(std::string_view(name).substr(kSaleTimerPrefix.size()))
+                                           : std::nullopt;
     if (!car)
         return;
     GameStatusTracker& status = Status();

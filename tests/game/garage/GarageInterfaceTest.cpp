@@ -187,6 +187,12 @@ TEST_F(GarageInterfaceTest, ASaleChargesItsOwnPricesAndEndsWithoutTheScreen) {
     ASSERT_NE(kia, sales.end());
     EXPECT_EQ(kia->saleStatus, SaleStatus::Done);
     EXPECT_FALSE(Status().CheckIfExistInTimeHolder(GarageInterface::SaleTimerName(CarName::KiaStinger)));
+
+    // The name of the timer of a car whose own name has an underscore still leads back to that car.
+    CarName expired = kNoCarName;
+    GarageInterface::onSaleCarExpire.Add(&Game(), [&expired](CarName car) { expired = car; });
+    GarageInterface::SaleTimeExpire(GarageInterface::SaleTimerName(kLimousine));
+    EXPECT_EQ(expired, kLimousine);
 }
 
 TEST_F(GarageInterfaceTest, AVideoGrantsTheCarItWasStartedForAndNoOther) {
