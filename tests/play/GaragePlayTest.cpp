@@ -56,9 +56,10 @@ TEST_F(GaragePlayTest, APlayerBuysInEveryWayAndDrivesTheCarBought) {
         EXPECT_FALSE(State()["car"].is_null()) << category;
     }
 
-    // Too little money buys nothing.
+    // Too little money buys nothing: the button is greyed out.
     ShowCategory("Hypercar");
-    Do("click NextCarButton; step 0.3; click BuyCarButtonCoins; step 0.3");
+    Do("click NextCarButton; step 0.3; wait NextCarButton");
+    EXPECT_FALSE(Try("wait BuyCarButtonCoins 0.5"));
     EXPECT_EQ(State()["coins"], kCoins);
 
     ShowCategory("Regular");

@@ -403,6 +403,27 @@ void GarageInterface::RefreshCarInfo(CarName car) {
 }
 
 void GarageInterface::UpdateButtons() {
+    ShowOffers();
+    MarkAffordable();
+}
+
+void GarageInterface::MarkAffordable() {
+    // A price beyond the balance greys its button out.
+    const std::tuple<const Ref<GameObject>&, Currency, bool> buttons[] = {{buyCarButtonMoney, Currency::Money, false},
+                                                                          {buyCarButtonCoins, Currency::Coins, false},
+                                                                          {discountButtonMoney, Currency::Money, true},
+                                                                          {discountButtonCoins, Currency::Coins, true}};
+    for (const auto& [button, currency, discount] : buttons) {
+        ui::Control* control = button ? button->GetComponentInChildren<ui::Control>(true) : nullptr;
+        if (control == nullptr)
+            continue;
+        const std::optional<int> price = PriceAtClick(currency, discount);
+        const int balance = currency == Currency::Money ? GameStatus().TotalMoney() : GameStatus().TotalCoins();
+        control->interactable = price && balance >= *price;
+    }
+}
+
+void GarageInterface::ShowOffers() {
     Show(dailyRewardHint, false);
     Show(ownedCarButtonsHolder, false);
     Show(watchAdButton, false);

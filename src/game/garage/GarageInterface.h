@@ -156,6 +156,9 @@ private:
     enum class Currency { Money, Coins };
 
     void BuildLists();
+    /// The part of UpdateButtons that decides which ways of having the shown car are on offer.
+    void ShowOffers();
+    void MarkAffordable();
     void ShowList(const std::vector<CarName>* list, int index);
     /// Leaving the limousine list remembers where it stood.
     void RememberLimousinePosition();

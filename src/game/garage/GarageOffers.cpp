@@ -209,8 +209,7 @@ void GarageInterface::AwardFreeCredits() {
     Global<FreeCredits>().creditsTime = now + freeCreditsTime;
     status.SetLastFreeCreditsTime(ToTicks(now));
     status.SaveGameStatus(false);
-    if (topBar)
-        topBar->RefreshTopBar();
+    RefreshUI();
     ShowFreeCredits();
 }
 

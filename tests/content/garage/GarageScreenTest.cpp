@@ -19,6 +19,8 @@ protected:
     void Open() {
         RestartGame();
         Status().SetRateSeen(true);
+        Status().SetTotalMoney(100'000);
+        Status().SetTotalCoins(50'000);
         Game().AssetsLoader().Load("Garage", "GarageInterface", InterfaceLoadingType::UseLoadingScreen, "IntroBg");
         ASSERT_TRUE(WaitFor("PlayButton"));
         Status().InitializeDiscounts({SaleCar(CarName::VolvoS60, 1300, 8700, 500, 6000)});

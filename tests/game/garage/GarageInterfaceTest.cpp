@@ -137,8 +137,10 @@ TEST_F(GarageInterfaceTest, TooLittleOrTheWrongCarBuysNothing) {
     BrowseTo(kForMoney);
     Status().SetTotalMoney(CarPrices::GetCarPrice(kForMoney) - 1);
     Status().SetTotalCoins(ToCoins(CarPrices::GetCarPrice(kForMoney)) - 1);
-    Click("BuyCarButtonMoney");
-    Click("BuyCarButtonCoins");
+    Screen().UpdateButtons();
+    EXPECT_FALSE(Shown("BuyCarButtonMoney")) << "greyed out";
+    Screen().BuyWithMoney(false);
+    Screen().BuyWithCoins(false);
     EXPECT_FALSE(CarDealer::IsCarOwned(kForMoney));
     EXPECT_EQ(Status().TotalMoney(), CarPrices::GetCarPrice(kForMoney) - 1);
 
