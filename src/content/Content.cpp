@@ -10,6 +10,7 @@
 #include "content/cities/CityScenes.h"
 #include "content/people/PeopleContent.h"
 #include "content/props/StreetProps.h"
+#include "content/screens/garage/CustomizeScreens.h"
 #include "content/screens/hud/HudScreens.h"
 #include "content/screens/menus/MenuScreens.h"
 #include "content/screens/platform/AdCards.h"
@@ -46,6 +47,7 @@ void RegisterContent() {
     RegisterAdCards();
     RegisterProfileScreens();
     RegisterMenuScreens();
+    RegisterCustomizeScreens();
 
     // Sounds
     RegisterSounds();

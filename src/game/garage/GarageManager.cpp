@@ -91,10 +91,14 @@ Routine GarageManager::Load(int currentObj, LoadType loadType) {
         LoadCar(static_cast<CarName>(currentObj));
     else if (activeCar) {
         const GameMode mode = CurrentGameMode();
-        CarLoader::LoadWheels(*activeCar, currentCar, static_cast<WheelName>(currentObj),
+        currentWheel = static_cast<WheelName>(currentObj);
+        CarLoader::LoadWheels(*activeCar, currentCar, currentWheel,
                               CarDealer::GetColor(currentCar, ColorChangingParts::Rims, 0, mode),
                               CarDealer::GetColor(currentCar, ColorChangingParts::Calipers, 0, mode));
     }
+    // The materials being painted belonged to what was just taken away.
+    if (paintedPart)
+        SwitchActiveMaterials(paintedPart->part, paintedPart->materialIndex);
     co_await NextFrame{};
     instantiateIsRuning = false;
 }
@@ -112,6 +116,7 @@ void GarageManager::LoadCar(CarName car) {
     activeCar = *model;
     model->SetCarAsUber(mode == GameMode::Uber);
     currentCar = car;
+    currentWheel = CarDealer::GetSelectedWheel(car);
     camProperties = *camera;
     cameraOrbiter.InitializeValues(camProperties);
     MoveCameraInPosition(currentCameraPosition);
@@ -162,6 +167,8 @@ void GarageManager::ChangeQualitySettings(QualityLevel quality, bool forceRun) {
 }
 
 void GarageManager::SwitchActiveMaterials(ColorChangingParts activeCategory, int materialIndex) {
+    paintedPart = PaintedPart{activeCategory, materialIndex};
+    activeMaterials.clear();
     if (!activeCar)
         return;
     switch (activeCategory) {

@@ -8,6 +8,7 @@
 #include "game/vehicle/cameras/CameraOrbiter.h"
 
 #include <memory>
+#include <optional>
 
 namespace fc {
 
@@ -54,6 +55,8 @@ public:
 
     bool InstantiateIsRuning() const { return instantiateIsRuning; }
     CarName CurrentCar() const { return currentCar; }
+    /// The rim on the model on show.
+    WheelName CurrentWheel() const { return currentWheel; }
     CameraPosition CurrentCameraPosition() const { return currentCameraPosition; }
     const CameraGarageProperties& GetGarageCameraProperties() const { return camProperties; }
     /// The model on show; null before the first load, or when the car has no exterior.
@@ -65,7 +68,8 @@ public:
     void ActivateGarageCamera();
     void DeactivateGarageCamera();
     void ChangeQualitySettings(QualityLevel quality, bool forceRun);
-    /// Chooses what ChangeColor paints: the body's slot `materialIndex`, the rims or the calipers.
+    /// Chooses what ChangeColor paints: the body's slot `materialIndex`, the rims or the calipers. The choice holds
+    /// for a model or rims loaded later.
     void SwitchActiveMaterials(ColorChangingParts activeCategory, int materialIndex);
     void ChangeColor(Color newColor);
     void ChangeNumberPlate(Color newColor, std::string newText);
@@ -90,6 +94,12 @@ private:
 
     Ref<CarExteriorGraphics> activeCar;
     std::vector<std::shared_ptr<Material>> activeMaterials;
+    struct PaintedPart {
+        ColorChangingParts part;
+        int materialIndex;
+    };
+    std::optional<PaintedPart> paintedPart;
+    WheelName currentWheel{};
     bool instantiateIsRuning = false;
     CarName currentCar = CarName::CrownVicTaxi;
     float lookAtPointCenterOffset = 0;
