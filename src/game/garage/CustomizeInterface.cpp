@@ -1,5 +1,7 @@
 #include "game/garage/CustomizeInterface.h"
 
+#include "engine/core/Screen.h"
+#include "engine/ui/Rect.h"
 #include "engine/ui/widgets/Text.h"
 #include "game/core/screens/AssetsLoaderManager.h"
 #include "game/core/text/TextLoaderManager.h"
@@ -16,6 +18,19 @@ void MoveCamera(CameraPosition position) {
 }
 
 } // namespace
+
+void CustomizeInterface::FrameCar(ui::Rect* area) {
+    GarageManager* garage = GarageManager::Instance();
+    if (garage == nullptr)
+        return;
+    const Vec2 window{std::max(Screen::Size().x, 1.f), std::max(Screen::Size().y, 1.f)};
+    garage->SetViewShift(area != nullptr ? Vec2{area->ScreenCenter().x / window.x * 2 - 1, 0} : Vec2{0, 0});
+}
+
+void CustomizeInterface::OnDestroy() {
+    FrameCar(nullptr);
+    GenericInterfaceController::OnDestroy();
+}
 
 void CustomizeInterface::Open() {
     MoveCamera(CameraPosition::PaintBody);

@@ -3,6 +3,7 @@
 #include "engine/core/Global.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/TextMesh.h"
 #include "engine/render/effects/GlowEffect.h"
@@ -225,6 +226,10 @@ void GarageManager::MoveCameraInPosition(CameraPosition posEnum) {
 }
 
 void GarageManager::Update() {
+    if (Camera* camera = cameraObject ? cameraObject->GetComponent<Camera>() : nullptr) {
+        constexpr float kShiftSpeed = 5;
+        camera->lensShift = Lerp(camera->lensShift, viewShift, std::clamp(Time::DeltaTime() * kShiftSpeed, 0.f, 1.f));
+    }
     if (instantiateIsRuning || !cameraInput)
         return;
     const bool automatic = moveDirection != 0 && currentCameraPosition == CameraPosition::Default;

@@ -76,6 +76,9 @@ public:
     /// Shows the roof sign and checkers unless the mode is Uber, and the colours stored for that mode.
     void SetAsUber(GameMode gameMode);
     void MoveCameraInPosition(CameraPosition posEnum);
+    /// Where the middle of the picture goes, in halves of the window from its middle: a screen with a panel at one
+    /// side frames the car in what is left. The camera eases there.
+    void SetViewShift(Vec2 shift) { viewShift = shift; }
 
     /// Where the pivot slides to in the default and paint views, for an orbit at `baseAngle` degrees: 0 at multiples
     /// of 90, `amplitude` at 45 and 315 on the left, at 135 and 225 on the right.
@@ -110,6 +113,7 @@ private:
     CameraOrbiter cameraOrbiter;
     std::unique_ptr<CameraInput> cameraInput;
     QualityLevel lastQualityLevel = QualityLevel::Medium;
+    Vec2 viewShift{0, 0};
 };
 
 } // namespace fc

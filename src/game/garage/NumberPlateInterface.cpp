@@ -9,6 +9,7 @@
 #include "game/core/text/TextLoaderManager.h"
 #include "game/garage/ColorChange.h"
 #include "game/garage/CustomizeConfirmationPopup.h"
+#include "game/garage/CustomizeInterface.h"
 #include "game/garage/GarageManager.h"
 #include "game/garage/Purchase.h"
 #include "game/menus/TopBarGarage.h"
@@ -40,6 +41,7 @@ void NumberPlateInterface::Start() {
 }
 
 void NumberPlateInterface::LateUpdate() {
+    CustomizeInterface::FrameCar(carArea);
     if (buyButton)
         buyButton->interactable = colorChanged || textChanged;
 }
@@ -59,6 +61,7 @@ void NumberPlateInterface::DisableButtons() {
 }
 
 void NumberPlateInterface::OnDestroy() {
+    CustomizeInterface::FrameCar(nullptr);
     GenericInterfaceController::OnDestroy();
     CustomizeConfirmationPopup::onPopupCloseWithAnswer.RemoveAll(this);
     if (inputField) {

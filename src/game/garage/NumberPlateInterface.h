@@ -7,6 +7,7 @@ namespace fc {
 
 class TopBarGarage;
 namespace ui {
+class Rect;
 class Button;
 class ColorPicker;
 class InputField;
@@ -22,6 +23,8 @@ public:
     NumberPlateInterface();
 
     Ref<TopBarGarage> topBar;
+    /// The part of the window that the panel leaves to the car.
+    Ref<ui::Rect> carArea;
     Ref<ui::ColorPicker> colorPicker;
     Ref<ui::InputField> inputField;
     Ref<ui::Text> buyText, priceText;

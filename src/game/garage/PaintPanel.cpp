@@ -123,6 +123,8 @@ void PaintPanel::CallipersButtonPressed() {
 void PaintPanel::ButtonPressed(CategoryButton& button, ColorChangingParts part, int slot,
                                CameraPosition cameraPosition) {
     if (wasModified) {
+        // Until the answer comes, the part in force is the one that looks selected.
+        button.Deselect();
         clickedButton = button;
         AskToDiscard();
         return;
@@ -130,6 +132,8 @@ void PaintPanel::ButtonPressed(CategoryButton& button, ColorChangingParts part, 
     if (lastSelectedButton && lastSelectedButton.Get() != &button)
         lastSelectedButton->Deselect();
     lastSelectedButton = button;
+    if (!button.IsSelected())
+        button.Select();
     if (GarageManager* garage = Garage())
         garage->MoveCameraInPosition(cameraPosition);
     // Still on the part being left: its stored colour goes back on the car.

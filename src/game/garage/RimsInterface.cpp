@@ -7,6 +7,7 @@
 #include "game/core/sound/SoundLoaderManager.h"
 #include "game/core/text/TextLoaderManager.h"
 #include "game/garage/CustomizeConfirmationPopup.h"
+#include "game/garage/CustomizeInterface.h"
 #include "game/garage/GarageManager.h"
 #include "game/garage/Purchase.h"
 #include "game/menus/TopBarGarage.h"
@@ -69,6 +70,7 @@ void RimsInterface::Start() {
 }
 
 void RimsInterface::Update() {
+    CustomizeInterface::FrameCar(carArea);
     // As in the rims tab: the car catches up with the rim that the buttons describe.
     GarageManager* garage = GarageManager::Instance();
     if (garage != nullptr && !garage->InstantiateIsRuning() && nrOfWheels > 0 && garage->ActiveCar() != nullptr &&
@@ -89,6 +91,7 @@ void RimsInterface::DisableButtons() {
 }
 
 void RimsInterface::OnDestroy() {
+    CustomizeInterface::FrameCar(nullptr);
     GenericInterfaceController::OnDestroy();
     CustomizeConfirmationPopup::onPopupCloseWithAnswer.RemoveAll(this);
 }

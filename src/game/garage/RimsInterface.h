@@ -9,8 +9,9 @@ namespace fc {
 
 class TopBarGarage;
 namespace ui {
+class Rect;
 class Text;
-}
+} // namespace ui
 
 /// A screen of its own for the rims, as the rims tab but for leaving: with an unbought rim on the car it asks first,
 /// and it always puts the fitted rim back before the garage screen.
@@ -19,6 +20,8 @@ public:
     RimsInterface();
 
     Ref<TopBarGarage> topBar;
+    /// The part of the window that the panel leaves to the car.
+    Ref<ui::Rect> carArea;
     /// Nested as in the rims tab.
     Ref<ui::Text> selectedText, selectText, buyText, priceText;
 

@@ -15,5 +15,25 @@ TEST_F(CustomizeLooksTest, EveryTabFitsTheWindow) {
     }
 }
 
+TEST_F(CustomizeLooksTest, PurchasesAndTheQuestionReadWell) {
+    OpenCustomization();
+    Click("BuyButton");
+    RunFor(0.3f);
+    KeepPicture(Shoot(), "Customize-LevelUp");
+    RunFor(1.5f);
+    for (int level = 1; level < 3; ++level)
+        ClickAndSettle("BuyButton", 1.5f);
+    KeepPicture(Shoot(), "Customize-Maxed");
+
+    ClickAndSettle("RimsTab");
+    ClickAndSettle("NextRimButton", 1.5f);
+    KeepPicture(Shoot(), "Customize-RimForSale");
+
+    ClickAndSettle("PaintTab");
+    Drag("ColorPicker", {0.15f, 0.25f});
+    ClickAndSettle("CallipersButton", 1.5f);
+    KeepPicture(Shoot(), "Customize-Question");
+}
+
 } // namespace
 } // namespace fc

@@ -115,6 +115,11 @@ Node SideColumn(Node screen) {
     return Group(screen, "Side").Along(kMidRight, kSideWidth, {0, kSideTop, kScreenMargin, kScreenMargin});
 }
 
+/// What the side column leaves of the window, where the car is framed.
+Ref<ui::Rect> CarArea(Node screen) {
+    return Group(screen, "CarArea").Fill({0, 0, kSideWidth + kScreenMargin, 0}).Rect();
+}
+
 /// The buy button: a caption and the price in its currency.
 Node BuyButton(Node parent, std::string name, const Caption& caption, Currency currency) {
     return PriceButton(parent, std::move(name), caption, currency).Height(kTouchSize);
@@ -273,16 +278,18 @@ RimsParts RimsChoices(Node parent, std::string_view selectName, std::string_view
     return parts;
 }
 
-/// The two arrows that step through the rims, at the foot of the car's side of the screen.
+/// The two arrows that step through the rims, at either side of the car.
 Node RimArrows(Node screen, std::string_view previous, std::string_view next) {
-    const Node row = Row(screen, 520).Named("RimArrows").At(kBottom, {-(kSideWidth + kScreenMargin) / 2, 56});
-    IconButton(row, std::string(previous), "chevron-left", Style::Secondary, kStepperButton)
-        .Radius(ui::kRound)
-        .Keys({"Left"});
-    IconButton(row, std::string(next), "chevron-right", Style::Secondary, kStepperButton)
-        .Radius(ui::kRound)
-        .Keys({"Right"});
-    return row;
+    const Node arrows = Group(screen, "RimArrows").Fill({kScreenMargin, 0, kSideWidth + 2 * kScreenMargin, 0});
+    const auto arrow = [&](std::string_view name, std::string_view icon, Vec2 side, const char* key) {
+        IconButton(arrows, std::string(name), icon, Style::Secondary, kStepperButton)
+            .Radius(ui::kRound)
+            .At(side, {0, -40})
+            .Keys({key});
+    };
+    arrow(previous, "chevron-left", kMidLeft, "Left");
+    arrow(next, "chevron-right", kMidRight, "Right");
+    return arrows;
 }
 
 void BuildRimsPanel(Node side, Node screen, CustomizeInterface& customize, TopBarGarage& topBar) {
@@ -303,7 +310,7 @@ void BuildRimsPanel(Node side, Node screen, CustomizeInterface& customize, TopBa
     panel.previouseWheel = arrows.Find("PrevRimButton").Get<ui::Button>();
     panel.nextWheel = arrows.Find("NextRimButton").Get<ui::Button>();
     auto& holder = arrows.Add<VisualPanel>();
-    Slides(holder, arrows, {0, -260}, customize);
+    Slides(holder, arrows, {0, -kStepperButton}, customize);
     panel.previouseButtonHolder = holder;
     Slides(panel, node, kSlideIn, customize);
 }
@@ -334,6 +341,7 @@ void BuildCustomizeInterface(GameObject& root) {
     auto& customize = root.AddComponent<CustomizeInterface>();
     Ref<TopBarGarage> topBar;
     const Node screen = CustomizeFrame(root, customize, TextIds::Customize, topBar);
+    customize.carArea = CarArea(screen);
     const Node side = SideColumn(screen);
     const Node tabs = Row(side, kGapSmall).Named("Tabs").Along(kTop, kTabHeight);
     const auto tab = [&](std::string name, TextIds caption, std::string_view icon, Ref<ui::Text>& label) {
@@ -359,6 +367,7 @@ void BuildCustomizeInterface(GameObject& root) {
 void BuildRimsInterface(GameObject& root) {
     auto& screen = root.AddComponent<RimsInterface>();
     const Node frame = CustomizeFrame(root, screen, TextIds::Rims, screen.topBar);
+    screen.carArea = CarArea(frame);
     const Node side = SideColumn(frame);
     const Node panel = Panel(side, "RimsPanel").Along(kTop).AsColumn(kGap).Pad({kGapLarge, kGap});
     Heading(panel, TextIds::Rims, kHeading);
@@ -373,6 +382,7 @@ void BuildRimsInterface(GameObject& root) {
 void BuildNumberPlateInterface(GameObject& root) {
     auto& screen = root.AddComponent<NumberPlateInterface>();
     const Node frame = CustomizeFrame(root, screen, TextIds::Plate, screen.topBar);
+    screen.carArea = CarArea(frame);
     const Node side = SideColumn(frame);
     const Node panel = Panel(side, "PlatePanel").Along(kTop).AsColumn(kGap).Pad({kGapLarge, kGap});
     screen.inputField = PlateField(panel, "PlateField").Get<ui::InputField>();
