@@ -15,16 +15,23 @@ namespace fc {
 class CustomizeFixture : public GameTest {
 protected:
     void OpenCustomization(int money = 200000, int coins = 5000) {
-        StartGame();
+        OpenScreen("CustomizeInterface", "PerformanceTab", money, coins);
+    }
+
+    /// Opens that screen of the showroom, once it shows that widget.
+    void OpenScreen(const char* screen, std::string_view widget, int money = 200000, int coins = 5000) {
+        if (!GameManager::Instance())
+            StartGame();
         Status().SetTotalMoney(money);
         Status().SetTotalCoins(coins);
-        Game().AssetsLoader().Load("Garage", "CustomizeInterface", InterfaceLoadingType::UseLoadingScreen);
-        ASSERT_TRUE(WaitFor("PerformanceTab")) << "the screen comes up";
+        Game().AssetsLoader().Load("Garage", screen, InterfaceLoadingType::UseLoadingScreen);
+        ASSERT_TRUE(WaitFor(widget)) << screen << " comes up";
         ASSERT_TRUE(RunUntil([] { return !GarageManager::Instance()->InstantiateIsRuning(); }, 10));
         RunFor(0.5f);
     }
 
     static GarageManager& Garage() { return *GarageManager::Instance(); }
+    static std::string CurrentScreen() { return Game().AssetsLoader().GetCurrentInterface()->Name(); }
     static CustomizeInterface& Customize() {
         return Game().AssetsLoader().GetCurrentInterface()->Require<CustomizeInterface>();
     }

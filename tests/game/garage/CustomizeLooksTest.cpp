@@ -1,3 +1,4 @@
+#include "game/catalogue/CarDealer.h"
 #include "game/garage/CustomizeFixture.h"
 
 namespace fc {
@@ -33,6 +34,21 @@ TEST_F(CustomizeLooksTest, PurchasesAndTheQuestionReadWell) {
     Drag("ColorPicker", {0.15f, 0.25f});
     ClickAndSettle("CallipersButton", 1.5f);
     KeepPicture(Shoot(), "Customize-Question");
+}
+
+TEST_F(CustomizeLooksTest, TheScreensOfTheirOwnAndATwoToneCar) {
+    StartGame();
+    CarDealer::BuyCar(CarName::ChevroletBelAir);
+    Status().SetGameMode(GameMode::Uber);
+    OpenCustomization();
+    ClickAndSettle("PaintTab", 1.5f);
+    KeepPicture(Shoot(), "Customize-TwoTone");
+    OpenScreen("RimsInterface", "NextButton");
+    ClickAndSettle("NextButton", 1.5f);
+    KeepPicture(Shoot(), "Customize-RimsScreen");
+    OpenScreen("NumberPlateInterface", "PlateField");
+    RunFor(1.5f);
+    KeepPicture(Shoot(), "Customize-PlateScreen");
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "engine/scene/Resources.h"
 #include "engine/ui/widgets/Text.h"
 #include "game/catalogue/CarDealer.h"
+#include "game/catalogue/CarDefaults.h"
 #include "game/catalogue/CarUpgradesManager.h"
 #include "game/catalogue/RimPrices.h"
 #include "game/garage/CustomizeFixture.h"
@@ -37,6 +38,12 @@ protected:
     static int EcuLevel() { return CarUpgradesManager::GetUpgrades(kTaxi, false).LevelOf(CarUpgradesTypes::ECU); }
     static Color BodyOnShow() { return Garage().ActiveCar()->GetBodyMaterials(0).front()->GetColor(); }
     static Color RimsOnShow() { return CarLoader::GetRimsMaterials(*Garage().ActiveCar()).front()->GetColor(); }
+    static std::string TextOfWidget(std::string_view name) {
+        for (const ui::WidgetInfo& widget : ui::VisibleWidgets())
+            if (widget.name == name)
+                return widget.text;
+        return {};
+    }
     static bool PopupIsOpen() { return GameObject::Find("CustomizeConfirmationPopup") != nullptr; }
 };
 
@@ -223,7 +230,7 @@ TEST_F(CustomizeTest, APlateOfAnyTextCostsAHundredCoins) {
     EXPECT_EQ(Garage().CurrentCameraPosition(), CameraPosition::LicensePlate);
     EXPECT_FALSE(PressablePoint("BuyButton"));
 
-    Type("PlateField", "FARE 1");
+    Type("PlateField", "fare 1");
     EXPECT_EQ(Garage().ActiveCar()->textMeshPro->text, "FARE 1") << "typed onto the car";
     DoubleTapInOneFrame("BuyButton");
     RunFor(0.5f);
@@ -249,6 +256,60 @@ TEST_F(CustomizeTest, LeavingTakesBackUnboughtPaintWithoutAsking) {
     EXPECT_FALSE(PopupIsOpen());
     EXPECT_EQ(CustomColor(BodyOnShow()), CustomColor(stored));
     EXPECT_EQ(Garage().CurrentCameraPosition(), CameraPosition::Default);
+}
+
+TEST_F(CustomizeTest, ACarOfTwoColoursHasABodyButtonForEach) {
+    constexpr CarName kTwoTone = CarName::ChevroletBelAir;
+    StartGame();
+    ASSERT_GE(CarDefaults::GetAllBodyColors(kTwoTone, GameMode::Uber).size(), 2u);
+    CarDealer::BuyCar(kTwoTone);
+    Status().SetGameMode(GameMode::Uber);
+    OpenCustomization();
+    ClickAndSettle("PaintTab");
+    EXPECT_EQ(TextOfWidget("BodySlotButton"), "BODY 2");
+    ClickAndSettle("BodySlotButton");
+    EXPECT_EQ(Paint().MaterialIndex(), 1);
+    Drag("ColorPicker", {0.6f, 0.4f});
+    ClickAndSettle("BuyButton");
+    EXPECT_EQ(CustomColor(CarDealer::GetBodyColor(kTwoTone, 1, GameMode::Uber)), CustomColor(Paint().WorkingColor()));
+    EXPECT_EQ(CarDealer::GetAllBodyColors(kTwoTone, GameMode::Taxi).front(), CarDefaults::kTaxiYellow)
+        << "the taxi's colours are apart";
+}
+
+using StandAloneScreensTest = CustomizeTest;
+
+TEST_F(StandAloneScreensTest, TheRimsScreenAsksOnlyForARimNotOwnedAndPutsTheFittedOneBack) {
+    OpenScreen("RimsInterface", "NextButton", 0, 1000);
+    const WheelName fitted = CarDealer::GetSelectedWheel(kTaxi);
+    ClickAndSettle("NextButton", 1);
+    ASSERT_NE(Garage().CurrentWheel(), fitted);
+    ClickAndSettle("BackButton");
+    ASSERT_TRUE(PopupIsOpen()) << "an unbought rim is on the car";
+    ClickAndSettle("NoButton", 1);
+    EXPECT_EQ(CurrentScreen(), "RimsInterface");
+    EXPECT_NE(Garage().CurrentWheel(), fitted) << "no keeps it on show";
+
+    ClickAndSettle("BackButton");
+    ClickAndSettle("YesButton", 1);
+    EXPECT_EQ(Garage().CurrentWheel(), fitted) << "yes puts the fitted rim back";
+    EXPECT_EQ(Game().AssetsLoader().GetCurrentInterface(), nullptr) << "and leaves for the garage screen";
+}
+
+TEST_F(StandAloneScreensTest, ThePlateScreenAsksOnItsButtonAndTheBackKeyLeavesAtOnce) {
+    OpenScreen("NumberPlateInterface", "PlateField", 0, 150);
+    const std::string stored = CarDealer::GetNumberPlateText(kTaxi);
+    Type("PlateField", "cab 7");
+    EXPECT_EQ(Garage().ActiveCar()->textMeshPro->text, "CAB 7");
+    ClickAndSettle("BackButton");
+    ASSERT_TRUE(PopupIsOpen());
+    ClickAndSettle("NoButton", 1);
+    EXPECT_EQ(Garage().ActiveCar()->textMeshPro->text, "CAB 7");
+
+    PressBack();
+    RunFor(0.5f);
+    EXPECT_FALSE(PopupIsOpen()) << "the back key does not ask";
+    EXPECT_EQ(Garage().ActiveCar()->textMeshPro->text, stored) << "the stored plate is back on the car";
+    EXPECT_EQ(Status().TotalCoins(), 150);
 }
 
 } // namespace

@@ -319,6 +319,7 @@ void BuildRimsPanel(Node side, Node screen, CustomizeInterface& customize, TopBa
 
 Node PlateField(Node parent, std::string name) {
     const Node field = InputField(parent, std::move(name), "", kPlateCharacters);
+    field.Get<ui::InputField>().upperCase = true;
     field.Find("Text").FontSize(44);
     return field;
 }
