@@ -121,8 +121,11 @@ Ref<ui::Rect> CarArea(Node screen) {
 }
 
 /// The buy button: a caption and the price in its currency.
+/// Its price is the label "BuyPrice", apart from the balance's amounts.
 Node BuyButton(Node parent, std::string name, const Caption& caption, Currency currency) {
-    return PriceButton(parent, std::move(name), caption, currency).Height(kTouchSize);
+    const Node button = PriceButton(parent, std::move(name), caption, currency).Height(kTouchSize);
+    button.Find("Amount").Named("BuyPrice");
+    return button;
 }
 
 // Performance
@@ -201,7 +204,7 @@ void BuildPerformancePanel(Node side, CustomizeInterface& customize, TopBarGarag
 
     const Node buy = BuyButton(node, "BuyButton", TextIds::Upgrade, Currency::Money);
     panel.buyButton = buy.Get<ui::Button>();
-    panel.priceText = buy.Find("Amount");
+    panel.priceText = buy.Find("BuyPrice");
     panel.moneyImage = buy.Find("CurrencyIcon").Get<ui::Image>();
     panel.moneySprite = CurrencySprite(Currency::Money);
     panel.coinSprite = CurrencySprite(Currency::Coins);
@@ -250,7 +253,7 @@ void BuildPaintPanel(Node side, CustomizeInterface& customize, TopBarGarage& top
     const Node buy = BuyButton(node, "BuyButton", TextIds::Buy, Currency::Coins);
     panel.buyButton = buy.Get<ui::Button>();
     panel.buyText = buy.Find("Caption");
-    panel.priceText = buy.Find("Amount");
+    panel.priceText = buy.Find("BuyPrice");
     Slides(panel, node, kSlideIn, customize);
 }
 
@@ -274,7 +277,7 @@ RimsParts RimsChoices(Node parent, std::string_view selectName, std::string_view
     const Node buy = BuyButton(buyGroup, std::string(buyName), TextIds::Buy, Currency::Coins).Fill();
     parts.buy = buy.Get<ui::Button>();
     parts.buyText = buy.Find("Caption");
-    parts.priceText = buy.Find("Amount");
+    parts.priceText = buy.Find("BuyPrice");
     return parts;
 }
 
@@ -334,7 +337,7 @@ void BuildPlatePanel(Node side, CustomizeInterface& customize, TopBarGarage& top
     const Node buy = BuyButton(node, "BuyButton", TextIds::Buy, Currency::Coins);
     panel.buyButton = buy.Get<ui::Button>();
     panel.buyText = buy.Find("Caption");
-    panel.priceText = buy.Find("Amount");
+    panel.priceText = buy.Find("BuyPrice");
     Slides(panel, node, kSlideIn, customize);
 }
 
@@ -391,7 +394,7 @@ void BuildNumberPlateInterface(GameObject& root) {
     const Node buy = BuyButton(panel, "ApplyButton", TextIds::Buy, Currency::Coins);
     screen.buyButton = buy.Get<ui::Button>();
     screen.buyText = buy.Find("Caption");
-    screen.priceText = buy.Find("Amount");
+    screen.priceText = buy.Find("BuyPrice");
 }
 
 void BuildCustomizeConfirmationPopup(GameObject& root) {
