@@ -195,6 +195,7 @@ TEST_F(CustomizeTest, RimsWrapRoundAndTheCarShowsTheRimThatIsBought) {
     ClickAndSettle("RimsTab");
     const std::vector<WheelName> sorted = RimPrices::GetSortedWheels();
     ASSERT_EQ(Rims().ShownWheel(), CarDealer::GetSelectedWheel(kTaxi));
+    const WheelName fitted = Rims().ShownWheel();
 
     const int steps = static_cast<int>(sorted.size()) - Rims().CurrentWheelIndex();
     for (int i = 0; i < steps; ++i)
@@ -219,9 +220,26 @@ TEST_F(CustomizeTest, RimsWrapRoundAndTheCarShowsTheRimThatIsBought) {
     EXPECT_TRUE(GameObject::Find("SelectedBadge")->IsActiveInHierarchy()) << "the badge marks it";
     EXPECT_FALSE(PressablePoint("BuyButton"));
 
-    RestartGame();
-    EXPECT_EQ(CarDealer::GetSelectedWheel(kTaxi), rim);
+    // The rim that was fitted before is owned: fitting it again is free.
+    const WheelName first = fitted;
+    while (Rims().ShownWheel() != first)
+        Click("NextRimButton");
+    ClickAndSettle("SelectButton", 1);
+    EXPECT_EQ(CarDealer::GetSelectedWheel(kTaxi), first);
     EXPECT_EQ(Status().TotalCoins(), coins - price);
+
+    RestartGame();
+    EXPECT_EQ(CarDealer::GetSelectedWheel(kTaxi), first);
+    EXPECT_TRUE(CarDealer::IsWheelOwned(kTaxi, rim));
+    EXPECT_EQ(Status().TotalCoins(), coins - price);
+}
+
+TEST_F(CustomizeTest, ADragOverTheCarTurnsTheCamera) {
+    OpenCustomization();
+    const float before = Garage().Orbiter().GetBaseAngle();
+    Drag("MoveCameraButton", {0.9f, 0.5f});
+    RunFor(0.5f);
+    EXPECT_GT(std::abs(Garage().Orbiter().GetBaseAngle() - before), 5);
 }
 
 TEST_F(CustomizeTest, APlateOfAnyTextCostsAHundredCoins) {
