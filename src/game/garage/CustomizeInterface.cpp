@@ -90,8 +90,11 @@ void CustomizeInterface::CategoryChangedInternal(CategoryButton& newButton, Visu
                                                  CameraPosition cameraPosition) {
     if (lastSelectedButton.Get() == &newButton)
         return;
-    if (lastSelectedButton)
+    if (lastSelectedButton) {
         lastSelectedButton->Deselect();
+        // A tab is no MyButton, so the tap sound that the screen gives every button press is given here.
+        TapButtonSound();
+    }
     // Through the panel's own Hide, so that the paint panel first puts the stored colour back.
     if (lastSelectedPanel)
         lastSelectedPanel->Hide();

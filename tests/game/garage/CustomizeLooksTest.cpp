@@ -1,3 +1,4 @@
+#include "engine/core/Screen.h"
 #include "game/catalogue/CarDealer.h"
 #include "game/garage/CustomizeFixture.h"
 
@@ -6,13 +7,31 @@ namespace {
 
 using CustomizeLooksTest = CustomizeFixture;
 
-TEST_F(CustomizeLooksTest, EveryTabFitsTheWindow) {
+struct WindowShape {
+    const char* name;
+    int width, height;
+};
+
+// All fit in the test window, which is 1280 x 720.
+constexpr WindowShape kShapes[] = {{"16x9", 1280, 720}, {"4x3", 960, 720}, {"21x9", 1280, 548}};
+
+TEST_F(CustomizeLooksTest, EveryTabFitsEveryWindowShape) {
     OpenCustomization();
-    for (const char* tab : {"PerformanceTab", "PaintTab", "RimsTab", "PlateTab"}) {
-        ClickAndSettle(tab, 1.5f);
-        for (const ui::WidgetInfo& widget : ui::VisibleWidgets())
-            EXPECT_FALSE(widget.clipped) << widget.name << " in " << tab;
-        KeepPicture(Shoot(), std::string("Customize-") + tab);
+    for (const WindowShape& shape : kShapes) {
+        Screen::SetSize(shape.width, shape.height);
+        for (const char* tab : {"PerformanceTab", "PaintTab", "RimsTab", "PlateTab"}) {
+            ClickAndSettle(tab, 1.5f);
+            for (const ui::WidgetInfo& widget : ui::VisibleWidgets()) {
+                EXPECT_FALSE(widget.clipped) << widget.name << " in " << tab << " at " << shape.name;
+                if (widget.pressable) {
+                    EXPECT_TRUE(widget.box.min.x >= 0 && widget.box.min.y >= 0 && widget.box.max.x <= shape.width &&
+                                widget.box.max.y <= shape.height)
+                        << widget.name << " in " << tab << " at " << shape.name;
+                }
+            }
+            KeepPicture(Shoot(shape.width, shape.height), std::string("Customize-") + tab + "-" + shape.name);
+        }
+        ClickAndSettle("PerformanceTab");
     }
 }
 
