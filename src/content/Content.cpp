@@ -10,6 +10,7 @@
 #include "content/cities/CityScenes.h"
 #include "content/people/PeopleContent.h"
 #include "content/props/StreetProps.h"
+#include "content/screens/garage/CustomizeScreens.h"
 #include "content/screens/hud/HudScreens.h"
 #include "content/screens/menus/MenuScreens.h"
 #include "content/screens/online/OnlineScreens.h"
@@ -48,6 +49,7 @@ void RegisterContent() {
     RegisterProfileScreens();
     RegisterMenuScreens();
     RegisterOnlineScreens();
+    RegisterCustomizeScreens();
 
     // Sounds
     RegisterSounds();
