@@ -3,6 +3,7 @@
 #include "content/garage/GarageScene.h"
 #include "content/screens/menus/AboutScreen.h"
 #include "content/screens/menus/CitySelection.h"
+#include "content/screens/menus/RewardPopups.h"
 #include "content/screens/menus/TitleScreen.h"
 #include "engine/scene/Template.h"
 
@@ -13,6 +14,8 @@ void RegisterMenuScreens() {
     RegisterTemplate("Interfaces/TitleScreenInterface", BuildTitleScreen);
     RegisterTemplate("Interfaces/SelectCityInterface", BuildCitySelection);
     RegisterTemplate("Popups/AboutPopup", BuildAboutPopup);
+    RegisterTemplate("Popups/ChallengesPopup", BuildChallengesPopup);
+    RegisterTemplate("Popups/DailyRewardPopup", BuildDailyRewardPopup);
 }
 
 } // namespace fc::content
