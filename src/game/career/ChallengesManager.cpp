@@ -9,6 +9,7 @@
 #include "game/core/GameManager.h"
 #include "game/core/state/GameStatusTracker.h"
 #include "game/core/text/TextLoaderManager.h"
+#include "game/core/time/TimeManager.h"
 #include "game/core/time/TimeManagerWrapper.h"
 #include "game/hud/InGameInterface.h"
 #include "game/outreach/GameServiceNames.h"
@@ -106,6 +107,9 @@ void ChallengesManager::GenerateDailyChallenges(const std::string& /*name*/) {
 }
 
 void ChallengesManager::CreateNewTime() {
+    // A day that ended early (a cloud copy, say) leaves no second timer behind.
+    if (savedChallengesTimeManager)
+        savedChallengesTimeManager->TimeExipre(true);
     StartPeriodTimer();
     onDailyChallengesReset.Raise(Owner().Name());
 }

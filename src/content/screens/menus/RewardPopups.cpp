@@ -1,6 +1,7 @@
 #include "content/screens/menus/RewardPopups.h"
 
 #include "content/screens/kit/Kit.h"
+#include "content/screens/menus/PrizeCarArt.h"
 #include "engine/ui/widgets/ScrollView.h"
 #include "game/core/input/MyButton.h"
 #include "game/menus/ChallengeScript.h"
@@ -135,7 +136,7 @@ void BuildDayTile(GameObject& root) {
 
     script.dayNumberText = Label(tile, "", {ui::Font::Black, 34, kInk, 0.04f}).Named("DayNumber");
     const Node prizes = Column(tile, 4).Named("Prizes").Flex().Align(kCenter);
-    script.rewardImage = Icon(prizes, "car", 110).Tint(kAccent).Named("CarPrize").Get<ui::Image>();
+    script.rewardImage = Picture(prizes, {}, 190, 104).Named("CarPrize").Get<ui::Image>();
     script.dollarsGroup = Price(prizes, Currency::Money, "", {ui::Font::Black, 34}).Named("Money").Object();
     script.dollarsvalueText = Node(*script.dollarsGroup).Find("Amount");
     script.coinsGroup = Price(prizes, Currency::Coins, "", {ui::Font::Black, 34}).Named("CoinsPrize").Object();
@@ -154,7 +155,7 @@ void BuildDailyRewardPopup(GameObject& root) {
     GameObject& tile = Instantiate(Template{"DayTile", BuildDayTile}, &grid.Object());
     tile.SetActive(false);
     popup.dayButtonPrefab = tile.Require<DailyButtonScript>();
-    popup.carRewardSprite.push_back(ui::Sprite::Icon("car"));
+    popup.carRewardSprite.push_back(PaintedSprite("DailyReward/PrizeCar", PaintPrizeCar));
 }
 
 } // namespace fc::content
