@@ -1,8 +1,10 @@
+#include "engine/scene/Template.h"
 #include "engine/storage/RecordJson.h"
 #include "game/career/ChallengesManager.h"
 #include "game/career/ChallengesPrizes.h"
 #include "game/catalogue/CarDealer.h"
 #include "game/catalogue/CarDefaults.h"
+#include "game/city/props/DynamicObject.h"
 #include "game/core/state/GameStatusTracker.h"
 #include "game/core/time/TimeManager.h"
 #include "services/Services.h"
@@ -114,6 +116,18 @@ TEST_F(ChallengesTest, AChallengeIsMetWhenItsCounterReachesTheTarget) {
         EXPECT_EQ(StateOf(each.kind), ChallengeState::ReadyToClaim);
         EXPECT_EQ(Saved().Find(each.kind)->completed, ChallengeState::ReadyToClaim);
     }
+}
+
+TEST_F(ChallengesTest, EachToiletKnockedOverCountsOnce) {
+    SetToday({SmashToilet}, 3);
+    for (const char* prop : {"Props/Toilet", "Props/LampPost", "Props/Toilet"}) {
+        GameObject* object = Instantiate(prop);
+        RunFrames();
+        object->Require<DynamicObject>().Hit(10);
+    }
+    EXPECT_EQ(Saved().smashToiletsNumber, 2);
+    EXPECT_FLOAT_EQ(Today().Find(SmashToilet)->numberDone, 2);
+    EXPECT_EQ(StateOf(SmashToilet), ChallengeState::InProgress);
 }
 
 TEST_F(ChallengesTest, OnlyAReadyChallengeCanBeClaimedAndNoneGoesBack) {
