@@ -4,6 +4,7 @@
 #include "content/screens/menus/PrizeCarArt.h"
 #include "engine/ui/widgets/ScrollView.h"
 #include "game/core/input/MyButton.h"
+#include "game/core/text/TextLoaderManager.h"
 #include "game/menus/ChallengeScript.h"
 #include "game/menus/ChallengesPopup.h"
 #include "game/menus/DailyButtonScript.h"
@@ -16,7 +17,7 @@ using namespace kit;
 namespace {
 
 constexpr float kChallengesWidth = 1560;
-constexpr float kChallengesHeight = 960;
+constexpr float kChallengesHeight = 840;
 constexpr float kRowHeight = 148;
 constexpr float kRowSideWidth = 230;
 
@@ -51,7 +52,8 @@ void BuildChallengeRow(GameObject& root) {
     script.activeCup = kAccent;
     script.inactiveCup = kMutedInk.WithAlpha(0.55f);
 
-    script.cup = Icon(row, "trophy", 84).Get<ui::Image>();
+    // The cup's place stays when a claimed row hides it, so that the rows line up.
+    script.cup = Icon(Group(row, "Cup").Size(84), "trophy", 84).Get<ui::Image>();
 
     const Node words = Column(row, 6).Flex().Align(kMidLeft);
     script.challengeNameText = Label(words, "", kHeading).Align(kMidLeft).Named("Name");
@@ -103,6 +105,7 @@ void BuildChallengesPopup(GameObject& root) {
     Spacer(bar);
     const Node countdown = Well(bar, "Countdown").AsRow(kGapTiny).Pad({kGap, kGapTiny}).Height(kFieldHeight);
     Icon(countdown, "timer-sand", 40).Tint(kAccent);
+    Label(countdown, TextLoaderManager::GetText("NewChallengesIn"), kNote).MaxWidth(220);
     popup.remainingTimeDailyChallenges =
         Label(countdown, "00:00:00", kValue).Named("RemainingTime").Width(170).Get<ui::Text>();
 
