@@ -114,6 +114,16 @@ void ChallengesManager::CreateNewTime() {
     onDailyChallengesReset.Raise(Owner().Name());
 }
 
+void ChallengesManager::CountCompletedRide(float kilometres, bool uber) {
+    savedChallenges.kmDriveNumber += kilometres;
+    ++(uber ? savedChallenges.privateMissionNumber : savedChallenges.taxiMissionNumber);
+    SetNumberDoneDailyChallange(ChallengesDailyEnum::DriveDistance, kilometres);
+    SetNumberDoneDailyChallange(
+        uber ? ChallengesDailyEnum::CompletePrivateMissions : ChallengesDailyEnum::CompleteTaxiMissions, 1);
+    TriggerDailyChallengesUpdateEvent();
+    TriggerLifetimeChallengesUpdateEvent();
+}
+
 bool ChallengesManager::ChangeDailyChallangeState(ChallengesDailyEnum name, ChallengeState state) {
     ChallengeDailyProperties* challenge = savedChallenges.Find(name);
     if (!challenge || state <= challenge->completed)

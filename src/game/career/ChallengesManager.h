@@ -35,6 +35,10 @@ public:
     /// Once, at start-up: loads the record, draws a set or resumes the period, and finds what was met meanwhile.
     void Initialize();
 
+    /// What a finished ride adds, once its result has been shown: its kilometres and one ride of its kind, then both
+    /// tests. `uber` is a ride-hailing ride; the others count as taxi rides.
+    void CountCompletedRide(float kilometres, bool uber);
+
     static void TriggerDailyChallengesUpdateEvent() { onDailyChallengesUpdateEvent.Raise(); }
     static void TriggerLifetimeChallengesUpdateEvent() { onLifetimeChallengesUpdateEvent.Raise(); }
     void TriggerDailyChallengesResetEvent(const std::string& name) { onDailyChallengesReset.Raise(name); }

@@ -118,6 +118,21 @@ TEST_F(ChallengesTest, AChallengeIsMetWhenItsCounterReachesTheTarget) {
     }
 }
 
+TEST_F(ChallengesTest, ARideCountsItsKilometresAndItsKind) {
+    SetToday({DriveDistance, CompleteTaxiMissions, CompletePrivateMissions}, 10);
+    for (int ride = 0; ride < 9; ++ride)
+        Manager().CountCompletedRide(1.25f, false);
+    Manager().CountCompletedRide(0.5f, true);
+    EXPECT_FLOAT_EQ(Today().Find(DriveDistance)->numberDone, 11.75f);
+    EXPECT_EQ(StateOf(DriveDistance), ChallengeState::ReadyToClaim);
+    EXPECT_FLOAT_EQ(Today().Find(CompleteTaxiMissions)->numberDone, 9);
+    EXPECT_FLOAT_EQ(Today().Find(CompletePrivateMissions)->numberDone, 1);
+    Manager().CountCompletedRide(2, false);
+    EXPECT_EQ(StateOf(CompleteTaxiMissions), ChallengeState::ReadyToClaim);
+    EXPECT_EQ(StateOf(CompletePrivateMissions), ChallengeState::InProgress);
+    EXPECT_EQ(Saved().taxiMissionNumber, 10);
+}
+
 TEST_F(ChallengesTest, EachToiletKnockedOverCountsOnce) {
     SetToday({SmashToilet}, 3);
     for (const char* prop : {"Props/Toilet", "Props/LampPost", "Props/Toilet"}) {
