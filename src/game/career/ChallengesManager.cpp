@@ -15,6 +15,8 @@
 #include "game/outreach/GameServiceNames.h"
 #include "services/Services.h"
 
+#include <cmath>
+
 namespace fc {
 namespace {
 
@@ -65,9 +67,11 @@ void ChallengesManager::Initialize() {
     if (std::exchange(initialized, true))
         return;
     savedChallenges = {};
-    if (LoadRecord(kChallengePath, savedChallenges)) {
+    if (LoadRecord(kChallengePath, savedChallenges))
         Log::Info("Challenges Loaded");
-    } else {
+    if (!IsSound(savedChallenges)) {
+        if (!savedChallenges.dailyChallenges.empty())
+            Log::Warning("Today's challenges made no sense; drawing new ones");
         savedChallenges = {};
     }
     if (savedChallenges.dailyChallenges.empty())
@@ -142,8 +146,33 @@ void ChallengesManager::SetNumberDoneDailyChallange(ChallengesDailyEnum name, fl
 }
 
 void ChallengesManager::SetChallengesSavedProperties(DailyChallanges deserializedData) {
+    if (!IsSound(deserializedData)) {
+        Log::Warning("The copy of today's challenges made no sense; drawing new ones");
+        GenerateDailyChallenges(std::string(timeName));
+        return;
+    }
     savedChallenges = std::move(deserializedData);
     SaveChallengesChanges();
+}
+
+bool ChallengesManager::IsSound(const DailyChallanges& record) {
+    const auto& list = record.dailyChallenges;
+    if (list.size() != static_cast<std::size_t>(dailyChallengesNumber))
+        return false;
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        const ChallengeDailyProperties& challenge = list[i];
+        const DailyChallangesPrizes& row = ChallengesPrizes::GetDailyChallengeProperties(challenge.challengeName);
+        if (challenge.numberToBeDone < row.numberToBeDoneStart || challenge.numberToBeDone > row.numberToBeDoneEnd ||
+            !std::isfinite(challenge.numberDone) || challenge.numberDone < 0)
+            return false;
+        for (std::size_t j = 0; j < i; ++j)
+            if (list[j].challengeName == challenge.challengeName)
+                return false;
+    }
+    for (const ChallengesDailyEnum kind : EnumValues<ChallengesDailyEnum>())
+        if (!std::isfinite(record.Counter(kind)) || record.Counter(kind) < 0)
+            return false;
+    return true;
 }
 
 void ChallengesManager::SaveChallengesChanges() const {

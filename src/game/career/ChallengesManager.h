@@ -49,7 +49,8 @@ public:
     bool ChangeDailyChallangeState(ChallengesDailyEnum name, ChallengeState state);
     /// Adds to the shown progress of today's challenge of that kind, if there is one; saves either way.
     void SetNumberDoneDailyChallange(ChallengesDailyEnum name, float value);
-    /// Replaces the record, as after loading a cloud copy, and saves. The period runs on.
+    /// Replaces the record, as after loading a cloud copy, and saves. The period runs on. A record that the game could
+    /// not have written gives way to a fresh set.
     void SetChallengesSavedProperties(DailyChallanges deserializedData);
     void SaveChallengesChanges() const;
     TimeManager* GetTimeManager() const { return savedChallengesTimeManager.Get(); }
@@ -59,6 +60,8 @@ public:
     void CreateNewTime();
 
 private:
+    /// Three different kinds with targets from the table, and no negative count.
+    static bool IsSound(const DailyChallanges& record);
     void StartPeriodTimer();
     /// Marks every open daily challenge whose counter has reached its target.
     void CheckDailyChallenges();

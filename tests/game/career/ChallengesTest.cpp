@@ -27,12 +27,17 @@ protected:
     static ChallengesManager& Manager() { return Game().ChallengesManager(); }
     static DailyChallanges& Today() { return Manager().savedChallenges; }
 
-    /// Today's set made of these, each aiming at `target`.
+    /// Today's set made of these, each aiming at `target`, and of others that are not met, to make three.
     static void SetToday(std::initializer_list<ChallengesDailyEnum> kinds, int target) {
         DailyChallanges record;
         for (const ChallengesDailyEnum kind : kinds)
             record.dailyChallenges.push_back({kind, 0, target, ChallengeState::InProgress});
+        for (const ChallengesDailyEnum other : {CompletePrivateMissions, RepairCar, ChangeRims})
+            if (record.dailyChallenges.size() < 3 && std::ranges::find(kinds, other) == kinds.end())
+                record.dailyChallenges.push_back(
+                    {other, 0, ChallengesPrizes::GetNumberToBeDoneEnd(other), ChallengeState::InProgress});
         Manager().SetChallengesSavedProperties(record);
+        ASSERT_EQ(Today().Find(*kinds.begin())->numberToBeDone, target);
     }
     static ChallengeState StateOf(ChallengesDailyEnum kind) { return Today().Find(kind)->completed; }
     static const ChallengeLifetimeProperties& Lifetime(ChallengesLifetimeEnum name) {
@@ -73,6 +78,18 @@ TEST_F(ChallengesTest, EachDayDrawsThreeDifferentKindsWithTargetsFromTheTable) {
         seen.insert(kinds.begin(), kinds.end());
     }
     EXPECT_EQ(seen.size(), 10u);
+    RunFor(1);
+
+    // A set that the game could not have drawn gives way to a fresh one.
+    DailyChallanges impossible;
+    impossible.dailyChallenges = {{RefillCar, 0, 0, ChallengeState::InProgress},
+                                  {RefillCar, 0, 1, ChallengeState::InProgress},
+                                  {ChangeRims, 0, 1, ChallengeState::InProgress}};
+    ASSERT_TRUE(SaveRecord("/Challenges", impossible));
+    RestartGame();
+    EXPECT_EQ(Manager().GetDailyChallanges().size(), 3u);
+    for (const ChallengeDailyProperties& challenge : Manager().GetDailyChallanges())
+        EXPECT_GE(challenge.numberToBeDone, 1);
     RunFor(1);
     int timers = 0;
     for (const TimeManager* timer : Game().Owner().GetComponentsInChildren<TimeManager>())
