@@ -11,6 +11,8 @@ namespace fc {
 class AllSounds;
 class AnalyticsManager;
 class AssetsLoaderManager;
+class ChallengesManager;
+class DailyRewardManager;
 class GameStatusTracker;
 class SettingsManager;
 class SoundLoaderManager;
@@ -35,6 +37,8 @@ public:
     fc::SettingsManager& SettingsManager();
     fc::TimeManagerWrapper& TimeManagerWrapper();
     AnalyticsManager& Analytics();
+    fc::ChallengesManager& ChallengesManager();
+    fc::DailyRewardManager& DailyRewardManager();
     /// The reminders to hand to the desktop when the player leaves.
     fc::NotificationManager& NotificationManager();
 
@@ -65,6 +69,8 @@ private:
     Ref<fc::SettingsManager> settingsManager;
     Ref<fc::TimeManagerWrapper> timeManagerWrapper;
     Ref<AnalyticsManager> analyticsManager;
+    Ref<fc::ChallengesManager> challengesManager;
+    Ref<fc::DailyRewardManager> dailyRewardManager;
     std::unique_ptr<fc::NotificationManager> notificationManager;
     /// Real seconds since the application started, at the last play-time update.
     float sessionTime = 0;

@@ -30,7 +30,10 @@ public:
 
     void Start() override;
     void RefreshUI();
+    /// The daily reward's badge.
     void CheckForNotifications();
+    /// The challenges' badge: something daily or lifetime is ready to claim.
+    void CheckForDailyRewards();
     void StartFPSCounter();
     void EnableButtons() override;
     void DisableButtons() override;

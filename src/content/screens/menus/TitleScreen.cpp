@@ -40,6 +40,20 @@ void BuildTitleScreen(GameObject& root) {
     title.multiplayerText =
         Button(menu, "MultiplayerButton", TextIds::Multiplayer, Style::Secondary, "account-multiple").Find("Caption");
 
+    // The daily reward and the challenges, each with a dot while something waits to be claimed.
+    const Node extras = Row(menu, kGapSmall).Named("Extras");
+    const auto withNotice = [&](std::string name, TextIds caption, std::string_view icon, Ref<ui::Text>& text,
+                                Ref<GameObject>& notice) {
+        const Node button = Button(extras, std::move(name), caption, Style::Secondary, icon).Flex();
+        text = button.Find("Caption");
+        notice = Shape(button, kBad, ui::kRound).Named("Notice").Size(30).At(kTopRight, {-10, -10}).Object();
+        Node(*notice).Border(kWhite, 3).Shade(kSoftShade).Glow(kBad.WithAlpha(0.5f), 12).Hidden();
+    };
+    withNotice("DailyRewardeButton", TextIds::DailyRewards, "gift", title.dailyRewardsText,
+               title.dailyRewardNotificationImage);
+    withNotice("ChallengesButton", TextIds::Challenges, "trophy", title.challangesText,
+               title.challengesNotificationImage);
+
     Label(screen, "v" + std::string(GameManager::gameVersion), kNote).Named("Version").At(kBottomLeft, {110, 36});
     title.topBar = TitleTopBar(screen);
 }
