@@ -8,6 +8,7 @@
 #include "content/cars/upgrades/Upgrades.h"
 #include "content/cities/City.h"
 #include "content/cities/CityScenes.h"
+#include "content/company/FleetConfig.h"
 #include "content/people/PeopleContent.h"
 #include "content/props/StreetProps.h"
 #include "content/screens/hud/HudScreens.h"
@@ -36,6 +37,9 @@ void RegisterContent() {
     RegisterWeather();
     RegisterCityScenes();
     RegisterCityContent();
+
+    // The fleet
+    RegisterFleetConfig();
 
     // People
     people::RegisterPeople();

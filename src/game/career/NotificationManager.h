@@ -26,6 +26,9 @@ public:
     /// time.
     void AddNotification(const std::string& id, std::string title, std::string message, double delaySeconds);
     void ClearNotification(const std::string& id);
+    /// Reminds the player, an hour and six hours on, that the car with that `CarName` number is back from its shift.
+    /// Past five pending per-car reminders they give way to one pair for the whole fleet.
+    void AddShiftEndedNotification(int carIndex);
     const std::map<std::string, NotificationData>& PendingNotifications() const { return pendingNotifications; }
 
     /// The id of the notification that opened the game, or empty.

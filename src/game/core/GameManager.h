@@ -10,6 +10,7 @@ namespace fc {
 
 class AllSounds;
 class AnalyticsManager;
+class CompanyManager;
 class AssetsLoaderManager;
 class GameStatusTracker;
 class SettingsManager;
@@ -29,12 +30,17 @@ public:
     LoadingType typeToLoad = LoadingType::Scene;
     std::string whatToLoad;
 
+    GameManager();
+    ~GameManager() override;
+
     GameStatusTracker& GameStatus();
     AssetsLoaderManager& AssetsLoader();
     SoundLoaderManager& SoundLoader();
     fc::SettingsManager& SettingsManager();
     fc::TimeManagerWrapper& TimeManagerWrapper();
     AnalyticsManager& Analytics();
+    /// The taxi company, made on first use.
+    fc::CompanyManager& CompanyManager();
     /// The reminders to hand to the desktop when the player leaves.
     fc::NotificationManager& NotificationManager();
 
@@ -66,6 +72,7 @@ private:
     Ref<fc::TimeManagerWrapper> timeManagerWrapper;
     Ref<AnalyticsManager> analyticsManager;
     std::unique_ptr<fc::NotificationManager> notificationManager;
+    std::unique_ptr<fc::CompanyManager> companyManager;
     /// Real seconds since the application started, at the last play-time update.
     float sessionTime = 0;
 };
