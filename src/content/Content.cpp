@@ -11,6 +11,8 @@
 #include "content/company/FleetConfig.h"
 #include "content/people/PeopleContent.h"
 #include "content/props/StreetProps.h"
+#include "content/screens/company/CompanyPopups.h"
+#include "content/screens/company/StatisticsScreen.h"
 #include "content/screens/hud/HudScreens.h"
 #include "content/screens/menus/MenuScreens.h"
 #include "content/screens/platform/AdCards.h"
@@ -50,6 +52,8 @@ void RegisterContent() {
     RegisterAdCards();
     RegisterProfileScreens();
     RegisterMenuScreens();
+    RegisterCompanyPopups();
+    RegisterStatisticsPopup();
 
     // Sounds
     RegisterSounds();

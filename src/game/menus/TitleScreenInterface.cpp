@@ -4,6 +4,7 @@
 #include "engine/scene/Resources.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/widgets/Text.h"
+#include "game/company/CompanyManager.h"
 #include "game/core/GameManager.h"
 #include "game/core/screens/AssetsLoaderManager.h"
 #include "game/core/settings/FpsCounter.h"
@@ -86,6 +87,10 @@ void TitleScreenInterface::Start() {
         garage->DeactivateGarageCamera();
     FirebaseSessionInformation::Current().Screen = "title_screen";
     SoundLoader().StopFxSounds();
+    // A first run founds the company before anything else.
+    GameManager::Instance()->CompanyManager();
+    if (!CompanyManager::Data().CompanyCreated && CanOpen(PopupNames::CompanyCreationPopup))
+        AssetsLoader().Load(EnumName(PopupNames::CompanyCreationPopup), nullptr);
     if (backButton)
         backButton->SetActive(false);
     if (topBar)
