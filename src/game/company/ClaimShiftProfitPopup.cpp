@@ -6,6 +6,8 @@
 #include "game/core/GameManager.h"
 #include "game/core/screens/AssetsLoaderManager.h"
 #include "game/core/text/TextLoaderManager.h"
+#include "game/core/time/TimeManager.h"
+#include "game/core/util/GeneralFunctions.h"
 #include "game/garage/GarageManager.h"
 #include "game/menus/StatisticsPopup.h"
 #include "game/outreach/AdsManager.h"
@@ -14,6 +16,7 @@ namespace fc {
 namespace {
 
 constexpr float kRefreshSeconds = 1;
+constexpr char kShiftOver[] = "00:00:00";
 
 void SetCaption(const Ref<ui::Text>& label, std::string text) {
     if (label)
@@ -46,7 +49,7 @@ void ClaimShiftProfitPopup::Start() {
     SetCaption(profitText, TextLoaderManager::GetText(TextIds::Profit));
     SetCaption(claimText, TextLoaderManager::GetText(TextIds::Claim));
     SetCaption(claimDoubleText, TextLoaderManager::GetText(TextIds::Claim) + " 2X");
-    SetCaption(carNameText, EnumName(car));
+    SetCaption(carNameText, GeneralFunctions::AddSpaceInString(EnumName(car)));
     InvokeRepeating("UpdateValues", 0, kRefreshSeconds, [this] { UpdateValues(); });
 }
 
@@ -60,6 +63,8 @@ void ClaimShiftProfitPopup::UpdateValues() {
     SetCaption(profitValueText, std::to_string(company.CalculateProfit(index, progress)));
     if (progressFill)
         progressFill->fillAmount = progress;
+    const TimeManager* timer = company.TimeManagerOf(index);
+    SetCaption(remainingTimeText, timer ? timer->GetRemainingTime() : kShiftOver);
 }
 
 void ClaimShiftProfitPopup::Claim(bool rewarded) {

@@ -19,8 +19,9 @@ public:
     Ref<ui::Text> revenueText, revenueValueText, fuelCostText, fuelCostValueText, salaryCostText, salaryCostValueText,
         profitText, profitValueText;
     Ref<ui::Text> claimText, claimDoubleText;
-    /// Optional: the share of the shift done, and the car's name.
+    /// Optional: the share of the shift done, the time left of it, and the car's name.
     Ref<ui::Image> progressFill;
+    Ref<ui::Text> remainingTimeText;
     Ref<ui::Text> carNameText;
 
     void Start() override;

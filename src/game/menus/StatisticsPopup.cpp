@@ -7,6 +7,7 @@
 #include "engine/ui/widgets/Text.h"
 #include "game/catalogue/CarDealer.h"
 #include "game/catalogue/CarDefaults.h"
+#include "game/company/CompanyLook.h"
 #include "game/company/CompanyManager.h"
 #include "game/core/GameManager.h"
 #include "game/core/state/GameStatusTracker.h"
@@ -106,6 +107,11 @@ void StatisticsPopup::SetupTexts() {
     SetText(carSalaryValueText, std::to_string(company.CalculateSalary(car, 1)));
     SetText(carGasValueText, std::to_string(company.CalculateFuelCost(car, 1)));
     SetText(carProfitValueText, std::to_string(company.CalculateProfit(car, 1)));
+
+    SetText(shiftLengthText, FormatMinutesSeconds(company.ShiftSeconds()));
+    for (std::size_t logo = 0; logo < logoPreviews.size(); ++logo)
+        if (logoPreviews[logo])
+            logoPreviews[logo]->SetActive(static_cast<int>(logo) == CompanyLook::Logo());
 
     SetText(totalRevenueValueText, std::to_string(company.CalculateTotalRevenue()));
     SetText(expensesValueText, std::to_string(company.CalculateExpenses()));

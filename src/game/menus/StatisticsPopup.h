@@ -38,6 +38,10 @@ public:
 
     Ref<ui::Text> carNameText, carRevenueValueText, carSalaryValueText, carGasValueText, carProfitValueText;
     Ref<ui::Text> totalRevenueValueText, expensesValueText, workingCarsValueText, totalCompanyProfitValueText;
+    /// Optional: the length of a shift, and the company's emblem, one for each of the chooser's, of which the chosen
+    /// one is shown.
+    Ref<ui::Text> shiftLengthText;
+    std::vector<Ref<GameObject>> logoPreviews;
 
     Ref<ui::InputField> companyNameFieldText;
     Ref<ui::Text> companyNameText, companySize, upgradeCost;

@@ -1,5 +1,7 @@
 #include "content/screens/company/CompanyPopups.h"
 
+#include "content/screens/company/CompanyEmblems.h"
+
 #include "content/screens/kit/Kit.h"
 #include "engine/ui/widgets/InputField.h"
 #include "game/company/ClaimAllShiftProfitPopup.h"
@@ -8,45 +10,13 @@
 #include "game/company/CompanyLogosPopup.h"
 #include "game/core/input/MyButton.h"
 
-#include <span>
-
 namespace fc::content {
 
 using namespace kit;
 
 namespace {
 
-struct Emblem {
-    const char* icon;
-    Color color;
-};
-
-/// The company emblems and the drivers' faces of the logo chooser, in the order of their numbers.
-constexpr Emblem kLogos[] = {
-    {"taxi", kAccent},
-    {"crown", Color::Hex(0xFF8A3D)},
-    {"flash", Color::Hex(0x52B4FF)},
-    {"rocket", Color::Hex(0xFF5D8F)},
-    {"city", Color::Hex(0x5BE08A)},
-    {"diamond", Color::Hex(0x7FE7F2)},
-    {"owl", Color::Hex(0xC58BFF)},
-    {"flag-checkered", Color::Hex(0xE8ECF5)},
-};
-constexpr Emblem kAvatars[] = {
-    {"account", Color::Hex(0xF2C29B)},      {"face", Color::Hex(0xFFD75E)},   {"face-profile", Color::Hex(0xD9A27E)},
-    {"account-star", Color::Hex(0xFF8A3D)}, {"worker", Color::Hex(0x8CF0A8)}, {"emoticon-cool", Color::Hex(0x52B4FF)},
-};
-
 constexpr float kPreviewWidth = 440;
-
-/// One medallion for each choice, all in one place, with only the chosen one to be shown.
-std::vector<Ref<GameObject>> Previews(Node parent, std::span<const Emblem> emblems, float size) {
-    const Node stack = Group(parent, "Previews").Size(size);
-    std::vector<Ref<GameObject>> previews;
-    for (const Emblem& emblem : emblems)
-        previews.push_back(Medallion(stack, emblem.icon, emblem.color, size).Fill().Hidden().Object());
-    return previews;
-}
 
 /// A row of pressable medallions named prefix + number, each with a highlight that shows when it is chosen.
 std::vector<Ref<GameObject>> Choices(Node parent, std::span<const Emblem> emblems, std::string_view prefix,
@@ -105,7 +75,7 @@ void BuildCompanyCreationPopup(GameObject& root) {
 
     // The company's card, as the town will see it.
     const Node card = Card(columns, "CompanyCard").Width(kPreviewWidth).AsColumn(kGap).Align(kCenter);
-    popup.logoPreviews = Previews(card, kLogos, 220);
+    popup.logoPreviews = EmblemPreviews(card, CompanyLogos(), 220);
     popup.companyNameDisplayText = Label(card, "", kHeading).Named("CompanyNameDisplay").Height(56);
     Chequer(card, 16).Width(kPreviewWidth - 2 * kGap);
 
@@ -119,7 +89,7 @@ void BuildCompanyCreationPopup(GameObject& root) {
     popup.avatarText =
         Button(looks, "ChooseAvatarButton", "", Style::Secondary, "account-circle").Flex().Find("Caption");
     const Node driver = Well(form, "Driver").AsRow(kGap).Pad({kGap, kGapSmall});
-    popup.avatarPreviews = Previews(driver, kAvatars, 84);
+    popup.avatarPreviews = EmblemPreviews(driver, DriverAvatars(), 84);
     const Node who = Column(driver, 2).Flex().Align(kMidLeft);
     popup.driverNameText = Label(who, "", kNote).Named("DriverNameCaption").Align(kMidLeft);
     popup.driverNameValueText = Label(who, "", kStrong).Named("DriverName").Align(kMidLeft);
@@ -132,10 +102,10 @@ void BuildCompanyLogosPopup(GameObject& root) {
     auto& popup = root.AddComponent<CompanyLogosPopup>();
     const auto [window, title, body] = Popup(root, TextIds::CompanyLogo, {.width = 1180, .icon = "shield"});
     const Node logos = Grid(body, 4, {kAuto, kAuto}, kGap).Named("Logos");
-    popup.logoMarks = Choices(logos, kLogos, "LogoButton_", 132);
+    popup.logoMarks = Choices(logos, CompanyLogos(), "LogoButton_", 132);
     Heading(body, TextIds::Avatar);
     const Node avatars = Row(body, kGap).Named("Avatars");
-    popup.avatarMarks = Choices(avatars, kAvatars, "AvatarButton_", 104);
+    popup.avatarMarks = Choices(avatars, DriverAvatars(), "AvatarButton_", 104);
     Button(body, "DoneButton", TextIds::Select, Style::Primary, "check");
 }
 
@@ -147,6 +117,7 @@ void BuildClaimShiftProfitPopup(GameObject& root) {
     const Node progress = Row(body, kGap).Named("Progress");
     Icon(progress, "timer-sand", 44).Tint(kAccent);
     popup.progressFill = ProgressBar(progress, kAccent, 22).Flex().Find("Fill");
+    popup.remainingTimeText = Label(progress, "", kStrong).Named("RemainingTime").Width(150).Align(kMidRight);
 
     ShiftFigures(body, popup);
 

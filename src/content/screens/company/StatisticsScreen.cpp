@@ -1,5 +1,6 @@
 #include "content/screens/company/StatisticsScreen.h"
 
+#include "content/screens/company/CompanyEmblems.h"
 #include "content/screens/kit/Kit.h"
 #include "engine/ui/widgets/InputField.h"
 #include "game/core/input/MyButton.h"
@@ -12,7 +13,8 @@ using namespace kit;
 
 namespace {
 
-constexpr float kPanelHeight = 560;
+constexpr float kPanelHeight = 480;
+constexpr float kSideCardWidth = 420;
 
 /// A tab that lights up by its StatsCategoryButton.
 StatsCategoryButton& CategoryTab(Node parent, std::string name, TextIds caption, std::string_view icon) {
@@ -30,7 +32,7 @@ StatsCategoryButton& CategoryTab(Node parent, std::string name, TextIds caption,
 
 /// One of the panels that share the popup's middle; only one shows at a time.
 Node PanelPage(Node stack, std::string name) {
-    return Group(stack, std::move(name)).Fill().AsColumn(kGap).Align(kTop);
+    return Group(stack, std::move(name)).Fill().AsColumn(kGap);
 }
 
 struct TileParts {
@@ -49,7 +51,7 @@ TileParts StatTile(Node grid, TextIds caption, std::string_view icon, Color ink 
 
 /// A caption at the left and a value at the right, in a well's column.
 Node ValueRow(Node parent, TextIds caption, std::string_view icon, Color ink = kInk, bool money = true) {
-    const Node row = FormRow(parent, caption, icon).Height(64);
+    const Node row = FormRow(parent, caption, icon).Height(88);
     row.Find("Caption").Tint(kMutedInk);
     if (money)
         return Price(row, Currency::Money, "", kValue).Find("Amount").Tint(ink);
@@ -80,9 +82,21 @@ void BuildPlayerPanel(Node page, StatisticsPopup& popup) {
     Button(buttons, "AchievementsButton", TextIds::Achievements, Style::Secondary, "trophy-award").Flex();
 }
 
+/// The card at the left of the car's and the company's pages: a medallion, a name and a line below.
+Node SideCard(Node row, std::string name) {
+    return Card(row, std::move(name)).Width(kSideCardWidth).AsColumn(kGapSmall).Align(kCenter);
+}
+
 void BuildCarPanel(Node page, StatisticsPopup& popup) {
-    popup.carNameText = Heading(page, "").Find("Label");
-    const Node well = Well(page, "CarFigures").AsColumn(kGapTiny).Pad({kGap, kGapSmall});
+    const Node row = Row(page, kGap).Named("CarRow").Flex();
+    const Node card = SideCard(row, "CarCard");
+    Medallion(card, "taxi", kAccent, 150);
+    popup.carNameText = Label(card, "", kHeading).Named("CarName");
+    const Node shift = Well(card, "ShiftLength").Radius(ui::kRound).AsRow(kGapTiny).Pad({kGap, 10});
+    Icon(shift, "timer-sand", 34).Tint(kAccent);
+    popup.shiftLengthText = Label(shift, "", kStrong).Named("ShiftLength");
+
+    const Node well = Well(row, "CarFigures").AsColumn(kGapTiny).Pad({kGap, kGap}).Flex();
     popup.carRevenueValueText = ValueRow(well, TextIds::CarRevenue, "cash-multiple");
     popup.carGasValueText = ValueRow(well, TextIds::GasCost, "gas-station", kBad);
     popup.carSalaryValueText = ValueRow(well, TextIds::SalaryCost, "worker", kBad);
@@ -91,8 +105,13 @@ void BuildCarPanel(Node page, StatisticsPopup& popup) {
 }
 
 void BuildCompanyPanel(Node page, StatisticsPopup& popup) {
-    popup.companyNameText = Heading(page, "").Find("Label");
-    const Node well = Well(page, "CompanyFigures").AsColumn(kGapTiny).Pad({kGap, kGapSmall});
+    const Node row = Row(page, kGap).Named("CompanyRow").Flex();
+    const Node card = SideCard(row, "CompanyCard");
+    popup.logoPreviews = EmblemPreviews(card, CompanyLogos(), 150);
+    popup.companyNameText = Label(card, "", kHeading).Named("CompanyName");
+    Chequer(card, 16).Width(kSideCardWidth - 2 * kGap);
+
+    const Node well = Well(row, "CompanyFigures").AsColumn(kGapTiny).Pad({kGap, kGap}).Flex();
     popup.workingCarsValueText = ValueRow(well, TextIds::WorkingCarsNumber, "taxi", kInk, false);
     popup.totalRevenueValueText = ValueRow(well, TextIds::TotalRevenue, "cash-multiple");
     popup.expensesValueText = ValueRow(well, TextIds::Expenses, "gas-station", kBad);
@@ -108,8 +127,8 @@ void BuildCompanyInfoPanel(Node page, StatisticsPopup& popup) {
     popup.companyNameFieldText = InputField(nameRow, "CompanyNameEdit", "", 20).Flex();
     Button(nameRow, "ChangeCompanyNameButton", TextIds::Change, Style::Secondary, "pencil");
 
-    const Node size = Well(page, "CompanySizeForm").AsRow(kGap).Pad(kGap);
-    Medallion(size, "taxi", kAccent, 110);
+    const Node size = Well(page, "CompanySizeForm").AsRow(kGap).Pad({kGap, kGapSmall});
+    Medallion(size, "taxi", kAccent, 100);
     const Node words = Column(size, 2).Flex().Align(kMidLeft);
     Label(words, TextIds::CompanySize, kNote).Align(kMidLeft);
     popup.companySize = Label(words, "", kTitle).Named("CompanySizeValue").Align(kMidLeft);
