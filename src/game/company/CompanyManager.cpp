@@ -125,7 +125,8 @@ void CompanyManager::StartShiftTimer(int carIndex) {
 }
 
 bool CompanyManager::SendCarToWork(int carIndex) {
-    if (carIndex < 0 || carIndex >= totalCarsNr || IsAtWork(carIndex) || !CarDealer::IsCarOwned(CarOf(carIndex)))
+    if (carIndex < 0 || carIndex >= totalCarsNr || IsAtWork(carIndex) || AllSlotsUsed() ||
+        !CarDealer::IsCarOwned(CarOf(carIndex)))
         return false;
     CompanyManagerData& data = Data();
     SetFlag(data.CarSentToWork, carIndex, true);
@@ -146,6 +147,9 @@ void CompanyManager::EndShift(const std::string& carName) {
         return;
     }
     timeManagers[static_cast<std::size_t>(ToInt(*car))] = nullptr;
+    // A restored record may have called the car back meanwhile; a car that is not out cannot come back.
+    if (!IsAtWork(ToInt(*car)))
+        return;
     SetFlag(Data().ShiftFinished, ToInt(*car), true);
     SaveData();
     if (shiftEnded.HasHandlers())

@@ -36,8 +36,8 @@ public:
     CompanyManager();
     ~CompanyManager();
 
-    /// Starts a shift for an owned car that is not at work. False, and nothing done, otherwise. The caller checks
-    /// `AllSlotsUsed` first.
+    /// Starts a shift for an owned car that is not at work, while a slot is free. False, and nothing done, otherwise:
+    /// the caller checks `AllSlotsUsed` first, to offer a larger fleet.
     bool SendCarToWork(int carIndex);
     /// The shift timer's call, with the model's name.
     void EndShift(const std::string& carName);

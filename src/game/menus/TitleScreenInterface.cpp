@@ -87,10 +87,7 @@ void TitleScreenInterface::Start() {
         garage->DeactivateGarageCamera();
     FirebaseSessionInformation::Current().Screen = "title_screen";
     SoundLoader().StopFxSounds();
-    // A first run founds the company before anything else.
     GameManager::Instance()->CompanyManager();
-    if (!CompanyManager::Data().CompanyCreated && CanOpen(PopupNames::CompanyCreationPopup))
-        AssetsLoader().Load(EnumName(PopupNames::CompanyCreationPopup), nullptr);
     if (backButton)
         backButton->SetActive(false);
     if (topBar)
@@ -159,11 +156,21 @@ void TitleScreenInterface::PopupWasClosed(const std::string& name) {
 }
 
 void TitleScreenInterface::MakeActions() {
-    if (ShowUpdateNotice() || AskForRating() || ShowCrossPromotion() || ShowRemindedReward())
+    if (AskToFoundCompany() || ShowUpdateNotice() || AskForRating() || ShowCrossPromotion() || ShowRemindedReward())
         return;
     if (SettingsManager().autoSet)
         StartFPSCounter();
     GenericInterfaceController::MakeActions();
+}
+
+bool TitleScreenInterface::AskToFoundCompany() {
+    // Over this screen, so that it takes no input meanwhile and the rest of the chain waits; once an arrival, so that
+    // the player may put it off.
+    if (CompanyManager::Data().CompanyCreated || std::exchange(companyAsked, true) ||
+        !CanOpen(PopupNames::CompanyCreationPopup))
+        return false;
+    OpenPopup(PopupNames::CompanyCreationPopup);
+    return true;
 }
 
 bool TitleScreenInterface::ShowUpdateNotice() {

@@ -186,11 +186,14 @@ TEST_F(CompanyManagerTest, TheFleetGrowsAStepAtATime) {
         Record().CarSentToWork[static_cast<std::size_t>(car)] = true;
     EXPECT_TRUE(Company().AllSlotsUsed());
 
+    EXPECT_FALSE(Company().SendCarToWork(kTaxiIndex)) << "no slot is free";
+
     for (const int expected : {10, 20, 30, 30}) {
         EXPECT_EQ(Company().GetUpgradeSizePrice(), expected) << "at size " << Company().GetActualSize();
         Company().UpgradeCompanySize();
     }
     EXPECT_FALSE(Company().AllSlotsUsed());
+    EXPECT_TRUE(Company().SendCarToWork(kTaxiIndex));
 
     Record().CompanySize = CarDefaults::GetNumberOfCars();
     EXPECT_TRUE(Company().MaxSizeReached());
@@ -221,6 +224,24 @@ TEST_F(CompanyManagerTest, AShortRecordIsWidenedBeforeItsShiftsResume) {
     CompanyManagerData stored;
     ASSERT_TRUE(LoadRecord(CompanyManager::kFileName, stored));
     EXPECT_EQ(stored.ShiftFinished.size(), 84u) << "the shift's end wrote the widened record";
+}
+
+TEST_F(CompanyManagerTest, ARestoredRecordTakesThePlaceOfTheFleet) {
+    Company().SendCarToWork(kTaxiIndex);
+    CompanyManagerData restored{.CompanyCreated = true, .CompanyName = "Cloud Cabs"};
+    restored.CarSentToWork.assign(10, false);
+    restored.CarSentToWork[kSupraIndex % 10] = true;
+    CompanyManager::ReplaceData(restored);
+    EXPECT_EQ(Record().CarSentToWork.size(), 84u);
+    EXPECT_EQ(Company().GetProgress(kSupraIndex % 10), 1) << "at work without a timer: back from its shift";
+
+    // The taxi's timer runs out, but the restored record has the taxi at home: it stays idle, and can go out.
+    WallClock::Advance(15 * kMinute);
+    Settle();
+    EXPECT_FALSE(Company().IsShiftFinished(kTaxiIndex));
+    EXPECT_TRUE(Company().SendCarToWork(kTaxiIndex));
+    RestartGame();
+    EXPECT_EQ(Record().CompanyName, "Cloud Cabs");
 }
 
 TEST_F(CompanyManagerTest, AFreshPlayerHasNoCompany) {

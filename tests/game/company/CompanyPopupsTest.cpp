@@ -71,6 +71,7 @@ protected:
 TEST_F(CompanyPopupsTest, AFirstRunFoundsTheCompany) {
     ArriveAtTitle();
     ASSERT_EQ(Popups(), std::vector<std::string>{"CompanyCreationPopup"});
+    EXPECT_FALSE(Loader().CurrentScreen()->ButtonsAreEnabled()) << "the title screen waits for the company";
     EXPECT_FALSE(PressablePoint("CreateButton")) << "no name yet";
 
     Type("CompanyNameField", "C");
@@ -110,9 +111,10 @@ TEST_F(CompanyPopupsTest, TheBackKeyPutsTheCompanyOffUntilTheNextRun) {
     ArriveAtTitle();
     ASSERT_TRUE(WaitFor("CompanyNameField"));
     PressBack();
-    RunFor(1);
-    EXPECT_TRUE(Popups().empty());
+    RunFor(2);
+    EXPECT_TRUE(Popups().empty()) << "not asked again on the same arrival";
     EXPECT_FALSE(CompanyManager::Data().CompanyCreated);
+    EXPECT_TRUE(WaitFor("FreeRideButton"));
     RestartGame();
     ArriveAtTitle();
     EXPECT_EQ(Popups(), std::vector<std::string>{"CompanyCreationPopup"});
