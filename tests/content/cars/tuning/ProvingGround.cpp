@@ -109,10 +109,10 @@ float ProvingGround::BrakeToStop() {
 }
 
 float ProvingGround::MeasureTownMinutes() {
-    constexpr float kCruiseKmh = 58, kCornerKmh = 25, kBlockMetres = 170, kWaitSeconds = 3;
+    constexpr float kCruiseKmh = 42, kCornerKmh = 15, kBlockMetres = 110, kWaitSeconds = 10;
     const float fuelBefore = car->GetCurrentFuel(), start = Time::Now();
     input.engineOn = true;
-    for (const float junctionKmh : {kCornerKmh, 0.5f, kCornerKmh, kCornerKmh, kCornerKmh, 0.5f}) {
+    for (const float junctionKmh : {kCornerKmh, 0.5f, kCornerKmh, 0.5f, kCornerKmh, 0.5f}) {
         const Vec3 from = Body().Position();
         DriveUntil(
             [&] {
@@ -126,8 +126,9 @@ float ProvingGround::MeasureTownMinutes() {
         input.brakePercent = 0.6f;
         DriveUntil([&] { return Kmh() < junctionKmh; }, 15);
         input.brakePercent = 0;
+        if (junctionKmh < 1)
+            DriveFor(kWaitSeconds);
     }
-    DriveFor(kWaitSeconds);
     return (Time::Now() - start) / 60 / (fuelBefore - car->GetCurrentFuel());
 }
 

@@ -25,7 +25,8 @@ protected:
     /// Full throttle, then off it.
     float AccelerateTo(float kmh, float seconds = 40);
     float BrakeToStop();
-    /// Minutes that a tank would last in town: six blocks, slowing for four junctions and stopping at two.
+    /// Minutes that a tank would last in town: six short blocks at 42 km/h, slowing for three junctions and waiting
+    /// at the lights of three.
     float MeasureTownMinutes();
 
     GameObject& Body() const { return car->Owner(); }
