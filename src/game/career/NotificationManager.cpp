@@ -11,13 +11,14 @@ namespace fc {
 namespace {
 
 constexpr std::string_view kFileName = "/NotificationManager";
-constexpr std::string_view kShiftId = "DRIVER_SHIFT_";
+constexpr double kHour = 60 * 60;
+constexpr double kFirstShiftReminder = 1 * kHour;
+constexpr double kSecondShiftReminder = 6 * kHour;
+/// Past this many per-car ids (two a car), the fleet's pair replaces them.
+constexpr int kMostShiftIds = 5;
+constexpr std::string_view kShiftPrefix = "DRIVER_SHIFT_";
 constexpr std::string_view kFleetId = "MULTIPLE_SHIFTS_ENDED";
-/// Wall-clock seconds from sending a car to its first and second reminder.
-constexpr double kFirstReminderSeconds = 3600;
-constexpr double kSecondReminderSeconds = 6 * 3600;
-/// Per-car reminders beyond this are folded into one for the fleet.
-constexpr int kMostShiftReminders = 5;
+constexpr std::string_view kSecondSuffix = "_S";
 
 /// Kept for the file's sake; nothing changes it yet.
 struct NotificationManagerData {
@@ -51,27 +52,30 @@ void NotificationManager::ClearNotification(const std::string& id) {
     pendingNotifications.erase(id);
 }
 
-void NotificationManager::AddShiftEndedNotification(int carIndex) {
-    const auto pending = static_cast<int>(std::ranges::count_if(
-        pendingNotifications, [](const auto& entry) { return entry.first.starts_with("DRIVER_SHIFT"); }));
-    if (pending > kMostShiftReminders) {
-        if (pendingNotifications.contains(std::string(kFleetId)))
-            return;
-        const std::string title = TextLoaderManager::GetText("FleetShiftNotificationTitle");
-        const std::string message = TextLoaderManager::GetText("FleetShiftNotificationDescription");
-        AddNotification(std::string(kFleetId), title, message, kFirstReminderSeconds);
-        AddNotification(std::string(kFleetId) + "_S", title, message, kSecondReminderSeconds);
-        for (int car = 0; car < EnumCount<CarName>(); ++car) {
-            ClearNotification(std::string(kShiftId) + std::to_string(car));
-            ClearNotification(std::string(kShiftId) + std::to_string(car) + "_S");
-        }
+void NotificationManager::AddShiftEndedNotification(int index) {
+    const auto shiftIds = std::ranges::count_if(pendingNotifications, [](const auto& entry) {
+        return std::string_view(entry.first).starts_with("DRIVER_SHIFT");
+    });
+    const auto addPair = [this](const std::string& id, std::string_view title, std::string_view message) {
+        AddNotification(id, TextLoaderManager::GetText(title), TextLoaderManager::GetText(message),
+                        kFirstShiftReminder);
+        AddNotification(id + std::string(kSecondSuffix), TextLoaderManager::GetText(title),
+                        TextLoaderManager::GetText(message), kSecondShiftReminder);
+    };
+    if (shiftIds <= kMostShiftIds) {
+        addPair(std::string(kShiftPrefix) + std::to_string(index), "ShiftNotificationTitle",
+                "ShiftNotificationDescription");
         return;
     }
-    const std::string id = std::string(kShiftId) + std::to_string(carIndex);
-    const std::string title = TextLoaderManager::GetText("ShiftNotificationTitle");
-    const std::string message = TextLoaderManager::GetText("ShiftNotificationDescription");
-    AddNotification(id, title, message, kFirstReminderSeconds);
-    AddNotification(id + "_S", title, message, kSecondReminderSeconds);
+    if (pendingNotifications.contains(std::string(kFleetId)))
+        return;
+    addPair(std::string(kFleetId), "FleetShiftNotificationTitle", "FleetShiftNotificationDescription");
+    // The car just sent is among the fleet's: it gets no reminder of its own.
+    for (const CarName car : EnumValues<CarName>()) {
+        const std::string id = std::string(kShiftPrefix) + std::to_string(static_cast<int>(car));
+        ClearNotification(id);
+        ClearNotification(id + std::string(kSecondSuffix));
+    }
 }
 
 } // namespace fc

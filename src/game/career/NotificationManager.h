@@ -26,9 +26,9 @@ public:
     /// time.
     void AddNotification(const std::string& id, std::string title, std::string message, double delaySeconds);
     void ClearNotification(const std::string& id);
-    /// Reminds the player, an hour and six hours on, that the car with that `CarName` number is back from its shift.
-    /// Past five pending per-car reminders they give way to one pair for the whole fleet.
-    void AddShiftEndedNotification(int carIndex);
+    /// Reminds the player twice (in 1 and 6 hours) that the shift of the car `index` (a `CarName` value) is over. Past
+    /// five cars' reminders, one pair for the whole fleet takes the place of them all.
+    void AddShiftEndedNotification(int index);
     const std::map<std::string, NotificationData>& PendingNotifications() const { return pendingNotifications; }
 
     /// The id of the notification that opened the game, or empty.

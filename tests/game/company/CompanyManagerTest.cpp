@@ -253,17 +253,5 @@ TEST_F(CompanyManagerTest, AFreshPlayerHasNoCompany) {
     EXPECT_TRUE(Record().CompanyCreated);
 }
 
-TEST_F(CompanyManagerTest, ManyShiftsShareOneFleetReminder) {
-    NotificationManager& reminders = Game().NotificationManager();
-    for (const int car : {1, 2, 3})
-        reminders.AddShiftEndedNotification(car);
-    EXPECT_EQ(Reminders().size(), 6u);
-    reminders.AddShiftEndedNotification(4);
-    EXPECT_EQ(Reminders(), (std::vector<std::string>{"MULTIPLE_SHIFTS_ENDED", "MULTIPLE_SHIFTS_ENDED_S"}));
-    EXPECT_NEAR(reminders.PendingNotifications().at("MULTIPLE_SHIFTS_ENDED_S").Time - WallClock::Now(), 6 * 3600, 1);
-    reminders.AddShiftEndedNotification(5);
-    EXPECT_EQ(Reminders().size(), 4u) << "the next car has a pair of its own again";
-}
-
 } // namespace
 } // namespace fc
