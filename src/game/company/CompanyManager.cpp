@@ -82,13 +82,10 @@ CompanyManager::~CompanyManager() = default;
 void CompanyManager::LoadData() {
     CompanyManagerData& data = Data();
     data = {};
-    if (!LoadRecord(kFileName, data)) {
+    if (LoadRecord(kFileName, data))
+        Log::Info("Data Loaded");
+    else
         data = {};
-        data.CarSentToWork.assign(static_cast<std::size_t>(totalCarsNr), false);
-        data.ShiftFinished.assign(static_cast<std::size_t>(totalCarsNr), false);
-        return;
-    }
-    Log::Info("Data Loaded");
     // A record from before the newest models came is widened first, so that a shift that ends at once below can
     // mark any car.
     const std::size_t cars = static_cast<std::size_t>(totalCarsNr);
@@ -100,6 +97,12 @@ void CompanyManager::LoadData() {
 
     bool changed = false;
     for (int car = 0; car < totalCarsNr; ++car) {
+        // A start left behind by a car that is not out would be taken up by its next shift, which would then end
+        // too soon.
+        if (!Flag(data.CarSentToWork, car) && GameStatus().CheckIfExistInTimeHolder(EnumName(CarOf(car)))) {
+            GameStatus().DeleteTimeFromTimeHolder(EnumName(CarOf(car)));
+            GameStatus().SaveGameStatus(false);
+        }
         if (!Flag(data.CarSentToWork, car) || Flag(data.ShiftFinished, car))
             continue;
         // A shift whose start was lost cannot be timed again without starting it afresh, which would take its pay;

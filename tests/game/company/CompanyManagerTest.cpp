@@ -244,6 +244,18 @@ TEST_F(CompanyManagerTest, ARestoredRecordTakesThePlaceOfTheFleet) {
     EXPECT_EQ(Record().CompanyName, "Cloud Cabs");
 }
 
+TEST_F(CompanyManagerTest, AStartLeftBehindDoesNotShortenTheNextShift) {
+    Company();
+    Status().AddTimeToTimeHolder(EnumName(kTaxi), FormatSerial(WallClock::Now() + -20 * kMinute),
+                                 FormatDuration(15 * kMinute));
+    Status().SaveGameStatus(true);
+    RestartGame();
+    ASSERT_TRUE(Company().SendCarToWork(kTaxiIndex));
+    Settle();
+    EXPECT_FALSE(Company().IsShiftFinished(kTaxiIndex));
+    EXPECT_NEAR(Company().GetProgress(kTaxiIndex), 0, 0.01f);
+}
+
 TEST_F(CompanyManagerTest, AFreshPlayerHasNoCompany) {
     EXPECT_FALSE(Record().CompanyCreated);
     EXPECT_EQ(Company().GetActualSize(), 5);
