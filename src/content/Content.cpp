@@ -15,6 +15,7 @@
 #include "content/screens/company/StatisticsScreen.h"
 #include "content/screens/hud/HudScreens.h"
 #include "content/screens/menus/MenuScreens.h"
+#include "content/screens/online/OnlineScreens.h"
 #include "content/screens/platform/AdCards.h"
 #include "content/screens/platform/ProfileScreens.h"
 #include "content/screens/start/StartScreens.h"
@@ -54,6 +55,7 @@ void RegisterContent() {
     RegisterMenuScreens();
     RegisterCompanyPopups();
     RegisterStatisticsPopup();
+    RegisterOnlineScreens();
 
     // Sounds
     RegisterSounds();

@@ -9,10 +9,14 @@
 #include "game/core/screens/GenericPopup.h"
 #include "game/core/state/GameStatusTracker.h"
 #include "game/garage/GarageManager.h"
+#include "game/multiplayer/MultiplayerLevelManager.h"
+#include "game/multiplayer/PhotonWrapper.h"
+#include "game/multiplayer/SyncronizeCarProperties.h"
 #include "game/people/TrafficPeopleManager.h"
 #include "game/traffic/TrafficBycicleManager.h"
 #include "game/traffic/TrafficManager.h"
 #include "game/vehicle/Car.h"
+#include "services/rooms/RoomClient.h"
 
 namespace fc::drive {
 namespace {
@@ -51,6 +55,49 @@ Json CarState() {
             {"dirt", car->GetCurrentCleannessPercentage()}};
 }
 
+/// The other players' cars in a room, as this machine shows them.
+Json RemoteCars(const LevelManager& level) {
+    Json cars = Json::array();
+    for (const auto* stream : level.Owner().GetComponentsInChildren<SyncronizeCarProperties>()) {
+        const auto* view = stream->Owner().GetComponent<services::NetworkView>();
+        if (!view || view->IsMine() || !stream->IsInitialized())
+            continue;
+        const services::RoomPlayer* owner = PhotonWrapper::Client().FindPlayer(view->OwnerNumber());
+        const CustomColor paint = stream->Looks().upgradeVisual.bodyColor.empty()
+                                      ? CustomColor{}
+                                      : stream->Looks().upgradeVisual.bodyColor.front();
+        cars.push_back({{"name", EnumName(stream->Looks().name)},
+                        {"owner", owner ? Json(owner->nickname) : Json()},
+                        {"color", EnumName(owner ? MultiplayerLevelManager::ColorOf(*owner) : PlayersColor::None)},
+                        {"position", Triple(stream->Owner().Position())},
+                        {"yaw", stream->Owner().EulerAngles().y},
+                        {"paint", {paint.r, paint.g, paint.b}},
+                        {"plate", stream->Looks().upgradeVisual.text},
+                        {"lights", stream->MainLights()},
+                        {"brake", stream->BrakeLights()},
+                        {"horn", stream->Horn()}});
+    }
+    return cars;
+}
+
+/// The room this machine is in, if any.
+Json RoomState() {
+    const services::RoomClient& client = PhotonWrapper::Client();
+    const services::RoomInfo* room = client.CurrentRoom();
+    if (!room)
+        return nullptr;
+    Json players = Json::array();
+    for (const services::RoomPlayer& player : client.Players())
+        players.push_back({{"name", player.nickname},
+                           {"color", EnumName(MultiplayerLevelManager::ColorOf(player))},
+                           {"me", player.number == client.LocalNumber()}});
+    return {{"name", room->name},
+            {"master", client.IsMaster()},
+            {"open", room->open},
+            {"visible", room->visible},
+            {"players", players}};
+}
+
 Json LevelState(const GameStatusTracker* status) {
     const LevelManager* level = LevelManager::Instance();
     if (!level || !status)
@@ -60,7 +107,7 @@ Json LevelState(const GameStatusTracker* status) {
             {"vehicles", level->trafficManager ? level->trafficManager->BotInfoList().size() : 0},
             {"bicycles", level->trafficBycicleManager ? level->trafficBycicleManager->BotInfoList().size() : 0},
             {"people", level->trafficPeopleManager ? level->trafficPeopleManager->PeopleNumber() : 0},
-            {"remote_cars", Json::array()}};
+            {"remote_cars", RemoteCars(*level)}};
 }
 
 /// In the showroom, the car on show.
@@ -92,7 +139,8 @@ Json ReportState() {
             {"faults", FaultCount()},
             {"car", LevelManager::Instance() ? CarState() : ShowroomCar()},
             {"level", LevelState(status)},
-            {"ride", nullptr}};
+            {"ride", nullptr},
+            {"room", RoomState()}};
 }
 
 Json ReportWidgets() {

@@ -1,6 +1,7 @@
 #include "content/screens/menus/MenuScreens.h"
 
 #include "content/garage/GarageScene.h"
+#include "content/screens/garage/GarageScreen.h"
 #include "content/screens/menus/AboutScreen.h"
 #include "content/screens/menus/CitySelection.h"
 #include "content/screens/menus/TitleScreen.h"
@@ -12,6 +13,7 @@ void RegisterMenuScreens() {
     RegisterGarageScene();
     RegisterTemplate("Interfaces/TitleScreenInterface", BuildTitleScreen);
     RegisterTemplate("Interfaces/SelectCityInterface", BuildCitySelection);
+    RegisterTemplate("Interfaces/GarageInterface", BuildGarageScreen);
     RegisterTemplate("Popups/AboutPopup", BuildAboutPopup);
 }
 

@@ -30,11 +30,15 @@ void BuildTitleScreen(GameObject& root) {
     const Node menu = Column(screen, kGapLarge).Named("Menu").Width(kMenuWidth).At(kMidLeft, {110, 0});
     Logo(menu, kMenuWidth);
     Chequer(menu, 22).Width(kMenuWidth);
-    // Career, the garage and online rooms take their places in this column as their screens are made.
+    // Online rooms take their place in this column once their screen is made.
+    title.careerText = Button(menu, "CareerButton", TextIds::Career, Style::Secondary, "taxi").Find("Caption");
+    Button(menu, "GarageButton", TextIds::Garage, Style::Secondary, "car");
     const Node freeRide = Button(menu, "FreeRideButton", TextIds::FreeRide, Style::Primary, "steering");
     freeRide.Height(kHeroHeight).Find("Caption").FontSize(48);
     freeRide.Find("Icon").Size(64);
     title.freeRideText = freeRide.Find("Caption");
+    title.multiplayerText =
+        Button(menu, "MultiplayerButton", TextIds::Multiplayer, Style::Secondary, "account-multiple").Find("Caption");
 
     Label(screen, "v" + std::string(GameManager::gameVersion), kNote).Named("Version").At(kBottomLeft, {110, 36});
     title.topBar = TitleTopBar(screen);

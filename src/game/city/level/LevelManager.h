@@ -24,6 +24,7 @@ class IUserInput;
 class LevelQualityManager;
 class LightingScenarioSwitcher;
 class MaterialsManager;
+class MultiplayerLevelManager;
 class PathManager;
 class RainManager;
 class ReflectionManager;
@@ -141,6 +142,8 @@ public:
     Ref<TrafficManager> trafficManager;
     Ref<TrafficBycicleManager> trafficBycicleManager;
     Ref<TrafficPeopleManager> trafficPeopleManager;
+    /// In a multiplayer level only.
+    Ref<MultiplayerLevelManager> multiplayerLevelManager;
     /// In screenshot mode only.
     Ref<GameObject> MakeScreenshotInterface, ShareScreenshotInterface;
     bool isRaining = false;
