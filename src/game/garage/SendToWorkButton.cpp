@@ -23,6 +23,8 @@ int CarOnShow() {
 void SendToWorkButton::OnCreate() {
     MultichoiceButton::OnCreate();
     companyManager = &GameManager::Instance()->CompanyManager();
+    // Its text is the countdown.
+    AddStateText(kTimerState, [this] { return Countdown(); });
     InvokeRepeating("UpdateTimer", 0, kTimerIntervalSeconds, [this] { UpdateTimer(); });
 }
 
@@ -33,23 +35,22 @@ void SendToWorkButton::OnEnable() {
 void SendToWorkButton::Refresh() {
     Owner().SetActive(true);
     const int car = CarOnShow();
-    if (companyManager->IsAtWork(car)) {
-        // Its text is the countdown, which has no state text.
-        SetState(kTimerState);
-        UpdateTimer();
-        return;
-    }
-    SetState(kSendToWorkState);
+    const bool atWork = companyManager->IsAtWork(car);
+    SetState(atWork ? kTimerState : kSendToWorkState);
     MultichoiceButton::Refresh();
-    if (companyManager->IsShiftFinished(car))
+    if (!atWork && companyManager->IsShiftFinished(car))
         Owner().SetActive(false);
 }
 
 void SendToWorkButton::UpdateTimer() {
     if (State() != kTimerState || !text || !text->Owner().IsActiveInHierarchy())
         return;
+    text->text = Countdown();
+}
+
+std::string SendToWorkButton::Countdown() const {
     const TimeManager* countdown = companyManager->TimeManagerOf(CarOnShow());
-    text->text = countdown ? countdown->GetRemainingTime() : kNoCountdown;
+    return countdown ? countdown->GetRemainingTime() : kNoCountdown;
 }
 
 } // namespace fc

@@ -21,6 +21,8 @@ public:
     void UpdateTimer();
 
 private:
+    std::string Countdown() const;
+
     CompanyManager* companyManager = nullptr;
 };
 

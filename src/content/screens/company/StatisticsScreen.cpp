@@ -66,7 +66,7 @@ void BuildPlayerPanel(Node page, StatisticsPopup& popup) {
     popup.levelProgressText = Label(track, "", kNote).Named("LevelProgress");
     popup.levelRightText = Label(level, "", kStrong).Named("LevelNext").Width(170).Align(kMidRight).Tint(kAccent);
 
-    const Node grid = Grid(page, 3, {kAuto, 128}, kGap).Named("Totals");
+    const Node grid = Grid(page, 3, {kAuto, 120}, kGap).Named("Totals");
     popup.creditsValueText = StatTile(grid, TextIds::Money, "cash-multiple", kMoneyInk).value;
     popup.coinsValueText = StatTile(grid, TextIds::Coins, "coin", kCoinInk).value;
     const TileParts xp = StatTile(grid, TextIds::Points, "star-circle");
