@@ -3,6 +3,7 @@
 #include "engine/scene/Template.h"
 #include "engine/ui/widgets/Image.h"
 #include "engine/ui/widgets/Text.h"
+#include "game/company/CompanyManager.h"
 #include "game/core/input/MyButton.h"
 #include "game/core/input/UserInputManager.h"
 #include "game/core/screens/AssetsLoaderManager.h"
@@ -44,10 +45,12 @@ protected:
 
     void SetUp() override { Restart(); }
 
-    /// The rating popup would greet every second start; the test that wants it asks for it.
+    /// The rating popup would greet every second start, and the company's creation the first; the test that wants
+    /// either asks for it.
     void Restart() {
         RestartGame();
         Status().SetRateSeen(true);
+        Game().CompanyManager().CompanyCreated();
     }
 
     /// The title screen, as the start sequence opens it.
