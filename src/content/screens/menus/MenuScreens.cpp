@@ -3,6 +3,8 @@
 #include "content/garage/GarageScene.h"
 #include "content/screens/menus/AboutScreen.h"
 #include "content/screens/menus/CitySelection.h"
+#include "content/screens/menus/MenuPopups.h"
+#include "content/screens/menus/SettingsScreen.h"
 #include "content/screens/menus/TitleScreen.h"
 #include "engine/scene/Template.h"
 
@@ -13,6 +15,8 @@ void RegisterMenuScreens() {
     RegisterTemplate("Interfaces/TitleScreenInterface", BuildTitleScreen);
     RegisterTemplate("Interfaces/SelectCityInterface", BuildCitySelection);
     RegisterTemplate("Popups/AboutPopup", BuildAboutPopup);
+    RegisterTemplate("Popups/SettingsPopup", BuildSettingsPopup);
+    RegisterMenuPopups();
 }
 
 } // namespace fc::content
