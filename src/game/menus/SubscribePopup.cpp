@@ -14,6 +14,13 @@ std::string Text(TextIds id) {
     return TextLoaderManager::GetText(id);
 }
 
+/// "On" as in "on a page": the table's plain `On` is the word of a switch, which reads wrongly here in most
+/// languages. A language that puts no word there has "-".
+std::string OnPage() {
+    const std::string word = TextLoaderManager::GetText("OnPlatform");
+    return word == "-" ? "" : word + " ";
+}
+
 void SetText(const Ref<ui::Text>& label, std::string text) {
     if (label)
         label->text = std::move(text);
@@ -42,9 +49,9 @@ void SubscribePopup::Start() {
         FreeCoinsCategory category;
     };
     const Row rows[] = {
-        {youtube, Subscribe, Text(Subscribe) + " " + Text(On) + " YOUTUBE", FreeCoinsCategory::SubscribeYoutube},
-        {instagram, Follow, Text(FollowUs) + " " + Text(On) + " INSTAGRAM", FreeCoinsCategory::SubscribeInstagram},
-        {facebook, Like, Text(Like) + " " + Text(Us) + " " + Text(On) + " FACEBOOK", FreeCoinsCategory::LikeFacebook},
+        {youtube, Subscribe, Text(Subscribe) + " " + OnPage() + "YOUTUBE", FreeCoinsCategory::SubscribeYoutube},
+        {instagram, Follow, Text(FollowUs) + " " + OnPage() + "INSTAGRAM", FreeCoinsCategory::SubscribeInstagram},
+        {facebook, Like, Text(Like) + " " + Text(Us) + " " + OnPage() + "FACEBOOK", FreeCoinsCategory::LikeFacebook},
     };
     for (const Row& row : rows) {
         SetText(row.page.rewardText, Text(row.holderText));

@@ -22,10 +22,10 @@ struct RowParts {
 };
 
 /// A card with the setting's name at the left and room for its control at the right.
-RowParts SettingRow(Node column, std::string name, std::string_view icon) {
-    const Node row = Card(column, std::move(name)).AsRow(kGapSmall).Pad({kGap, 10}).Height(kRowHeight);
+RowParts SettingRow(Node column, const std::string& name, std::string_view icon) {
+    const Node row = Card(column, name + "Row").AsRow(kGapSmall).Pad({kGap, 10}).Height(kRowHeight);
     Icon(row, icon, 40).Tint(kAccent);
-    const Node title = Label(row, "", kStrong).Named("Title").Align(kMidLeft).Flex();
+    const Node title = Label(row, "", kStrong).Named(name + "Title").Align(kMidLeft).Flex();
     const Node control = Group(row, "Control").Width(kControlWidth).Height(kFieldHeight);
     return {title, control};
 }
@@ -46,14 +46,15 @@ Node Arrows(Node control, const std::string& setting) {
 
 void StepperRow(Node column, const std::string& setting, std::string_view icon,
                 SettingsPopup::ValueStructure& structure) {
-    const RowParts row = SettingRow(column, setting + "Row", icon);
+    const RowParts row = SettingRow(column, setting, icon);
     structure.title = row.title;
-    structure.value = Label(Arrows(row.control, setting), "", kStrong).Flex().FontSize(28).Tint(kAccent);
+    structure.value =
+        Label(Arrows(row.control, setting), "", kStrong).Named(setting + "Value").Flex().FontSize(28).Tint(kAccent);
 }
 
 void SliderRow(Node column, const std::string& setting, std::string_view icon,
                SettingsPopup::SliderStructure& structure) {
-    const RowParts row = SettingRow(column, setting + "Row", icon);
+    const RowParts row = SettingRow(column, setting, icon);
     structure.title = row.title;
     structure.slider = Slider(row.control, setting + "Slider").Fill();
 }
@@ -69,7 +70,7 @@ void BuildSettingsPopup(GameObject& root) {
     const Node right = Column(columns, kGapSmall).Named("Right").Flex();
 
     // Language: the flag and the language's own name.
-    const RowParts language = SettingRow(left, "LanguageRow", "translate");
+    const RowParts language = SettingRow(left, "Language", "translate");
     popup.languageStructure.title = language.title;
     const Node languageValue = Arrows(language.control, "Language");
     popup.languageStructure.flagHolder =
@@ -88,7 +89,7 @@ void BuildSettingsPopup(GameObject& root) {
 
     StepperRow(right, "Resolution", "monitor", popup.resolutionStructure);
     // Steering: a picture of the layout.
-    const RowParts steering = SettingRow(right, "SteeringRow", "steering");
+    const RowParts steering = SettingRow(right, "Steering", "steering");
     popup.steeringStructure.title = steering.title;
     popup.steeringStructure.valueImage =
         Picture(Arrows(steering.control, "Steering"), {}, kLayoutWidth * 0.64f, kLayoutHeight * 0.64f).Named("Layout");
