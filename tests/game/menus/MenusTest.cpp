@@ -208,6 +208,17 @@ TEST_F(MenusTest, TheDailyRewardReminderOpensItsPopupOnce) {
     EXPECT_EQ(Game().NotificationManager().SessionNotification, "");
 }
 
+TEST_F(MenusTest, TheDailyRewardBadgeShowsOnlyWhenTheRewardCanBeClaimed) {
+    for (const DayState state : {DayState::ReadyToClaim, DayState::CurrentDay, DayState::FutureDay, DayState::Past}) {
+        Status().SetDailyRewardStatus(state);
+        ArriveAtTitle();
+        const TitleScreenInterface& title = *GameObject::FindComponent<TitleScreenInterface>();
+        ASSERT_TRUE(title.dailyRewardNotificationImage);
+        EXPECT_EQ(title.dailyRewardNotificationImage->IsActiveInHierarchy(), state == DayState::ReadyToClaim)
+            << EnumName(state);
+    }
+}
+
 TEST_F(MenusTest, TheGarageBarShowsTheBalanceAndTheRatingInItsMode) {
     EXPECT_NEAR(TopBarGarage::RatingFill(4), 0.83f, 1e-6f);
     EXPECT_EQ(TopBarGarage::RatingFill(0), 0);

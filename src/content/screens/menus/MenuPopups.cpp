@@ -61,7 +61,7 @@ void BuildRatePopup(GameObject& root) {
     popup.headingText = title;
     const Node stars = Row(body, kGapSmall).Named("Stars");
     for (int star = 0; star < 5; ++star)
-        Icon(stars, "star", star == 2 ? 112 : 88).Tint(kAccent).Glow(kAccent.WithAlpha(0.35f), kGapSmall);
+        Icon(stars, "star", star == 2 ? 120 : 92).Tint(kAccent);
     popup.subtitleText = Paragraph(body, "").Named("RateText");
     const Node answers = Row(body, kGap).Named("Answers");
     popup.needsWorkText = Button(answers, "SoAndSo", "", Style::Secondary, "thumb-down").Flex().Find("Caption");
@@ -72,18 +72,23 @@ void BuildCrossPromoPopup(GameObject& root) {
     auto& popup = root.AddComponent<CrossPromoPopup>();
     const Node page = PopupRoot(root);
     const Node frame = Panel(page, "Frame").Size(1500, 900).At(kCenter).Pad(kGapSmall);
-    const Node picture = Pressable(Photo(frame, PaintedSprite("Loading/Skyline", PaintSkyline)), "BG");
+    const Node picture = Pressable(Photo(frame, PaintedSprite("Loading/Skyline", PaintSkyline)).Fill(), "BG");
     popup.backgroundImage = picture;
+    // The picture is the button; this says so.
+    const Node call = Shape(picture, kAccent, ui::kRound).Named("MoreGames").Height(72).At(kBottom, {0, kGapLarge});
+    call.AsRow(kGapSmall).Pad({kGapLarge, 0}).Shade(kSoftShade).Shadow();
+    Label(call, TextIds::MoreGames, {ui::Font::Black, 32, kInkOnAccent});
+    Icon(call, "open-in-new", 36).Tint(kInkOnAccent);
     IconButton(frame, "CloseButton", "close", Style::Secondary, 80).Radius(ui::kRound).At(kTopRight, {-20, -20});
 }
 
 void BuildUpdateNewPopup(GameObject& root) {
     root.AddComponent<UpdateNewPopup>();
-    const auto [window, title, body] = Popup(root, "", {.width = 1000, .icon = "new-box"});
+    const auto [window, title, body] = Popup(root, "", {.width = 1000, .icon = "new-box", .closeButton = ""});
     title.Get<ui::Text>().text = TextLoaderManager::GetText("UpdateNewTitle");
     Medallion(body, "rocket", kAccent, 180);
     Paragraph(body, TextLoaderManager::GetText("UpdateNewText")).Named("Notice");
-    Button(body, "CloseButton", TextIds::Continue, Style::Primary, "check").Keys({"Return"}).Named("ContinueButton");
+    Button(body, "CloseButton", TextIds::Continue, Style::Primary, "check").Keys({"Return"});
 }
 
 struct SocialPage {

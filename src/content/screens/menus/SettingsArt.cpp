@@ -142,9 +142,9 @@ void SteeringWheel(Painter& p, Vec2 centre, float radius, Color color) {
 
 void TurnArrows(Painter& p, Vec2 centre, float size, Color color) {
     for (const float side : {-1.f, 1.f}) {
-        const Vec2 tip = centre + Vec2{side * size * 1.25f, 0};
-        const Vec2 back = centre + Vec2{side * size * 0.2f, 0};
-        p.SetColor(color).Polygon({tip, back + Vec2{0, -size * 0.6f}, back + Vec2{0, size * 0.6f}}).Fill();
+        const Vec2 tip = centre + Vec2{side * size * 1.3f, 0};
+        const Vec2 back = centre + Vec2{side * size * 0.15f, 0};
+        p.SetColor(color).Polygon({tip, back + Vec2{0, -size * 0.85f}, back + Vec2{0, size * 0.85f}}).Fill();
     }
 }
 
@@ -177,28 +177,23 @@ Bitmap PaintSteeringLayout(InputOptions layout) {
     p.Scale(Vec2{kScale});
     p.SetColor(Color::Hex(0x0B0F1C)).RoundedRect(3, 3, w - 6, h - 6, 14).Fill();
     p.SetColor(kWhite.WithAlpha(0.25f)).RoundedRect(3, 3, w - 6, h - 6, 14).Stroke(3);
-    // The road ahead, which the layout leaves clear.
-    p.SetColor(kWhite.WithAlpha(0.1f))
-        .Polygon({{w * 0.46f, h * 0.2f}, {w * 0.54f, h * 0.2f}, {w * 0.68f, h - 3}, {w * 0.32f, h - 3}})
-        .Fill();
-
     const bool steeringLeft =
         layout == InputOptions::WheelLeft || layout == InputOptions::ArrowsLeft || layout == InputOptions::TiltLeft;
     const Color accent = Color::Hex(0xFFC61A);
-    const float steerX = steeringLeft ? w * 0.2f : w * 0.8f;
-    const float pedalX = steeringLeft ? w * 0.82f : w * 0.18f;
-    const Vec2 steer{steerX, h * 0.55f};
+    const float steerX = steeringLeft ? w * 0.21f : w * 0.79f;
+    const float pedalX = steeringLeft ? w * 0.8f : w * 0.2f;
+    const Vec2 steer{steerX, h * 0.52f};
     switch (layout) {
         case InputOptions::WheelLeft:
-        case InputOptions::WheelRight: SteeringWheel(p, steer, 30, accent); break;
+        case InputOptions::WheelRight: SteeringWheel(p, steer, 36, accent); break;
         case InputOptions::ArrowsLeft:
-        case InputOptions::ArrowsRight: TurnArrows(p, steer, 26, accent); break;
+        case InputOptions::ArrowsRight: TurnArrows(p, steer, 30, accent); break;
         case InputOptions::TiltLeft:
-        case InputOptions::TiltRight: TiltedPhone(p, steer, 26, accent); break;
+        case InputOptions::TiltRight: TiltedPhone(p, steer, 30, accent); break;
         case InputOptions::Keyboard: break;
     }
-    p.SetColor(Color::Hex(0xFF5D57)).RoundedRect(pedalX - 27, h * 0.42f, 24, 36, 6).Fill();
-    p.SetColor(Color::Hex(0x5BE08A)).RoundedRect(pedalX + 3, h * 0.24f, 24, 54, 6).Fill();
+    p.SetColor(Color::Hex(0xFF5D57)).RoundedRect(pedalX - 33, h * 0.4f, 30, 44, 7).Fill();
+    p.SetColor(Color::Hex(0x5BE08A)).RoundedRect(pedalX + 3, h * 0.18f, 30, 66, 7).Fill();
     return p.ToBitmap();
 }
 
