@@ -51,8 +51,9 @@ void BuildExitPopup(GameObject& root) {
     }
     popup.exitText = Label(body, "", kTitle).Named("ExitQuestion");
     const Node answers = Row(body, kGap).Named("Answers");
-    Button(answers, "NoButton", TextIds::No, Style::Secondary, "close").Flex().Keys({"Escape"});
-    Button(answers, "YesButton", TextIds::Yes, Style::Danger, "power").Flex().Keys({"Return"});
+    // No keys of their own: the back key already answers no, and leaving should take a deliberate press.
+    Button(answers, "NoButton", TextIds::No, Style::Secondary, "close").Flex();
+    Button(answers, "YesButton", TextIds::Yes, Style::Danger, "power").Flex();
 }
 
 void BuildRatePopup(GameObject& root) {

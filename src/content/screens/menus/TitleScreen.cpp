@@ -39,6 +39,8 @@ Node ModeButton(Node parent, std::string name, TextIds caption, std::string_view
 void PopupButton(Node popups, std::string name, TextIds caption, std::string_view icon, Ref<ui::Text>& captionField,
                  Ref<GameObject>& badge) {
     const Node tile = TileButton(popups, std::move(name), caption, icon).Size(kTileWidth, kTileHeight);
+    // Two short lines read better than one long line in small type.
+    tile.Find("Caption").Get<ui::Text>().wraps = true;
     captionField = tile.Find("Caption");
     const Node dot = Shape(tile, kBad, ui::kRound).Named("Badge").Size(44).At(kTopRight, {-10, -10});
     dot.Border(kWhite, 3).Shade(kSoftShade).Glow(kBad.WithAlpha(0.5f), kGapSmall);
