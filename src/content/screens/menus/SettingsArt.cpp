@@ -185,7 +185,7 @@ Bitmap PaintSteeringLayout(InputOptions layout) {
     const Vec2 steer{steerX, h * 0.52f};
     switch (layout) {
         case InputOptions::WheelLeft:
-        case InputOptions::WheelRight: SteeringWheel(p, steer, 36, accent); break;
+        case InputOptions::WheelRight: SteeringWheel(p, steer, 32, accent); break;
         case InputOptions::ArrowsLeft:
         case InputOptions::ArrowsRight: TurnArrows(p, steer, 30, accent); break;
         case InputOptions::TiltLeft:
