@@ -103,12 +103,21 @@ void TitleScreenInterface::RefreshUI() {
     if (topBar)
         topBar->Refresh();
     CheckForNotifications();
+    CheckForDailyRewards();
     SetCaption(multiplayerText, TextIds::Multiplayer);
 }
 
 void TitleScreenInterface::CheckForNotifications() {
     if (dailyRewardNotificationImage)
         dailyRewardNotificationImage->SetActive(GameStatus().DailyRewardStatus() == DayState::ReadyToClaim);
+}
+
+void TitleScreenInterface::CheckForDailyRewards() {
+    if (!challengesNotificationImage)
+        return;
+    const auto ready = [](const auto& challenge) { return challenge.completed == ChallengeState::ReadyToClaim; };
+    const std::vector<ChallengeLifetimeProperties>& lifetime = GameStatus().GetLifetimeChallenges().lifetimeChallenges;
+    challengesNotificationImage->SetActive(std::ranges::any_of(lifetime, ready));
 }
 
 void TitleScreenInterface::StartFPSCounter() {
