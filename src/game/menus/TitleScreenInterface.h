@@ -32,7 +32,7 @@ public:
     void RefreshUI();
     /// The daily reward's badge.
     void CheckForNotifications();
-    /// The challenges' badge: something daily or lifetime is ready to claim.
+    /// The challenges' badge: something to claim among today's challenges or the lifetime ones.
     void CheckForDailyRewards();
     void StartFPSCounter();
     void EnableButtons() override;
