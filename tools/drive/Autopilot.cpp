@@ -4,6 +4,9 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Physics.h"
+#include "game/career/ActiveZoneManager.h"
+#include "game/career/DestinationPoint.h"
+#include "game/career/MissionManager.h"
 #include "game/city/level/LevelManager.h"
 #include "game/city/routes/PathManager.h"
 #include "game/city/stations/ServiceStation.h"
@@ -118,6 +121,15 @@ void Autopilot::Aim(const PathManager& map, WaypointCar& first, Vec3 from) {
                 for (const Client& client : map.GetUberMissions())
                     if (!place || Distance(client.position3D, from) < Distance(*place, from))
                         place = client.position3D;
+                // A taxi's clients are only markers on the road.
+                if (const MissionManager* rides = place ? nullptr : MissionManager::Instance())
+                    for (const Ref<DestinationPoint>& marker : rides->Markers().Markers())
+                        if (marker && dynamic_cast<const PickupPoint*>(marker.Get()) &&
+                            marker->Owner().IsActiveInHierarchy()) {
+                            const Vec3 at = marker->Owner().Position();
+                            if (!place || Distance(at, from) < Distance(*place, from))
+                                place = at;
+                        }
             }
             if (!place)
                 throw CommandError("no client is waiting");

@@ -4,6 +4,7 @@
 #include "engine/scene/Resources.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Inspector.h"
+#include "game/career/MissionManager.h"
 #include "game/city/level/LevelManager.h"
 #include "game/core/screens/AssetsLoaderManager.h"
 #include "game/core/screens/GenericPopup.h"
@@ -63,6 +64,14 @@ Json LevelState(const GameStatusTracker* status) {
             {"remote_cars", Json::array()}};
 }
 
+Json RideState() {
+    const MissionManager* rides = MissionManager::Instance();
+    if (!rides)
+        return nullptr;
+    return {
+        {"state", EnumName(rides->ActiveMission())}, {"fare", rides->CurrentFare()}, {"time_left", rides->TimeLeft()}};
+}
+
 /// In the showroom, the car on show.
 Json ShowroomCar() {
     const GarageManager* garage = GarageManager::Instance();
@@ -92,7 +101,7 @@ Json ReportState() {
             {"faults", FaultCount()},
             {"car", LevelManager::Instance() ? CarState() : ShowroomCar()},
             {"level", LevelState(status)},
-            {"ride", nullptr}};
+            {"ride", RideState()}};
 }
 
 Json ReportWidgets() {

@@ -5,6 +5,7 @@
 #include "engine/core/Time.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Template.h"
+#include "game/career/MissionManager.h"
 #include "game/catalogue/CarDealer.h"
 #include "game/city/level/TrafficMix.h"
 #include "game/city/props/DynamicObjectsManager.h"
@@ -203,6 +204,11 @@ void LevelManager::LoadGameTypeParts() {
     GameObject* roomView = GameObject::Find(kRoomViewName);
     if (GameStatus().gameType != GameType::Multiplayer)
         Destroy(roomView);
+    if (GameStatus().gameType == GameType::Career && trafficPeopleManager) {
+        missionManager = Owner().AddComponent<MissionManager>();
+        missionManager->Initialize(*cameraManager, *roadsManager, *trafficPeopleManager, *playerCar, inGameInterface,
+                                   *pathManager, GameStatus().CurrentCity());
+    }
 }
 
 void LevelManager::LoadRadio() {
