@@ -35,10 +35,11 @@ constexpr MarkerLook kLooks[] = {
 constexpr float kTriggerRadiusMetres = 7.5f;
 constexpr float kRingRadiusMetres = 4.2f;
 constexpr float kBeamHeightMetres = 60;
-constexpr float kBeamRadiusMetres = 0.7f;
-constexpr float kSignHeightMetres = 5.5f;
+constexpr float kBeamRadiusMetres = 1.0f;
+constexpr float kSignHeightMetres = 6.5f;
 constexpr float kSignTurnSeconds = 3;
 constexpr float kSignBobMetres = 0.25f;
+constexpr float kSignScale = 1.6f;
 
 /// Additive light fades to nothing as it darkens.
 constexpr Color Dim(Color color, float share) {
@@ -55,15 +56,19 @@ std::shared_ptr<Material> Glow(std::string name, Blend blend) {
     });
 }
 
-/// Brighter at the foot; additive, so black is clear.
+/// Brighter at the foot and fading out overhead; additive, so black is clear. A fainter sleeve round a thin core
+/// keeps it soft against a bright sky.
 std::shared_ptr<Mesh> Beam(Color color) {
     MeshBuilder b;
-    constexpr int kBands = 6;
+    constexpr int kBands = 14;
     for (int band = 0; band < kBands; ++band) {
         const float from = kBeamHeightMetres * band / kBands, to = kBeamHeightMetres * (band + 1) / kBands;
-        const float fade = 0.75f * (1 - static_cast<float>(band) / kBands);
-        b.SetColor(Dim(color, fade));
-        b.Cylinder({0, from, 0}, {0, to, 0}, kBeamRadiusMetres, kBeamRadiusMetres * 0.92f, 12, Shading::Flat);
+        const float left = 1 - static_cast<float>(band) / kBands;
+        const float fade = left * left;
+        b.SetColor(Dim(color, 0.5f * fade));
+        b.Cylinder({0, from, 0}, {0, to, 0}, kBeamRadiusMetres * 0.35f, kBeamRadiusMetres * 0.35f, 8, Shading::Flat);
+        b.SetColor(Dim(color, 0.22f * fade));
+        b.Cylinder({0, from, 0}, {0, to, 0}, kBeamRadiusMetres, kBeamRadiusMetres, 12, Shading::Flat);
     }
     return b.Build();
 }
@@ -168,6 +173,7 @@ void BuildMarker(GameObject& root, const MarkerLook& look) {
     ringRenderer.castShadows = ringRenderer.receiveShadows = false;
 
     GameObject& flag = root.CreateChild("Flag", kUp * kSignHeightMetres);
+    flag.SetLocalScale(Vec3{kSignScale});
     flag.SetLayer(GameLayers::defaultLayer);
     auto& signRenderer = flag.AddComponent<MeshRenderer>(sign, Glow("Sign", Blend::Opaque));
     signRenderer.castShadows = signRenderer.receiveShadows = false;

@@ -118,7 +118,7 @@ public:
     /// Seconds left to drive the client.
     float TimeLeft() const;
     int CurrentFare() const;
-    const ActiveZoneManager& Markers() const { return *activeZones; }
+    ActiveZoneManager& Markers() const { return *activeZones; }
     GenericMan* CurrentMan() const { return genericMan; }
     /// Where the current ride ends.
     WaypointPeople* Destination() const { return missionDestination; }

@@ -1,13 +1,17 @@
 // Career rides in a real city: the controller, its markers and the people it sends to the car.
 
 #include "game/career/ActiveZoneManager.h"
+#include "game/career/ClientProfile.h"
 #include "game/career/DestinationPoint.h"
 #include "game/career/MissionManager.h"
+#include "game/career/scoring/HappinessManager.h"
+#include "game/career/scoring/RideTimeManager.h"
 #include "game/city/level/LevelManager.h"
 #include "game/city/roads/RoadsManager.h"
 #include "game/city/roads/WaypointPeople.h"
 #include "game/city/routes/PathManager.h"
 #include "game/core/state/GameStatusTracker.h"
+#include "game/menus/MapPopup.h"
 #include "game/people/CabMan.h"
 #include "game/vehicle/Car.h"
 #include "support/GameTest.h"
@@ -47,6 +51,30 @@ protected:
                 found.push_back(pickup);
         return found;
     }
+
+    /// Changes tiles until somebody waits.
+    PickupPoint* AClientWaits() {
+        for (int change = 0; change < 10 && Pickups().empty(); ++change)
+            Rides().UpdateOnTileChanged();
+        return Pickups().empty() ? nullptr : Pickups().front();
+    }
+
+    /// Stops beside a waiting client, who gets in; the card is still open.
+    GenericMan* Board(PickupPoint& pickup) {
+        GenericMan* client = pickup.man;
+        ParkBeside(client->target->Owner());
+        EXPECT_TRUE(RunUntil([&] { return Rides().ActiveMission() == GameMissions::Driving; }, 40))
+            << EnumName(Rides().ActiveMission());
+        return client;
+    }
+
+    void DropOff() {
+        ParkBeside(Rides().Destination()->Owner());
+        EXPECT_TRUE(RunUntil([&] { return Rides().ActiveMission() == MissionManager::SearchMission(); }, 40))
+            << EnumName(Rides().ActiveMission());
+    }
+
+    static ClientCard& CardOf(GenericMan& man) { return man.Owner().GetComponent<ClientProfile>()->card; }
 
     /// Closes whatever popup is open over the HUD, as the player would.
     void CloseCard() {
@@ -89,6 +117,149 @@ TEST_F(RideTest, ATaxiRideGoesFromTheKerbToTheDestination) {
     ASSERT_TRUE(RunUntil([&] { return Rides().ActiveMission() == GameMissions::SearchTaxiMission; }, 40))
         << EnumName(Rides().ActiveMission());
     EXPECT_EQ(FaultCount(), 0);
+}
+
+TEST_F(RideTest, TheClientWhoBoardsStaysTheOneWhateverTheTilesDo) {
+    Enter(GameMode::Taxi);
+    PickupPoint* first = AClientWaits();
+    ASSERT_TRUE(first);
+    const int waiting = static_cast<int>(Pickups().size());
+    Rides().UpdateOnTileChanged();
+    EXPECT_EQ(static_cast<int>(Pickups().size()), waiting + 1) << "each tile change places one more";
+
+    GenericMan* client = first->man;
+    CardOf(*client).socialStatus = SocialStatus::Regular;
+    ParkBeside(client->target->Owner());
+    ASSERT_TRUE(RunUntil([&] { return Rides().CurrentMan() != nullptr; }, 5));
+    GenericMan* boarding = Rides().CurrentMan();
+    EXPECT_TRUE(Pickups().empty()) << "the other clients are told to walk on";
+    for (int change = 0; change < 3; ++change)
+        Rides().UpdateOnTileChanged();
+    EXPECT_EQ(Rides().CurrentMan(), boarding);
+    ASSERT_TRUE(RunUntil([&] { return Rides().ActiveMission() == GameMissions::Driving; }, 40));
+    EXPECT_EQ(Rides().CurrentMan(), boarding);
+    EXPECT_EQ(FaultCount(), 0);
+}
+
+TEST_F(RideTest, AVipRefusesARegularCarAndWalksOn) {
+    Enter(GameMode::Taxi);
+    PickupPoint* pickup = AClientWaits();
+    ASSERT_TRUE(pickup);
+    GenericMan* vip = pickup->man;
+    CardOf(*vip).socialStatus = SocialStatus::VIP;
+    ASSERT_FALSE(TheCar().IsVipCar());
+    ParkBeside(vip->target->Owner());
+    ASSERT_TRUE(RunUntil([] { return GameObject::Find("RejectCarPopup") != nullptr; }, 5));
+    EXPECT_EQ(Rides().ActiveMission(), GameMissions::SearchTaxiMission);
+    EXPECT_EQ(vip->CharacterState, ManState::FreeWalk);
+    EXPECT_FALSE(Pickups().empty()) << "new clients are placed at once";
+    EXPECT_TRUE(WaitFor("ClosePopup"));
+    Click("ClosePopup");
+    EXPECT_TRUE(RunUntil([] { return GameObject::Find("RejectCarPopup") == nullptr; }, 3));
+    EXPECT_EQ(FaultCount(), 0);
+}
+
+TEST_F(RideTest, AnUrgentRideThatRunsOutOfTimeEndsWhereTheCarIs) {
+    Enter(GameMode::Taxi);
+    PickupPoint* pickup = AClientWaits();
+    ASSERT_TRUE(pickup);
+    ClientCard& card = CardOf(*pickup->man);
+    card.personality = Personality::VeryHurried;
+    card.socialStatus = SocialStatus::Regular;
+    Board(*pickup);
+    CloseCard();
+    EXPECT_LT(Rides().TimeLeft(), RideTimeManager::GetTime(1)) << "the time is cut";
+    const Vec3 stoppedAt = TheCar().GetCarPosition();
+    // The clock runs out while the car stands far from the destination.
+    ASSERT_TRUE(RunUntil([&] { return Rides().UrgentMissionFailed(); }, 700));
+    EXPECT_TRUE(RunUntil([&] { return Rides().ActiveMission() == GameMissions::SearchTaxiMission; }, 30))
+        << "he gets out here and the ride counts as done";
+    EXPECT_LT(Distance(TheCar().GetCarPosition(), stoppedAt), 2);
+    EXPECT_EQ(Rides().GetHappinesslevel(), ToInt(HappinessLevel::Angry));
+    EXPECT_EQ(FaultCount(), 0);
+}
+
+TEST_F(RideTest, AnUndecidedClientChangesHisMindOnce) {
+    Enter(GameMode::Taxi);
+    PickupPoint* pickup = AClientWaits();
+    ASSERT_TRUE(pickup);
+    ClientCard& card = CardOf(*pickup->man);
+    card.personality = Personality::Undecided;
+    card.socialStatus = SocialStatus::Regular;
+    Board(*pickup);
+    CloseCard();
+    std::vector<WaypointPeople*> destinations{Rides().Destination()};
+    const int xpAtStart = Rides().GetXP();
+    for (int change = 0; change < 8; ++change) {
+        Rides().UpdateOnTileChanged();
+        if (Rides().Destination() != destinations.back())
+            destinations.push_back(Rides().Destination());
+    }
+    EXPECT_EQ(destinations.size(), 2u) << "on the fourth step, and only then";
+    EXPECT_GT(Rides().GetXP(), xpAtStart) << "the new route adds experience";
+    EXPECT_EQ(Level().pathManager->GetDestinationPosition(), Rides().Destination()->Position());
+    DropOff();
+    EXPECT_EQ(FaultCount(), 0);
+}
+
+TEST_F(RideTest, CancellingFromTheMapEndsOnlyTheRideUnderWay) {
+    Enter(GameMode::Taxi);
+    PickupPoint* pickup = AClientWaits();
+    ASSERT_TRUE(pickup);
+    CardOf(*pickup->man).socialStatus = SocialStatus::Regular;
+    GenericMan* first = Board(*pickup);
+    CloseCard();
+    DropOff();
+    CloseCard();
+    ASSERT_TRUE(RunUntil([&] { return first->CharacterState == ManState::FreeWalk; }, 20));
+    const Vec3 walkingOn = first->Owner().Position();
+    // With nobody aboard, a cancel leaves the last client be.
+    MissionManager::TriggerMissionChangedEvent(ReasonToChange::MissionCanceled);
+    EXPECT_LT(Distance(first->Owner().Position(), walkingOn), 1);
+
+    PickupPoint* next = AClientWaits();
+    ASSERT_TRUE(next);
+    CardOf(*next->man).socialStatus = SocialStatus::Regular;
+    GenericMan* second = Board(*next);
+    CloseCard();
+    // The player taps a gas station on the map and says yes.
+    Click("MapBG");
+    ASSERT_TRUE(WaitFor("GasStationPin"));
+    Click("GasStationPin");
+    ASSERT_TRUE(WaitFor("YesButton"));
+    Click("YesButton");
+    EXPECT_EQ(Rides().ActiveMission(), GameMissions::SearchTaxiMission);
+    EXPECT_GT(Distance(second->Owner().Position(), TheCar().GetCarPosition()), 500) << "the client is gone";
+    EXPECT_EQ(Level().pathManager->GetCurrentPathTarget(), PathTargets::Utility);
+    EXPECT_FALSE(Pickups().empty()) << "new clients at once";
+    PressBack();
+    EXPECT_TRUE(RunUntil([] { return GameObject::Find("MapPopup") == nullptr; }, 3)) << "the back key closes the map";
+    EXPECT_EQ(FaultCount(), 0);
+}
+
+TEST_F(RideTest, AClientWhoStopsWaitingTakesHisMarkerAway) {
+    Enter(GameMode::Taxi);
+    PickupPoint* pickup = AClientWaits();
+    ASSERT_TRUE(pickup);
+    int lost = 0;
+    GameObject& listener = GameObject::Create("Listener");
+    MissionManager::OnManKilled().Add(&listener, [&](bool wasGoingToCab) { lost += wasGoingToCab ? 100 : 1; });
+    dynamic_cast<CabMan&>(*pickup->man).StopWaitingForCab();
+    RunFrames(2);
+    EXPECT_EQ(lost, 1);
+    EXPECT_FALSE(pickup->Owner().IsActive());
+    EXPECT_FALSE(Rides().Markers().IsInTrigger());
+}
+
+TEST_F(RideTest, TheControllerLivesAndDiesWithTheLevel) {
+    Enter(GameMode::Taxi);
+    EXPECT_TRUE(MissionManager::Instance());
+    Scenes::LoadNow("Garage");
+    RunFrames(2);
+    EXPECT_EQ(MissionManager::Instance(), nullptr);
+    MissionManager::TriggerPenaltyEvent(PenaltyReason::HitCar);
+    MissionManager::TriggerMissionChangedEvent(ReasonToChange::CarParked);
+    EXPECT_EQ(FaultCount(), 0) << "the events fall on nobody";
 }
 
 } // namespace
