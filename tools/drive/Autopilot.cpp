@@ -115,22 +115,9 @@ void Autopilot::Aim(const PathManager& map, WaypointCar& first, Vec3 from) {
         case AutopilotGoal::wash: AimAtStation(map.GetCarWashes(), first); return;
         case AutopilotGoal::client:
             // The one that the route leads to, or else the nearest who waits.
-            if (map.GetCurrentPathTarget() == PathTargets::Client) {
-                place = map.GetDestinationPosition();
-            } else {
-                for (const Client& client : map.GetUberMissions())
-                    if (!place || Distance(client.position3D, from) < Distance(*place, from))
-                        place = client.position3D;
-                // A taxi's clients are only markers on the road.
-                if (const MissionManager* rides = place ? nullptr : MissionManager::Instance())
-                    for (const Ref<DestinationPoint>& marker : rides->Markers().Markers())
-                        if (marker && dynamic_cast<const PickupPoint*>(marker.Get()) &&
-                            marker->Owner().IsActiveInHierarchy()) {
-                            const Vec3 at = marker->Owner().Position();
-                            if (!place || Distance(at, from) < Distance(*place, from))
-                                place = at;
-                        }
-            }
+            for (const Vec3& candidate : GoalPlaces(map))
+                if (!place || Distance(candidate, from) < Distance(*place, from))
+                    place = candidate;
             if (!place)
                 throw CommandError("no client is waiting");
             break;
@@ -141,6 +128,7 @@ void Autopilot::Aim(const PathManager& map, WaypointCar& first, Vec3 from) {
             break;
         case AutopilotGoal::roam: return;
     }
+    aimedAt = place;
     lastWaypoint = lanes.KerbsideNear(*place);
 }
 
@@ -165,9 +153,34 @@ Autopilot::~Autopilot() {
     ReleaseAll();
 }
 
+std::vector<Vec3> Autopilot::GoalPlaces(const PathManager& map) const {
+    std::vector<Vec3> places;
+    if (goal == AutopilotGoal::destination) {
+        if (map.GetCurrentPathTarget() == PathTargets::Destination)
+            places.push_back(map.GetDestinationPosition());
+        return places;
+    }
+    if (map.GetCurrentPathTarget() == PathTargets::Client)
+        return {map.GetDestinationPosition()};
+    for (const Client& client : map.GetUberMissions())
+        places.push_back(client.position3D);
+    // A taxi's clients are only markers on the road.
+    if (const MissionManager* rides = places.empty() ? MissionManager::Instance() : nullptr)
+        for (const Ref<DestinationPoint>& marker : rides->Markers().Markers())
+            if (marker && dynamic_cast<const PickupPoint*>(marker.Get()) && marker->Owner().IsActiveInHierarchy())
+                places.push_back(marker->Owner().Position());
+    return places;
+}
+
 bool Autopilot::CanGoOn(AutopilotGoal wanted) const {
     const LevelManager* level = LevelManager::Instance();
-    return wanted == goal && car && level && level->playerCar == car;
+    if (wanted != goal || !car || !level || level->playerCar != car)
+        return false;
+    if (!aimedAt)
+        return true;
+    // A changed destination, or a client who no longer waits, is a new goal.
+    const std::vector<Vec3> places = GoalPlaces(*level->pathManager);
+    return std::ranges::any_of(places, [this](Vec3 place) { return Distance(place, *aimedAt) < 1; });
 }
 
 Car& Autopilot::TheCar() const {

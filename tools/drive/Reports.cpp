@@ -4,6 +4,8 @@
 #include "engine/scene/Resources.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Inspector.h"
+#include "game/career/ActiveZoneManager.h"
+#include "game/career/DestinationPoint.h"
 #include "game/career/MissionManager.h"
 #include "game/city/level/LevelManager.h"
 #include "game/core/screens/AssetsLoaderManager.h"
@@ -68,8 +70,13 @@ Json RideState() {
     const MissionManager* rides = MissionManager::Instance();
     if (!rides)
         return nullptr;
-    return {
-        {"state", EnumName(rides->ActiveMission())}, {"fare", rides->CurrentFare()}, {"time_left", rides->TimeLeft()}};
+    int waiting = 0;
+    for (const Ref<DestinationPoint>& marker : rides->Markers().Markers())
+        waiting += marker && marker->Owner().IsActiveInHierarchy() && dynamic_cast<const PickupPoint*>(marker.Get());
+    return {{"state", EnumName(rides->ActiveMission())},
+            {"fare", rides->CurrentFare()},
+            {"time_left", rides->TimeLeft()},
+            {"waiting", waiting}};
 }
 
 /// In the showroom, the car on show.

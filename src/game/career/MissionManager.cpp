@@ -400,6 +400,9 @@ void MissionManager::CompleteMission() {
     timeToCall = 0;
     playerCar->UpdateTaxiMeter(0);
     LevelComplete();
+    // The car stands still for the result; without a result to read it would stand for ever.
+    if (!inGameInterface || !inGameInterface->IsCovered())
+        playerCar->FreezeCar(false);
     uberMissionActive = false;
     playerCar->MarkAsBusy(false);
     distanceManager->StopCounting();
