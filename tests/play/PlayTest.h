@@ -9,7 +9,13 @@ namespace fc {
 /// Plays the whole game on a fresh profile, with the commands of farecrest-drive.
 class PlayTest : public testing::Test {
 protected:
-    PlayTest() { Restart(); }
+    /// The profile has founded its company already, so that the first arrival at the title screen is a plain one.
+    PlayTest() {
+        Restart();
+        FoundCompany();
+    }
+    /// Only before the game has started.
+    void FoundCompany() { Do(R"(write CompanyManager {"CompanyCreated":true,"CompanyName":"Test Cabs"})"); }
 
     /// Runs commands, separated by ';', and gives the last answer. One that fails ends the test.
     Json Do(std::string_view script);

@@ -25,6 +25,7 @@ class LevelQualityManager;
 class LightingScenarioSwitcher;
 class MissionManager;
 class MaterialsManager;
+class MultiplayerLevelManager;
 class PathManager;
 class RainManager;
 class ReflectionManager;
@@ -148,6 +149,8 @@ public:
     Ref<TrafficPeopleManager> trafficPeopleManager;
     /// In a career level only.
     Ref<MissionManager> missionManager;
+    /// In a multiplayer level only.
+    Ref<MultiplayerLevelManager> multiplayerLevelManager;
     /// In screenshot mode only.
     Ref<GameObject> MakeScreenshotInterface, ShareScreenshotInterface;
     bool isRaining = false;

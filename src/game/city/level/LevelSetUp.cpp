@@ -1,4 +1,6 @@
 #include "game/city/level/LevelManager.h"
+#include "game/multiplayer/MultiplayerLevelManager.h"
+#include "game/multiplayer/PhotonWrapper.h"
 
 #include "engine/animation/Animator.h"
 #include "engine/core/Random.h"
@@ -86,6 +88,10 @@ void LevelManager::Start() {
     LoadRadio();
     SoundLoader().FadeOutLoop();
 
+    if (GameStatus().gameType == GameType::Multiplayer) {
+        GameStatus().SetCurrentCity(PhotonWrapper::GetCurrentCity());
+        GameStatus().timeOfDay = PhotonWrapper::GetCurrentHour();
+    }
     LoadLighting();
     LoadPlayerCar();
     realGameTime = GameStatus().RealGameTime();
@@ -204,6 +210,8 @@ void LevelManager::LoadGameTypeParts() {
     GameObject* roomView = GameObject::Find(kRoomViewName);
     if (GameStatus().gameType != GameType::Multiplayer)
         Destroy(roomView);
+    else
+        multiplayerLevelManager = Owner().AddComponent<MultiplayerLevelManager>().Initialize(roomView, *pathManager);
     if (GameStatus().gameType == GameType::Career && trafficPeopleManager) {
         missionManager = Owner().AddComponent<MissionManager>();
         missionManager->Initialize(*cameraManager, *roadsManager, *trafficPeopleManager, *playerCar, inGameInterface,
