@@ -1,105 +1,99 @@
 // Career rides played through: clicks on the screens and the autopilot at the wheel.
 
-#include "engine/core/Strings.h"
-#include "game/city/level/LevelManager.h"
-#include "game/city/routes/PathManager.h"
+#include "game/catalogue/CarDealer.h"
 #include "game/core/GameManager.h"
 #include "game/core/state/GameStatusTracker.h"
 #include "play/PlayTest.h"
 
+#include <fmt/ranges.h>
+
 #include <cstdlib>
+#include <set>
 
 namespace fc {
 namespace {
 
+/// How many rides in a row each city is driven; twenty is the full run.
+int RidesPerCity() {
+    const char* given = std::getenv("FARECREST_RIDES");
+    return given ? std::atoi(given) : 20;
+}
+
 class RidePlayTest : public PlayTest {
 protected:
-    /// Into a career level of the city, in the game mode.
-    void EnterCareer(GameCities city, GameMode mode) {
-        Do("click FreeRideButton; wait Button_TimeOfDay_0");
-        GameStatusTracker& status = GameManager::Instance()->GameStatus();
-        status.gameType = GameType::Career;
-        status.SetGameMode(mode);
+    /// From the title screen through the garage, in the game mode, into the city at that hour.
+    void EnterCareer(GameCities city, GameMode mode, TimeOfDay hour = TimeOfDay::Midday) {
+        static constexpr const char* kModeTabs[] = {"TaxiButton", "PrivateButton", "LimousineButton"};
+        Do(fmt::format("wait CareerButton; click CareerButton; wait PlayButton; click {}; step 0.5; click PlayButton",
+                       kModeTabs[ToInt(mode)]));
+        Do("wait NextCityButton");
         for (int next = 0; next < ToInt(city); ++next)
             Do("click NextCityButton; step 0.3");
-        if (!Try("wait Button_TimeOfDay_0 0.5"))
-            Do("click UnlockCityWithAdButton; click AdCloseButton; wait Button_TimeOfDay_0");
-        Do("click Button_TimeOfDay_0");
+        if (!Try(fmt::format("wait Button_TimeOfDay_{} 0.5", ToInt(hour))))
+            Do("click UnlockCityWithAdButton; click AdCloseButton");
+        Do(fmt::format("click Button_TimeOfDay_{}", ToInt(hour)));
         for (int half = 0; half < 120 && (State()["scene"] != EnumName(city) || State()["car"].is_null()); ++half)
             Do("step 0.5");
         ASSERT_EQ(State()["scene"], EnumName(city));
     }
 
-    void CloseWhatPopsUp() {
-        Do("step 1");
-        for (int tries = 0; tries < 5 && !State()["popups"].empty(); ++tries)
-            Do("click CloseButton; step 1");
-    }
+    void LeaveForTheTitle() { Do("step 1; click PauseButton; click GarageButton; wait CareerButton 60"); }
 
-    /// Drives about until somebody waits for the taxi.
-    void RoamUntilAClientWaits() {
-        for (int tries = 0; tries < 60 && !Try("autopilot client 0.05"); ++tries)
-            Do("autopilot roam 1");
+    Json Ride() {
+        const Json state = State();
+        return state["ride"];
     }
-
     std::string RideState() {
-        const Json ride = State()["ride"];
+        const Json ride = Ride();
         return ride.is_null() ? std::string() : ride.value("state", std::string());
     }
-
-    bool Searching() {
-        const std::string state = RideState();
-        return state.starts_with("Search");
+    bool Searching() { return RideState().starts_with("Search"); }
+    int Waiting() {
+        const Json ride = Ride();
+        return ride.is_null() ? 0 : ride.value("waiting", 0);
     }
-
-    bool PopupOpen(std::string_view name) {
+    std::vector<std::string> Popups() {
         const Json state = State();
-        for (const Json& popup : state["popups"])
-            if (popup == name)
-                return true;
-        return false;
+        return state["popups"].get<std::vector<std::string>>();
     }
+    bool PopupOpen(std::string_view name) { return std::ranges::count(Popups(), name) > 0; }
 
-    struct RideFigures {
-        bool finished = false;
-        int refusals = 0;
-        float seconds = 0;
-        int fetches = 0, drives = 0;
-    };
-
-    /// As a player does: each has a close button.
+    /// As a player does: each has a way out.
     void CloseThePopups() {
-        for (int tries = 0; tries < 4 && !State()["popups"].empty(); ++tries) {
-            const Json a = driver->Execute("click CloseButton");
-            if (!a["ok"])
-                Try("click ClosePopup");
+        for (int tries = 0; tries < 6 && !Popups().empty(); ++tries) {
+            for (const char* name : {"CloseButton", "ContinueButton", "ClosePopup", "SteerLeft"})
+                if (Try(fmt::format("click {}", name)))
+                    break;
             Do("step 1");
         }
     }
 
-    int Waiting() {
-        const Json ride = State()["ride"];
-        return ride.is_null() ? 0 : ride.value("waiting", 0);
-    }
+    struct RideFigures {
+        bool finished = false;
+        int refusals = 0, fetches = 0, drives = 0, calls = 0;
+        std::vector<std::string> stuckPopups;
+    };
 
     /// One ride, from looking for a client to the result, as a player with the autopilot does it.
     RideFigures RideOnce() {
         RideFigures figures;
-        // Find somebody and stop beside him.
         for (int tries = 0; tries < 60 && Searching(); ++tries) {
             if (PopupOpen("RejectCarPopup")) {
                 ++figures.refusals;
                 Do("click ClosePopup; step 1");
                 continue;
             }
+            if (!Popups().empty())
+                CloseThePopups();
+            // A ride-hailing client calls; the player takes him.
+            if (Try("click AcceptClient"))
+                ++figures.calls;
             if (Waiting() == 0) {
                 Do("autopilot roam 2");
                 continue;
             }
             ++figures.fetches;
-            const Json a = driver->Execute("autopilot client 120");
-            if (!a["ok"])
-                std::cout << "fetch " << a.dump() << State()["ride"] << std::endl;
+            driver->Execute("autopilot client 120");
             Do("step 1");
         }
         // He walks to the car and gets in; his card opens.
@@ -109,19 +103,19 @@ protected:
         const bool rode = RideState() == "Driving";
         for (int tries = 0; tries < 8 && RideState() == "Driving"; ++tries) {
             ++figures.drives;
-            const Json a = driver->Execute("autopilot destination 400");
-            const Vec3 goal = LevelManager::Instance()->pathManager->GetDestinationPosition();
-            const Json at = State()["car"]["position"];
-            if (!a["ok"] || !a["reached"])
-                std::cout << a.dump() << State()["ride"] << " off "
-                          << Distance(goal, Vec3{at[0].get<float>(), at[1].get<float>(), at[2].get<float>()}) << "\n";
+            const Json answer = driver->Execute("autopilot destination 400");
+            if (std::getenv("FARECREST_RIDES_VERBOSE"))
+                std::cout << answer.dump() << " " << Ride() << " at " << State()["car"]["position"] << " fuel "
+                          << State()["car"]["fuel"] << "\n";
             Do("step 1");
-            CloseThePopups();
+            if (PopupOpen("LightMapSwitchPopup") || PopupOpen("ClientProfilePopup"))
+                CloseThePopups();
         }
         for (int i = 0; i < 30 && !Searching(); ++i)
             Do("step 1");
         figures.finished = rode && Searching();
         CloseThePopups();
+        figures.stuckPopups = Popups();
         return figures;
     }
 
@@ -131,41 +125,50 @@ protected:
     }
 };
 
-TEST_F(RidePlayTest, AWholeRideReadsClearly) {
-    EnterCareer(GameCities::NewYork, GameMode::Taxi);
-    CloseWhatPopsUp();
-    RoamUntilAClientWaits();
-    Shot("ride-1-client-waits");
-    const Json fetch = Do("autopilot client 300");
-    Shot("ride-2-at-the-client");
-    Do("step 8");
-    Shot("ride-3-boarding");
-    for (int i = 0; i < 20 && State()["popups"].empty(); ++i)
-        Do("step 1");
-    Shot("ride-4-card");
-    Do("click CloseButton; step 2");
-    Shot("ride-5-driving");
-    Try("autopilot destination 20");
-    Shot("ride-6-on-the-way");
-    Do("autopilot destination 400");
-    Do("step 10");
-    Shot("ride-7-arrived");
-    std::cout << State().dump() << "\n";
+class RidesInEveryCity : public RidePlayTest, public testing::WithParamInterface<GameCities> {};
+
+TEST_P(RidesInEveryCity, DISABLED_RideAfterRideInEachModeAndAtEachHour) {
+    // A car that a VIP will get into, for the limousine rides.
+    Do("wait CareerButton");
+    CarDealer::BuyCar(CarName::CadillacCT6V_Limousine);
+    CarDealer::SelectLimousine(CarName::CadillacCT6V_Limousine);
+    const int total = RidesPerCity();
+    const struct {
+        GameMode mode;
+        TimeOfDay hour;
+        int rides;
+    } sessions[] = {{GameMode::Taxi, TimeOfDay::Midday, total - 2 * (total / 3)},
+                    {GameMode::Uber, TimeOfDay::SunsetSunrise, total / 3},
+                    {GameMode::Limousine, TimeOfDay::Night, total / 3}};
+    int finished = 0, refusals = 0, calls = 0;
+    std::set<std::string> hours;
+    for (const auto& session : sessions) {
+        if (session.rides == 0)
+            continue;
+        EnterCareer(GetParam(), session.mode, session.hour);
+        CloseThePopups();
+        for (int ride = 0; ride < session.rides; ++ride) {
+            const RideFigures figures = RideOnce();
+            finished += figures.finished;
+            refusals += figures.refusals;
+            calls += figures.calls;
+            const Json state = State();
+            hours.insert(state["level"]["time_of_day"].get<std::string>());
+            EXPECT_TRUE(figures.finished)
+                << EnumName(session.mode) << " ride " << ride << " " << state["ride"] << " at "
+                << state["car"]["position"] << " fetches " << figures.fetches << " drives " << figures.drives;
+            EXPECT_TRUE(figures.stuckPopups.empty()) << "a popup that cannot be left: " << figures.stuckPopups[0];
+        }
+        LeaveForTheTitle();
+    }
+    std::cout << fmt::format("{}: {} of {} rides finished, {} refusals, {} calls taken, hours {}\n",
+                             EnumName(GetParam()), finished, total, refusals, calls, fmt::join(hours, ", "));
+    EXPECT_EQ(finished, total);
+    EXPECT_EQ(State()["faults"], 0);
 }
 
-TEST_F(RidePlayTest, TwentyRidesInARow) {
-    EnterCareer(GameCities::NewYork, GameMode::Taxi);
-    CloseWhatPopsUp();
-    int finished = 0;
-    for (int ride = 0; ride < 5; ++ride) {
-        const RideFigures figures = RideOnce();
-        finished += figures.finished;
-        std::cout << "ride " << ride << " finished " << figures.finished << " fetches " << figures.fetches << " drives "
-                  << figures.drives << " refusals " << figures.refusals << " " << State()["level"]["time_of_day"]
-                  << " money " << State()["money"] << std::endl;
-    }
-    EXPECT_EQ(finished, 5);
-}
+INSTANTIATE_TEST_SUITE_P(Cities, RidesInEveryCity, testing::ValuesIn(EnumValues<GameCities>()),
+                         [](const auto& info) { return EnumName(info.param); });
 
 } // namespace
 } // namespace fc

@@ -129,7 +129,12 @@ void Autopilot::Aim(const PathManager& map, WaypointCar& first, Vec3 from) {
         case AutopilotGoal::roam: return;
     }
     aimedAt = place;
-    lastWaypoint = lanes.KerbsideNear(*place);
+    // It draws up beside the client or the door, not at the lane's next waypoint.
+    Vec3 abreast;
+    if ((lastWaypoint = lanes.KerbsideBefore(*place, abreast)))
+        offTheLane = abreast;
+    else
+        lastWaypoint = lanes.KerbsideNear(*place);
 }
 
 void Autopilot::AimAtStation(const std::vector<MapObject>& stations, WaypointCar& first) {
