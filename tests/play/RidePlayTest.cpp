@@ -24,7 +24,8 @@ protected:
     /// From the title screen through the garage, in the game mode, into the city at that hour.
     void EnterCareer(GameCities city, GameMode mode, TimeOfDay hour = TimeOfDay::Midday) {
         static constexpr const char* kModeTabs[] = {"TaxiButton", "PrivateButton", "LimousineButton"};
-        Do(fmt::format("wait CareerButton; click CareerButton; wait PlayButton; click {}; step 0.5; click PlayButton",
+        AtTitle();
+        Do(fmt::format("click CareerButton; wait PlayButton; click {}; step 0.5; click PlayButton",
                        kModeTabs[ToInt(mode)]));
         Do("wait NextCityButton");
         for (int next = 0; next < ToInt(city); ++next)
@@ -37,7 +38,10 @@ protected:
         ASSERT_EQ(State()["scene"], EnumName(city));
     }
 
-    void LeaveForTheTitle() { Do("step 1; click PauseButton; click GarageButton; wait CareerButton 60"); }
+    void LeaveForTheTitle() {
+        Do("step 1; click PauseButton; click GarageButton");
+        AtTitle();
+    }
 
     Json Ride() {
         const Json state = State();
@@ -125,11 +129,93 @@ protected:
     }
 };
 
+TEST_F(RidePlayTest, DISABLED_AFirstCareerRideIsPaidAndKept) {
+    // A fresh profile: the garage, Miami at midday, then the first drive's choice of controls and the taxi tips.
+    EnterCareer(GameCities::Miami, GameMode::Taxi);
+    Do("wait SteerLeft; click SteerLeft");
+    ASSERT_TRUE(Try("wait ClosePopup 10")) << State()["popups"];
+    Shot("ride-0-tips");
+    Do("click ClosePopup; step 1");
+    EXPECT_TRUE(Popups().empty()) << State()["popups"];
+    const Json before = State();
+
+    // Drive about until somebody waves, and look at his marker from the road.
+    for (int tries = 0; tries < 30 && Waiting() == 0; ++tries)
+        Do("autopilot roam 1");
+    ASSERT_GT(Waiting(), 0);
+    Shot("ride-1-client-waits");
+    for (int tries = 0; tries < 30 && !PopupOpen("ClientProfilePopup"); ++tries) {
+        // A VIP will not ride in a taxi: the player reads why and looks for another client.
+        if (PopupOpen("RejectCarPopup")) {
+            Do("step 1");
+            Shot("ride-2-refused");
+            Do("click ClosePopup; step 1");
+        }
+        if (!Searching()) {
+            Do("step 1");
+            continue;
+        }
+        if (Waiting() == 0)
+            Do("autopilot roam 2");
+        else
+            driver->Execute("autopilot client 200");
+        if (!Searching())
+            Shot("ride-2-boarding");
+    }
+    ASSERT_TRUE(PopupOpen("ClientProfilePopup")) << State().dump();
+    Do("step 1");
+    Shot("ride-3-card");
+    Do("click CloseButton; step 2");
+    ASSERT_EQ(RideState(), "Driving");
+    const Json ride = Ride();
+    Shot("ride-4-driving");
+    // The map shows the way and the destination; the player closes it and drives on.
+    Do("click MapBG; wait CloseButton; step 1");
+    Shot("ride-4-map");
+    Do("click CloseButton; step 1");
+    EXPECT_TRUE(Popups().empty());
+    Try("autopilot destination 25");
+    Shot("ride-5-on-the-way");
+    int fare = 0, xp = 0;
+    for (int tries = 0; tries < 6 && RideState() == "Driving"; ++tries) {
+        fare = Ride()["fare"].get<int>();
+        xp = Ride()["xp"].get<int>();
+        driver->Execute("autopilot destination 400");
+        if (PopupOpen("ClientProfilePopup"))
+            CloseThePopups();
+    }
+    Shot("ride-6-arrived");
+    // What the ride earned, as the controller counted it when it ended.
+    fare = Ride()["fare"].get<int>();
+    for (int i = 0; i < 30 && !PopupOpen("LevelCompletePopup"); ++i)
+        Do("step 1");
+    Do("step 2");
+    Shot("ride-7-result");
+    CloseThePopups();
+    const Json after = State();
+    EXPECT_GT(fare, 0);
+    EXPECT_GT(xp, 0);
+    // The fare is 600 a route unit of the way driven nearer, the experience 1000 a unit of the whole route.
+    EXPECT_NEAR(fare / 600.0, xp / 1000.0, xp / 1000.0 * 0.35) << "both follow the route's length";
+    EXPECT_GE(after["money"].get<int>() - before["money"].get<int>(), fare - 100) << "paid, less any fines";
+    EXPECT_EQ(after["xp"].get<int>() - before["xp"].get<int>(), xp);
+    EXPECT_GT(after["coins"].get<int>(), before["coins"].get<int>());
+    EXPECT_EQ(after["faults"], 0);
+    EXPECT_EQ(after["missing"], Json::array());
+
+    Restart();
+    AtTitle();
+    const Json again = State();
+    EXPECT_EQ(again["money"], after["money"]) << "kept over a restart";
+    EXPECT_EQ(again["xp"], after["xp"]);
+    EXPECT_EQ(again["coins"], after["coins"]);
+}
+
 class RidesInEveryCity : public RidePlayTest, public testing::WithParamInterface<GameCities> {};
 
 TEST_P(RidesInEveryCity, DISABLED_RideAfterRideInEachModeAndAtEachHour) {
     // A car that a VIP will get into, for the limousine rides.
-    Do("wait CareerButton");
+    AtTitle();
     CarDealer::BuyCar(CarName::CadillacCT6V_Limousine);
     CarDealer::SelectLimousine(CarName::CadillacCT6V_Limousine);
     const int total = RidesPerCity();

@@ -143,6 +143,7 @@ Json RideState() {
     return {{"state", EnumName(rides->ActiveMission())},
             {"fare", rides->CurrentFare()},
             {"time_left", rides->TimeLeft()},
+            {"xp", rides->GetXP()},
             {"waiting", waiting}};
 }
 

@@ -35,7 +35,7 @@ constexpr MarkerLook kLooks[] = {
 constexpr float kTriggerRadiusMetres = 7.5f;
 constexpr float kRingRadiusMetres = 4.2f;
 constexpr float kBeamHeightMetres = 60;
-constexpr float kBeamRadiusMetres = 1.0f;
+constexpr float kBeamRadiusMetres = 0.8f;
 constexpr float kSignHeightMetres = 6.5f;
 constexpr float kSignTurnSeconds = 3;
 constexpr float kSignBobMetres = 0.25f;
@@ -56,18 +56,22 @@ std::shared_ptr<Material> Glow(std::string name, Blend blend) {
     });
 }
 
-/// Brighter at the foot and fading out overhead; additive, so black is clear. A fainter sleeve round a thin core
-/// keeps it soft against a bright sky.
+/// A column of light that rises out of the ring, brightest a little above the roofs of the cars and fading out
+/// overhead, so that it marks the spot from afar and hides nothing at street level; additive, so black is clear. A
+/// fainter sleeve round a thin core keeps it soft against a bright sky.
 std::shared_ptr<Mesh> Beam(Color color) {
     MeshBuilder b;
-    constexpr int kBands = 14;
+    constexpr int kBands = 16;
+    constexpr float kBrightestMetres = 9;
     for (int band = 0; band < kBands; ++band) {
         const float from = kBeamHeightMetres * band / kBands, to = kBeamHeightMetres * (band + 1) / kBands;
-        const float left = 1 - static_cast<float>(band) / kBands;
-        const float fade = left * left;
-        b.SetColor(Dim(color, 0.5f * fade));
+        const float middle = (from + to) / 2;
+        const float rise = std::min(middle / kBrightestMetres, 1.0f);
+        const float left = 1 - std::max(middle - kBrightestMetres, 0.0f) / (kBeamHeightMetres - kBrightestMetres);
+        const float fade = rise * rise * left * left;
+        b.SetColor(Dim(color, 0.55f * fade));
         b.Cylinder({0, from, 0}, {0, to, 0}, kBeamRadiusMetres * 0.35f, kBeamRadiusMetres * 0.35f, 8, Shading::Flat);
-        b.SetColor(Dim(color, 0.22f * fade));
+        b.SetColor(Dim(color, 0.2f * fade));
         b.Cylinder({0, from, 0}, {0, to, 0}, kBeamRadiusMetres, kBeamRadiusMetres, 12, Shading::Flat);
     }
     return b.Build();
