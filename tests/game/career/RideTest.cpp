@@ -7,6 +7,7 @@
 #include "game/career/scoring/HappinessManager.h"
 #include "game/career/scoring/RideTimeManager.h"
 #include "game/city/level/LevelManager.h"
+#include "game/city/roads/PossibleDestinations.h"
 #include "game/city/roads/RoadsManager.h"
 #include "game/city/roads/WaypointPeople.h"
 #include "game/city/routes/PathManager.h"
@@ -260,6 +261,46 @@ TEST_F(RideTest, TheControllerLivesAndDiesWithTheLevel) {
     MissionManager::TriggerPenaltyEvent(PenaltyReason::HitCar);
     MissionManager::TriggerMissionChangedEvent(ReasonToChange::CarParked);
     EXPECT_EQ(FaultCount(), 0) << "the events fall on nobody";
+}
+
+TEST_F(RideTest, ARideHailingCallIsTakenFromTheHud) {
+    Enter(GameMode::Uber);
+    Rides().UpdateOnTileChanged();
+    const PathManager& map = *Level().pathManager;
+    const auto listed = map.GetUberMissions();
+    ASSERT_FALSE(listed.empty());
+    EXPECT_LE(listed.size(), 5u);
+    EXPECT_EQ(listed.front().socialStatus, SocialStatus::VIP) << "the first one or two are VIPs";
+    const std::size_t markers = Pickups().size();
+    Rides().UpdateOnTileChanged();
+    EXPECT_EQ(Pickups().size(), markers) << "no more until the set is cleared";
+
+    // The first call comes 20 s after the clients are listed.
+    ASSERT_TRUE(WaitFor("AcceptClient", 25));
+    Click("AcceptClient");
+    EXPECT_EQ(map.GetCurrentPathTarget(), PathTargets::Client);
+    EXPECT_EQ(Pickups().size(), 1u) << "only the chosen client still waits";
+    const bool anyRegular =
+        std::ranges::any_of(listed, [](const Client& client) { return client.socialStatus == SocialStatus::Regular; });
+    if (anyRegular) {
+        EXPECT_LT(Distance(Pickups().front()->Owner().Position(), map.GetDestinationPosition()), 1)
+            << "a taxi takes the first regular client";
+    }
+    EXPECT_EQ(FaultCount(), 0);
+}
+
+TEST_F(RideTest, TheDestinationSearchEndsEvenWhenEveryPlaceIsNear) {
+    Enter(GameMode::Taxi);
+    auto& places = Level().Owner().Require<PossibleDestinations>().possibleDestinations;
+    const Vec3 car = TheCar().GetCarPosition();
+    std::ranges::sort(places, {}, [car](const Ref<WaypointPeople>& place) { return Distance(place->Position(), car); });
+    places.resize(2);
+    ASSERT_LT(Distance(places[1]->Position(), car), MissionManager::kLeastDestinationMetres);
+    // No tile under the car, so the rings round it find nothing either.
+    Level().roadsManager->currentTile = nullptr;
+    EXPECT_EQ(Rides().FindADestination(), places[1].Get()) << "the farthest that there is";
+    places.clear();
+    EXPECT_EQ(Rides().FindADestination(), nullptr) << "and none when there is none";
 }
 
 } // namespace
