@@ -21,6 +21,8 @@ int RidesPerCity() {
 
 class RidePlayTest : public PlayTest {
 protected:
+    static constexpr float kRefuelBelow = 0.2f;
+
     /// From the title screen through the garage, in the game mode, into the city at that hour.
     void EnterCareer(GameCities city, GameMode mode, TimeOfDay hour = TimeOfDay::Midday) {
         static constexpr const char* kModeTabs[] = {"TaxiButton", "PrivateButton", "LimousineButton"};
@@ -62,10 +64,10 @@ protected:
     }
     bool PopupOpen(std::string_view name) { return std::ranges::count(Popups(), name) > 0; }
 
-    /// As a player does: each has a way out.
+    /// As a player does: each has a way out, and at a station he pays.
     void CloseThePopups() {
         for (int tries = 0; tries < 6 && !Popups().empty(); ++tries) {
-            for (const char* name : {"CloseButton", "ContinueButton", "ClosePopup", "SteerLeft"})
+            for (const char* name : {"BuyButton", "ContinueButton", "CloseButton", "ClosePopup", "SteerLeft"})
                 if (Try(fmt::format("click {}", name)))
                     break;
             Do("step 1");
@@ -74,13 +76,20 @@ protected:
 
     struct RideFigures {
         bool finished = false;
-        int refusals = 0, fetches = 0, drives = 0, calls = 0;
+        int refusals = 0, fetches = 0, drives = 0, calls = 0, refills = 0;
         std::vector<std::string> stuckPopups;
     };
 
     /// One ride, from looking for a client to the result, as a player with the autopilot does it.
     RideFigures RideOnce() {
         RideFigures figures;
+        // Between rides the tank is filled before it runs dry.
+        if (State()["car"]["fuel"].get<float>() < kRefuelBelow) {
+            driver->Execute("autopilot gas 400");
+            Do("step 2");
+            CloseThePopups();
+            ++figures.refills;
+        }
         for (int tries = 0; tries < 60 && Searching(); ++tries) {
             if (PopupOpen("RejectCarPopup")) {
                 ++figures.refusals;

@@ -107,8 +107,10 @@ TEST_F(RideTest, ATaxiRideGoesFromTheKerbToTheDestination) {
     EXPECT_GT(timeAtStart, 0);
     RunFor(2);
     EXPECT_EQ(Rides().TimeLeft(), timeAtStart) << "the clock waits for the card";
-    CloseCard();
+    ASSERT_TRUE(WaitFor("CloseButton"));
+    PressBack();
     RunFor(1);
+    EXPECT_EQ(GameObject::Find("ClientProfilePopup"), nullptr) << "the back key closes the card";
     EXPECT_LT(Rides().TimeLeft(), timeAtStart);
 
     const PathManager& map = *Level().pathManager;
