@@ -8,5 +8,7 @@ void RegisterHudScreens();
 void RegisterScreenshotOverlays();
 /// The pause menu and the first-run and lighting popups.
 void RegisterInGamePopups();
+/// The client's card, the refused car and the city map.
+void RegisterRidePopups();
 
 } // namespace fc::content

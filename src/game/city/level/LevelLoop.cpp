@@ -1,6 +1,7 @@
 #include "game/city/level/LevelManager.h"
 
 #include "engine/core/Time.h"
+#include "game/career/MissionManager.h"
 #include "game/city/props/DynamicObjectsManager.h"
 #include "game/city/roads/RoadTile.h"
 #include "game/city/roads/RoadsManager.h"
@@ -67,6 +68,8 @@ void LevelManager::Update() {
         if (inGameInterface)
             inGameInterface->UpdateMultiplayerPosition(pathManager->GetMinimapPlayers());
     }
+    if (missionManager)
+        missionManager->UpdateMissionManager();
 }
 
 InterfaceReadings LevelManager::ReadInterface() const {
@@ -112,6 +115,8 @@ void LevelManager::UpdateTiles() {
         trafficBycicleManager->UpdateTiles(RoadsManager::GetComponents<RoadTile>(kTrafficTileSteps, tile, false));
     if (trafficPeopleManager)
         trafficPeopleManager->UpdateTiles(RoadsManager::GetComponents<RoadTile>(kPeopleTileSteps, tile, false));
+    if (missionManager)
+        missionManager->UpdateOnTileChanged();
 }
 
 void LevelManager::FixedUpdate() {

@@ -7,6 +7,7 @@
 #include "engine/core/Time.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Template.h"
+#include "game/career/MissionManager.h"
 #include "game/catalogue/CarDealer.h"
 #include "game/city/level/TrafficMix.h"
 #include "game/city/props/DynamicObjectsManager.h"
@@ -211,6 +212,11 @@ void LevelManager::LoadGameTypeParts() {
         Destroy(roomView);
     else
         multiplayerLevelManager = Owner().AddComponent<MultiplayerLevelManager>().Initialize(roomView, *pathManager);
+    if (GameStatus().gameType == GameType::Career && trafficPeopleManager) {
+        missionManager = Owner().AddComponent<MissionManager>();
+        missionManager->Initialize(*cameraManager, *roadsManager, *trafficPeopleManager, *playerCar, inGameInterface,
+                                   *pathManager, GameStatus().CurrentCity());
+    }
 }
 
 void LevelManager::LoadRadio() {
