@@ -97,6 +97,7 @@ void RegisterHudScreens() {
     RegisterTemplate("Interfaces/InGameInterface", hud::BuildInGameInterface);
     RegisterScreenshotOverlays();
     RegisterInGamePopups();
+    RegisterStationPopups();
 }
 
 } // namespace fc::content

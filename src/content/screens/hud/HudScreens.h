@@ -8,5 +8,7 @@ void RegisterHudScreens();
 void RegisterScreenshotOverlays();
 /// The pause menu and the first-run and lighting popups.
 void RegisterInGamePopups();
+/// The refill, repair and wash popups.
+void RegisterStationPopups();
 
 } // namespace fc::content

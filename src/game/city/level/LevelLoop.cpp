@@ -1,6 +1,8 @@
 #include "game/city/level/LevelManager.h"
 
 #include "engine/core/Time.h"
+#include "game/career/consumables/DamageManager.h"
+#include "game/career/consumables/FuelManager.h"
 #include "game/city/props/DynamicObjectsManager.h"
 #include "game/city/roads/RoadTile.h"
 #include "game/city/roads/RoadsManager.h"
@@ -57,6 +59,8 @@ void LevelManager::Update() {
         rainManager->UpdateRain();
     dynamicObjectsManager->UpdateObjects();
     pathManager->UpdateMinimap(playerCar->GetCarPosition(), playerCar->GetCarYRotation());
+    fuelManager->UpdateFuelManager();
+    damageManager->UpdateDamageManager();
 }
 
 InterfaceReadings LevelManager::ReadInterface() const {

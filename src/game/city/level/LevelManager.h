@@ -15,8 +15,11 @@ class AssetsLoaderManager;
 class CameraInput;
 class CameraManager;
 class Car;
+class CleannesManager;
 class CounterClass;
+class DamageManager;
 class DynamicObjectsManager;
+class FuelManager;
 class GameStatusTracker;
 class InGameInterface;
 class IntersectionManager;
@@ -33,6 +36,7 @@ class SoundLoaderManager;
 class TrafficBycicleManager;
 class TrafficManager;
 class TrafficPeopleManager;
+class Waypoint;
 struct CameraInputProperties;
 struct CarDoor;
 struct InputProperties;
@@ -98,6 +102,8 @@ public:
     void SceneLoaded();
     /// Every street lamp, and the service stations' lights.
     void SwitchLightsOnLampost(bool on, bool haloRemain);
+    /// The car has been towed to a station: the ride's route starts again from there.
+    void UpdatePathSpecialBuildings(Waypoint& stationWaypoint);
 
     /// Screenshot mode lasts from the first of these until ShowInterface.
     void StartTakingPicture();
@@ -141,6 +147,9 @@ public:
     Ref<TrafficManager> trafficManager;
     Ref<TrafficBycicleManager> trafficBycicleManager;
     Ref<TrafficPeopleManager> trafficPeopleManager;
+    Ref<FuelManager> fuelManager;
+    Ref<DamageManager> damageManager;
+    Ref<CleannesManager> cleannesManager;
     /// In screenshot mode only.
     Ref<GameObject> MakeScreenshotInterface, ShareScreenshotInterface;
     bool isRaining = false;
@@ -160,6 +169,7 @@ private:
     void LoadRouteModel();
     void LoadRadio();
     void LoadGameTypeParts();
+    void LoadConsumablesWatchers();
     void LoadLighting();
     void LoadLevelQuality();
     void MakeItRain(bool canRain);

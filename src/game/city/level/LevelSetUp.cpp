@@ -5,6 +5,9 @@
 #include "engine/core/Time.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Template.h"
+#include "game/career/consumables/CleannesManager.h"
+#include "game/career/consumables/DamageManager.h"
+#include "game/career/consumables/FuelManager.h"
 #include "game/catalogue/CarDealer.h"
 #include "game/city/level/TrafficMix.h"
 #include "game/city/props/DynamicObjectsManager.h"
@@ -103,6 +106,7 @@ void LevelManager::Start() {
     LoadLevelQuality();
     LoadRouteModel();
     LoadGameTypeParts();
+    LoadConsumablesWatchers();
     AddAmbientSounds();
     UpdateAmbientSoundSource();
 
@@ -203,6 +207,12 @@ void LevelManager::LoadGameTypeParts() {
     GameObject* roomView = GameObject::Find(kRoomViewName);
     if (GameStatus().gameType != GameType::Multiplayer)
         Destroy(roomView);
+}
+
+void LevelManager::LoadConsumablesWatchers() {
+    fuelManager = Owner().AddComponent<FuelManager>().Initialize(*playerCar);
+    damageManager = Owner().AddComponent<DamageManager>().Initialize(*playerCar);
+    cleannesManager = Owner().AddComponent<CleannesManager>().Initialize(*playerCar);
 }
 
 void LevelManager::LoadRadio() {
