@@ -38,7 +38,8 @@ void AddSignFace(MeshBuilder& b, Vec2 middle, Vec2 out, float width, float botto
     b.SetColor(kWhite).SetLayer(static_cast<int>(Facade::Signs)).SetGlow(0.5f);
     b.Quad(FromPlan(left, bottom), FromPlan(left, top), FromPlan(right, top), FromPlan(right, bottom), {0, v},
            {1, v + kCell});
-    b.SetGlow(0);
+    // Whatever follows is plain again: posts and brushes printed with sign lettering look like advertising columns.
+    b.SetGlow(0).SetLayer(static_cast<int>(Facade::Plain));
 }
 
 void AddPylon(MeshBuilder& b, CityMeshes& meshes, const StationSite& site, const Look& look, Detail detail) {

@@ -98,6 +98,7 @@ void RegisterHudScreens() {
     RegisterScreenshotOverlays();
     RegisterInGamePopups();
     RegisterStationPopups();
+    RegisterRideResultPopup();
 }
 
 } // namespace fc::content

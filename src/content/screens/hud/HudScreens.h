@@ -10,5 +10,7 @@ void RegisterScreenshotOverlays();
 void RegisterInGamePopups();
 /// The refill, repair and wash popups.
 void RegisterStationPopups();
+/// "Popups/LevelCompletePopup".
+void RegisterRideResultPopup();
 
 } // namespace fc::content

@@ -85,7 +85,7 @@ void BuildRefillPopup(GameObject& root) {
     popup.refillText = money.button.Find("Caption");
     popup.refillPrice = money.button.Find("Amount");
     popup.descriptionRefillText = money.note;
-    const OptionParts coins = Option(options, "coin", kCoinInk,
+    const OptionParts coins = Option(options, "star", kCoinInk,
                                      [](Node card) { return MoneyButton(card, "BuyCoinsButton", Currency::Coins); });
     popup.refillCoinsText = coins.button.Find("Caption");
     popup.refillCoinsPrice = coins.button.Find("Amount");

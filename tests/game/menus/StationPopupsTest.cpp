@@ -1,0 +1,211 @@
+#include "engine/physics/Rigidbody.h"
+#include "engine/render/ScreenCapture.h"
+#include "engine/ui/draw/InterfacePass.h"
+#include "game/career/consumables/CleannesManager.h"
+#include "game/career/consumables/DamageManager.h"
+#include "game/career/consumables/FuelManager.h"
+#include "game/catalogue/CarDealer.h"
+#include "game/city/stations/CarService.h"
+#include "game/city/stations/CarWash.h"
+#include "game/city/stations/GasStation.h"
+#include "game/core/screens/GenericPopup.h"
+#include "game/hud/HudFixture.h"
+#include "game/menus/stations/StationPrices.h"
+#include "game/vehicle/Car.h"
+#include "support/Snapshot.h"
+
+namespace fc {
+namespace {
+
+TEST(StationPricesTest, FollowTheCarAndNeedMoreThanThePriceInHand) {
+    const struct {
+        float fuel;
+        int money, coins;
+    } kRefills[] = {{0.5f, 25, 5}, {0, 100, 30}, {0.99f, 1, 1}, {1, 1, 1}};
+    for (const auto& [fuel, money, coins] : kRefills) {
+        EXPECT_EQ(PriceOfRefill(fuel).money, money) << fuel;
+        EXPECT_EQ(PriceOfRefill(fuel).coins, coins) << fuel;
+    }
+    EXPECT_EQ(PriceOfRepair(0.05f), 1);
+    EXPECT_EQ(PriceOfRepair(1), 30);
+    EXPECT_EQ(PriceOfWash(0.5f), 10);
+    EXPECT_EQ(PriceOfWash(0), 1);
+    EXPECT_FALSE(CanAfford(30, 30));
+    EXPECT_TRUE(CanAfford(30, 31));
+}
+
+class StationPopupsTest : public HudFixture {
+protected:
+    /// A free drive in a car that starts with these amounts.
+    void DriveWith(float fuel, float damage = 0, float dirt = 0) {
+        StartGame();
+        CarDealer::SaveCarConsumables(CarDealer::ActiveCarName(), fuel, damage, dirt);
+        Drive();
+    }
+
+    static Car& PlayerCar() { return *Level().playerCar; }
+    static std::vector<std::string> Popups() {
+        std::vector<std::string> names;
+        for (const GenericPopup* popup : GameObject::FindComponents<GenericPopup>())
+            names.push_back(popup->Owner().Name());
+        return names;
+    }
+    static float DistanceToNearest(const std::vector<ServiceStation*>& stations) {
+        float nearest = 1e9f;
+        for (const ServiceStation* station : stations)
+            nearest = std::min(nearest, Distance(station->parkingArea->Position(), PlayerCar().GetCarPosition()));
+        return nearest;
+    }
+    template <class Station>
+    static std::vector<ServiceStation*> All() {
+        const std::vector<Station*> found = GameObject::FindComponents<Station>();
+        return {found.begin(), found.end()};
+    }
+
+    void KeepScreen(const std::string& name) {
+        TestRenderer().DrawFrame(1280, 720);
+        ui::InterfacePass::Draw(1280, 720);
+        KeepPicture(ScreenCapture::ReadWindow(1280, 720), name);
+    }
+
+    /// Waits out a rewarded card and closes it.
+    void SitThroughVideo() {
+        ASSERT_TRUE(WaitFor("AdCloseButton", 8));
+        Click("AdCloseButton");
+        RunFrames(3);
+    }
+};
+
+TEST_F(StationPopupsTest, AnEmptyTankIsFilledInPlaceForCoinsOrTowedToAPumpForMoney) {
+    DriveWith(0);
+    ASSERT_TRUE(WaitFor("BuyCoinsButton"));
+    EXPECT_EQ(Popups(), std::vector<std::string>{"RefillPopup"});
+    KeepScreen("RefillPopup-Empty");
+    const Vec3 stranded = PlayerCar().GetCarPosition();
+    const int coins = Status().TotalCoins();
+    Click("BuyCoinsButton");
+    RunFor(1);
+    EXPECT_EQ(Status().TotalCoins(), coins - 30);
+    EXPECT_FLOAT_EQ(PlayerCar().GetCurrentFuelPercentage(), 1);
+    EXPECT_LT(Distance(PlayerCar().GetCarPosition(), stranded), 1);
+    EXPECT_TRUE(Popups().empty());
+
+    // Run dry again: a second empty tank asks again, and money brings the car to the nearest pump.
+    PlayerCar().Refill(-1);
+    ASSERT_TRUE(WaitFor("BuyButton"));
+    const int money = Status().TotalMoney();
+    Click("BuyButton");
+    RunFor(1);
+    EXPECT_EQ(Status().TotalMoney(), money - 100);
+    EXPECT_LT(DistanceToNearest(All<GasStation>()), 0.5f);
+    EXPECT_FLOAT_EQ(CarDealer::GetCurrentFuel(CarDealer::ActiveCarName()), 1);
+}
+
+TEST_F(StationPopupsTest, ClosingOverAnEmptyTankOrABrokenCarLeavesForTheGarageOnce) {
+    const struct {
+        const char* name;
+        float fuel, damage;
+        bool backKey;
+    } kCases[] = {{"empty, close button", 0, 0, false},
+                  {"empty, back key", 0, 0, true},
+                  {"broken, close button", 1, 1, false},
+                  {"broken, back key", 1, 1, true}};
+    for (const auto& each : kCases) {
+        SCOPED_TRACE(each.name);
+        RestartEngine();
+        DriveWith(each.fuel, each.damage);
+        ASSERT_TRUE(WaitFor("CloseButton"));
+        // Over and again, as an impatient player would.
+        for (int press = 0; press < 3; ++press) {
+            if (each.backKey)
+                PressBack();
+            else if (const std::optional<Vec2> point = PressablePoint("CloseButton"))
+                TapAt(*point);
+        }
+        ASSERT_TRUE(WaitFor("FreeRideButton", 15)) << "never reached the title screen";
+        const CarName car = CarDealer::ActiveCarName();
+        EXPECT_NEAR(CarDealer::GetCurrentFuel(car), each.fuel == 0 ? 0.05f : 1, 1e-4f);
+        EXPECT_NEAR(CarDealer::GetCurrentDamage(car), each.damage == 1 ? 0.95f : 0, 1e-4f);
+        EXPECT_EQ(FuelManager::Instance(), nullptr);
+        EXPECT_EQ(DamageManager::Instance(), nullptr);
+    }
+}
+
+TEST_F(StationPopupsTest, ABreakdownIsRepairedAtTheNearestServiceAndTheHourMovesOn) {
+    DriveWith(1, 1);
+    ASSERT_TRUE(WaitFor("BuyButton"));
+    KeepScreen("RepairPopup-Broken");
+    const TimeOfDay before = Status().timeOfDay;
+    const int money = Status().TotalMoney();
+    Click("BuyButton");
+    RunFor(2);
+    EXPECT_EQ(Status().TotalMoney(), money - 30);
+    EXPECT_FLOAT_EQ(PlayerCar().GetDamage(), 0);
+    EXPECT_LT(DistanceToNearest(All<CarService>()), 0.5f);
+    EXPECT_NE(Status().timeOfDay, before);
+}
+
+TEST_F(StationPopupsTest, TheWatchersWarnInTimeAndRearmAsTheyShould) {
+    int fuelWarnings = 0, damageWarnings = 0, refills = 0, repairs = 0;
+    DriveWith(0.05f);
+    InGameInterface::onShowMessage.Add(&Level(), [&](const std::string&, MessageInfoType type) {
+        fuelWarnings += type == MessageInfoType::FuelWarnings;
+        damageWarnings += type == MessageInfoType::DamageWarnings;
+    });
+    GasStation::onFuelNeeded.Add(&Level(), [&] { ++refills; });
+    CarService::onServiceNeeded.Add(&Level(), [&] { ++repairs; });
+    RunFrames(2);
+    EXPECT_EQ(fuelWarnings, 0) << "the level started before the test listened";
+
+    // A tank that falls from 30 % to 5 % between two frames warns twice at once.
+    FuelManager& fuel = *FuelManager::Instance();
+    fuel.FuelBought(0.25f, false);
+    RunFrames(1);
+    EXPECT_EQ(fuelWarnings, 0);
+    PlayerCar().Refill(-0.25f);
+    RunFrames(1);
+    EXPECT_EQ(fuelWarnings, 2);
+    fuel.FuelBought(0.1f, false);
+    PlayerCar().Refill(-1);
+    RunFrames(1);
+    EXPECT_EQ(fuelWarnings, 4) << "a refill re-arms both warnings";
+    EXPECT_EQ(refills, 1);
+    EXPECT_TRUE(fuel.OutOfFuel());
+    RunFrames(3);
+    EXPECT_EQ(refills, 1) << "an empty tank asks once";
+
+    // Damage warns once a level, but every breakdown asks for a repair.
+    DamageManager& damage = *DamageManager::Instance();
+    for (int breakdown = 0; breakdown < 2; ++breakdown) {
+        PlayerCar().Repair(-1);
+        RunFrames(1);
+        EXPECT_TRUE(damage.Damaged());
+        damage.CarRepaired(1, false);
+        RunFrames(1);
+    }
+    EXPECT_EQ(damageWarnings, 1);
+    EXPECT_EQ(repairs, 2);
+}
+
+TEST_F(StationPopupsTest, TheCarWashHoldsTheCarUntilAnsweredAndWashesItUnderFoam) {
+    DriveWith(1, 0, 0.6f);
+    const std::vector<CarWash*> washes = GameObject::FindComponents<CarWash>();
+    ASSERT_FALSE(washes.empty());
+    GameObject& bay = *washes.front()->parkingArea;
+    // Declined with the back key, the car goes at once.
+    for (GenericPopup* popup : GameObject::FindComponents<GenericPopup>())
+        popup->ClosePopup();
+    PlayerCar().Respawn(bay.Position(), bay.Rotation());
+    PlayerCar().StartResumingCar();
+    ASSERT_TRUE(WaitFor("BuyButton", 5));
+    EXPECT_EQ(Popups(), std::vector<std::string>{"CleanPopup"});
+    KeepScreen("CleanPopup");
+    PressBack();
+    RunFor(2);
+    EXPECT_TRUE(Popups().empty());
+    EXPECT_FALSE(PlayerCar().GetCarTransform().Require<Rigidbody>().IsKinematic());
+    EXPECT_GT(PlayerCar().GetCurrentCleannessPercentage(), 0.5f);
+}
+
+} // namespace
+} // namespace fc
