@@ -9,6 +9,9 @@ constexpr Color kCanopy = Color::Hex(0xF4F4F0);
 constexpr Color kSteel = Color::Hex(0x6F767D);
 constexpr Color kConcrete = Color::Hex(0xBDB8AE);
 constexpr Color kBrush = Color::Hex(0x2C7BE5);
+constexpr Color kApron = Color::Hex(0xD3D0C8);
+/// Just above the block's own ground, which lies on the kerb.
+constexpr float kApronLiftMetres = kKerbHeightMetres + 0.04f;
 /// The pylon's sign stands this high, to be seen over the traffic from a block away.
 constexpr float kPylonMetres = 15.0f;
 /// Within the margin that buildings leave round a forecourt.
@@ -130,10 +133,22 @@ void AddWashGantry(MeshBuilder& b, CityMeshes& meshes, const StationSite& site, 
     if (detail == Detail::Far)
         return;
     meshes.AddSolid(Rectangle(site.Point(0, 4.5f), site.heading, {8.8f, 7.4f}), 5.6f, 4.4f);
-    for (const float inwards : {2.4f, 6.6f}) {
-        const Vec2 brush = site.Point(0, inwards);
-        b.SetColor(kBrush).Cylinder(FromPlan(brush, 0.4f), FromPlan(brush, 4.4f), 0.55f, 0.55f, 8);
+    // Upright rollers at the mouths of the bay, beside the posts, where they neither stand in a car's way nor between
+    // the chase camera and a car that waits in the bay.
+    for (const float along : {-4.0f, 4.0f}) {
+        for (const float inwards : {2.0f, 7.0f}) {
+            const Vec2 brush = site.Point(along, inwards);
+            b.SetColor(kBrush).Cylinder(FromPlan(brush, 0.3f), FromPlan(brush, 4.4f), 0.42f, 0.42f, 10);
+            meshes.AddSolid(Rectangle(brush, site.heading, {0.8f, 0.8f}), 4.4f);
+        }
     }
+}
+
+/// A concrete forecourt, paler than the block round it, with a band of the brand along the pavement.
+void AddApron(MeshBuilder& b, const StationSite& site, const Look& look) {
+    b.SetColor(kApron).SetLayer(static_cast<int>(Facade::Plain)).Floor(site.Footprint(), kApronLiftMetres);
+    const Polygon band = Rectangle(site.Point(0, 0.35f), site.heading, {StationSite::kWidthMetres - 1, 0.3f});
+    b.SetColor(look.brand).Floor(band, kApronLiftMetres + 0.005f);
 }
 
 } // namespace
@@ -141,6 +156,7 @@ void AddWashGantry(MeshBuilder& b, CityMeshes& meshes, const StationSite& site, 
 void BuildStationBuilding(const StationSite& site, const CityStyle&, CityMeshes& meshes) {
     const Look look = LookOf(site.kind);
     ForEachDetail(meshes, site.front, [&](MeshBuilder& b, Detail detail) {
+        AddApron(b, site, look);
         AddPylon(b, meshes, site, look, detail);
         switch (site.kind) {
             case StationKind::Gas:

@@ -38,6 +38,9 @@ Routine CarWash::Wash() {
         co_await NextFrame{};
         elapsed += Time::DeltaTime();
         SetFoam(Clamp01(1 - std::abs(elapsed / kFoamSeconds - 1)));
+        // The game lets the car go a moment after the popup has closed; the bay keeps it until the foam has gone.
+        if (heldCar)
+            heldCar->SetKinematic(true);
     }
     ReleaseCar();
 }
