@@ -156,7 +156,7 @@ void LevelCompletePopup::RefreshPrize() {
     SetText(xpPointsValueText, FormatThousands(missionXP));
     const float kilometres = static_cast<float>(missionDistance) / 1000;
     SetText(distanceTraveledValueText,
-            fmt::format("{:.2f} {}", GeneralFunctions::GetDistance(kilometres), GeneralFunctions::GetDistanceUnit()));
+            fmt::format("{:.2f}{}", GeneralFunctions::GetDistance(kilometres), GeneralFunctions::GetDistanceUnit()));
 }
 
 void LevelCompletePopup::VideoComplete() {

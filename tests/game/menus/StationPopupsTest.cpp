@@ -1,6 +1,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/ScreenCapture.h"
 #include "engine/ui/draw/InterfacePass.h"
+#include "engine/ui/widgets/Text.h"
 #include "game/career/consumables/CleannesManager.h"
 #include "game/career/consumables/DamageManager.h"
 #include "game/career/consumables/FuelManager.h"
@@ -8,8 +9,10 @@
 #include "game/city/stations/CarService.h"
 #include "game/city/stations/CarWash.h"
 #include "game/city/stations/GasStation.h"
+#include "game/core/screens/AssetsLoaderManager.h"
 #include "game/core/screens/GenericPopup.h"
 #include "game/hud/HudFixture.h"
+#include "game/menus/LevelCompletePopup.h"
 #include "game/menus/stations/StationPrices.h"
 #include "game/vehicle/Car.h"
 #include "support/Snapshot.h"
@@ -205,6 +208,77 @@ TEST_F(StationPopupsTest, TheCarWashHoldsTheCarUntilAnsweredAndWashesItUnderFoam
     EXPECT_TRUE(Popups().empty());
     EXPECT_FALSE(PlayerCar().GetCarTransform().Require<Rigidbody>().IsKinematic());
     EXPECT_GT(PlayerCar().GetCurrentCleannessPercentage(), 0.5f);
+}
+
+class RideResultTest : public StationPopupsTest {
+protected:
+    void ShowResult(const RideResult& ride) {
+        Game().AssetsLoader().Load(EnumName(PopupNames::LevelCompletePopup), Hud(),
+                                   {{std::string(RideResult::kMetadataName), ride}});
+        ASSERT_TRUE(WaitFor("ContinueButton"));
+    }
+    static LevelCompletePopup& Result() { return *GameObject::FindComponent<LevelCompletePopup>(); }
+    static std::string Shown(const Ref<ui::Text>& text) { return text ? text->text : ""; }
+};
+
+TEST_F(RideResultTest, CreditsTheRideOnceWithItsFractionOfAKilometre) {
+    DriveWith(1);
+    Status().SetTotalXP(9800);
+    const int money = Status().TotalMoney(), coins = Status().TotalCoins();
+    const float kilometres = Status().DistanceTraveled();
+    int levelUps = 0;
+    std::string levelUp;
+    InGameInterface::onShowMessage.Add(&Level(), [&](const std::string& text, MessageInfoType type) {
+        if (type == MessageInfoType::LevelUp)
+            ++levelUps, levelUp = text;
+    });
+    ShowResult({.money = 101, .coins = 3, .maxCoins = 5, .xp = 500, .distanceMetres = 1234, .happinessLevel = 2});
+    LevelCompletePopup& result = Result();
+    EXPECT_EQ(Shown(result.moneyValueText), "101");
+    EXPECT_EQ(Shown(result.coinsValueText), "3/5");
+    EXPECT_EQ(Shown(result.distanceTraveledValueText), "1.23 KM");
+    EXPECT_EQ(Shown(result.rideQualityValueText), "SAD");
+    EXPECT_EQ(Shown(result.levelLeftText), "LEVEL 3");
+    EXPECT_EQ(Shown(result.xpToNextLevelText), "300 / 5,000");
+    EXPECT_FLOAT_EQ(result.levelProgressBar->LocalScale().x, 0.06f);
+    EXPECT_EQ(levelUps, 1);
+    EXPECT_TRUE(levelUp.ends_with(" 3!")) << levelUp;
+    KeepScreen("LevelCompletePopup");
+
+    // Continue, then the back key and the cross while it fades: one ride, credited once.
+    Click("ContinueButton");
+    PressBack();
+    result.ClosePopup();
+    RunFor(1);
+    EXPECT_EQ(Status().TotalMoney(), money + 101);
+    EXPECT_EQ(Status().TotalCoins(), coins + 3);
+    EXPECT_NEAR(Status().DistanceTraveled(), kilometres + 1.234f, 1e-4f);
+    EXPECT_EQ(Status().TaxiMissionsDone(), 1);
+    EXPECT_EQ(GameObject::FindComponent<LevelCompletePopup>(), nullptr);
+}
+
+TEST_F(RideResultTest, EachVideoDoublesTheMoneyShownAndAFailedUrgentRideEarnsNone) {
+    DriveWith(1);
+    const int money = Status().TotalMoney();
+    ShowResult({.money = 100, .coins = 1, .maxCoins = 5, .xp = 50, .distanceMetres = 800});
+    Click("VideoButton");
+    SitThroughVideo();
+    EXPECT_EQ(Shown(Result().moneyValueText), "200");
+    Click("DoubleRewardWatchAd");
+    SitThroughVideo();
+    EXPECT_EQ(Shown(Result().moneyValueText), "400");
+    RunFor(1);
+    EXPECT_FALSE(PressablePoint("DoubleRewardWatchAd")) << "the offer has gone";
+    Click("ContinueButton");
+    RunFor(1);
+    EXPECT_EQ(Status().TotalMoney(), money + 400);
+
+    ShowResult({.money = 100, .coins = 2, .maxCoins = 5, .xp = 50, .urgentMissionFailed = true});
+    EXPECT_EQ(Shown(Result().moneyValueText), "0");
+    EXPECT_EQ(Shown(Result().coinsValueText), "2/5");
+    Click("CloseButton");
+    RunFor(1);
+    EXPECT_EQ(Status().TotalMoney(), money + 400);
 }
 
 } // namespace
