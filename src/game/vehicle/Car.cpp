@@ -159,6 +159,7 @@ void Car::CarUpdate(const InputProperties& input, bool paused, bool interiorCame
     UpdateHeadlights(input);
     carCleanness->UpdateCarCleanness();
     carExteriorGraphics->ApplyDirt(carCleanness->GetCleanness(), isRaining);
+    carExteriorGraphics->ShowDamage(GetDamage());
 }
 
 void Car::UpdateActiveView(const InputProperties& input, bool interiorCamera) {
