@@ -1,3 +1,4 @@
+#include "engine/core/Screen.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/ScreenCapture.h"
 #include "engine/ui/draw/InterfacePass.h"
@@ -11,6 +12,7 @@
 #include "game/city/stations/GasStation.h"
 #include "game/core/screens/AssetsLoaderManager.h"
 #include "game/core/screens/GenericPopup.h"
+#include "game/core/text/TextLoaderManager.h"
 #include "game/hud/HudFixture.h"
 #include "game/menus/LevelCompletePopup.h"
 #include "game/menus/stations/StationPrices.h"
@@ -208,6 +210,53 @@ TEST_F(StationPopupsTest, TheCarWashHoldsTheCarUntilAnsweredAndWashesItUnderFoam
     EXPECT_TRUE(Popups().empty());
     EXPECT_FALSE(PlayerCar().GetCarTransform().Require<Rigidbody>().IsKinematic());
     EXPECT_GT(PlayerCar().GetCurrentCleannessPercentage(), 0.5f);
+}
+
+/// Every popup of this page, in every window shape, in the longest of the languages.
+TEST_F(StationPopupsTest, EachPopupFitsEveryWindowShapeAndLanguage) {
+    struct Shape {
+        int width, height;
+    };
+    constexpr Shape kShapes[] = {{1280, 720}, {960, 720}, {1280, 548}};
+    const auto checkFits = [&](const std::string& popup) {
+        for (const Shape& shape : kShapes) {
+            Screen::SetSize(shape.width, shape.height);
+            RunFrames(2);
+            for (const ui::WidgetInfo& widget : ui::VisibleWidgets()) {
+                EXPECT_FALSE(widget.clipped)
+                    << popup << ": " << widget.name << " at " << shape.width << "x" << shape.height;
+                const bool inside = widget.box.min.x >= 0 && widget.box.max.x <= shape.width && widget.box.min.y >= 0 &&
+                                    widget.box.max.y <= shape.height;
+                EXPECT_TRUE(inside || !widget.pressable) << popup << ": " << widget.name;
+            }
+        }
+        Screen::SetSize(1280, 720);
+    };
+    for (const SuportedLanguages language : {SuportedLanguages::EN, SuportedLanguages::DE, SuportedLanguages::RU}) {
+        SCOPED_TRACE(EnumName(language));
+        RestartEngine();
+        StartGame();
+        TextLoaderManager::SetCurrentLanguage(language);
+        CarDealer::SaveCarConsumables(CarDealer::ActiveCarName(), 0, 0, 0.7f);
+        Drive();
+        ASSERT_TRUE(WaitFor("BuyCoinsButton"));
+        checkFits("RefillPopup");
+        for (GenericPopup* popup : GameObject::FindComponents<GenericPopup>())
+            popup->ClosePopup();
+        RunFor(1);
+        Game().AssetsLoader().Load(EnumName(PopupNames::LevelCompletePopup), Hud(),
+                                   {{std::string(RideResult::kMetadataName), RideResult{.money = 12345,
+                                                                                        .coins = 5,
+                                                                                        .maxCoins = 5,
+                                                                                        .xp = 900,
+                                                                                        .distanceMetres = 15678,
+                                                                                        .happinessLevel = 1}}});
+        ASSERT_TRUE(WaitFor("ContinueButton"));
+        checkFits("LevelCompletePopup");
+        EXPECT_EQ(GameObject::FindComponent<LevelCompletePopup>()->titleText->text,
+                  TextLoaderManager::GetText(TextIds::MissionComplete));
+        KeepScreen("LevelCompletePopup-" + EnumName(language));
+    }
 }
 
 class RideResultTest : public StationPopupsTest {

@@ -10,6 +10,8 @@ constexpr Color kSteel = Color::Hex(0x6F767D);
 constexpr Color kConcrete = Color::Hex(0xBDB8AE);
 constexpr Color kBrush = Color::Hex(0x2C7BE5);
 constexpr Color kApron = Color::Hex(0xD3D0C8);
+/// How much of the city's own wall colour a station's hall takes.
+constexpr float kLocalShare = 0.75f;
 /// Just above the block's own ground, which lies on the kerb.
 constexpr float kApronLiftMetres = kKerbHeightMetres + 0.04f;
 /// The pylon's sign stands this high, to be seen over the traffic from a block away.
@@ -153,8 +155,12 @@ void AddApron(MeshBuilder& b, const StationSite& site, const Look& look) {
 
 } // namespace
 
-void BuildStationBuilding(const StationSite& site, const CityStyle&, CityMeshes& meshes) {
-    const Look look = LookOf(site.kind);
+void BuildStationBuilding(const StationSite& site, const CityStyle& style, CityMeshes& meshes) {
+    Look look = LookOf(site.kind);
+    // The brand is the same everywhere; the walls behind it are those of the street it stands in.
+    const std::vector<BuildingKind>& locals = style.RuleFor(LandUse::LowRise).kinds;
+    if (!locals.empty() && !locals.front().walls.empty())
+        look.wall = Lerp(look.wall, locals.front().walls[site.block % locals.front().walls.size()], kLocalShare);
     ForEachDetail(meshes, site.front, [&](MeshBuilder& b, Detail detail) {
         AddApron(b, site, look);
         AddPylon(b, meshes, site, look, detail);
