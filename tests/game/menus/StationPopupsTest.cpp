@@ -2,6 +2,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/ScreenCapture.h"
 #include "engine/ui/draw/InterfacePass.h"
+#include "engine/ui/widgets/Image.h"
 #include "engine/ui/widgets/Text.h"
 #include "game/career/consumables/CleannesManager.h"
 #include "game/career/consumables/DamageManager.h"
@@ -328,6 +329,26 @@ TEST_F(RideResultTest, EachVideoDoublesTheMoneyShownAndAFailedUrgentRideEarnsNon
     Click("CloseButton");
     RunFor(1);
     EXPECT_EQ(Status().TotalMoney(), money + 400);
+}
+
+TEST_F(RideResultTest, ARideHailingClientRatesTheDriver) {
+    DriveWith(1);
+    Status().SetGameMode(GameMode::Uber);
+    const struct {
+        int happiness;
+        float average;
+        float stars;
+    } kRides[] = {{3, 2, 0.4f}, {0, 3.5f, 1.03f}};
+    for (const auto& [happiness, average, stars] : kRides) {
+        ShowResult({.money = 10, .xp = 10, .happinessLevel = happiness});
+        EXPECT_FLOAT_EQ(Status().UberRating(), average);
+        EXPECT_NEAR(Result().uberRatingValue->fillAmount, stars, 1e-5f);
+        Click("ContinueButton");
+        RunFor(1);
+    }
+    EXPECT_EQ(Status().TotalUberMissions(), 2);
+    EXPECT_EQ(Status().PrivateMissionsDone(), 2);
+    EXPECT_EQ(Status().TaxiMissionsDone(), 0);
 }
 
 } // namespace
