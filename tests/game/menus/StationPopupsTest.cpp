@@ -213,6 +213,34 @@ TEST_F(StationPopupsTest, TheCarWashHoldsTheCarUntilAnsweredAndWashesItUnderFoam
     EXPECT_GT(PlayerCar().GetCurrentCleannessPercentage(), 0.5f);
 }
 
+TEST_F(StationPopupsTest, EachPopupGoesByItsCrossOrTheBackKeyAndTheDriveGoesOn) {
+    DriveWith(0.5f, 0.3f);
+    const struct {
+        void (*open)();
+        const char* popup;
+    } kOffers[] = {{GasStation::TriggerFuelNeededEvent, "RefillPopup"},
+                   {CarService::TriggerServiceNeededEvent, "RepairPopup"}};
+    for (const auto& [open, popup] : kOffers) {
+        for (const bool backKey : {false, true}) {
+            SCOPED_TRACE(std::string(popup) + (backKey ? " by the back key" : " by the cross"));
+            open();
+            ASSERT_TRUE(WaitFor("CloseButton"));
+            EXPECT_EQ(Popups(), std::vector<std::string>{popup});
+            EXPECT_TRUE(Level().IsPaused());
+            if (backKey)
+                PressBack();
+            else
+                Click("CloseButton");
+            RunFor(1.5f);
+            EXPECT_TRUE(Popups().empty());
+            EXPECT_FALSE(Level().IsPaused());
+            EXPECT_FALSE(PlayerCar().GetCarTransform().Require<Rigidbody>().IsKinematic());
+        }
+    }
+    EXPECT_NEAR(PlayerCar().GetCurrentFuelPercentage(), 0.5f, 0.01f) << "nothing was bought";
+    EXPECT_NEAR(PlayerCar().GetDamage(), 0.3f, 0.01f);
+}
+
 /// Every popup of this page, in every window shape, in the longest of the languages.
 TEST_F(StationPopupsTest, EachPopupFitsEveryWindowShapeAndLanguage) {
     struct Shape {
