@@ -8,10 +8,15 @@
 #include "content/cars/upgrades/Upgrades.h"
 #include "content/cities/City.h"
 #include "content/cities/CityScenes.h"
+#include "content/company/FleetConfig.h"
 #include "content/people/PeopleContent.h"
 #include "content/props/StreetProps.h"
+#include "content/screens/company/CompanyPopups.h"
+#include "content/screens/company/StatisticsScreen.h"
+#include "content/screens/garage/CustomizeScreens.h"
 #include "content/screens/hud/HudScreens.h"
 #include "content/screens/menus/MenuScreens.h"
+#include "content/screens/online/OnlineScreens.h"
 #include "content/screens/platform/AdCards.h"
 #include "content/screens/platform/ProfileScreens.h"
 #include "content/screens/start/StartScreens.h"
@@ -37,6 +42,9 @@ void RegisterContent() {
     RegisterCityScenes();
     RegisterCityContent();
 
+    // The fleet
+    RegisterFleetConfig();
+
     // People
     people::RegisterPeople();
 
@@ -46,6 +54,10 @@ void RegisterContent() {
     RegisterAdCards();
     RegisterProfileScreens();
     RegisterMenuScreens();
+    RegisterCompanyPopups();
+    RegisterStatisticsPopup();
+    RegisterOnlineScreens();
+    RegisterCustomizeScreens();
 
     // Sounds
     RegisterSounds();

@@ -150,9 +150,18 @@ TEST_F(PeoplePlayTest, AClientWavesGetsInSitsAndGetsOut) {
                                   400, 300, 55));
         captions.push_back(EnumName(client->CharacterState));
     };
-    Do("step 0.8");
+    // Close up, from the road: he hails the taxi at once.
+    const Animator& body = client->Owner().Require<Animator>();
+    std::vector<Bitmap> waving;
+    for (int frame = 0; frame < 5; ++frame) {
+        Do("step 0.25");
+        const Vec3 face = client->Owner().Position() + Vec3{0, 1.4f, 0};
+        waving.push_back(Snapshot(face + client->Owner().Forward() * 2.6f + Vec3{0, -0.2f, 0}, face, 300, 300, 50));
+        EXPECT_EQ(client->CharacterState, ManState::WaitForCab);
+    }
+    EXPECT_EQ(body.StateName(), "Wave");
+    KeepPicture(ContactSheet(waving, 5), "people-waving");
     shoot();
-    EXPECT_EQ(client->CharacterState, ManState::WaitForCab);
 
     ASSERT_EQ(People().GetAManInCab(car.GetCarPosition()), client);
     bool sat = false;

@@ -12,7 +12,7 @@ protected:
         Do(fmt::format(R"(write Cars {{"selectedCar":16,"selectedLimousine":73,"ownedCars":[{{"name":16,)"
                        R"("selectedWheel":6,"damage":{},"fuel":{},"clean":{}}}]}})",
                        damage, fuel, dirt));
-        Do("step 4");
+        AtTitle();
         EnterCity(GameCities::Miami);
         // The first drive asks for the controls, unless a station's popup has come first.
         if (Try("wait SteerLeft 3"))
@@ -67,7 +67,8 @@ TEST_F(StationsPlayTest, ABrokenCarIsRepairedAtTheNearestServiceOrTakenHome) {
     Restart();
     settings = {dataFolder.Path()};
     DriveWith(1, 1, 0);
-    Do("wait BuyButton 5; key Escape down; key Escape up; key Escape down; key Escape up; wait FreeRideButton 20");
+    Do("wait BuyButton 5; key Escape down; key Escape up; key Escape down; key Escape up");
+    AtTitle();
     const Json car = Do("read Cars")["record"]["ownedCars"][0];
     EXPECT_NEAR(car["damage"].get<float>(), 0.95f, 1e-3f);
     EXPECT_EQ(State()["screen"], "TitleScreenInterface");

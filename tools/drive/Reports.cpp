@@ -1,6 +1,8 @@
 #include "drive/Reports.h"
 
 #include "engine/core/Screen.h"
+#include "engine/render/Material.h"
+#include "engine/render/TextMesh.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Inspector.h"
@@ -9,10 +11,15 @@
 #include "game/core/screens/GenericPopup.h"
 #include "game/core/state/GameStatusTracker.h"
 #include "game/garage/GarageManager.h"
+#include "game/multiplayer/MultiplayerLevelManager.h"
+#include "game/multiplayer/PhotonWrapper.h"
+#include "game/multiplayer/SyncronizeCarProperties.h"
 #include "game/people/TrafficPeopleManager.h"
 #include "game/traffic/TrafficBycicleManager.h"
 #include "game/traffic/TrafficManager.h"
 #include "game/vehicle/Car.h"
+#include "game/vehicle/view/CarExteriorGraphics.h"
+#include "services/rooms/RoomClient.h"
 
 namespace fc::drive {
 namespace {
@@ -34,6 +41,22 @@ Json Triple(Vec3 v) {
     return {v.x, v.y, v.z};
 }
 
+/// What the player has bought for the car, as it shows: the paint of the first body colour, the rims and the plate.
+Json Looks(const CarExteriorGraphics& exterior) {
+    Json looks = {{"paint", nullptr}, {"rim", nullptr}, {"plate", nullptr}, {"plate_color", nullptr}};
+    if (const auto paint = exterior.GetBodyMaterials(0); !paint.empty())
+        looks["paint"] = paint.front()->GetColor().ToHex();
+    const GameObject* holder = exterior.wheelsHolder.empty() ? nullptr : exterior.wheelsHolder.front().Get();
+    for (int i = 0; holder && i < holder->ChildCount(); ++i)
+        if (const auto rim = ParseEnum<WheelName>(holder->Child(i).Name()))
+            looks["rim"] = EnumName(*rim);
+    if (exterior.textMeshPro) {
+        looks["plate"] = exterior.textMeshPro->text;
+        looks["plate_color"] = exterior.textMeshPro->color.ToHex();
+    }
+    return looks;
+}
+
 Json CarState() {
     const LevelManager* level = LevelManager::Instance();
     const Car* car = level ? level->playerCar.Get() : nullptr;
@@ -48,7 +71,51 @@ Json CarState() {
             {"rpm", car->GetRPM()},
             {"fuel", car->GetCurrentFuelPercentage()},
             {"damage", car->GetDamage()},
-            {"dirt", car->GetCurrentCleannessPercentage()}};
+            {"dirt", car->GetCurrentCleannessPercentage()},
+            {"looks", Looks(car->GetExterior())}};
+}
+
+/// The other players' cars in a room, as this machine shows them.
+Json RemoteCars(const LevelManager& level) {
+    Json cars = Json::array();
+    for (const auto* stream : level.Owner().GetComponentsInChildren<SyncronizeCarProperties>()) {
+        const auto* view = stream->Owner().GetComponent<services::NetworkView>();
+        if (!view || view->IsMine() || !stream->IsInitialized())
+            continue;
+        const services::RoomPlayer* owner = PhotonWrapper::Client().FindPlayer(view->OwnerNumber());
+        const CustomColor paint = stream->Looks().upgradeVisual.bodyColor.empty()
+                                      ? CustomColor{}
+                                      : stream->Looks().upgradeVisual.bodyColor.front();
+        cars.push_back({{"name", EnumName(stream->Looks().name)},
+                        {"owner", owner ? Json(owner->nickname) : Json()},
+                        {"color", EnumName(owner ? MultiplayerLevelManager::ColorOf(*owner) : PlayersColor::None)},
+                        {"position", Triple(stream->Owner().Position())},
+                        {"yaw", stream->Owner().EulerAngles().y},
+                        {"paint", {paint.r, paint.g, paint.b}},
+                        {"plate", stream->Looks().upgradeVisual.text},
+                        {"lights", stream->MainLights()},
+                        {"brake", stream->BrakeLights()},
+                        {"horn", stream->Horn()}});
+    }
+    return cars;
+}
+
+/// The room this machine is in, if any.
+Json RoomState() {
+    const services::RoomClient& client = PhotonWrapper::Client();
+    const services::RoomInfo* room = client.CurrentRoom();
+    if (!room)
+        return nullptr;
+    Json players = Json::array();
+    for (const services::RoomPlayer& player : client.Players())
+        players.push_back({{"name", player.nickname},
+                           {"color", EnumName(MultiplayerLevelManager::ColorOf(player))},
+                           {"me", player.number == client.LocalNumber()}});
+    return {{"name", room->name},
+            {"master", client.IsMaster()},
+            {"open", room->open},
+            {"visible", room->visible},
+            {"players", players}};
 }
 
 Json LevelState(const GameStatusTracker* status) {
@@ -60,13 +127,15 @@ Json LevelState(const GameStatusTracker* status) {
             {"vehicles", level->trafficManager ? level->trafficManager->BotInfoList().size() : 0},
             {"bicycles", level->trafficBycicleManager ? level->trafficBycicleManager->BotInfoList().size() : 0},
             {"people", level->trafficPeopleManager ? level->trafficPeopleManager->PeopleNumber() : 0},
-            {"remote_cars", Json::array()}};
+            {"remote_cars", RemoteCars(*level)}};
 }
 
 /// In the showroom, the car on show.
 Json ShowroomCar() {
     const GarageManager* garage = GarageManager::Instance();
-    return garage && garage->ActiveCar() ? Json{{"name", EnumName(garage->CurrentCar())}} : Json();
+    return garage && garage->ActiveCar()
+               ? Json{{"name", EnumName(garage->CurrentCar())}, {"looks", Looks(*garage->ActiveCar())}}
+               : Json();
 }
 
 } // namespace
@@ -92,7 +161,8 @@ Json ReportState() {
             {"faults", FaultCount()},
             {"car", LevelManager::Instance() ? CarState() : ShowroomCar()},
             {"level", LevelState(status)},
-            {"ride", nullptr}};
+            {"ride", nullptr},
+            {"room", RoomState()}};
 }
 
 Json ReportWidgets() {

@@ -334,6 +334,9 @@ void RegisterCarClips() {
     for (const CarCharacteristics& model : CarDefaults::CharacteristicsEnumerable())
         Resources::Register<CarSounds>("CarSounds/" + EnumName(model.carName),
                                        [&model] { return BuildCarSounds(model); });
+    // Other players' cars in a room all share one set.
+    Resources::Register<CarSounds>("CarSounds/Audi",
+                                   [] { return BuildCarSounds(CarDefaults::GetCarCaracteristics(CarName::AudiA8)); });
     Resources::Register<AudioClip>("CarSounds/Antilag",
                                    [] { return OneShot("Antilag", 0.5f, kImpactPeakDb - 4, AntilagPops); });
 }

@@ -26,6 +26,9 @@ public:
     /// time.
     void AddNotification(const std::string& id, std::string title, std::string message, double delaySeconds);
     void ClearNotification(const std::string& id);
+    /// Reminds the player twice (in 1 and 6 hours) that the shift of the car `index` (a `CarName` value) is over. Past
+    /// five cars' reminders, one pair for the whole fleet takes the place of them all.
+    void AddShiftEndedNotification(int index);
     const std::map<std::string, NotificationData>& PendingNotifications() const { return pendingNotifications; }
 
     /// The id of the notification that opened the game, or empty.

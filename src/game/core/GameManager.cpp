@@ -3,9 +3,12 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/scene/Engine.h"
+#include "game/career/ChallengesManager.h"
+#include "game/career/DailyRewardManager.h"
 #include "game/career/NotificationManager.h"
 #include "game/catalogue/CarDealer.h"
 #include "game/catalogue/CarUpgradesManager.h"
+#include "game/company/CompanyManager.h"
 #include "game/core/GameLayers.h"
 #include "game/core/input/UserInputManager.h"
 #include "game/core/screens/AssetsLoaderManager.h"
@@ -35,6 +38,9 @@ void LoginResult(bool success) {
 }
 
 } // namespace
+
+GameManager::GameManager() = default;
+GameManager::~GameManager() = default;
 
 template <class Service>
 Service& GameManager::Provide(Ref<Service>& slot) {
@@ -67,10 +73,24 @@ AnalyticsManager& GameManager::Analytics() {
     return Provide(analyticsManager);
 }
 
+ChallengesManager& GameManager::ChallengesManager() {
+    return Provide(challengesManager);
+}
+
+DailyRewardManager& GameManager::DailyRewardManager() {
+    return Provide(dailyRewardManager);
+}
+
 NotificationManager& GameManager::NotificationManager() {
     if (!notificationManager)
         notificationManager = std::make_unique<fc::NotificationManager>();
     return *notificationManager;
+}
+
+CompanyManager& GameManager::CompanyManager() {
+    if (!companyManager)
+        companyManager = std::make_unique<fc::CompanyManager>();
+    return *companyManager;
 }
 
 AllSounds* GameManager::AllGameSounds() const {
@@ -103,6 +123,8 @@ void GameManager::Start() {
     status.SetNumberOfGameEntries(status.NumberOfGameEntries() + 1);
     CarDealer::InitializecarDealer();
     CarUpgradesManager::Initialize();
+    // Its lifetime goals count the owned cars, so it comes after the car dealer.
+    ChallengesManager().Initialize();
     StartRoutine(CountPlayTime());
     services::Get().notifications->Initialize();
     notificationManager = std::make_unique<fc::NotificationManager>();

@@ -11,6 +11,9 @@ namespace fc {
 class AllSounds;
 class AnalyticsManager;
 class AssetsLoaderManager;
+class ChallengesManager;
+class CompanyManager;
+class DailyRewardManager;
 class GameStatusTracker;
 class SettingsManager;
 class SoundLoaderManager;
@@ -29,12 +32,19 @@ public:
     LoadingType typeToLoad = LoadingType::Scene;
     std::string whatToLoad;
 
+    GameManager();
+    ~GameManager() override;
+
     GameStatusTracker& GameStatus();
     AssetsLoaderManager& AssetsLoader();
     SoundLoaderManager& SoundLoader();
     fc::SettingsManager& SettingsManager();
     fc::TimeManagerWrapper& TimeManagerWrapper();
     AnalyticsManager& Analytics();
+    fc::ChallengesManager& ChallengesManager();
+    fc::DailyRewardManager& DailyRewardManager();
+    /// The taxi company, made on first use.
+    fc::CompanyManager& CompanyManager();
     /// The reminders to hand to the desktop when the player leaves.
     fc::NotificationManager& NotificationManager();
 
@@ -65,7 +75,10 @@ private:
     Ref<fc::SettingsManager> settingsManager;
     Ref<fc::TimeManagerWrapper> timeManagerWrapper;
     Ref<AnalyticsManager> analyticsManager;
+    Ref<fc::ChallengesManager> challengesManager;
+    Ref<fc::DailyRewardManager> dailyRewardManager;
     std::unique_ptr<fc::NotificationManager> notificationManager;
+    std::unique_ptr<fc::CompanyManager> companyManager;
     /// Real seconds since the application started, at the last play-time update.
     float sessionTime = 0;
 };

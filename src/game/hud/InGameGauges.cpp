@@ -1,4 +1,5 @@
 #include "game/hud/InGameInterface.h"
+#include "game/multiplayer/ChatManager.h"
 
 #include "engine/core/Strings.h"
 #include "engine/core/Time.h"
@@ -192,6 +193,8 @@ void InGameInterface::Update() {
     // The loader can make the screen a frame before the level initialises it.
     if (initialized)
         UpdateMoney();
+    if (chatManager)
+        chatManager->UpdateChat(Time::DeltaTime());
 }
 
 void InGameInterface::UpdateMoney() {

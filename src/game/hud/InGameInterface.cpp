@@ -105,6 +105,7 @@ void InGameInterface::Initialize(int maxRPMOfCar) {
     }
     Show(messageBox, false);
     Show(clientCall, false);
+    InitializeChat();
 
     SetText(clientMessage, TextLoaderManager::GetText(TextIds::NewClient));
     SetText(clientMessageAccept, TextLoaderManager::GetText(TextIds::Accept));

@@ -17,12 +17,14 @@
 namespace fc {
 
 class AccelerationScript;
+class ChatManager;
 class MinimapReferences;
 class MyButton;
 class Needle;
 class PedalScript;
 namespace ui {
 class Image;
+class InputField;
 class Text;
 } // namespace ui
 
@@ -180,6 +182,13 @@ public:
     Ref<GameObject> clientCall;
     Ref<ui::Text> clientMessage, clientMessageAccept, clientMessageReject;
 
+    // Chat and room sharing, shown in a multiplayer level only.
+    Ref<GameObject> chatHolder, chatButton, shareRoomButton;
+    Ref<ui::InputField> inputFieldChat;
+    Ref<ui::Text> chatText, inGameChatText, shareRoomText, shareRoomNameText;
+    Ref<ChatManager> chatManager;
+    std::string textToShare;
+
 protected:
     void OnCreate() override;
     void ListenForMiddleTransitionReachedEvent() override {}
@@ -258,6 +267,8 @@ private:
 
     std::string filename, path;
     int screenshotIndex = 0;
+
+    void InitializeChat();
 };
 
 } // namespace fc

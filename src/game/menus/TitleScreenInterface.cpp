@@ -4,6 +4,9 @@
 #include "engine/scene/Resources.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/widgets/Text.h"
+#include "game/career/ChallengesManager.h"
+#include "game/career/DailyRewardManager.h"
+#include "game/company/CompanyManager.h"
 #include "game/core/GameManager.h"
 #include "game/core/screens/AssetsLoaderManager.h"
 #include "game/core/settings/FpsCounter.h"
@@ -86,6 +89,8 @@ void TitleScreenInterface::Start() {
         garage->DeactivateGarageCamera();
     FirebaseSessionInformation::Current().Screen = "title_screen";
     SoundLoader().StopFxSounds();
+    GameManager::Instance()->CompanyManager();
+    GameManager::Instance()->DailyRewardManager().Init();
     if (backButton)
         backButton->SetActive(false);
     if (topBar)
@@ -103,12 +108,23 @@ void TitleScreenInterface::RefreshUI() {
     if (topBar)
         topBar->Refresh();
     CheckForNotifications();
+    CheckForDailyRewards();
     SetCaption(multiplayerText, TextIds::Multiplayer);
 }
 
 void TitleScreenInterface::CheckForNotifications() {
     if (dailyRewardNotificationImage)
         dailyRewardNotificationImage->SetActive(GameStatus().DailyRewardStatus() == DayState::ReadyToClaim);
+}
+
+void TitleScreenInterface::CheckForDailyRewards() {
+    if (!challengesNotificationImage)
+        return;
+    const auto ready = [](const auto& challenge) { return challenge.completed == ChallengeState::ReadyToClaim; };
+    const bool waiting =
+        std::ranges::any_of(GameManager::Instance()->ChallengesManager().GetDailyChallanges(), ready) ||
+        std::ranges::any_of(GameStatus().GetLifetimeChallenges().lifetimeChallenges, ready);
+    challengesNotificationImage->SetActive(waiting);
 }
 
 void TitleScreenInterface::StartFPSCounter() {
@@ -154,11 +170,21 @@ void TitleScreenInterface::PopupWasClosed(const std::string& name) {
 }
 
 void TitleScreenInterface::MakeActions() {
-    if (ShowUpdateNotice() || AskForRating() || ShowCrossPromotion() || ShowRemindedReward())
+    if (AskToFoundCompany() || ShowUpdateNotice() || AskForRating() || ShowCrossPromotion() || ShowRemindedReward())
         return;
     if (SettingsManager().autoSet)
         StartFPSCounter();
     GenericInterfaceController::MakeActions();
+}
+
+bool TitleScreenInterface::AskToFoundCompany() {
+    // Over this screen, so that it takes no input meanwhile and the rest of the chain waits; once an arrival, so that
+    // the player may put it off.
+    if (CompanyManager::Data().CompanyCreated || std::exchange(companyAsked, true) ||
+        !CanOpen(PopupNames::CompanyCreationPopup))
+        return false;
+    OpenPopup(PopupNames::CompanyCreationPopup);
+    return true;
 }
 
 bool TitleScreenInterface::ShowUpdateNotice() {

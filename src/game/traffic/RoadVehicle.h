@@ -51,7 +51,8 @@ public:
     bool IsNight() const { return isNight; }
     bool IsRaining() const { return isRaining; }
     bool IsFlashing() const { return flashRunning; }
-    std::size_t ObstacleCount() const { return obstacle.size(); }
+    /// What the front detector holds it for.
+    const std::vector<Ref<Collider>>& Obstacles() const { return obstacle; }
     const SpecialSounds* EngineLoop() const { return engineLoopSpecialSound ? &*engineLoopSpecialSound : nullptr; }
 
     // Set by the template.

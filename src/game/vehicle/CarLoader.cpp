@@ -13,6 +13,7 @@
 #include "game/core/settings/SettingsManager.h"
 #include "game/core/state/GameStatusTracker.h"
 #include "game/core/util/MaterialSelector.h"
+#include "game/multiplayer/PhotonWrapper.h"
 #include "game/vehicle/Car.h"
 #include "game/vehicle/physics/drivetrain/DrivetrainNormalModeProperties.h"
 #include "game/vehicle/view/CarExteriorGraphics.h"
@@ -65,8 +66,16 @@ Car& CarLoader::LoadGameplayCar(CarName carName, const GameObject& start, GameMo
                                 GameCities city, TimeOfDay timeOfDay, bool withMirror) {
     const std::string name = EnumName(carName);
     GameObject* root = Instantiate("CarEngines/" + name + "-Engine", start.Position(), start.Rotation());
-    GameObject* exterior =
-        root ? Instantiate("CarExteriors/" + name + "-Exterior", root->FindChild("Body/Exterior")) : nullptr;
+    GameObject* holder = root ? root->FindChild("Body/Exterior") : nullptr;
+    GameObject* exterior = nullptr;
+    if (holder && gameType == GameType::Multiplayer) {
+        // Every other player in the room gets a copy, which follows this one.
+        exterior = PhotonWrapper::Instantiate("CarExteriors/" + name + "-Exterior");
+        if (exterior)
+            exterior->SetParent(holder, Keep::LocalPose);
+    } else if (holder) {
+        exterior = Instantiate("CarExteriors/" + name + "-Exterior", holder);
+    }
     if (!exterior)
         ThrowFault("There is no car " + name);
     Car& car = root->Require<Car>();

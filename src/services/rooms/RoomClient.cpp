@@ -204,6 +204,8 @@ GameObject* RoomClient::Build(const std::string& path, ObjectKey key) {
         view.ownerNumber = key.first;
         view.mine = key.first == localNumber;
         objects[key] = view;
+        if (prepare)
+            prepare(root);
     });
 }
 

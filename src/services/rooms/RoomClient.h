@@ -70,6 +70,8 @@ public:
     RoomPlayer profile;
     /// Which templates another player may have built here. With none set, none.
     std::function<bool(const std::string& path)> mayInstantiate;
+    /// Runs on every networked object, here or another player's, once its view is set and before its creation hooks.
+    std::function<void(GameObject& object)> prepare;
 
     Event<> onConnected;
     Event<DisconnectCause> onDisconnected;

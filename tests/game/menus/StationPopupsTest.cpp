@@ -128,7 +128,13 @@ TEST_F(StationPopupsTest, ClosingOverAnEmptyTankOrABrokenCarLeavesForTheGarageOn
             else if (const std::optional<Vec2> point = PressablePoint("CloseButton"))
                 TapAt(*point);
         }
-        ASSERT_TRUE(WaitFor("FreeRideButton", 15)) << "never reached the title screen";
+        ASSERT_TRUE(RunUntil(
+            [] {
+                const GameObject* screen = Game().AssetsLoader().GetCurrentInterface();
+                return screen && screen->Name() == "TitleScreenInterface" && !LevelManager::Instance();
+            },
+            15))
+            << "never reached the title screen";
         const CarName car = CarDealer::ActiveCarName();
         EXPECT_NEAR(CarDealer::GetCurrentFuel(car), each.fuel == 0 ? 0.05f : 1, 1e-4f);
         EXPECT_NEAR(CarDealer::GetCurrentDamage(car), each.damage == 1 ? 0.95f : 0, 1e-4f);

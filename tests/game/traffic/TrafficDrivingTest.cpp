@@ -1,6 +1,7 @@
 #include "engine/core/Time.h"
 #include "game/traffic/RoadVehicle.h"
 #include "game/traffic/TrafficStreet.h"
+#include "support/TrafficCensus.h"
 
 #include <chrono>
 #include <functional>
@@ -9,63 +10,14 @@
 namespace fc {
 namespace {
 
-/// What became of the traffic over a drive.
-struct Census {
-    int stopLinesPassed = 0, redsRun = 0;
-    int samples = 0, offLane = 0;
-    int stuck = 0;
-    /// Waypoints reached in each minute.
-    std::vector<int> handOversByMinute;
-};
-
-/// Farther than this from the line between its last two waypoints, a vehicle has left its lane.
-constexpr float kOffLaneMetres = 1.5f;
-/// Standing this long with no red light ahead is being stuck.
-constexpr float kStuckSeconds = 60;
-
 class TrafficDrivingTest : public TrafficStreetTest {
 protected:
-    /// Runs the traffic, watching each vehicle's target and its distance from its lane.
-    Census Watch(const std::function<std::vector<BotInfo>()>& onTheRoad, float seconds) {
-        struct Track {
-            Ref<WaypointCar> target, previous;
-            float stillSeconds = 0;
-            bool counted = false;
-        };
-        std::map<const GenericVehicle*, Track> tracks;
-        Census census;
+    TrafficCensus Watch(const std::function<std::vector<BotInfo>()>& onTheRoad, float seconds) {
+        TrafficCensus census;
         constexpr float kLook = 0.1f;
         for (float time = 0; time < seconds; time += kLook) {
             RunFor(kLook);
-            const auto minute = static_cast<std::size_t>(time / 60);
-            census.handOversByMinute.resize(minute + 1);
-            for (const BotInfo& info : onTheRoad()) {
-                const GenericVehicle* bot = info.bot;
-                if (!bot)
-                    continue;
-                Track& track = tracks[bot];
-                WaypointCar* target = bot->Target();
-                if (target != track.target) {
-                    if (track.target && track.target->intersection) {
-                        ++census.stopLinesPassed;
-                        census.redsRun += track.target->currentColor == IntersectionColors::Red;
-                    }
-                    ++census.handOversByMinute[minute];
-                    track.previous = track.target;
-                    track.target = target;
-                }
-                if (track.previous && track.target) {
-                    const Vec2 from = ToPlan(track.previous->Position()), to = ToPlan(track.target->Position());
-                    const float offset = std::abs(Cross(Normalized(to - from), ToPlan(bot->Owner().Position()) - from));
-                    ++census.samples;
-                    census.offLane += offset > kOffLaneMetres;
-                }
-                const bool heldByLight =
-                    target && target->intersection && target->currentColor != IntersectionColors::Green;
-                track.stillSeconds = bot->Velocity() < 0.3f && !heldByLight ? track.stillSeconds + kLook : 0;
-                if (track.stillSeconds > kStuckSeconds && !std::exchange(track.counted, true))
-                    ++census.stuck;
-            }
+            census.Look(onTheRoad(), kLook, time);
         }
         return census;
     }
@@ -80,7 +32,7 @@ TEST_F(TrafficDrivingTest, VehiclesKeepTheirLanesStopAtRedAndNeverGridlock) {
     ASSERT_EQ(bicycles.BotInfoList().size(), 3u);
 
     const auto started = std::chrono::steady_clock::now();
-    const Census census = Watch(
+    const TrafficCensus census = Watch(
         [&] {
             std::vector<BotInfo> all = traffic.BotInfoList();
             all.insert(all.end(), bicycles.BotInfoList().begin(), bicycles.BotInfoList().end());

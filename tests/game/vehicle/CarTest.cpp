@@ -2,6 +2,7 @@
 #include "engine/core/Time.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/TextMesh.h"
 #include "engine/scene/Template.h"
@@ -10,12 +11,19 @@
 #include "game/catalogue/PlayerCars.h"
 #include "game/core/GameLayers.h"
 #include "game/vehicle/CarLoader.h"
+#include "game/vehicle/cameras/CameraManager.h"
+#include "game/vehicle/cameras/CameraProperties.h"
 #include "game/vehicle/input/InputProperties.h"
 #include "game/vehicle/physics/chassis/Wheel.h"
 #include "game/vehicle/physics/drivetrain/CarEngineParameters.h"
 #include "game/vehicle/view/CarExteriorGraphics.h"
+#include "game/vehicle/view/CarInteriorGraphics.h"
 #include "game/vehicle/view/TaxiSign.h"
+#include "game/vehicle/view/Wiper.h"
+
 #include "support/GameTest.h"
+#include <set>
+#include <tuple>
 
 namespace fc {
 namespace {
@@ -130,6 +138,38 @@ TEST_F(CarTest, SwitchingToTheCockpitSilencesTheHornAndShowsTheSwitchesThere) {
     car.ActivateInterior(false);
     driver->interior = false;
     EXPECT_FALSE(car.GetHorn());
+}
+
+TEST_F(CarTest, WipersSoundByTheCarsOwnModelWhateverTheDealerHasSelected) {
+    for (const auto& [model, selected, sounds] : {std::tuple{CarName::Cybertruck, CarName::CrownVicTaxi, false},
+                                                  {CarName::CrownVicTaxi, CarName::Cybertruck, true}}) {
+        CarDealer::SetSelectedCar(selected);
+        Car& car = Load(model);
+        // The cockpit's: the outside ones are never heard.
+        const auto* cockpit = car.Owner().GetComponentsInChildren<CarInteriorGraphics>(true).front();
+        const auto wipers = cockpit->Owner().GetComponentsInChildren<Wiper>(true);
+        ASSERT_EQ(wipers.size(), 2u) << EnumName(model);
+        for (const Wiper* wiper : wipers)
+            EXPECT_EQ(wiper->MakesSound(), sounds) << EnumName(model);
+        DestroyImmediate(&car.Owner());
+    }
+}
+
+TEST_F(CarTest, ACarWithoutCameraHoldersStillHasItsThreeCamerasInTurn) {
+    GameObject& follow = GameObject::Create("Follow");
+    GameObject& rig = GameObject::Create("Rig");
+    CameraManager& cameras = rig.AddComponent<CameraManager>();
+    cameras.InitializeCameraManager({}, &follow, &follow, 0, nullptr, CameraProperties{}, false);
+    std::set<const GenericCameraScript*> seen;
+    for (int press = 0; press < 3; ++press) {
+        seen.insert(&cameras.GetActiveCameraScript());
+        EXPECT_TRUE(cameras.GetActiveCamera().IsActiveAndEnabled());
+        cameras.NextCamera();
+    }
+    EXPECT_EQ(seen.size(), 3u);
+    EXPECT_EQ(cameras.GetCameraNumber(), 0) << "the fourth press comes back to the first";
+    cameras.UpdateCamera(50, true);
+    EXPECT_EQ(FaultCount(), 0);
 }
 
 TEST_F(CarTest, ARespawnedCarIsHeldForASecondOfRealTimeEvenWhileTheGameIsPaused) {

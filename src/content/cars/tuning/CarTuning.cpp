@@ -44,8 +44,10 @@ constexpr float kSpinningMassKilograms = 550;
 constexpr float kHandbrakeToBrake = 1.8f;
 
 // In town the product of rpm and throttle averages about so much for each kg per N m of peak torque, plus so much of
-// the upshift rpm for the engine's own friction; both measured on the proving ground's town cycle.
-constexpr float kTownLoadPerMassOverTorque = 160, kTownLoadPerUpshiftRpm = 0.065f;
+// the upshift rpm for the engine's own friction; both measured on the proving ground's town cycle, which drives as
+// the city's traffic lets a car go (about 25 km/h on average). An electric motor loses less of it standing and
+// creeping.
+constexpr float kTownLoadPerMassOverTorque = 81, kTownLoadPerUpshiftRpm = 0.033f, kElectricTownLoad = 1.2f;
 constexpr float kTownKmh = 50;
 
 DataRow FindRow(const char* table, std::string_view column, const std::string& key) {
@@ -144,7 +146,8 @@ void SetConsumption(CarTuning& tuning, float wheelRadius, float tankMinutes) {
     const float referenceRpm = topRatio / RatioFor(1, kTownKmh, wheelRadius);
     const float cruisingRpm = engine.isElectric ? referenceRpm : engine.shiftUpRPMSlow;
     const float townLoad =
-        kTownLoadPerMassOverTorque * tuning.mass / engine.maxTorque + kTownLoadPerUpshiftRpm * cruisingRpm;
+        (kTownLoadPerMassOverTorque * tuning.mass / engine.maxTorque + kTownLoadPerUpshiftRpm * cruisingRpm) *
+        (engine.isElectric ? kElectricTownLoad : 1.0f);
     const float minutesPer100Km = 100 / kTownKmh * 60;
     engine.fuelConsumptionSpeed = kTownKmh;
     engine.fuelConsumptionAtConstantSpeed = minutesPer100Km / tankMinutes * referenceRpm / townLoad;

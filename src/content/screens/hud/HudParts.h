@@ -33,5 +33,7 @@ void BuildDriveLever(Node parent, InGameInterface& hud);
 void BuildMinimap(Node parent, InGameInterface& hud);
 void BuildMessageBoxes(Node parent, InGameInterface& hud);
 void BuildMissionPanel(Node parent, InGameInterface& hud);
+/// The room's chat and the share button of a private room, shown in a multiplayer level only.
+void BuildChat(Node parent, InGameInterface& hud);
 
 } // namespace fc::content::hud

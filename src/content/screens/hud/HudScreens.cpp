@@ -87,6 +87,7 @@ void BuildInGameInterface(GameObject& root) {
     BuildDriveLever(bottom, hud);
 
     BuildMessageBoxes(dashboard, hud);
+    BuildChat(dashboard, hud);
     BindKeys(screen);
 }
 

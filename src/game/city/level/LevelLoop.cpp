@@ -9,8 +9,11 @@
 #include "game/city/routes/PathManager.h"
 #include "game/city/signals/IntersectionManager.h"
 #include "game/city/weather/RainManager.h"
+#include "game/core/state/GameStatusTracker.h"
 #include "game/core/time/CounterClass.h"
 #include "game/hud/InGameInterface.h"
+#include "game/multiplayer/MultiplayerLevelManager.h"
+#include "game/multiplayer/PhotonWrapper.h"
 #include "game/people/TrafficPeopleManager.h"
 #include "game/traffic/TrafficBycicleManager.h"
 #include "game/traffic/TrafficManager.h"
@@ -31,7 +34,7 @@ constexpr int kPeopleTileSteps = 2;
 } // namespace
 
 bool LevelManager::IsRunning() const {
-    return runUpdates;
+    return runUpdates && (GameStatus().gameType != GameType::Multiplayer || PhotonWrapper::IsConnected());
 }
 
 void LevelManager::Update() {
@@ -59,6 +62,13 @@ void LevelManager::Update() {
         rainManager->UpdateRain();
     dynamicObjectsManager->UpdateObjects();
     pathManager->UpdateMinimap(playerCar->GetCarPosition(), playerCar->GetCarYRotation());
+    if (multiplayerLevelManager) {
+        multiplayerLevelManager->UpdatePlayers();
+        if (inGameInterface && pathManager->PlayersUpdated())
+            inGameInterface->RefreshMultiplayerList(pathManager->GetMinimapPlayers());
+        if (inGameInterface)
+            inGameInterface->UpdateMultiplayerPosition(pathManager->GetMinimapPlayers());
+    }
     fuelManager->UpdateFuelManager();
     damageManager->UpdateDamageManager();
 }

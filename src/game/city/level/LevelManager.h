@@ -27,6 +27,7 @@ class IUserInput;
 class LevelQualityManager;
 class LightingScenarioSwitcher;
 class MaterialsManager;
+class MultiplayerLevelManager;
 class PathManager;
 class RainManager;
 class ReflectionManager;
@@ -150,6 +151,8 @@ public:
     Ref<FuelManager> fuelManager;
     Ref<DamageManager> damageManager;
     Ref<CleannesManager> cleannesManager;
+    /// In a multiplayer level only.
+    Ref<MultiplayerLevelManager> multiplayerLevelManager;
     /// In screenshot mode only.
     Ref<GameObject> MakeScreenshotInterface, ShareScreenshotInterface;
     bool isRaining = false;

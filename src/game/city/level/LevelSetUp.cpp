@@ -1,4 +1,6 @@
 #include "game/city/level/LevelManager.h"
+#include "game/multiplayer/MultiplayerLevelManager.h"
+#include "game/multiplayer/PhotonWrapper.h"
 
 #include "engine/animation/Animator.h"
 #include "engine/core/Random.h"
@@ -88,6 +90,10 @@ void LevelManager::Start() {
     LoadRadio();
     SoundLoader().FadeOutLoop();
 
+    if (GameStatus().gameType == GameType::Multiplayer) {
+        GameStatus().SetCurrentCity(PhotonWrapper::GetCurrentCity());
+        GameStatus().timeOfDay = PhotonWrapper::GetCurrentHour();
+    }
     LoadLighting();
     LoadPlayerCar();
     realGameTime = GameStatus().RealGameTime();
@@ -207,6 +213,8 @@ void LevelManager::LoadGameTypeParts() {
     GameObject* roomView = GameObject::Find(kRoomViewName);
     if (GameStatus().gameType != GameType::Multiplayer)
         Destroy(roomView);
+    else
+        multiplayerLevelManager = Owner().AddComponent<MultiplayerLevelManager>().Initialize(roomView, *pathManager);
 }
 
 void LevelManager::LoadConsumablesWatchers() {

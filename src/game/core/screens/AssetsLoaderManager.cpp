@@ -10,6 +10,7 @@
 #include "game/core/screens/GenericPopup.h"
 #include "game/core/screens/LoadingAnimationManager.h"
 #include "game/core/util/ExtensionMethods.h"
+#include "services/rooms/RoomClient.h"
 
 namespace fc {
 namespace {
@@ -208,6 +209,9 @@ void AssetsLoaderManager::OnLevelFinishedLoading(const std::string& /*scene*/, L
     if (mode != LoadMode::Single)
         return;
     Scenes::onLoaded.RemoveAll(this);
+    // The room's messages waited while the scene that they are about was loading.
+    if (std::exchange(usePhoton, false))
+        Global<services::RoomClient>().SetQueueRunning(true);
     if (std::exchange(loadInterfaceInNewScene, false))
         BeginLoadingInterfaceProcess();
     else

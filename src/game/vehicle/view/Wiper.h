@@ -22,6 +22,7 @@ public:
     void UpdateWiperState(int newState, bool interior);
 
     void Update() override;
+    bool MakesSound() const { return wiperUp || wiperDown; }
 
 private:
     void Advance();

@@ -4,6 +4,7 @@
 #include "engine/core/Time.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/Resources.h"
+#include "game/catalogue/CarUpgradesManager.h"
 #include "game/core/GameLayers.h"
 #include "game/vehicle/Car.h"
 #include "game/vehicle/physics/Units.h"
@@ -46,7 +47,9 @@ void ProvingGround::Build(CarName model, const std::function<void(CarEngineSetup
     input = {};
     worstLean = 0;
     GameObject& root = *Instantiate("CarEngines/" + EnumName(model) + "-Engine", {0, 0.2f, 0}, {});
-    const Car& parts = root.Require<Car>();
+    Car& parts = root.Require<Car>();
+    if (withUpgrades)
+        CarUpgradesManager::ApplyUpgrades(parts, model);
     const auto normalMode =
         Resources::Load<DrivetrainNormalModeProperties>(DrivetrainNormalModeProperties::kResourcePath);
     CarEngineSetup setup{.engine = *parts.engine,
@@ -109,10 +112,10 @@ float ProvingGround::BrakeToStop() {
 }
 
 float ProvingGround::MeasureTownMinutes() {
-    constexpr float kCruiseKmh = 58, kCornerKmh = 25, kBlockMetres = 170, kWaitSeconds = 3;
+    constexpr float kCruiseKmh = 42, kCornerKmh = 15, kBlockMetres = 110, kWaitSeconds = 10;
     const float fuelBefore = car->GetCurrentFuel(), start = Time::Now();
     input.engineOn = true;
-    for (const float junctionKmh : {kCornerKmh, 0.5f, kCornerKmh, kCornerKmh, kCornerKmh, 0.5f}) {
+    for (const float junctionKmh : {kCornerKmh, 0.5f, kCornerKmh, 0.5f, kCornerKmh, 0.5f}) {
         const Vec3 from = Body().Position();
         DriveUntil(
             [&] {
@@ -126,8 +129,9 @@ float ProvingGround::MeasureTownMinutes() {
         input.brakePercent = 0.6f;
         DriveUntil([&] { return Kmh() < junctionKmh; }, 15);
         input.brakePercent = 0;
+        if (junctionKmh < 1)
+            DriveFor(kWaitSeconds);
     }
-    DriveFor(kWaitSeconds);
     return (Time::Now() - start) / 60 / (fuelBefore - car->GetCurrentFuel());
 }
 

@@ -25,7 +25,8 @@ protected:
     /// Full throttle, then off it.
     float AccelerateTo(float kmh, float seconds = 40);
     float BrakeToStop();
-    /// Minutes that a tank would last in town: six blocks, slowing for four junctions and stopping at two.
+    /// Minutes that a tank would last in town: six short blocks at 42 km/h, slowing for three junctions and waiting
+    /// at the lights of three.
     float MeasureTownMinutes();
 
     GameObject& Body() const { return car->Owner(); }
@@ -33,6 +34,8 @@ protected:
     float Kmh() const;
 
     InputProperties input;
+    /// Build gives the car the levels bought for its model, as the game's car loader does.
+    bool withUpgrades = false;
     Ref<CarEngine> car;
     /// The furthest that the car has leaned from upright, in degrees.
     float worstLean = 0;

@@ -1,0 +1,252 @@
+// The player's taxi driven into each thing on the street that can be hit: a prop goes over and stays down, a walker
+// falls and a ragdoll takes his place, a rider turns see-through for a moment, and a car is shoved and dents the
+// taxi. FARECREST_PICTURES=folder keeps a strip of each hit, seen from the side.
+
+#include "engine/core/Math.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/scene/GameObject.h"
+#include "game/city/level/LevelManager.h"
+#include "game/city/props/DynamicObject.h"
+#include "game/core/GameLayers.h"
+#include "game/people/GenericMan.h"
+#include "game/people/TrafficPeopleManager.h"
+#include "game/traffic/RoadVehicle.h"
+#include "game/traffic/TrafficBycicleManager.h"
+#include "game/traffic/TrafficManager.h"
+#include "game/traffic/TwoWheelVehicle.h"
+#include "game/vehicle/Car.h"
+#include "play/PlayTest.h"
+#include "support/Snapshot.h"
+
+#include <functional>
+#include <map>
+
+namespace fc {
+namespace {
+
+/// Far enough to be going at a fair lick when it arrives.
+constexpr float kRunUpMetres = 18;
+constexpr float kSideMetres = 8;
+
+class HitsPlayTest : public PlayTest {
+protected:
+    void SetUp() override {
+        EnterCity(GameCities::NewYork);
+        Do("step 1");
+        for (int tries = 0; tries < 5 && !State()["popups"].empty(); ++tries)
+            Do("click CloseButton; step 1");
+        Do("step 15");
+    }
+
+    /// Plays on, half a second at a time, until the condition holds; false after a minute.
+    bool RunUntilDo(const std::function<bool()>& condition) {
+        for (int half = 0; half < 120; ++half) {
+            if (condition())
+                return true;
+            Do("step 0.5");
+        }
+        return false;
+    }
+
+    /// One of that kind that has just pulled up at a red light, so that it will stand there a while.
+    template <typename Vehicle>
+    Vehicle* JustStoppedAtRed(const std::vector<BotInfo>& list, TrafficParticipants type) {
+        std::map<const GenericVehicle*, bool> waiting;
+        Vehicle* found = nullptr;
+        for (int frame = 0; frame < 60 * 60 && !found; frame += 6) {
+            for (const BotInfo& info : list) {
+                auto* each = dynamic_cast<Vehicle*>(info.bot.Get());
+                if (!each || info.type != type)
+                    continue;
+                const bool now = each->State() == VehicleState::StopInPoint && each->Velocity() < 0.2f;
+                if (now && waiting.contains(each) && !waiting[each])
+                    found = each;
+                waiting[each] = now;
+            }
+            if (!found)
+                Do("step 0.1");
+        }
+        return found;
+    }
+
+    static LevelManager& Level() { return *LevelManager::Instance(); }
+    static Car& Taxi() { return *Level().playerCar; }
+
+    /// Whether the taxi could run at `target` along `direction` with nothing but the ground and `aim` in the way.
+    static bool ClearRunUp(Vec3 target, Vec3 direction, const GameObject& aim) {
+        const Vec3 start = target - direction * kRunUpMetres;
+        const Vec3 side = Cross(kUp, direction);
+        // All four wheels on the carriageway, clear of kerbs and anything standing there.
+        for (const Vec3& corner :
+             {side + direction * 2.0f, side - direction * 2.0f, -side + direction * 2.0f, -side - direction * 2.0f}) {
+            const auto ground = Physics::Raycast(start + corner + kUp * 3.0f, -kUp, 5, MaskOf(GameLayers::roadLayer));
+            if (!ground || ground->point.y > 0.05f)
+                return false;
+        }
+        const LayerMask mask = kAllLayers & ~MaskOf(GameLayers::roadLayer);
+        const auto inTheWay = [&](const Collider* collider) {
+            const GameObject* struck = collider ? &collider->Owner() : nullptr;
+            return struck && struck != &aim && !struck->IsChildOf(aim) && !struck->GetComponentInParent<Car>();
+        };
+        // Room to stand, which a ray from inside a body would not notice.
+        for (const Collider* near : Physics::OverlapSphere(start + kUp * 1.0f, 2.6f, mask))
+            if (inTheWay(near))
+                return false;
+        for (const float offset : {-1.0f, 0.0f, 1.0f})
+            for (const float height : {0.4f, 1.0f}) {
+                const Vec3 from = start - direction * 2.5f + side * offset + kUp * height;
+                const auto hit = Physics::Linecast(from, target + side * offset + kUp * height, mask);
+                if (hit && inTheWay(hit->collider))
+                    return false;
+            }
+        return true;
+    }
+
+    /// The first of `directions` along which the run-up is clear, tried also turned by quarters.
+    static std::optional<Vec3> RunUp(Vec3 target, std::vector<Vec3> directions, const GameObject& aim) {
+        for (const Vec3& given : directions) {
+            const Vec3 direction = Normalized(Vec3{given.x, 0, given.z});
+            for (const float turn : {0.0f, 20.0f, -20.0f, 40.0f, -40.0f})
+                if (const Vec3 turned = AngleAxis(turn, kUp) * direction; ClearRunUp(target, turned, aim))
+                    return turned;
+        }
+        return std::nullopt;
+    }
+
+    /// Puts the taxi `kRunUpMetres` short of `target`, coming along `direction`, and floors it until `hit` holds.
+    /// Keeps pictures from the side before, at and after the hit. False when it never hits.
+    bool Ram(Vec3 target, Vec3 direction, const std::function<bool()>& hit, const std::string& name) {
+        direction = Normalized(Vec3{direction.x, 0, direction.z});
+        Taxi().Respawn(target - direction * kRunUpMetres + Vec3{0, 0.3f, 0}, LookRotation(direction, kUp));
+        Taxi().StartResumingCar();
+        Do("step 1.5");
+        const Vec3 side = Cross(kUp, direction);
+        const auto view = [&](Vec3 at) {
+            return Snapshot(at + side * kSideMetres + Vec3{0, 2.5f, 0} - direction * 2.0f, at + Vec3{0, 0.8f, 0}, 480,
+                            270);
+        };
+        std::vector<Bitmap> strip{view(target)};
+        Do("key W down");
+        bool struck = false;
+        for (int frame = 0; frame < 60 * 8 && !struck; ++frame) {
+            Do("step 0.0167");
+            struck = hit();
+        }
+        Do("key W up");
+        if (!struck) {
+            ADD_FAILURE() << name << ": never hit; the taxi is at " << State()["car"] << ", the target at " << target.x
+                          << ", " << target.z;
+            return false;
+        }
+        strip.push_back(view(target));
+        Do("key S down; step 0.4");
+        strip.push_back(view(target));
+        Do("step 0.8; key S up");
+        strip.push_back(view(target));
+        KeepPicture(ContactSheet(strip, 4, {"before", "the hit", "0.4 s", "1.2 s"}), "hit-" + name);
+        return true;
+    }
+};
+
+TEST_F(HitsPlayTest, APropGoesOverAndStaysDown) {
+    // Of the props near the taxi, the first that can be come at from the carriageway, along the kerb.
+    std::vector<DynamicObject*> props;
+    for (DynamicObject* each : GameObject::FindComponents<DynamicObject>())
+        if (each->Owner().IsActiveInHierarchy())
+            props.push_back(each);
+    const Vec3 taxi = Taxi().GetCarPosition();
+    std::ranges::sort(props, {}, [&](const DynamicObject* each) { return Distance(each->Owner().Position(), taxi); });
+    DynamicObject* prop = nullptr;
+    Vec3 at{}, way{};
+    for (DynamicObject* each : props) {
+        at = each->Owner().Position();
+        std::optional<Vec3> road;
+        for (int step = 0; step < 16 && !road; ++step) {
+            const Vec3 probe = at + AngleAxis(22.5f * static_cast<float>(step), kUp) * Vec3{0, 0, 5};
+            const auto ground = Physics::Raycast(probe + kUp * 2.0f, -kUp, 4, MaskOf(GameLayers::roadLayer));
+            if (ground && ground->point.y < 0.03f)
+                road = probe;
+        }
+        if (!road)
+            continue;
+        const Vec3 across = Normalized(at - *road), along = Cross(kUp, across);
+        if (const auto found = RunUp(at, {along + across * 0.3f, -along + across * 0.3f}, each->Owner())) {
+            prop = each;
+            way = *found;
+            break;
+        }
+    }
+    ASSERT_NE(prop, nullptr) << "no prop to be come at of " << props.size();
+    const float damageBefore = Taxi().GetDamage();
+    ASSERT_TRUE(Ram(
+        at, way, [&] { return prop->WasHit(); }, "prop"));
+    Do("step 3");
+    EXPECT_LT(Dot(prop->Owner().Up(), kUp), 0.9f) << "it should lie where it fell";
+    EXPECT_GE(Taxi().GetDamage(), damageBefore);
+    EXPECT_EQ(State()["faults"], 0);
+}
+
+TEST_F(HitsPlayTest, AWalkerFallsAndARagdollTakesHisPlace) {
+    TrafficPeopleManager& people = *Level().trafficPeopleManager;
+    // Someone standing at a crossing, who will not walk out of the way.
+    const GenericMan* walker = nullptr;
+    ASSERT_TRUE(RunUntilDo([&] {
+        for (const ManInfo& info : people.PeopleInfoList())
+            if (info.man && info.type == TrafficParticipants::PeopleWalk && info.man->trafficLightsReach &&
+                info.man->CharacterState == ManState::TrafficLight)
+                walker = info.man;
+        return walker != nullptr;
+    }));
+    const Vec3 at = walker->Owner().Position();
+    const Vec3 across = walker->Owner().Forward();
+    const auto ragdolled = [&] {
+        for (const ManInfo& info : people.PeopleInfoList())
+            if (info.ragdoll)
+                return true;
+        return false;
+    };
+    // From the crossing's far side, straight over the kerb at him, or else along the pavement.
+    const auto way = RunUp(at, {-across, walker->Owner().Right(), -walker->Owner().Right()}, walker->Owner());
+    ASSERT_TRUE(way) << "no clear run at the walker";
+    ASSERT_TRUE(Ram(at, *way, ragdolled, "walker"));
+    EXPECT_EQ(State()["faults"], 0);
+}
+
+TEST_F(HitsPlayTest, ARiderTurnsSeeThroughForAMoment) {
+    TrafficBycicleManager& bicycles = *Level().trafficBycicleManager;
+    auto* bike = JustStoppedAtRed<TwoWheelVehicle>(bicycles.BotInfoList(), TrafficParticipants::Bycicle);
+    ASSERT_NE(bike, nullptr);
+    ASSERT_NE(bike->Rider(), nullptr);
+    // Head on, in its own lane: it stops for the taxi ahead, as a car does. (From behind, the taxi would turn the
+    // light green for both.)
+    const Vec3 at = bike->Owner().Position() + bike->Owner().Forward() * 3.0f;
+    const auto way = RunUp(at, {-bike->Owner().Forward()}, bike->Owner());
+    ASSERT_TRUE(way) << "no clear run at the rider";
+    ASSERT_TRUE(Ram(
+        at, *way, [&] { return bike->RiderSeeThrough(); }, "rider"));
+    Do("step 3");
+    EXPECT_FALSE(bike->RiderSeeThrough()) << "the rider should show again";
+    EXPECT_EQ(State()["faults"], 0);
+}
+
+TEST_F(HitsPlayTest, ACarIsShovedAndDentsTheTaxi) {
+    TrafficManager& traffic = *Level().trafficManager;
+    RoadVehicle* car = JustStoppedAtRed<RoadVehicle>(traffic.BotInfoList(), TrafficParticipants::RegularCar);
+    ASSERT_NE(car, nullptr);
+    // Head on, in its own lane: it stops for the taxi ahead, and the taxi runs into it. (Come at from behind, the
+    // taxi would turn the light green for both.)
+    const Vec3 at = car->Owner().Position() + car->Owner().Forward() * 4.0f;
+    const auto way = RunUp(at, {-car->Owner().Forward()}, car->Owner());
+    ASSERT_TRUE(way) << "no clear run at the car";
+    const Vec3 stood = car->Owner().Position();
+    const float damageBefore = Taxi().GetDamage();
+    ASSERT_TRUE(Ram(
+        at, *way, [&] { return Taxi().GetDamage() > damageBefore; }, "car"));
+    Do("step 1");
+    EXPECT_GT(Distance(car->Owner().Position(), stood), 0.3f) << "it should have been shoved";
+    EXPECT_EQ(State()["faults"], 0);
+}
+
+} // namespace
+} // namespace fc
