@@ -10,6 +10,7 @@ constexpr Color kSteel = Color::Hex(0x6F767D);
 constexpr Color kConcrete = Color::Hex(0xBDB8AE);
 constexpr Color kBrush = Color::Hex(0x2C7BE5);
 constexpr Color kApron = Color::Hex(0xD3D0C8);
+constexpr Color kTyre = Color::Hex(0x26272B);
 /// How much of the city's own wall colour a station's hall takes.
 constexpr float kLocalShare = 0.75f;
 /// Just above the block's own ground, which lies on the kerb.
@@ -146,6 +147,24 @@ void AddWashGantry(MeshBuilder& b, CityMeshes& meshes, const StationSite& site, 
     }
 }
 
+/// Worn tyres piled by the workshop doors, beyond the apron that cars cross.
+void AddTyreStacks(MeshBuilder& b, CityMeshes& meshes, const StationSite& site, Detail detail) {
+    constexpr float kTyreRadius = 0.36f, kTyreHeight = 0.24f;
+    constexpr int kStacks = 3;
+    for (const float along : {-15.5f, 14.2f, 15.5f}) {
+        const Vec2 at = site.Point(along, 9.1f);
+        const int tyres = along > 15 ? kStacks + 1 : kStacks + 2;
+        for (int tyre = 0; tyre < tyres; ++tyre) {
+            const float bottom = kApronLiftMetres + static_cast<float>(tyre) * kTyreHeight;
+            b.SetColor(tyre % 2 == 0 ? kTyre : kTyre.Scaled(1.25f).WithAlpha(1));
+            b.Cylinder(FromPlan(at, bottom), FromPlan(at, bottom + kTyreHeight * 0.96f), kTyreRadius, kTyreRadius,
+                       detail == Detail::Near ? 12 : 6);
+        }
+        if (detail == Detail::Near)
+            meshes.AddSolid(Rectangle(at, site.heading, {0.7f, 0.7f}), kTyreHeight * static_cast<float>(tyres));
+    }
+}
+
 /// A concrete forecourt, paler than the block round it, with a band of the brand along the pavement.
 void AddApron(MeshBuilder& b, const StationSite& site, const Look& look) {
     b.SetColor(kApron).SetLayer(static_cast<int>(Facade::Plain)).Floor(site.Footprint(), kApronLiftMetres);
@@ -169,7 +188,10 @@ void BuildStationBuilding(const StationSite& site, const CityStyle& style, CityM
                 AddHall(b, meshes, site, look, 12, 24, 4.2f, Facade::Shop, detail);
                 AddGasCanopy(b, meshes, site, look, detail);
                 break;
-            case StationKind::Service: AddHall(b, meshes, site, look, 10, 34, 6.5f, Facade::Garage, detail); break;
+            case StationKind::Service:
+                AddHall(b, meshes, site, look, 10, 34, 6.5f, Facade::Garage, detail);
+                AddTyreStacks(b, meshes, site, detail);
+                break;
             case StationKind::Wash:
                 AddHall(b, meshes, site, look, 11, 26, 5.0f, Facade::Garage, detail);
                 AddWashGantry(b, meshes, site, look, detail);
