@@ -7,6 +7,7 @@
 #include "engine/ui/text/Unicode.h"
 #include "engine/ui/widgets/Control.h"
 #include "engine/ui/widgets/Text.h"
+#include "game/career/ChallengesManager.h"
 #include "game/catalogue/CarDealer.h"
 #include "game/catalogue/CarDefaults.h"
 #include "game/catalogue/CarPrices.h"
@@ -585,6 +586,7 @@ void GarageInterface::Bought(CarName car, int price, Currency currency) {
                                                            price, currency == Currency::Money ? "money" : "coins"));
     RefreshUI();
     PlaySound(SoundNames::BuyCar);
+    ChallengesManager::TriggerLifetimeChallengesUpdateEvent();
 }
 
 void GarageInterface::Select() {

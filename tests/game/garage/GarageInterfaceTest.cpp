@@ -1,6 +1,7 @@
 #include "game/garage/GarageInterface.h"
 #include "engine/core/WallClock.h"
 #include "engine/ui/widgets/Text.h"
+#include "game/career/ChallengesManager.h"
 #include "game/catalogue/CarDealer.h"
 #include "game/catalogue/CarPrices.h"
 #include "game/company/CompanyManager.h"
@@ -120,6 +121,8 @@ TEST_F(GarageInterfaceTest, APurchaseChargesThePriceShownOnceAndSavesTheWalletWi
     const int price = CarPrices::GetCarPrice(kForMoney);
     const int money = Status().TotalMoney();
     // Two taps in one frame, as a player hammering the button.
+    int rechecks = 0;
+    ChallengesManager::onLifetimeChallengesUpdateEvent.Add(&Game(), [&rechecks] { ++rechecks; });
     const Vec2 buy = *PressablePoint("BuyCarButtonMoney");
     for (int tap = 0; tap < 2; ++tap)
         for (const auto action : {PointerEvent::Action::Down, PointerEvent::Action::Up})
@@ -129,6 +132,7 @@ TEST_F(GarageInterfaceTest, APurchaseChargesThePriceShownOnceAndSavesTheWalletWi
     EXPECT_TRUE(CarDealer::IsCarOwned(kForMoney));
     EXPECT_EQ(CarDealer::SelectedCar(), kForMoney);
     EXPECT_TRUE(OwnedShown());
+    EXPECT_EQ(rechecks, 1) << "the collector challenges look at the new car";
 
     // Neither the wallet nor the car waits for the screen to end.
     RestartGame();
