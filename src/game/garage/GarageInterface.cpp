@@ -260,7 +260,9 @@ void GarageInterface::SelectCars() {
 void GarageInterface::SelectLimousines() {
     if (selectedCars == &allLimousines)
         return;
-    selectedCarIndex = currentCarIndex;
+    // Remembered as the car's place among all cars, which is the list that the way back shows: the place in a
+    // category's list would come back as some other car, and browsing to an owned one would select it.
+    selectedCarIndex = static_cast<int>(std::ranges::find(allCars, ShownCar()) - allCars.begin());
     ShowList(&allLimousines, selectedLimousineIndex);
     Load();
 }

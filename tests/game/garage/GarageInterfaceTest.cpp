@@ -242,10 +242,15 @@ TEST_F(GarageInterfaceTest, CategoriesStartAtTheirFirstCarAndLimousinesHaveNone)
     EXPECT_EQ(Screen().ShownCar(), CarPrices::GetSortedCars(CarCategory::SUV).front());
     EXPECT_FALSE(Screen().IsSelectingCategory()) << "a click closes the list";
 
+    const CarName suv = Screen().ShownCar();
     Click("LimousineButton");
     const CarName limousine = Screen().ShownCar();
     Screen().PerformClickActions(*GameObject::Find("CategoryButton_Regular"), 0);
     EXPECT_EQ(Screen().ShownCar(), limousine);
+    // The way back shows the car that was left, and so selects no other.
+    Click("TaxiButton");
+    EXPECT_EQ(Screen().ShownCar(), suv);
+    EXPECT_EQ(CarDealer::SelectedCar(), CarName::CrownVicTaxi);
 
     // The Owned tab lists the cars owned when the screen opened.
     Click("TaxiButton");
