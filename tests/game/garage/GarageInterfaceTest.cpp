@@ -241,6 +241,9 @@ TEST_F(GarageInterfaceTest, CategoriesStartAtTheirFirstCarAndLimousinesHaveNone)
     Click("CategoryButton_SUV");
     EXPECT_EQ(Screen().ShownCar(), CarPrices::GetSortedCars(CarCategory::SUV).front());
     EXPECT_FALSE(Screen().IsSelectingCategory()) << "a click closes the list";
+    // While it folds away, the sort button waits.
+    Click("ButtonSortCars");
+    EXPECT_FALSE(Screen().IsSelectingCategory());
 
     const CarName suv = Screen().ShownCar();
     Click("LimousineButton");
@@ -248,9 +251,21 @@ TEST_F(GarageInterfaceTest, CategoriesStartAtTheirFirstCarAndLimousinesHaveNone)
     Screen().PerformClickActions(*GameObject::Find("CategoryButton_Regular"), 0);
     EXPECT_EQ(Screen().ShownCar(), limousine);
     // The way back shows the car that was left, and so selects no other.
+    Click("NextCarButton");
+    const CarName secondLimousine = Screen().ShownCar();
     Click("TaxiButton");
     EXPECT_EQ(Screen().ShownCar(), suv);
     EXPECT_EQ(CarDealer::SelectedCar(), CarName::CrownVicTaxi);
+    // Car lists come round at both ends, and never move the place kept in the limousines.
+    RunFor(1);
+    Click("ButtonSortCars");
+    Click("CategoryButton_Hypercar");
+    Click("PrevCarButton");
+    EXPECT_EQ(Screen().ShownCar(), CarPrices::GetSortedCars(CarCategory::Hypercar).back());
+    Click("NextCarButton");
+    EXPECT_EQ(Screen().ShownCar(), CarPrices::GetSortedCars(CarCategory::Hypercar).front());
+    Click("LimousineButton");
+    EXPECT_EQ(Screen().ShownCar(), secondLimousine);
 
     // The Owned tab lists the cars owned when the screen opened.
     Click("TaxiButton");
