@@ -5,6 +5,7 @@
 #include "engine/ui/widgets/ColorPicker.h"
 #include "engine/ui/widgets/InputField.h"
 #include "engine/ui/widgets/Text.h"
+#include "game/career/DailyChallanges.h"
 #include "game/catalogue/CarDealer.h"
 #include "game/core/text/TextLoaderManager.h"
 #include "game/garage/ColorChange.h"
@@ -122,6 +123,7 @@ void NumberPlateInterface::Buy() {
     if (topBar)
         topBar->RefreshTopBar();
     wasModified = false;
+    CountForDailyChallenges(&DailyChallanges::changeLicensePlateNumber);
     FirebaseManager::SendSinkEvent(FirebaseCarUpgradeSinkModel("LicensePlate", "LicensePlate", colorValue));
 }
 

@@ -4,6 +4,7 @@
 #include "engine/ui/widgets/Button.h"
 #include "engine/ui/widgets/ColorPicker.h"
 #include "engine/ui/widgets/Text.h"
+#include "game/career/DailyChallanges.h"
 #include "game/catalogue/CarDefaults.h"
 #include "game/core/screens/AssetsLoaderManager.h"
 #include "game/core/sound/SoundLoaderManager.h"
@@ -220,6 +221,7 @@ void PaintPanel::Buy() {
     RefreshUI();
     wasModified = false;
     SoundLoader().AddFxSound(SoundNames::BuyPaint);
+    CountForDailyChallenges(&DailyChallanges::changeColorNumber);
     SetBuyable(false);
     FirebaseManager::SendSinkEvent(FirebaseCarUpgradeSinkModel(PartName(part), PartName(part), price));
 }

@@ -2,6 +2,7 @@
 
 #include "engine/core/Global.h"
 #include "engine/core/Time.h"
+#include "game/career/ChallengesManager.h"
 #include "game/core/GameManager.h"
 #include "game/core/state/GameStatusTracker.h"
 
@@ -29,6 +30,11 @@ bool Purchase(Wallet wallet, int price, const std::function<void()>& store) {
     store();
     status.SaveGameStatus(true);
     return true;
+}
+
+void CountForDailyChallenges(int DailyChallanges::*counter) {
+    ++(GameManager::Instance()->ChallengesManager().savedChallenges.*counter);
+    ChallengesManager::TriggerDailyChallengesUpdateEvent();
 }
 
 } // namespace fc

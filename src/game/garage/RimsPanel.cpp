@@ -3,6 +3,7 @@
 #include "engine/core/Strings.h"
 #include "engine/ui/widgets/Button.h"
 #include "engine/ui/widgets/Text.h"
+#include "game/career/DailyChallanges.h"
 #include "game/catalogue/CarDealer.h"
 #include "game/catalogue/RimPrices.h"
 #include "game/core/sound/SoundLoaderManager.h"
@@ -145,6 +146,7 @@ void RimsPanel::Buy() {
     selectedWheelIndex = currentWheelIndex;
     RefreshUI();
     SoundLoader().AddFxSound(SoundNames::BuyWheel);
+    CountForDailyChallenges(&DailyChallanges::changeRimsNumber);
     FirebaseManager::SendSinkEvent(FirebaseCarUpgradeSinkModel(EnumName(rim), "Rims", price));
 }
 

@@ -3,6 +3,7 @@
 #include "engine/render/TextMesh.h"
 #include "engine/scene/Resources.h"
 #include "engine/ui/widgets/Text.h"
+#include "game/career/ChallengesManager.h"
 #include "game/catalogue/CarDealer.h"
 #include "game/catalogue/CarDefaults.h"
 #include "game/catalogue/CarUpgradesManager.h"
@@ -135,6 +136,7 @@ TEST_F(CustomizeTest, PaintShowsAtOnceAndABoughtColourIsKept) {
     EXPECT_EQ(Status().TotalCoins(), coins - PaintPanel::colorBodyValue) << "paid once";
     EXPECT_EQ(CustomColor(CarDealer::GetBodyColor(kTaxi, 0, Status().GameMode())), CustomColor(picked));
     EXPECT_FALSE(PressablePoint("BuyButton")) << "nothing more to buy";
+    EXPECT_EQ(Game().ChallengesManager().savedChallenges.changeColorNumber, 1) << "a step of today's challenges";
 
     RestartGame();
     EXPECT_EQ(Status().TotalCoins(), coins - PaintPanel::colorBodyValue);
@@ -215,6 +217,7 @@ TEST_F(CustomizeTest, RimsWrapRoundAndTheCarShowsTheRimThatIsBought) {
     DoubleTapInOneFrame("BuyButton");
     RunFor(1.5f);
     EXPECT_EQ(Status().TotalCoins(), coins - price) << "paid once";
+    EXPECT_EQ(Game().ChallengesManager().savedChallenges.changeRimsNumber, 1);
     EXPECT_EQ(CarDealer::GetSelectedWheel(kTaxi), rim);
     EXPECT_EQ(Garage().CurrentWheel(), rim);
     EXPECT_TRUE(GameObject::Find("SelectedBadge")->IsActiveInHierarchy()) << "the badge marks it";
@@ -263,6 +266,7 @@ TEST_F(CustomizeTest, APlateOfAnyTextCostsAHundredCoins) {
     ClickAndSettle("BuyButton");
     EXPECT_EQ(CarDealer::GetNumberPlateText(kTaxi), "");
     EXPECT_EQ(Status().TotalCoins(), 0);
+    EXPECT_EQ(Game().ChallengesManager().savedChallenges.changeLicensePlateNumber, 2);
 }
 
 TEST_F(CustomizeTest, LeavingTakesBackUnboughtPaintWithoutAsking) {
