@@ -32,11 +32,6 @@ void CustomizeInterface::OnDestroy() {
     GenericInterfaceController::OnDestroy();
 }
 
-void CustomizeInterface::Open() {
-    MoveCamera(CameraPosition::PaintBody);
-    OpenScreen(GUIInterfaceNames::CustomizeInterface);
-}
-
 CustomizeInterface::CustomizeInterface() = default;
 
 void CustomizeInterface::OnCreate() {
