@@ -26,21 +26,6 @@ protected:
         Do("wait PauseButton 20; step 2");
     }
 
-    /// At the title screen, past whatever the arrival offers first (a rating, a reward), as a player in a hurry.
-    void Arrive() {
-        // The arrival's popup comes a moment after the screen.
-        for (int tries = 0; tries < 30; ++tries) {
-            Do("step 1");
-            if (!State()["popups"].empty()) {
-                if (!Try("click CloseButton 2"))
-                    Do("click SoAndSo");
-            } else if (Try("wait FreeRideButton 1")) {
-                return;
-            }
-        }
-        Do("wait FreeRideButton");
-    }
-
     /// Colours one step of eight bits apart look the same: a stored colour keeps thousandths.
     static bool LooksAlike(const std::string& a, const std::string& b) {
         for (int channel = 0; channel < 3; ++channel)
@@ -52,7 +37,7 @@ protected:
 
     void BackToTitle() {
         Do("click PauseButton; click GarageButton; step 3");
-        Arrive();
+        AtTitle();
     }
 
     int Money() { return State()["money"]; }
@@ -62,7 +47,7 @@ protected:
 };
 
 TEST_F(CustomizePlayTest, ATunedAndDressedTaxiKeepsItsLooksAndIsQuickerInTheCity) {
-    Arrive();
+    AtTitle();
     Drive();
     const float stockSeconds = SecondsTo(60);
     BackToTitle();
@@ -118,7 +103,7 @@ TEST_F(CustomizePlayTest, ATunedAndDressedTaxiKeepsItsLooksAndIsQuickerInTheCity
     coins = Coins();
 
     Restart();
-    Arrive();
+    AtTitle();
     EXPECT_EQ(Money(), money) << "the balances were saved with what they bought";
     EXPECT_EQ(Coins(), coins);
     EXPECT_EQ(Looks(), bought) << "the showroom car wears it all";
