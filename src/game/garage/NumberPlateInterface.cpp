@@ -44,7 +44,7 @@ void NumberPlateInterface::Start() {
 void NumberPlateInterface::LateUpdate() {
     CustomizeInterface::FrameCar(carArea);
     if (buyButton)
-        buyButton->interactable = colorChanged || textChanged;
+        buyButton->interactable = (colorChanged || textChanged) && CanAfford(Wallet::Coins, colorValue);
 }
 
 void NumberPlateInterface::EnableButtons() {

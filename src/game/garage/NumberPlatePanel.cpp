@@ -58,8 +58,8 @@ void NumberPlatePanel::OnDestroy() {
 }
 
 void NumberPlatePanel::LateUpdate() {
-    if (buyButton && buyButton->interactable != HasChanges())
-        buyButton->interactable = HasChanges();
+    if (buyButton)
+        buyButton->interactable = HasChanges() && CanAfford(Wallet::Coins, colorValue);
 }
 
 void NumberPlatePanel::UnbindPicker() {

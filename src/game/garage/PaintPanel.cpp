@@ -247,9 +247,14 @@ void PaintPanel::OnPopupAnswer(bool discard) {
     BindPicker(false);
 }
 
-void PaintPanel::SetBuyable(bool buyable) {
+void PaintPanel::SetBuyable(bool canBuy) {
+    buyable = canBuy;
+    LateUpdate();
+}
+
+void PaintPanel::LateUpdate() {
     if (buyButton)
-        buyButton->interactable = buyable;
+        buyButton->interactable = buyable && CanAfford(Wallet::Coins, currentPrice);
 }
 
 } // namespace fc

@@ -15,6 +15,11 @@ struct LastPurchase {
 
 } // namespace
 
+bool CanAfford(Wallet wallet, int price) {
+    const GameStatusTracker& status = GameManager::Instance()->GameStatus();
+    return price >= 0 && (wallet == Wallet::Money ? status.TotalMoney() : status.TotalCoins()) >= price;
+}
+
 bool Purchase(Wallet wallet, int price, const std::function<void()>& store) {
     // One a frame: two taps that arrive together would pay the second at a price that no one has seen yet.
     std::int64_t& lastFrame = Global<LastPurchase>().frame;

@@ -16,6 +16,9 @@ enum class Wallet { Money, Coins };
 /// when something was bought in this frame already.
 bool Purchase(Wallet wallet, int price, const std::function<void()>& store);
 
+/// Whether the wallet covers the price; a buy button that it does not cover is greyed out, as in the garage.
+bool CanAfford(Wallet wallet, int price);
+
 /// A bought colour, rim or plate counts towards today's challenges.
 void CountForDailyChallenges(int DailyChallanges::*counter);
 

@@ -82,6 +82,11 @@ void RimsPanel::Update() {
         PreviewRim(ShownWheel());
 }
 
+void RimsPanel::LateUpdate() {
+    if (buy)
+        buy->interactable = CanAfford(Wallet::Coins, RimPrices::GetWheelPrice(ShownWheel()));
+}
+
 WheelName RimsPanel::ShownWheel() const {
     return nrOfWheels > 0 ? sortedWheels[currentWheelIndex] : WheelName{};
 }

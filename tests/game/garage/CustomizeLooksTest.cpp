@@ -71,6 +71,10 @@ TEST_F(CustomizeLooksTest, PurchasesAndTheQuestionReadWell) {
     ClickAndSettle("RimsTab");
     ClickAndSettle("NextRimButton", 1.5f);
     KeepPicture(Shoot(), "Customize-RimForSale");
+    Status().SetTotalCoins(10);
+    RunFor(0.1f);
+    KeepPicture(Shoot(), "Customize-TooDear");
+    Status().SetTotalCoins(5000);
 
     ClickAndSettle("PaintTab");
     Drag("ColorPicker", {0.15f, 0.25f});

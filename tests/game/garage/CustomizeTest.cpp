@@ -79,7 +79,9 @@ TEST_F(CustomizeTest, ThreeLevelsCostTheShownPricesInMoneyThenCoinsAndOutlastARe
 TEST_F(CustomizeTest, TooLittleOrTooFastBuysNothingMore) {
     OpenCustomization();
     Status().SetTotalMoney(ShownPrice() - 1);
-    ClickAndSettle("BuyButton");
+    RunFrames();
+    EXPECT_FALSE(PressablePoint("BuyButton")) << "greyed out, as in the garage";
+    TapOn("BuyButton");
     EXPECT_EQ(EcuLevel(), 0);
     EXPECT_EQ(Status().TotalMoney(), ShownPrice() - 1);
 
@@ -92,7 +94,9 @@ TEST_F(CustomizeTest, TooLittleOrTooFastBuysNothingMore) {
     const int coinPrice = ShownPrice();
     EXPECT_EQ(coinPrice, CarUpgradesManager::GetUpgradePrice(kTaxi, CarUpgradesTypes::ECU, false) / 7);
     Status().SetTotalCoins(coinPrice - 1);
-    ClickAndSettle("BuyButton");
+    RunFrames();
+    EXPECT_FALSE(PressablePoint("BuyButton"));
+    TapOn("BuyButton");
     EXPECT_EQ(EcuLevel(), 2);
     EXPECT_EQ(Status().TotalCoins(), coinPrice - 1);
 }
@@ -175,6 +179,13 @@ TEST_F(CustomizeTest, AnUnboughtColourAsksBeforeThePartChanges) {
 
     // 99 coins do not paint the body, and do paint the rims.
     Status().SetTotalCoins(99);
+    Drag("ColorPicker", {0.5f, 0.5f});
+    ClickAndSettle("BodyButton");
+    ClickAndSettle("YesButton", 1);
+    Drag("ColorPicker", {0.4f, 0.4f});
+    EXPECT_FALSE(PressablePoint("BuyButton")) << "the body's 100 is beyond the coins";
+    ClickAndSettle("RimsColorButton");
+    ClickAndSettle("YesButton", 1);
     Drag("ColorPicker", {0.5f, 0.5f});
     ClickAndSettle("BuyButton");
     EXPECT_EQ(Status().TotalCoins(), 99 - PaintPanel::colorRimsValue);
@@ -260,7 +271,8 @@ TEST_F(CustomizeTest, APlateOfAnyTextCostsAHundredCoins) {
 
     // Empty plates are allowed, but not for 99 coins.
     Type("PlateField", "");
-    ClickAndSettle("BuyButton");
+    EXPECT_FALSE(PressablePoint("BuyButton"));
+    TapOn("BuyButton");
     EXPECT_EQ(CarDealer::GetNumberPlateText(kTaxi), "FARE 1");
     Status().SetTotalCoins(100);
     ClickAndSettle("BuyButton");
