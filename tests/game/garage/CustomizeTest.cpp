@@ -1,7 +1,9 @@
+#include "engine/core/Paths.h"
 #include "engine/core/Strings.h"
 #include "engine/render/Material.h"
 #include "engine/render/TextMesh.h"
 #include "engine/scene/Resources.h"
+#include "engine/storage/Disk.h"
 #include "engine/ui/widgets/Text.h"
 #include "game/career/ChallengesManager.h"
 #include "game/catalogue/CarDealer.h"
@@ -45,6 +47,15 @@ protected:
                 return widget.text;
         return {};
     }
+    /// The analytics events written so far, one JSON text each.
+    static std::vector<std::string> AnalyticsLines() {
+        std::string file;
+        EXPECT_FALSE(Disk::Real().Read(Paths::Persistent("analytics.jsonl"), file));
+        std::vector<std::string> lines;
+        for (const std::string_view line : Split(Trim(file), '\n'))
+            lines.emplace_back(line);
+        return lines;
+    }
     static bool PopupIsOpen() { return GameObject::Find("CustomizeConfirmationPopup") != nullptr; }
 };
 
@@ -71,6 +82,9 @@ TEST_F(CustomizeTest, ThreeLevelsCostTheShownPricesInMoneyThenCoinsAndOutlastARe
 
     // The balance was written with the upgrade: nothing else saved before the game went away.
     RestartGame();
+    EXPECT_THAT(AnalyticsLines(),
+                testing::Contains(testing::HasSubstr(R"("sink_definition":"performance_upgrade","item_name":"ECU",)"
+                                                     R"("upgrade_level":3,"virtual_curency_name":"coins")")));
     EXPECT_EQ(EcuLevel(), kMaxUpgradeTier);
     EXPECT_EQ(Status().TotalMoney(), money);
     EXPECT_EQ(Status().TotalCoins(), coins);
@@ -143,6 +157,9 @@ TEST_F(CustomizeTest, PaintShowsAtOnceAndABoughtColourIsKept) {
     EXPECT_EQ(Game().ChallengesManager().savedChallenges.changeColorNumber, 1) << "a step of today's challenges";
 
     RestartGame();
+    EXPECT_THAT(AnalyticsLines(),
+                testing::Contains(testing::HasSubstr(
+                    R"("sink_definition":"car_upgrade","item_name":"BodyColor","upgrade_category")")));
     EXPECT_EQ(Status().TotalCoins(), coins - PaintPanel::colorBodyValue);
     EXPECT_EQ(CustomColor(CarDealer::GetBodyColor(kTaxi, 0, Status().GameMode())), CustomColor(picked));
 }
