@@ -10,6 +10,8 @@
 #include "game/catalogue/CarDefaults.h"
 #include "game/catalogue/CarUpgradesManager.h"
 #include "game/catalogue/RimPrices.h"
+#include "game/core/state/GameRecords.h"
+#include "game/garage/CustomizeConfirmationPopup.h"
 #include "game/garage/CustomizeFixture.h"
 #include "game/garage/NumberPlatePanel.h"
 #include "game/garage/PaintPanel.h"
@@ -47,6 +49,13 @@ protected:
                 return widget.text;
         return {};
     }
+    /// The balance in the player's file, as a crash would leave it.
+    static std::pair<int, int> BalanceOnDisk() {
+        const SavedPlayerProperties player = GameRecords::LoadPlayer();
+        return {player.totalMoney, player.totalCoins};
+    }
+    static std::pair<int, int> BalanceNow() { return {Status().TotalMoney(), Status().TotalCoins()}; }
+
     /// The analytics events written so far, one JSON text each.
     static std::vector<std::string> AnalyticsLines() {
         std::string file;
@@ -71,6 +80,7 @@ TEST_F(CustomizeTest, ThreeLevelsCostTheShownPricesInMoneyThenCoinsAndOutlastARe
         ClickAndSettle("BuyButton", 1.5f);
         EXPECT_EQ(Balance(wallet), before - shown) << "level " << level + 1;
         EXPECT_EQ(EcuLevel(), level + 1);
+        EXPECT_EQ(BalanceOnDisk(), BalanceNow()) << "written with the level";
         (wallet == Wallet::Money ? money : coins) -= shown;
     }
     EXPECT_EQ(Status().TotalMoney(), money);
@@ -80,7 +90,6 @@ TEST_F(CustomizeTest, ThreeLevelsCostTheShownPricesInMoneyThenCoinsAndOutlastARe
     for (int mark = 0; mark < 3; ++mark)
         EXPECT_TRUE(Performance().levelsContainer->Child(mark).IsActiveInHierarchy());
 
-    // The balance was written with the upgrade: nothing else saved before the game went away.
     RestartGame();
     EXPECT_THAT(AnalyticsLines(),
                 testing::Contains(testing::HasSubstr(R"("sink_definition":"performance_upgrade","item_name":"ECU",)"
@@ -152,6 +161,7 @@ TEST_F(CustomizeTest, PaintShowsAtOnceAndABoughtColourIsKept) {
     DoubleTapInOneFrame("BuyButton");
     RunFor(0.5f);
     EXPECT_EQ(Status().TotalCoins(), coins - PaintPanel::colorBodyValue) << "paid once";
+    EXPECT_EQ(BalanceOnDisk(), BalanceNow());
     EXPECT_EQ(CustomColor(CarDealer::GetBodyColor(kTaxi, 0, Status().GameMode())), CustomColor(picked));
     EXPECT_FALSE(PressablePoint("BuyButton")) << "nothing more to buy";
     EXPECT_EQ(Game().ChallengesManager().savedChallenges.changeColorNumber, 1) << "a step of today's challenges";
@@ -186,6 +196,7 @@ TEST_F(CustomizeTest, AnUnboughtColourAsksBeforeThePartChanges) {
     RunFor(1);
     EXPECT_EQ(Paint().SelectedPart(), ColorChangingParts::Body);
     EXPECT_TRUE(Paint().WasModified());
+    EXPECT_FALSE(CustomizeConfirmationPopup::onPopupCloseWithAnswer.HasHandlers()) << "the panel heard its answer";
 
     // Yes: the stored colour goes back, and the rims are painted now.
     ClickAndSettle("RimsColorButton");
@@ -245,6 +256,7 @@ TEST_F(CustomizeTest, RimsWrapRoundAndTheCarShowsTheRimThatIsBought) {
     DoubleTapInOneFrame("BuyButton");
     RunFor(1.5f);
     EXPECT_EQ(Status().TotalCoins(), coins - price) << "paid once";
+    EXPECT_EQ(BalanceOnDisk(), BalanceNow());
     EXPECT_EQ(Game().ChallengesManager().savedChallenges.changeRimsNumber, 1);
     EXPECT_EQ(CarDealer::GetSelectedWheel(kTaxi), rim);
     EXPECT_EQ(Garage().CurrentWheel(), rim);
@@ -285,6 +297,7 @@ TEST_F(CustomizeTest, APlateOfAnyTextCostsAHundredCoins) {
     RunFor(0.5f);
     EXPECT_EQ(CarDealer::GetNumberPlateText(kTaxi), "FARE 1");
     EXPECT_EQ(Status().TotalCoins(), 99);
+    EXPECT_EQ(BalanceOnDisk(), BalanceNow());
 
     // Empty plates are allowed, but not for 99 coins.
     Type("PlateField", "");
