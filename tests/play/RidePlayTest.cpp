@@ -116,10 +116,7 @@ protected:
         const bool rode = RideState() == "Driving";
         for (int tries = 0; tries < 8 && RideState() == "Driving"; ++tries) {
             ++figures.drives;
-            const Json answer = driver->Execute("autopilot destination 400");
-            if (std::getenv("FARECREST_RIDES_VERBOSE"))
-                std::cout << answer.dump() << " " << Ride() << " at " << State()["car"]["position"] << " fuel "
-                          << State()["car"]["fuel"] << "\n";
+            driver->Execute("autopilot destination 400");
             Do("step 1");
             if (PopupOpen("LightMapSwitchPopup") || PopupOpen("ClientProfilePopup"))
                 CloseThePopups();
