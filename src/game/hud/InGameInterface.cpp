@@ -4,6 +4,7 @@
 #include "engine/storage/Disk.h"
 #include "engine/ui/widgets/Text.h"
 #include "game/career/MissionManager.h"
+#include "game/career/RideResult.h"
 #include "game/catalogue/CarDealer.h"
 #include "game/catalogue/CarDefaults.h"
 #include "game/city/level/LevelManager.h"
@@ -195,7 +196,8 @@ void InGameInterface::OpenPopupAndPause(PopupNames popup) {
 }
 
 void InGameInterface::LevelComplete() {
-    OpenPopup(PopupNames::LevelCompletePopup);
+    OpenPopup(PopupNames::LevelCompletePopup,
+              {{std::string(RideResult::kMetadataName), RideResult::TakeFromController()}});
 }
 
 void InGameInterface::PopupIsActive(GenericPopup& popupScript) {

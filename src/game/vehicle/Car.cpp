@@ -158,7 +158,9 @@ void Car::CarUpdate(const InputProperties& input, bool paused, bool interiorCame
     UpdateActiveView(input, interiorCamera);
     UpdateHeadlights(input);
     carCleanness->UpdateCarCleanness();
-    carExteriorGraphics->ApplyDirt(carCleanness->GetCleanness(), isRaining);
+    if (!dirtLookHeld)
+        carExteriorGraphics->ApplyDirt(carCleanness->GetCleanness(), isRaining);
+    carExteriorGraphics->ShowDamage(GetDamage());
 }
 
 void Car::UpdateActiveView(const InputProperties& input, bool interiorCamera) {

@@ -99,6 +99,8 @@ void RegisterHudScreens() {
     RegisterScreenshotOverlays();
     RegisterInGamePopups();
     RegisterRidePopups();
+    RegisterStationPopups();
+    RegisterRideResultPopup();
 }
 
 } // namespace fc::content

@@ -10,5 +10,9 @@ void RegisterScreenshotOverlays();
 void RegisterInGamePopups();
 /// The client's card, the refused car and the city map.
 void RegisterRidePopups();
+/// The refill, repair and wash popups.
+void RegisterStationPopups();
+/// "Popups/LevelCompletePopup".
+void RegisterRideResultPopup();
 
 } // namespace fc::content

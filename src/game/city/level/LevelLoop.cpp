@@ -2,6 +2,8 @@
 
 #include "engine/core/Time.h"
 #include "game/career/MissionManager.h"
+#include "game/career/consumables/DamageManager.h"
+#include "game/career/consumables/FuelManager.h"
 #include "game/city/props/DynamicObjectsManager.h"
 #include "game/city/roads/RoadTile.h"
 #include "game/city/roads/RoadsManager.h"
@@ -70,6 +72,8 @@ void LevelManager::Update() {
     }
     if (missionManager)
         missionManager->UpdateMissionManager();
+    fuelManager->UpdateFuelManager();
+    damageManager->UpdateDamageManager();
 }
 
 InterfaceReadings LevelManager::ReadInterface() const {

@@ -15,8 +15,11 @@ class AssetsLoaderManager;
 class CameraInput;
 class CameraManager;
 class Car;
+class CleannesManager;
 class CounterClass;
+class DamageManager;
 class DynamicObjectsManager;
+class FuelManager;
 class GameStatusTracker;
 class InGameInterface;
 class IntersectionManager;
@@ -104,6 +107,8 @@ public:
     void SceneLoaded();
     /// Every street lamp, and the service stations' lights.
     void SwitchLightsOnLampost(bool on, bool haloRemain);
+    /// The car has been towed to a station: the ride's route starts again from there.
+    void UpdatePathSpecialBuildings(Waypoint& stationWaypoint);
 
     /// Screenshot mode lasts from the first of these until ShowInterface.
     void StartTakingPicture();
@@ -149,6 +154,9 @@ public:
     Ref<TrafficPeopleManager> trafficPeopleManager;
     /// In a career level only.
     Ref<MissionManager> missionManager;
+    Ref<FuelManager> fuelManager;
+    Ref<DamageManager> damageManager;
+    Ref<CleannesManager> cleannesManager;
     /// In a multiplayer level only.
     Ref<MultiplayerLevelManager> multiplayerLevelManager;
     /// In screenshot mode only.
@@ -170,6 +178,7 @@ private:
     void LoadRouteModel();
     void LoadRadio();
     void LoadGameTypeParts();
+    void LoadConsumablesWatchers();
     void LoadLighting();
     void LoadLevelQuality();
     void MakeItRain(bool canRain);
