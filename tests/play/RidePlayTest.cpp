@@ -135,7 +135,7 @@ protected:
     }
 };
 
-TEST_F(RidePlayTest, DISABLED_AFirstCareerRideIsPaidAndKept) {
+TEST_F(RidePlayTest, AFirstCareerRideIsPaidAndKept) {
     // A fresh profile: the garage, Miami at midday, then the first drive's choice of controls and the taxi tips.
     EnterCareer(GameCities::Miami, GameMode::Taxi);
     Do("wait SteerLeft; click SteerLeft");
@@ -219,7 +219,7 @@ TEST_F(RidePlayTest, DISABLED_AFirstCareerRideIsPaidAndKept) {
 
 class RidesInEveryCity : public RidePlayTest, public testing::WithParamInterface<GameCities> {};
 
-TEST_P(RidesInEveryCity, DISABLED_RideAfterRideInEachModeAndAtEachHour) {
+TEST_P(RidesInEveryCity, RideAfterRideInEachModeAndAtEachHour) {
     // A car that a VIP will get into, for the limousine rides.
     AtTitle();
     CarDealer::BuyCar(CarName::CadillacCT6V_Limousine);
