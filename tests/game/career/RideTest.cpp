@@ -288,6 +288,9 @@ TEST_F(RideTest, ARideHailingCallIsTakenFromTheHud) {
         EXPECT_LT(Distance(Pickups().front()->Owner().Position(), map.GetDestinationPosition()), 1)
             << "a taxi takes the first regular client";
     }
+    PickupPoint& chosen = *Pickups().front();
+    CardOf(*chosen.man).socialStatus = SocialStatus::Regular;
+    Board(chosen);
     EXPECT_EQ(FaultCount(), 0);
 }
 

@@ -44,11 +44,6 @@ bool LevelManager::InMission() const {
     return missionManager && missionManager->InMission();
 }
 
-void LevelManager::UpdatePathSpecialBuildings(Waypoint* waypoint) {
-    if (missionManager)
-        missionManager->UpdatePathSpecialBuildings(waypoint);
-}
-
 void LevelManager::ResetPath() {
     if (missionManager)
         missionManager->ResetPath();
@@ -225,8 +220,10 @@ void LevelManager::ShowMissionCompleteInterstitial() {
     AdsManager::ShowMissionInterstitial();
 }
 
-void LevelManager::UpdatePathSpecialBuildings(Waypoint& /*stationWaypoint*/) {
+void LevelManager::UpdatePathSpecialBuildings(Waypoint& stationWaypoint) {
     // Only a ride has a route to start again; a free drive has nothing to do here.
+    if (missionManager)
+        missionManager->UpdatePathSpecialBuildings(&stationWaypoint);
 }
 
 } // namespace fc

@@ -60,8 +60,6 @@ public:
     static constexpr const char* kRoomViewName = "PhotonView";
     /// A client is on board and being driven; never true in a level without rides.
     bool InMission() const;
-    /// The car was towed to a station there: the ride's route starts again from it.
-    void UpdatePathSpecialBuildings(Waypoint* waypoint);
     void ResetPath();
 
     void Start() override;
