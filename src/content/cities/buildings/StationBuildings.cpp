@@ -147,13 +147,14 @@ void AddWashGantry(MeshBuilder& b, CityMeshes& meshes, const StationSite& site, 
     }
 }
 
-/// Worn tyres piled by the workshop doors, beyond the apron that cars cross.
+/// Worn tyres piled by the workshop doors.
 void AddTyreStacks(MeshBuilder& b, CityMeshes& meshes, const StationSite& site, Detail detail) {
     constexpr float kTyreRadius = 0.36f, kTyreHeight = 0.24f;
     constexpr int kStacks = 3;
-    for (const float along : {-15.5f, 14.2f, 15.5f}) {
-        const Vec2 at = site.Point(along, 9.1f);
-        const int tyres = along > 15 ? kStacks + 1 : kStacks + 2;
+    // Against the wall at the corners, out of the way of a car leaving the bay at a slant.
+    for (const float along : {-16.3f, 15.0f, 16.3f}) {
+        const Vec2 at = site.Point(along, 9.55f);
+        const int tyres = along > 16 ? kStacks + 1 : kStacks + 2;
         for (int tyre = 0; tyre < tyres; ++tyre) {
             const float bottom = kApronLiftMetres + static_cast<float>(tyre) * kTyreHeight;
             b.SetColor(tyre % 2 == 0 ? kTyre : kTyre.Scaled(1.25f).WithAlpha(1));
