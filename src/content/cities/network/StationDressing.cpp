@@ -37,7 +37,7 @@ const Dressing& DressingOf(StationKind kind) {
 
 constexpr float kBayHalfWidthMetres = 1.6f;
 constexpr float kBayHalfLengthMetres = 3.2f;
-constexpr float kLineMetres = 0.22f;
+constexpr float kLineMetres = 0.32f;
 constexpr float kAboveGroundMetres = 0.04f;
 constexpr int kFoamParticles = 420;
 constexpr Color kLampLight = Color::Hex(0xFFF1D6);
