@@ -414,7 +414,9 @@ void Car::ResetSmooth() {
 }
 
 void Car::MarkAsBusy(bool busy) {
-    carExteriorGraphics->taxiSign->TaxiIsBusy(busy);
+    // Only cabs carry the sign; a ride in any other car has nothing to light.
+    if (carExteriorGraphics->taxiSign)
+        carExteriorGraphics->taxiSign->TaxiIsBusy(busy);
 }
 
 void Car::SetRainingState(bool raining) {

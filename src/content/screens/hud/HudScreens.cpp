@@ -98,6 +98,7 @@ void RegisterHudScreens() {
     RegisterTemplate("Interfaces/InGameInterface", hud::BuildInGameInterface);
     RegisterScreenshotOverlays();
     RegisterInGamePopups();
+    RegisterRidePopups();
     RegisterStationPopups();
     RegisterRideResultPopup();
 }

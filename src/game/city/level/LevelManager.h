@@ -26,6 +26,7 @@ class IntersectionManager;
 class IUserInput;
 class LevelQualityManager;
 class LightingScenarioSwitcher;
+class MissionManager;
 class MaterialsManager;
 class MultiplayerLevelManager;
 class PathManager;
@@ -58,7 +59,10 @@ public:
     /// The scene object that carries the room's network view.
     static constexpr const char* kRoomViewName = "PhotonView";
     /// A client is on board and being driven; never true in a level without rides.
-    bool InMission() const { return false; }
+    bool InMission() const;
+    /// The car was towed to a station there: the ride's route starts again from it.
+    void UpdatePathSpecialBuildings(Waypoint* waypoint);
+    void ResetPath();
 
     void Start() override;
     void Update() override;
@@ -148,6 +152,8 @@ public:
     Ref<TrafficManager> trafficManager;
     Ref<TrafficBycicleManager> trafficBycicleManager;
     Ref<TrafficPeopleManager> trafficPeopleManager;
+    /// In a career level only.
+    Ref<MissionManager> missionManager;
     Ref<FuelManager> fuelManager;
     Ref<DamageManager> damageManager;
     Ref<CleannesManager> cleannesManager;

@@ -7,6 +7,7 @@
 #include "engine/core/Time.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Template.h"
+#include "game/career/MissionManager.h"
 #include "game/career/consumables/CleannesManager.h"
 #include "game/career/consumables/DamageManager.h"
 #include "game/career/consumables/FuelManager.h"
@@ -215,6 +216,11 @@ void LevelManager::LoadGameTypeParts() {
         Destroy(roomView);
     else
         multiplayerLevelManager = Owner().AddComponent<MultiplayerLevelManager>().Initialize(roomView, *pathManager);
+    if (GameStatus().gameType == GameType::Career && trafficPeopleManager) {
+        missionManager = Owner().AddComponent<MissionManager>();
+        missionManager->Initialize(*cameraManager, *roadsManager, *trafficPeopleManager, *playerCar, inGameInterface,
+                                   *pathManager, GameStatus().CurrentCity());
+    }
 }
 
 void LevelManager::LoadConsumablesWatchers() {
