@@ -44,6 +44,11 @@ bool LevelManager::InMission() const {
     return missionManager && missionManager->InMission();
 }
 
+void LevelManager::UpdatePathSpecialBuildings(Waypoint* waypoint) {
+    if (missionManager)
+        missionManager->UpdatePathSpecialBuildings(waypoint);
+}
+
 void LevelManager::ResetPath() {
     if (missionManager)
         missionManager->ResetPath();
@@ -218,12 +223,6 @@ void LevelManager::ShowRespawnInterstitial() {
 
 void LevelManager::ShowMissionCompleteInterstitial() {
     AdsManager::ShowMissionInterstitial();
-}
-
-void LevelManager::UpdatePathSpecialBuildings(Waypoint& stationWaypoint) {
-    // Only a ride has a route to start again; a free drive has nothing to do here.
-    if (missionManager)
-        missionManager->UpdatePathSpecialBuildings(&stationWaypoint);
 }
 
 } // namespace fc

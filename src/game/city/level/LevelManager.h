@@ -60,6 +60,8 @@ public:
     static constexpr const char* kRoomViewName = "PhotonView";
     /// A client is on board and being driven; never true in a level without rides.
     bool InMission() const;
+    /// The car was towed to a station there: the ride's route starts again from it.
+    void UpdatePathSpecialBuildings(Waypoint* waypoint);
     void ResetPath();
 
     void Start() override;
@@ -105,8 +107,6 @@ public:
     void SceneLoaded();
     /// Every street lamp, and the service stations' lights.
     void SwitchLightsOnLampost(bool on, bool haloRemain);
-    /// The car has been towed to a station: the ride's route starts again from there.
-    void UpdatePathSpecialBuildings(Waypoint& stationWaypoint);
 
     /// Screenshot mode lasts from the first of these until ShowInterface.
     void StartTakingPicture();
