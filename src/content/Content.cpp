@@ -8,8 +8,11 @@
 #include "content/cars/upgrades/Upgrades.h"
 #include "content/cities/City.h"
 #include "content/cities/CityScenes.h"
+#include "content/company/FleetConfig.h"
 #include "content/people/PeopleContent.h"
 #include "content/props/StreetProps.h"
+#include "content/screens/company/CompanyPopups.h"
+#include "content/screens/company/StatisticsScreen.h"
 #include "content/screens/garage/CustomizeScreens.h"
 #include "content/screens/hud/HudScreens.h"
 #include "content/screens/menus/MenuScreens.h"
@@ -39,6 +42,9 @@ void RegisterContent() {
     RegisterCityScenes();
     RegisterCityContent();
 
+    // The fleet
+    RegisterFleetConfig();
+
     // People
     people::RegisterPeople();
 
@@ -48,6 +54,8 @@ void RegisterContent() {
     RegisterAdCards();
     RegisterProfileScreens();
     RegisterMenuScreens();
+    RegisterCompanyPopups();
+    RegisterStatisticsPopup();
     RegisterOnlineScreens();
     RegisterCustomizeScreens();
 

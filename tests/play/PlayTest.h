@@ -9,7 +9,13 @@ namespace fc {
 /// Plays the whole game on a fresh profile, with the commands of farecrest-drive.
 class PlayTest : public testing::Test {
 protected:
-    PlayTest() { Restart(); }
+    /// The profile has founded its company already, so that the first arrival at the title screen is a plain one.
+    PlayTest() {
+        Restart();
+        FoundCompany();
+    }
+    /// Only before the game has started.
+    void FoundCompany() { Do(R"(write CompanyManager {"CompanyCreated":true,"CompanyName":"Test Cabs"})"); }
 
     /// Runs commands, separated by ';', and gives the last answer. One that fails ends the test.
     Json Do(std::string_view script);
@@ -18,6 +24,9 @@ protected:
     Json State() { return Do("state"); }
     /// The text of the first visible widget of that name; a missing one ends the test.
     std::string TextOf(std::string_view widget);
+    /// Waits for the title screen's buttons, putting off with the back key the one-off popups that may greet a run
+    /// (a rating question, news), as a player in a hurry does. The company's founding is left to the test.
+    void AtTitle();
     /// Clicks from the title screen into a free ride in that city, unlocking it for a video if need be.
     void EnterCity(GameCities city, TimeOfDay timeOfDay = TimeOfDay::Midday);
     /// Quits. The game starts again on the same profile, with `settings`, at the next command that needs it.

@@ -8,6 +8,7 @@
 #include "game/career/NotificationManager.h"
 #include "game/catalogue/CarDealer.h"
 #include "game/catalogue/CarUpgradesManager.h"
+#include "game/company/CompanyManager.h"
 #include "game/core/GameLayers.h"
 #include "game/core/input/UserInputManager.h"
 #include "game/core/screens/AssetsLoaderManager.h"
@@ -37,6 +38,9 @@ void LoginResult(bool success) {
 }
 
 } // namespace
+
+GameManager::GameManager() = default;
+GameManager::~GameManager() = default;
 
 template <class Service>
 Service& GameManager::Provide(Ref<Service>& slot) {
@@ -81,6 +85,12 @@ NotificationManager& GameManager::NotificationManager() {
     if (!notificationManager)
         notificationManager = std::make_unique<fc::NotificationManager>();
     return *notificationManager;
+}
+
+CompanyManager& GameManager::CompanyManager() {
+    if (!companyManager)
+        companyManager = std::make_unique<fc::CompanyManager>();
+    return *companyManager;
 }
 
 AllSounds* GameManager::AllGameSounds() const {

@@ -12,6 +12,7 @@ class AllSounds;
 class AnalyticsManager;
 class AssetsLoaderManager;
 class ChallengesManager;
+class CompanyManager;
 class DailyRewardManager;
 class GameStatusTracker;
 class SettingsManager;
@@ -31,6 +32,9 @@ public:
     LoadingType typeToLoad = LoadingType::Scene;
     std::string whatToLoad;
 
+    GameManager();
+    ~GameManager() override;
+
     GameStatusTracker& GameStatus();
     AssetsLoaderManager& AssetsLoader();
     SoundLoaderManager& SoundLoader();
@@ -39,6 +43,8 @@ public:
     AnalyticsManager& Analytics();
     fc::ChallengesManager& ChallengesManager();
     fc::DailyRewardManager& DailyRewardManager();
+    /// The taxi company, made on first use.
+    fc::CompanyManager& CompanyManager();
     /// The reminders to hand to the desktop when the player leaves.
     fc::NotificationManager& NotificationManager();
 
@@ -72,6 +78,7 @@ private:
     Ref<fc::ChallengesManager> challengesManager;
     Ref<fc::DailyRewardManager> dailyRewardManager;
     std::unique_ptr<fc::NotificationManager> notificationManager;
+    std::unique_ptr<fc::CompanyManager> companyManager;
     /// Real seconds since the application started, at the last play-time update.
     float sessionTime = 0;
 };

@@ -193,6 +193,7 @@ void GarageInterface::Start() {
                                 InterfaceLoadingType::UseInterfaceAnimation, false);
         });
     }
+    SetupShiftButtons();
     HighlightCategory(GarageCategory::All);
     for (const Ref<ui::Text>& extra : extraBuyTexts)
         if (extra && buyText)
@@ -377,6 +378,7 @@ void GarageInterface::RefreshUI() {
         topBar->RefreshTopBar();
     NewCarToShow();
     Show(sortButton, Mode() != GameMode::Limousine);
+    UpdateShiftButtons();
     if (playButton) {
         playButton->Refresh();
         // A car that is not owned would start its drive as a wreck: limousine mode needs a limousine first.

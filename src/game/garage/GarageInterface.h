@@ -16,6 +16,7 @@ class CategoryButton;
 class GameModeButton;
 class HighlightButton;
 class PlayButton;
+class SendToWorkButton;
 class TopBarGarage;
 struct SaleCar;
 namespace ui {
@@ -71,6 +72,14 @@ public:
     /// Draws the eye to the sort button until the category list has been opened once.
     Ref<HighlightButton> sortButtonHighlight;
     Ref<PlayButton> playButton;
+
+    // The company
+
+    Ref<SendToWorkButton> sendToWorkButton;
+    /// The cars at work and the fleet's size, "2/5".
+    Ref<ui::Text> workingSlotsText;
+    /// Shown while any car is at work.
+    Ref<GameObject> claimAllButton;
 
     // Offers
 
@@ -141,7 +150,15 @@ public:
     /// "40% OFF" for 40.
     static std::string DiscountText(float percent);
 
+    // The company's shifts, for the car on the turntable
+
+    void OnCancelShiftPressed();
+    void OnClaimPressed();
+    void OnSendToWorkPressed();
+    void OnShiftEnded();
+
     void Start() override;
+    void OnDisable() override;
     void OnDestroy() override;
     void EnableButtons() override;
     void DisableButtons() override;
@@ -173,6 +190,10 @@ private:
     void ShowFreeCredits();
     void Bought(CarName car, int price, Currency currency);
     void PlayClick();
+    /// The shift states' texts and actions, once at the start.
+    void SetupShiftButtons();
+    void UpdateShiftButtons();
+    void RefreshUIAfterAFrame();
 
     /// What the shown car costs now in that currency, if it may be bought that way now.
     std::optional<int> PriceAtClick(Currency currency, bool discount) const;

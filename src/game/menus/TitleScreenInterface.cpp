@@ -6,6 +6,7 @@
 #include "engine/ui/widgets/Text.h"
 #include "game/career/ChallengesManager.h"
 #include "game/career/DailyRewardManager.h"
+#include "game/company/CompanyManager.h"
 #include "game/core/GameManager.h"
 #include "game/core/screens/AssetsLoaderManager.h"
 #include "game/core/settings/FpsCounter.h"
@@ -88,6 +89,7 @@ void TitleScreenInterface::Start() {
         garage->DeactivateGarageCamera();
     FirebaseSessionInformation::Current().Screen = "title_screen";
     SoundLoader().StopFxSounds();
+    GameManager::Instance()->CompanyManager();
     GameManager::Instance()->DailyRewardManager().Init();
     if (backButton)
         backButton->SetActive(false);
@@ -168,11 +170,21 @@ void TitleScreenInterface::PopupWasClosed(const std::string& name) {
 }
 
 void TitleScreenInterface::MakeActions() {
-    if (ShowUpdateNotice() || AskForRating() || ShowCrossPromotion() || ShowRemindedReward())
+    if (AskToFoundCompany() || ShowUpdateNotice() || AskForRating() || ShowCrossPromotion() || ShowRemindedReward())
         return;
     if (SettingsManager().autoSet)
         StartFPSCounter();
     GenericInterfaceController::MakeActions();
+}
+
+bool TitleScreenInterface::AskToFoundCompany() {
+    // Over this screen, so that it takes no input meanwhile and the rest of the chain waits; once an arrival, so that
+    // the player may put it off.
+    if (CompanyManager::Data().CompanyCreated || std::exchange(companyAsked, true) ||
+        !CanOpen(PopupNames::CompanyCreationPopup))
+        return false;
+    OpenPopup(PopupNames::CompanyCreationPopup);
+    return true;
 }
 
 bool TitleScreenInterface::ShowUpdateNotice() {

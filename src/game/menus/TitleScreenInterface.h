@@ -32,7 +32,7 @@ public:
     void RefreshUI();
     /// The daily reward's badge.
     void CheckForNotifications();
-    /// The challenges' badge: something daily or lifetime is ready to claim.
+    /// The challenges' badge: something to claim among today's challenges or the lifetime ones.
     void CheckForDailyRewards();
     void StartFPSCounter();
     void EnableButtons() override;
@@ -48,11 +48,15 @@ private:
     /// Swaps to another screen, dropping the frame-rate probe first.
     void LeaveFor(GUIInterfaceNames screen);
     void DestroyFpsCounter();
+    /// Until the player has founded a company, the first step of each arrival.
+    bool AskToFoundCompany();
     bool ShowUpdateNotice();
     bool AskForRating();
     bool ShowCrossPromotion();
     /// The game was opened from the reminder that the daily reward is ready.
     bool ShowRemindedReward();
+
+    bool companyAsked = false;
 };
 
 } // namespace fc

@@ -6,12 +6,14 @@
 #include "game/core/screens/AssetsLoaderManager.h"
 #include "game/core/state/GameStatusTracker.h"
 #include "game/core/text/TextLoaderManager.h"
+#include "game/menus/StatisticsPopup.h"
 
 namespace fc {
 
 TopBarGarage::TopBarGarage() {
     OnClick("ProfileButton", [this] {
         PlaySound(SoundNames::ButtonClick);
+        StatisticsPopup::SetDefaultPanel(StatisticsPopup::kPlayerPanel);
         AssetsLoader().Load(EnumName(PopupNames::StatisticsPopup), connectedInterface.Get());
     });
 }

@@ -3,6 +3,7 @@
 #include "engine/ui/widgets/Text.h"
 #include "game/catalogue/CarDealer.h"
 #include "game/catalogue/CarPrices.h"
+#include "game/company/CompanyManager.h"
 #include "game/core/screens/AssetsLoaderManager.h"
 #include "game/core/state/GameStatusTracker.h"
 #include "game/core/time/SavedTime.h"
@@ -31,6 +32,8 @@ protected:
     void Open() {
         RestartGame();
         Status().SetRateSeen(true);
+        // The title screen, where some tests go back to, asks a player with no company to found one.
+        Game().CompanyManager().CompanyCreated();
         Status().SetTotalMoney(100'000);
         Status().SetTotalCoins(50'000);
         Game().AssetsLoader().Load("Garage", "GarageInterface", InterfaceLoadingType::UseLoadingScreen, "IntroBg");

@@ -12,6 +12,7 @@
 #include "game/garage/GameModeButton.h"
 #include "game/garage/GarageInterface.h"
 #include "game/garage/PlayButton.h"
+#include "game/garage/SendToWorkButton.h"
 #include "game/menus/TopBarGarage.h"
 
 namespace fc::content {
@@ -25,6 +26,7 @@ constexpr float kSelectedTabWidth = 330;
 constexpr float kCategoryWidth = 340;
 constexpr float kArrowSize = 112;
 constexpr float kTitleWidth = 520;
+constexpr float kSendToWorkWidth = 300;
 /// Where the category list rests closed, folded and to the left; open, it slides to its place.
 constexpr float kCategoryClosedX = -130;
 constexpr float kCategoryClosedSpacing = -70;
@@ -222,9 +224,38 @@ void BuildFreeCoins(Node screen, GarageInterface& garage) {
     garage.freeCoinsButton = button.Object();
 }
 
+/// The company's part, under the free coins: the fleet at work and the claim of it all.
+void BuildFleet(Node screen, GarageInterface& garage) {
+    const Node row = Row(screen, kGapSmall).Named("Fleet").At(kTopRight, {kScreenMargin, 262});
+    const Node claimAll = Button(row, "ClaimAllButton", TextIds::ClaimAll, Style::Positive, "cash-multiple");
+    claimAll.Height(kFieldHeight);
+    garage.claimAllButton = claimAll.Object();
+    const Node fleet = Well(row, "WorkingSlots").Radius(ui::kRound).Height(kFieldHeight).AsRow(kGapTiny);
+    fleet.Pad({kGap, 0});
+    Icon(fleet, "taxi", 40).Tint(kAccent);
+    garage.workingSlotsText = Label(fleet, "", kValue).Named("WorkingSlotsText");
+}
+
+void BuildSendToWork(Node row, GarageInterface& garage) {
+    // Narrow enough to stand clear of the arrow that steps through the cars.
+    const Node send = Button(row, "SendToWorkButton", TextIds::SendToWork, Style::Secondary, "briefcase");
+    send.Height(kTouchSize).Width(kSendToWorkWidth).Find("Caption").FontSize(30).Flex();
+    auto& button = send.Add<SendToWorkButton>();
+    button.backGround = send;
+    button.icon = send.Find("Icon");
+    button.text = send.Find("Caption");
+    button.stateConfigurations = {{SendToWorkButton::kSendToWorkState, {}, ui::Sprite::Icon("briefcase")},
+                                  {SendToWorkButton::kTimerState, {}, ui::Sprite::Icon("timer-sand")}};
+    garage.sendToWorkButton = button;
+}
+
 void BuildPlay(Node screen, GarageInterface& garage) {
-    const Node play = Button(screen, "PlayButton", TextIds::Play, Style::Primary, "steering");
-    play.Height(kTouchSize + 20).At(kBottomRight, {kScreenMargin, kScreenMargin}).Find("Caption").FontSize(40);
+    const Node actions = Column(screen, kGapSmall).Named("Actions").At(kBottomRight, {kScreenMargin, kScreenMargin});
+    actions.Align(kMidRight);
+    BuildFleet(screen, garage);
+    BuildSendToWork(actions, garage);
+    const Node play = Button(actions, "PlayButton", TextIds::Play, Style::Primary, "steering");
+    play.Height(kTouchSize + 20).Find("Caption").FontSize(40);
     play.Keys({"Return"});
     auto& button = play.Add<PlayButton>();
     button.backGround = play;
@@ -233,8 +264,9 @@ void BuildPlay(Node screen, GarageInterface& garage) {
     button.contentSizeFiter = play;
     const ui::Sprite steering = ui::Sprite::Icon("steering");
     button.stateConfigurations = {{std::string(PlayButton::kPlayState), {}, steering},
-                                  {std::string(PlayButton::kCancelShiftState), {}, ui::Sprite::Icon("close-circle")},
-                                  {std::string(PlayButton::kClaimState), {}, ui::Sprite::Icon("cash-multiple")}};
+                                  // Without icons, so that the wider texts stand clear of the arrow beside.
+                                  {std::string(PlayButton::kCancelShiftState)},
+                                  {std::string(PlayButton::kClaimState)}};
     garage.playButton = button;
 }
 

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "game/core/screens/GenericPopup.h"
+
+namespace fc {
+
+class MyButton;
+namespace ui {
+class Text;
+}
+
+/// The totals of the fleet's shifts, for every car at work or only for those back from their shifts, refreshed every
+/// second, and one claim for all of them.
+class ClaimAllShiftProfitPopup final : public GenericPopup {
+public:
+    ClaimAllShiftProfitPopup();
+
+    Ref<ui::Text> selectedCarsText, selectedCarsValueText;
+    Ref<ui::Text> revenueText, revenueValueText, fuelCostText, fuelCostValueText, salaryCostText, salaryCostValueText,
+        profitText, profitValueText;
+    Ref<ui::Text> allCarsText, finishedCarsText, claimText;
+    /// Optional: the two choices, lit to show which holds.
+    Ref<MyButton> allCarsButton, finishedCarsButton;
+    /// Whether the totals and the claim cover every car at work, or only those whose shift has ended.
+    bool allCars = true;
+
+    void Start() override;
+    void UpdateValues();
+    void SendClaimAllEvent() const;
+};
+
+} // namespace fc

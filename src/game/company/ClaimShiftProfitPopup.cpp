@@ -1,0 +1,83 @@
+#include "game/company/ClaimShiftProfitPopup.h"
+
+#include "engine/ui/widgets/Image.h"
+#include "engine/ui/widgets/Text.h"
+#include "game/company/CompanyManager.h"
+#include "game/core/GameManager.h"
+#include "game/core/screens/AssetsLoaderManager.h"
+#include "game/core/text/TextLoaderManager.h"
+#include "game/core/time/TimeManager.h"
+#include "game/core/util/GeneralFunctions.h"
+#include "game/garage/GarageManager.h"
+#include "game/menus/StatisticsPopup.h"
+#include "game/outreach/AdsManager.h"
+
+namespace fc {
+namespace {
+
+constexpr float kRefreshSeconds = 1;
+constexpr char kShiftOver[] = "00:00:00";
+
+void SetCaption(const Ref<ui::Text>& label, std::string text) {
+    if (label)
+        label->text = std::move(text);
+}
+
+CompanyManager& Company() {
+    return GameManager::Instance()->CompanyManager();
+}
+
+} // namespace
+
+ClaimShiftProfitPopup::ClaimShiftProfitPopup() {
+    OnClick("CloseButton", [this] { ClosePopup(); });
+    OnClick("ClaimButton", [this] { Claim(false); });
+    OnClick("ClaimRewardedButton", [this] {
+        if (!claimed)
+            AdsManager::ShowRewardedVideo(this, [this] { VideoComplete(); });
+    });
+}
+
+void ClaimShiftProfitPopup::Start() {
+    GenericPopup::Start();
+    // Kept, so that whatever the garage shows meanwhile, the claim is for the car that it was opened for.
+    if (const GarageManager* garage = GarageManager::Instance())
+        car = garage->CurrentCar();
+    SetCaption(revenueText, TextLoaderManager::GetText(TextIds::CarRevenue));
+    SetCaption(fuelCostText, TextLoaderManager::GetText(TextIds::GasCost));
+    SetCaption(salaryCostText, TextLoaderManager::GetText(TextIds::SalaryCost));
+    SetCaption(profitText, TextLoaderManager::GetText(TextIds::Profit));
+    SetCaption(claimText, TextLoaderManager::GetText(TextIds::Claim));
+    SetCaption(claimDoubleText, TextLoaderManager::GetText(TextIds::Claim) + " 2X");
+    SetCaption(carNameText, GeneralFunctions::AddSpaceInString(EnumName(car)));
+    InvokeRepeating("UpdateValues", 0, kRefreshSeconds, [this] { UpdateValues(); });
+}
+
+void ClaimShiftProfitPopup::UpdateValues() {
+    const CompanyManager& company = Company();
+    const int index = ToInt(car);
+    const float progress = company.GetProgress(index);
+    SetCaption(revenueValueText, std::to_string(company.CalculateCarRevenue(index, progress)));
+    SetCaption(salaryCostValueText, std::to_string(company.CalculateSalary(index, progress)));
+    SetCaption(fuelCostValueText, std::to_string(company.CalculateFuelCost(index, progress)));
+    SetCaption(profitValueText, std::to_string(company.CalculateProfit(index, progress)));
+    if (progressFill)
+        progressFill->fillAmount = progress;
+    const TimeManager* timer = company.TimeManagerOf(index);
+    SetCaption(remainingTimeText, timer ? timer->GetRemainingTime() : kShiftOver);
+}
+
+void ClaimShiftProfitPopup::Claim(bool rewarded) {
+    if (std::exchange(claimed, true))
+        return;
+    Company().ClaimProfit(ToInt(car), rewarded, false);
+    StatisticsPopup::SetDefaultPanel(StatisticsPopup::kCompanyPanel);
+    // In this popup's place: the loader closes it first, once.
+    AssetsLoader().Load(EnumName(PopupNames::StatisticsPopup), nullptr);
+}
+
+void ClaimShiftProfitPopup::VideoComplete() {
+    Claim(true);
+}
+
+} // namespace fc
