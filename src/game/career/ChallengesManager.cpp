@@ -122,6 +122,14 @@ void ChallengesManager::CreateNewTime() {
     onDailyChallengesReset.Raise(Owner().Name());
 }
 
+void ChallengesManager::CountDailyAction(int DailyChallanges::*counter) {
+    GameManager* game = GameManager::Instance();
+    if (!game)
+        return;
+    ++(game->ChallengesManager().savedChallenges.*counter);
+    TriggerDailyChallengesUpdateEvent();
+}
+
 void ChallengesManager::CountCompletedRide(float kilometres, bool uber) {
     savedChallenges.kmDriveNumber += kilometres;
     ++(uber ? savedChallenges.privateMissionNumber : savedChallenges.taxiMissionNumber);
