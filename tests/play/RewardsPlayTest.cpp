@@ -129,7 +129,9 @@ namespace {
 TEST_F(RewardsPlayTest, EachPopupFitsItsTextsAndLeavesByItsButtonOrTheBackKey) {
     ArriveAtTitle();
     const auto expectNoClipping = [this](std::string_view where) {
-        for (const Json& widget : Do("ui")["widgets"])
+        const Json widgets = Do("ui")["widgets"];
+        ASSERT_FALSE(widgets.empty());
+        for (const Json& widget : widgets)
             EXPECT_FALSE(widget["clipped"].get<bool>()) << where << ": " << widget["name"] << " " << widget["text"];
     };
     struct Visit {
@@ -149,6 +151,45 @@ TEST_F(RewardsPlayTest, EachPopupFitsItsTextsAndLeavesByItsButtonOrTheBackKey) {
                        visit.button));
         EXPECT_EQ(State()["popups"], Json::array()) << "the back key leaves " << visit.button << "'s popup";
     }
+}
+
+} // namespace
+} // namespace fc
+
+namespace fc {
+namespace {
+
+TEST_F(RewardsPlayTest, AChallengeMetOnTheRoadIsAnnouncedAndClaimedAtTheTitle) {
+    // Today: a wash to buy, among two others; the taxi is dirty.
+    Do(R"(write Challenges {"dailyChallenges":[
+        {"challengeName":5,"numberDone":0,"numberToBeDone":1,"completed":0},
+        {"challengeName":4,"numberDone":0,"numberToBeDone":1,"completed":0},
+        {"challengeName":8,"numberDone":0,"numberToBeDone":1,"completed":0}]})");
+    Do(R"(write Cars {"selectedCar":16,"selectedLimousine":73,"ownedCars":[{"name":16,"selectedWheel":6,)"
+       R"("damage":0,"fuel":1,"clean":0.8}]})");
+    AtTitle();
+    EnterCity(GameCities::Miami);
+    if (Try("wait SteerLeft 3"))
+        Do("click SteerLeft; wait SteeringWheelUI 10");
+    ASSERT_TRUE(Do("autopilot wash 300")["reached"]);
+    Do("wait BuyButton 5; click BuyButton");
+    bool announced = false;
+    for (int frame = 0; frame < 40 && !announced; ++frame) {
+        const Json widgets = Do("step 0.1; ui")["widgets"];
+        for (const Json& widget : widgets)
+            announced |= widget["text"].get<std::string>().find("SPOTLESS") != std::string::npos;
+    }
+    if (const char* folder = std::getenv("FARECREST_PICTURES"))
+        Do(fmt::format("shot {}/Challenge-Met.png", folder));
+    EXPECT_TRUE(announced) << "the HUD tells that the challenge is met";
+    EXPECT_EQ(Do("read Challenges")["record"]["dailyChallenges"][0]["completed"], 1);
+
+    Do("step 6; click PauseButton; click GarageButton");
+    AtTitle();
+    const int money = State()["money"];
+    Do("click ChallengesButton; click ChallengeDaily_CleanCar; step 0.5");
+    EXPECT_EQ(State()["money"], money + 20);
+    EXPECT_EQ(State()["faults"], 0);
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "game/core/GameManager.h"
 #include "game/core/state/GameStatusTracker.h"
 #include "game/core/text/TextLoaderManager.h"
+#include "game/core/time/SavedTime.h"
 #include "game/core/time/TimeManager.h"
 #include "game/core/time/TimeManagerWrapper.h"
 #include "game/hud/InGameInterface.h"
@@ -97,13 +98,16 @@ void ChallengesManager::StartPeriodTimer() {
 
 void ChallengesManager::GenerateDailyChallenges(const std::string& /*name*/) {
     savedChallenges = {};
+    // Dice of its own, thrown by the moment of the draw, so that drawing a set leaves the game's own dice, and so the
+    // traffic of the next drive, as they were.
+    Rng dice(static_cast<std::uint64_t>(ToTicks(WallClock::Now())));
     std::vector<ChallengesDailyEnum> pool = EnumValues<ChallengesDailyEnum>();
     for (int i = 0; i < dailyChallengesNumber; ++i) {
-        const auto picked = pool.begin() + Random().Range(0, static_cast<int>(pool.size()));
+        const auto picked = pool.begin() + dice.Range(0, static_cast<int>(pool.size()));
         const ChallengesDailyEnum kind = *picked;
         pool.erase(picked);
-        const int target = Random().Range(ChallengesPrizes::GetNumberToBeDoneStart(kind),
-                                          ChallengesPrizes::GetNumberToBeDoneEnd(kind) + 1);
+        const int target = dice.Range(ChallengesPrizes::GetNumberToBeDoneStart(kind),
+                                      ChallengesPrizes::GetNumberToBeDoneEnd(kind) + 1);
         savedChallenges.dailyChallenges.push_back({kind, 0, target, ChallengeState::InProgress});
     }
     SaveChallengesChanges();
@@ -116,6 +120,14 @@ void ChallengesManager::CreateNewTime() {
         savedChallengesTimeManager->TimeExipre(true);
     StartPeriodTimer();
     onDailyChallengesReset.Raise(Owner().Name());
+}
+
+void ChallengesManager::CountDailyAction(int DailyChallanges::*counter) {
+    GameManager* game = GameManager::Instance();
+    if (!game)
+        return;
+    ++(game->ChallengesManager().savedChallenges.*counter);
+    TriggerDailyChallengesUpdateEvent();
 }
 
 void ChallengesManager::CountCompletedRide(float kilometres, bool uber) {

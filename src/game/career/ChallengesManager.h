@@ -35,6 +35,9 @@ public:
     /// Once, at start-up: loads the record, draws a set or resumes the period, and finds what was met meanwhile.
     void Initialize();
 
+    /// One more of a counted action, such as `&DailyChallanges::refillNumber`, and the daily test. Does nothing before
+    /// the game has started.
+    static void CountDailyAction(int DailyChallanges::*counter);
     /// What a finished ride adds, once its result has been shown: its kilometres and one ride of its kind, then both
     /// tests. `uber` is a ride-hailing ride; the others count as taxi rides.
     void CountCompletedRide(float kilometres, bool uber);

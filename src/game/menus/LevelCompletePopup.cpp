@@ -4,6 +4,7 @@
 #include "engine/core/Strings.h"
 #include "engine/ui/widgets/Image.h"
 #include "engine/ui/widgets/Text.h"
+#include "game/career/ChallengesManager.h"
 #include "game/city/level/LevelManager.h"
 #include "game/core/GameManager.h"
 #include "game/core/input/MyButton.h"
@@ -65,6 +66,8 @@ void LevelCompletePopup::Start() {
     currentLevelXp = status.GetUserXPLevel();
     missionPrizeBaseMoney = missionPrize;
     missionPrizeBaseCoins = missionCoins;
+    for (const ChallengeDailyProperties& challenge : GameManager::Instance()->ChallengesManager().GetDailyChallanges())
+        Log::Info("Today's challenge: {}", EnumName(challenge.challengeName));
 
     if (status.GameMode() == GameMode::Uber)
         RateTheDriver(ride.happinessLevel);
@@ -179,13 +182,17 @@ void LevelCompletePopup::Credit() {
     // The coins were shown as earned, so they are paid with the money.
     status.SetTotalCoins(status.TotalCoins() + missionCoins);
     status.SetAllTimeCoins(status.AllTimeCoins() + missionCoins);
-    status.SetDistanceTraveled(status.DistanceTraveled() + static_cast<float>(missionDistance) / 1000);
-    if (status.GameMode() == GameMode::Uber)
+    const float kilometres = static_cast<float>(missionDistance) / 1000;
+    const bool uber = status.GameMode() == GameMode::Uber;
+    status.SetDistanceTraveled(status.DistanceTraveled() + kilometres);
+    if (uber)
         status.SetPrivateMissionsDone(status.PrivateMissionsDone() + 1);
     else
         status.SetTaxiMissionsDone(status.TaxiMissionsDone() + 1);
     status.SaveGameStatus(false);
     SendLevelCompleteEvents();
+    // After the career's totals, which the lifetime goals measure.
+    GameManager::Instance()->ChallengesManager().CountCompletedRide(kilometres, uber);
     AdsManager::ShowBanner(BannerPosition::TOP);
 }
 

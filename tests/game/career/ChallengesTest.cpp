@@ -1,3 +1,4 @@
+#include "engine/core/Random.h"
 #include "engine/scene/Template.h"
 #include "engine/storage/RecordJson.h"
 #include "game/career/ChallengesManager.h"
@@ -60,8 +61,13 @@ TEST_F(ChallengesTest, EachDayDrawsThreeDifferentKindsWithTargetsFromTheTable) {
     ASSERT_TRUE(Manager().savedChallengesTimeManager);
     EXPECT_EQ(Manager().savedChallengesTimeManager->GetRemainingTime().substr(0, 5), "23:59");
 
+    Rng dice = Random();
+    Manager().GenerateDailyChallenges("DailyChallengesTime");
+    EXPECT_EQ(Random().Next(), dice.Next()) << "a draw leaves the game's dice, and so its traffic, alone";
+
     std::set<ChallengesDailyEnum> seen;
     for (int day = 0; day < 300; ++day) {
+        WallClock::Advance(1);
         Manager().GenerateDailyChallenges("DailyChallengesTime");
         std::set<ChallengesDailyEnum> kinds;
         for (const ChallengeDailyProperties& challenge : Manager().GetDailyChallanges()) {

@@ -4,6 +4,7 @@
 #include "engine/ui/draw/InterfacePass.h"
 #include "engine/ui/widgets/Image.h"
 #include "engine/ui/widgets/Text.h"
+#include "game/career/ChallengesManager.h"
 #include "game/career/consumables/CleannesManager.h"
 #include "game/career/consumables/DamageManager.h"
 #include "game/career/consumables/FuelManager.h"
@@ -50,6 +51,7 @@ protected:
     }
 
     static Car& PlayerCar() { return *Level().playerCar; }
+    static const DailyChallanges& Challenges() { return Game().ChallengesManager().savedChallenges; }
     static std::vector<std::string> Popups() {
         std::vector<std::string> names;
         for (const GenericPopup* popup : GameObject::FindComponents<GenericPopup>())
@@ -105,6 +107,7 @@ TEST_F(StationPopupsTest, AnEmptyTankIsFilledInPlaceForCoinsOrTowedToAPumpForMon
     EXPECT_EQ(Status().TotalMoney(), money - 100);
     EXPECT_LT(DistanceToNearest(All<GasStation>()), 0.5f);
     EXPECT_FLOAT_EQ(CarDealer::GetCurrentFuel(CarDealer::ActiveCarName()), 1);
+    EXPECT_EQ(Challenges().refillNumber, 2) << "both refills count for the daily challenges";
 }
 
 TEST_F(StationPopupsTest, ClosingOverAnEmptyTankOrABrokenCarLeavesForTheGarageOnce) {
@@ -155,6 +158,7 @@ TEST_F(StationPopupsTest, ABreakdownIsRepairedAtTheNearestServiceAndTheHourMoves
     EXPECT_FLOAT_EQ(PlayerCar().GetDamage(), 0);
     EXPECT_LT(DistanceToNearest(All<CarService>()), 0.5f);
     EXPECT_NE(Status().timeOfDay, before);
+    EXPECT_EQ(Challenges().repairNumber, 1);
 }
 
 TEST_F(StationPopupsTest, TheWatchersWarnInTimeAndRearmAsTheyShould) {
@@ -217,6 +221,13 @@ TEST_F(StationPopupsTest, TheCarWashHoldsTheCarUntilAnsweredAndWashesItUnderFoam
     EXPECT_TRUE(Popups().empty());
     EXPECT_FALSE(PlayerCar().GetCarTransform().Require<Rigidbody>().IsKinematic());
     EXPECT_GT(PlayerCar().GetCurrentCleannessPercentage(), 0.5f);
+    EXPECT_EQ(Challenges().washNumber, 0) << "a wash declined is no wash";
+
+    // Bought, it counts for the daily challenges.
+    Game().AssetsLoader().Load(EnumName(PopupNames::CleanPopup), Hud());
+    Click("BuyButton");
+    RunFor(1);
+    EXPECT_EQ(Challenges().washNumber, 1);
 }
 
 TEST_F(StationPopupsTest, EachPopupGoesByItsCrossOrTheBackKeyAndTheDriveGoesOn) {
@@ -339,6 +350,8 @@ TEST_F(RideResultTest, CreditsTheRideOnceWithItsFractionOfAKilometre) {
     EXPECT_NEAR(Status().DistanceTraveled(), kilometres + 1.234f, 1e-4f);
     EXPECT_EQ(Status().TaxiMissionsDone(), 1);
     EXPECT_EQ(GameObject::FindComponent<LevelCompletePopup>(), nullptr);
+    EXPECT_EQ(Challenges().taxiMissionNumber, 1) << "the day's challenges count the ride once";
+    EXPECT_NEAR(Challenges().kmDriveNumber, 1.234f, 1e-4f);
 }
 
 TEST_F(RideResultTest, EachVideoDoublesTheMoneyShownAndAFailedUrgentRideEarnsNone) {

@@ -2,6 +2,7 @@
 
 #include "engine/ui/widgets/Image.h"
 #include "engine/ui/widgets/Text.h"
+#include "game/career/ChallengesManager.h"
 #include "game/career/consumables/CleannesManager.h"
 #include "game/city/stations/CarWash.h"
 #include "game/core/state/GameStatusTracker.h"
@@ -20,6 +21,7 @@ CleanPopup::CleanPopup() {
         status.SetTotalMoney(status.TotalMoney() - price);
         Wash();
         PlaySound(SoundNames::CarWash);
+        ChallengesManager::CountDailyAction(&DailyChallanges::washNumber);
         FirebaseManager::SendSinkEvent(FirebaseItemSinkModel("gameplay", "WashCar", price, "money"));
     });
     OnClick("WatchVideoButton", [this] { WatchVideo([this] { Wash(); }); });

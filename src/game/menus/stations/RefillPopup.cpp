@@ -2,6 +2,7 @@
 
 #include "engine/ui/widgets/Image.h"
 #include "engine/ui/widgets/Text.h"
+#include "game/career/ChallengesManager.h"
 #include "game/career/consumables/FuelManager.h"
 #include "game/core/state/GameStatusTracker.h"
 #include "game/core/text/TextLoaderManager.h"
@@ -99,6 +100,7 @@ void RefillPopup::Buy(bool withCoins) {
         status.SetTotalMoney(status.TotalMoney() - cost);
     ClosePopup();
     PlaySound(SoundNames::RefillCar);
+    ChallengesManager::CountDailyAction(&DailyChallanges::refillNumber);
     FirebaseManager::SendSinkEvent(FirebaseItemSinkModel("gameplay", "RefuelCar", cost, withCoins ? "coins" : "money"));
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/ui/widgets/Image.h"
 #include "engine/ui/widgets/Text.h"
+#include "game/career/ChallengesManager.h"
 #include "game/career/consumables/DamageManager.h"
 #include "game/city/level/LevelManager.h"
 #include "game/core/state/GameStatusTracker.h"
@@ -62,6 +63,7 @@ void RepairPopup::RepairCar() {
     if (DamageManager* damage = DamageManager::Instance())
         damage->CarRepaired(1, isBroken);
     PlaySound(SoundNames::RepairCar);
+    ChallengesManager::CountDailyAction(&DailyChallanges::repairNumber);
     if (LevelManager* level = LevelManager::Instance())
         level->SwitchLightmap(true);
     ClosePopup();
