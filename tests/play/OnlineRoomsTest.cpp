@@ -19,7 +19,10 @@ class Player {
 public:
     Player(const std::string& name, const std::string& server)
         : name(name),
-          game({Paths::Program("farecrest-drive"), "--data-dir", folder.Path(), "--server", server, "--realtime"}) {}
+          game({Paths::Program("farecrest-drive"), "--data-dir", folder.Path(), "--server", server, "--realtime"}) {
+        // A profile with a company, so that the title screen asks for none.
+        Do(R"(write CompanyManager {"CompanyCreated":true})");
+    }
 
     Json Try(const std::string& command) {
         game.WriteLine(command);
