@@ -10,6 +10,7 @@
 #include "game/core/util/GeneralFunctions.h"
 #include "game/garage/GarageManager.h"
 #include "game/menus/StatisticsPopup.h"
+#include "game/menus/TopBarGarage.h"
 #include "game/outreach/AdsManager.h"
 
 namespace fc {
@@ -71,6 +72,9 @@ void ClaimShiftProfitPopup::Claim(bool rewarded) {
     if (std::exchange(claimed, true))
         return;
     Company().ClaimProfit(ToInt(car), rewarded, false);
+    // The balance behind shows the pay at once, under the statistics that come next.
+    if (TopBarGarage* bar = GameObject::FindComponent<TopBarGarage>())
+        bar->RefreshTopBar();
     StatisticsPopup::SetDefaultPanel(StatisticsPopup::kCompanyPanel);
     // In this popup's place: the loader closes it first, once.
     AssetsLoader().Load(EnumName(PopupNames::StatisticsPopup), nullptr);
