@@ -193,6 +193,8 @@ TEST_F(CompanyPopupsTest, ClaimingAllTakesTheChosenCars) {
     EXPECT_TRUE(Company().IsAtWork(kSupra)) << "a car still at work is left alone";
 
     Open(PopupNames::ClaimAllShiftProfitPopup);
+    Click("FinishedCarsButton");
+    EXPECT_FALSE(PressablePoint("ClaimButton")) << "no shift has ended";
     PressBack();
     RunFor(1);
     EXPECT_TRUE(Popups().empty());

@@ -145,7 +145,9 @@ void BuildClaimAllShiftProfitPopup(GameObject& root) {
 
     ShiftFigures(body, popup);
 
-    popup.claimText = Button(body, "ClaimButton", "", Style::Positive, "check-all").Find("Caption");
+    const Node claim = Button(body, "ClaimButton", "", Style::Positive, "check-all");
+    popup.claimText = claim.Find("Caption");
+    popup.claimButton = claim;
 }
 
 } // namespace
