@@ -13,6 +13,7 @@
 #include "content/props/StreetProps.h"
 #include "content/screens/company/CompanyPopups.h"
 #include "content/screens/company/StatisticsScreen.h"
+#include "content/screens/garage/CustomizeScreens.h"
 #include "content/screens/hud/HudScreens.h"
 #include "content/screens/menus/MenuScreens.h"
 #include "content/screens/online/OnlineScreens.h"
@@ -56,6 +57,7 @@ void RegisterContent() {
     RegisterCompanyPopups();
     RegisterStatisticsPopup();
     RegisterOnlineScreens();
+    RegisterCustomizeScreens();
 
     // Sounds
     RegisterSounds();

@@ -1,6 +1,8 @@
 #include "drive/Reports.h"
 
 #include "engine/core/Screen.h"
+#include "engine/render/Material.h"
+#include "engine/render/TextMesh.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Inspector.h"
@@ -16,6 +18,7 @@
 #include "game/traffic/TrafficBycicleManager.h"
 #include "game/traffic/TrafficManager.h"
 #include "game/vehicle/Car.h"
+#include "game/vehicle/view/CarExteriorGraphics.h"
 #include "services/rooms/RoomClient.h"
 
 namespace fc::drive {
@@ -38,6 +41,22 @@ Json Triple(Vec3 v) {
     return {v.x, v.y, v.z};
 }
 
+/// What the player has bought for the car, as it shows: the paint of the first body colour, the rims and the plate.
+Json Looks(const CarExteriorGraphics& exterior) {
+    Json looks = {{"paint", nullptr}, {"rim", nullptr}, {"plate", nullptr}, {"plate_color", nullptr}};
+    if (const auto paint = exterior.GetBodyMaterials(0); !paint.empty())
+        looks["paint"] = paint.front()->GetColor().ToHex();
+    const GameObject* holder = exterior.wheelsHolder.empty() ? nullptr : exterior.wheelsHolder.front().Get();
+    for (int i = 0; holder && i < holder->ChildCount(); ++i)
+        if (const auto rim = ParseEnum<WheelName>(holder->Child(i).Name()))
+            looks["rim"] = EnumName(*rim);
+    if (exterior.textMeshPro) {
+        looks["plate"] = exterior.textMeshPro->text;
+        looks["plate_color"] = exterior.textMeshPro->color.ToHex();
+    }
+    return looks;
+}
+
 Json CarState() {
     const LevelManager* level = LevelManager::Instance();
     const Car* car = level ? level->playerCar.Get() : nullptr;
@@ -52,7 +71,8 @@ Json CarState() {
             {"rpm", car->GetRPM()},
             {"fuel", car->GetCurrentFuelPercentage()},
             {"damage", car->GetDamage()},
-            {"dirt", car->GetCurrentCleannessPercentage()}};
+            {"dirt", car->GetCurrentCleannessPercentage()},
+            {"looks", Looks(car->GetExterior())}};
 }
 
 /// The other players' cars in a room, as this machine shows them.
@@ -113,7 +133,9 @@ Json LevelState(const GameStatusTracker* status) {
 /// In the showroom, the car on show.
 Json ShowroomCar() {
     const GarageManager* garage = GarageManager::Instance();
-    return garage && garage->ActiveCar() ? Json{{"name", EnumName(garage->CurrentCar())}} : Json();
+    return garage && garage->ActiveCar()
+               ? Json{{"name", EnumName(garage->CurrentCar())}, {"looks", Looks(*garage->ActiveCar())}}
+               : Json();
 }
 
 } // namespace

@@ -34,13 +34,13 @@ Camera* Camera::Main() {
 Vec3 Camera::ViewportToWorld(Vec3 viewport, float aspect) const {
     const float halfHeight =
         orthographicSize > 0 ? orthographicSize : viewport.z * std::tan(fieldOfView * kDegToRad / 2);
-    const Vec2 offCentre = (Vec2{viewport} * 2.0f - 1.0f) * Vec2{halfHeight * aspect, halfHeight};
+    const Vec2 offCentre = (Vec2{viewport} * 2.0f - 1.0f - lensShift) * Vec2{halfHeight * aspect, halfHeight};
     return Owner().Position() + Owner().TransformDirection({offCentre, viewport.z});
 }
 
 Vec3 Camera::WorldToViewport(Vec3 point, float aspect) const {
     const Vec4 seen = ViewMatrix() * Vec4{point, 1};
-    const Vec4 clip = ProjectionMatrix(fieldOfView, orthographicSize, aspect, nearClip, farClip) * seen;
+    const Vec4 clip = ProjectionMatrix(fieldOfView, orthographicSize, aspect, nearClip, farClip, lensShift) * seen;
     const Vec2 centred = clip.w == 0 ? Vec2{0} : Vec2{clip} / clip.w;
     return {centred * 0.5f + 0.5f, seen.z};
 }
@@ -50,11 +50,13 @@ Mat4 Camera::ViewMatrix() const {
 }
 
 Mat4 Camera::ProjectionMatrix(float fieldOfView, float orthographicSize, float aspect, float nearMetres,
-                              float farMetres) {
+                              float farMetres, Vec2 lensShift) {
+    // The shift is added after the perspective divide, so it moves the picture without turning anything in it.
+    const Mat4 shift = glm::translate(Mat4{1}, Vec3{lensShift, 0});
     if (orthographicSize <= 0)
-        return glm::perspectiveLH_NO(fieldOfView * kDegToRad, aspect, nearMetres, farMetres);
+        return shift * glm::perspectiveLH_NO(fieldOfView * kDegToRad, aspect, nearMetres, farMetres);
     const float halfWidth = orthographicSize * aspect;
-    return glm::orthoLH_NO(-halfWidth, halfWidth, -orthographicSize, orthographicSize, nearMetres, farMetres);
+    return shift * glm::orthoLH_NO(-halfWidth, halfWidth, -orthographicSize, orthographicSize, nearMetres, farMetres);
 }
 
 void Camera::RenderOnce() {

@@ -31,6 +31,9 @@ public:
     std::array<float, kLayerCount> layerCullDistances{};
     /// Shown instead of the sky. It may be transparent.
     std::optional<Color> background;
+    /// Moves the picture across the view, in halves of its width and height, as a shifted lens does: at 0.3 what the
+    /// camera looks at appears 15 % of the width right of the middle. Perspective is unchanged.
+    Vec2 lensShift{0, 0};
     /// For a light scene seen close up, such as the showroom: from the High preset up it is always multisampled.
     bool finestEdges = false;
     /// A texture to draw into instead of the window.
@@ -42,7 +45,7 @@ public:
     Vec3 ViewportToWorld(Vec3 viewport, float aspect) const;
     Mat4 ViewMatrix() const;
     static Mat4 ProjectionMatrix(float fieldOfView, float orthographicSize, float aspect, float nearMetres,
-                                 float farMetres);
+                                 float farMetres, Vec2 lensShift = {0, 0});
 
     /// Draws into the target texture with the next frame, even while disabled.
     void RenderOnce();

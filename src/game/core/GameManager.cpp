@@ -3,6 +3,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/scene/Engine.h"
+#include "game/career/ChallengesManager.h"
+#include "game/career/DailyRewardManager.h"
 #include "game/career/NotificationManager.h"
 #include "game/catalogue/CarDealer.h"
 #include "game/catalogue/CarUpgradesManager.h"
@@ -71,6 +73,14 @@ AnalyticsManager& GameManager::Analytics() {
     return Provide(analyticsManager);
 }
 
+ChallengesManager& GameManager::ChallengesManager() {
+    return Provide(challengesManager);
+}
+
+DailyRewardManager& GameManager::DailyRewardManager() {
+    return Provide(dailyRewardManager);
+}
+
 NotificationManager& GameManager::NotificationManager() {
     if (!notificationManager)
         notificationManager = std::make_unique<fc::NotificationManager>();
@@ -113,6 +123,8 @@ void GameManager::Start() {
     status.SetNumberOfGameEntries(status.NumberOfGameEntries() + 1);
     CarDealer::InitializecarDealer();
     CarUpgradesManager::Initialize();
+    // Its lifetime goals count the owned cars, so it comes after the car dealer.
+    ChallengesManager().Initialize();
     StartRoutine(CountPlayTime());
     services::Get().notifications->Initialize();
     notificationManager = std::make_unique<fc::NotificationManager>();

@@ -10,8 +10,10 @@ namespace fc {
 
 class AllSounds;
 class AnalyticsManager;
-class CompanyManager;
 class AssetsLoaderManager;
+class ChallengesManager;
+class CompanyManager;
+class DailyRewardManager;
 class GameStatusTracker;
 class SettingsManager;
 class SoundLoaderManager;
@@ -39,6 +41,8 @@ public:
     fc::SettingsManager& SettingsManager();
     fc::TimeManagerWrapper& TimeManagerWrapper();
     AnalyticsManager& Analytics();
+    fc::ChallengesManager& ChallengesManager();
+    fc::DailyRewardManager& DailyRewardManager();
     /// The taxi company, made on first use.
     fc::CompanyManager& CompanyManager();
     /// The reminders to hand to the desktop when the player leaves.
@@ -71,6 +75,8 @@ private:
     Ref<fc::SettingsManager> settingsManager;
     Ref<fc::TimeManagerWrapper> timeManagerWrapper;
     Ref<AnalyticsManager> analyticsManager;
+    Ref<fc::ChallengesManager> challengesManager;
+    Ref<fc::DailyRewardManager> dailyRewardManager;
     std::unique_ptr<fc::NotificationManager> notificationManager;
     std::unique_ptr<fc::CompanyManager> companyManager;
     /// Real seconds since the application started, at the last play-time update.

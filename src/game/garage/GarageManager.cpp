@@ -3,6 +3,7 @@
 #include "engine/core/Global.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/TextMesh.h"
 #include "engine/render/effects/GlowEffect.h"
@@ -91,10 +92,14 @@ Routine GarageManager::Load(int currentObj, LoadType loadType) {
         LoadCar(static_cast<CarName>(currentObj));
     else if (activeCar) {
         const GameMode mode = CurrentGameMode();
-        CarLoader::LoadWheels(*activeCar, currentCar, static_cast<WheelName>(currentObj),
+        currentWheel = static_cast<WheelName>(currentObj);
+        CarLoader::LoadWheels(*activeCar, currentCar, currentWheel,
                               CarDealer::GetColor(currentCar, ColorChangingParts::Rims, 0, mode),
                               CarDealer::GetColor(currentCar, ColorChangingParts::Calipers, 0, mode));
     }
+    // The materials being painted belonged to what was just taken away.
+    if (paintedPart)
+        SwitchActiveMaterials(paintedPart->part, paintedPart->materialIndex);
     co_await NextFrame{};
     instantiateIsRuning = false;
 }
@@ -112,6 +117,7 @@ void GarageManager::LoadCar(CarName car) {
     activeCar = *model;
     model->SetCarAsUber(mode == GameMode::Uber);
     currentCar = car;
+    currentWheel = CarDealer::GetSelectedWheel(car);
     camProperties = *camera;
     cameraOrbiter.InitializeValues(camProperties);
     MoveCameraInPosition(currentCameraPosition);
@@ -162,6 +168,8 @@ void GarageManager::ChangeQualitySettings(QualityLevel quality, bool forceRun) {
 }
 
 void GarageManager::SwitchActiveMaterials(ColorChangingParts activeCategory, int materialIndex) {
+    paintedPart = PaintedPart{activeCategory, materialIndex};
+    activeMaterials.clear();
     if (!activeCar)
         return;
     switch (activeCategory) {
@@ -218,6 +226,10 @@ void GarageManager::MoveCameraInPosition(CameraPosition posEnum) {
 }
 
 void GarageManager::Update() {
+    if (Camera* camera = cameraObject ? cameraObject->GetComponent<Camera>() : nullptr) {
+        constexpr float kShiftSpeed = 5;
+        camera->lensShift = Lerp(camera->lensShift, viewShift, std::clamp(Time::DeltaTime() * kShiftSpeed, 0.f, 1.f));
+    }
     if (instantiateIsRuning || !cameraInput)
         return;
     const bool automatic = moveDirection != 0 && currentCameraPosition == CameraPosition::Default;

@@ -8,6 +8,7 @@
 #include "game/vehicle/cameras/CameraOrbiter.h"
 
 #include <memory>
+#include <optional>
 
 namespace fc {
 
@@ -54,6 +55,8 @@ public:
 
     bool InstantiateIsRuning() const { return instantiateIsRuning; }
     CarName CurrentCar() const { return currentCar; }
+    /// The rim on the model on show.
+    WheelName CurrentWheel() const { return currentWheel; }
     CameraPosition CurrentCameraPosition() const { return currentCameraPosition; }
     const CameraGarageProperties& GetGarageCameraProperties() const { return camProperties; }
     /// The model on show; null before the first load, or when the car has no exterior.
@@ -65,13 +68,17 @@ public:
     void ActivateGarageCamera();
     void DeactivateGarageCamera();
     void ChangeQualitySettings(QualityLevel quality, bool forceRun);
-    /// Chooses what ChangeColor paints: the body's slot `materialIndex`, the rims or the calipers.
+    /// Chooses what ChangeColor paints: the body's slot `materialIndex`, the rims or the calipers. The choice holds
+    /// for a model or rims loaded later.
     void SwitchActiveMaterials(ColorChangingParts activeCategory, int materialIndex);
     void ChangeColor(Color newColor);
     void ChangeNumberPlate(Color newColor, std::string newText);
     /// Shows the roof sign and checkers unless the mode is Uber, and the colours stored for that mode.
     void SetAsUber(GameMode gameMode);
     void MoveCameraInPosition(CameraPosition posEnum);
+    /// Where the middle of the picture goes, in halves of the window from its middle: a screen with a panel at one
+    /// side frames the car in what is left. The camera eases there.
+    void SetViewShift(Vec2 shift) { viewShift = shift; }
 
     /// Where the pivot slides to in the default and paint views, for an orbit at `baseAngle` degrees: 0 at multiples
     /// of 90, `amplitude` at 45 and 315 on the left, at 135 and 225 on the right.
@@ -90,6 +97,12 @@ private:
 
     Ref<CarExteriorGraphics> activeCar;
     std::vector<std::shared_ptr<Material>> activeMaterials;
+    struct PaintedPart {
+        ColorChangingParts part;
+        int materialIndex;
+    };
+    std::optional<PaintedPart> paintedPart;
+    WheelName currentWheel{};
     bool instantiateIsRuning = false;
     CarName currentCar = CarName::CrownVicTaxi;
     float lookAtPointCenterOffset = 0;
@@ -100,6 +113,7 @@ private:
     CameraOrbiter cameraOrbiter;
     std::unique_ptr<CameraInput> cameraInput;
     QualityLevel lastQualityLevel = QualityLevel::Medium;
+    Vec2 viewShift{0, 0};
 };
 
 } // namespace fc

@@ -4,6 +4,8 @@
 #include "engine/scene/Resources.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/widgets/Text.h"
+#include "game/career/ChallengesManager.h"
+#include "game/career/DailyRewardManager.h"
 #include "game/company/CompanyManager.h"
 #include "game/core/GameManager.h"
 #include "game/core/screens/AssetsLoaderManager.h"
@@ -88,6 +90,7 @@ void TitleScreenInterface::Start() {
     FirebaseSessionInformation::Current().Screen = "title_screen";
     SoundLoader().StopFxSounds();
     GameManager::Instance()->CompanyManager();
+    GameManager::Instance()->DailyRewardManager().Init();
     if (backButton)
         backButton->SetActive(false);
     if (topBar)
@@ -105,12 +108,23 @@ void TitleScreenInterface::RefreshUI() {
     if (topBar)
         topBar->Refresh();
     CheckForNotifications();
+    CheckForDailyRewards();
     SetCaption(multiplayerText, TextIds::Multiplayer);
 }
 
 void TitleScreenInterface::CheckForNotifications() {
     if (dailyRewardNotificationImage)
         dailyRewardNotificationImage->SetActive(GameStatus().DailyRewardStatus() == DayState::ReadyToClaim);
+}
+
+void TitleScreenInterface::CheckForDailyRewards() {
+    if (!challengesNotificationImage)
+        return;
+    const auto ready = [](const auto& challenge) { return challenge.completed == ChallengeState::ReadyToClaim; };
+    const bool waiting =
+        std::ranges::any_of(GameManager::Instance()->ChallengesManager().GetDailyChallanges(), ready) ||
+        std::ranges::any_of(GameStatus().GetLifetimeChallenges().lifetimeChallenges, ready);
+    challengesNotificationImage->SetActive(waiting);
 }
 
 void TitleScreenInterface::StartFPSCounter() {

@@ -30,7 +30,10 @@ public:
 
     void Start() override;
     void RefreshUI();
+    /// The daily reward's badge.
     void CheckForNotifications();
+    /// The challenges' badge: something to claim among today's challenges or the lifetime ones.
+    void CheckForDailyRewards();
     void StartFPSCounter();
     void EnableButtons() override;
     void DisableButtons() override;

@@ -84,6 +84,21 @@ TEST_F(Pictures, EveryPresetAndScaleShowsTheSameSceneInTheWindow) {
     }
 }
 
+TEST_F(Pictures, AShiftedLensMovesThePictureAndItsMapping) {
+    AddBox({0, 1, 0}, Vec3{1.5f}, kRed);
+    Aim({0, 1, -10}, {0, 1, 0});
+    camera.lensShift = {0.5f, 0};
+    Shoot();
+    const float aspect = static_cast<float>(kWidth) / kHeight;
+    const Vec3 target = camera.WorldToViewport({0, 1, 0}, aspect);
+    EXPECT_NEAR(target.x, 0.75f, 1e-4f) << "half of a half width to the right";
+    EXPECT_NEAR(target.y, 0.5f, 1e-4f);
+    EXPECT_TRUE(IsRed(At({0, 1, 0})));
+    EXPECT_FALSE(IsRed(picture.Get(kWidth / 2, kHeight / 2))) << "the middle of the window sees past the box";
+    const Vec3 back = camera.ViewportToWorld({target.x, target.y, 10}, aspect);
+    EXPECT_NEAR(Distance(back, Vec3{0, 1, 0}), 0, 1e-3f);
+}
+
 TEST_F(Pictures, TheLightMapShadesGroundAndWallsFarFromTheOriginButNotTheRoof) {
     // One place, then another that takes the same texels of the wrapping texture.
     const Vec3 tower{-900, 0, 700}, elsewhere = tower + Vec3{819.2f, 0, 0};

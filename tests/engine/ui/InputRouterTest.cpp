@@ -172,6 +172,14 @@ TEST_F(InputRouterTest, AFieldEditsWholeCharactersAndKeepsKeysFromTheGame) {
     EXPECT_FALSE(Input::BackWentDown());
     EXPECT_EQ(horn.heard, "");
 
+    // A plate's field takes capitals, whatever the keyboard sends.
+    field.upperCase = true;
+    field.text.clear();
+    Tap();
+    Send(TextEvent{"ab1ç"});
+    Send(KeyEvent{"Escape"});
+    EXPECT_EQ(ended.back(), "AB1Ç");
+
     Tap();
     Destroy(&field.Owner());
     RunFrames(2);

@@ -190,7 +190,7 @@ TEST_F(GameStateTest, ImpossibleValuesStartAfreshAndTheRestIsKept) {
         "timeHolder": [{"timeName": "Shift", "time": "yesterday"}],
         "lifetimeChallenges": {"lifetimeChallenges": [{"challengeName": 7, "numberDone": 3, "completed": 2}]}})"));
     SaveJson("GameTaxi", ParseJson(R"({"rateSeen": true, "numberOfGameEnteries": 2147483647, "dailyRewardState": -1,
-        "settings": {"language": 10, "input": 2, "soundVolume": -3, "quality": {"qualityLevel": 8},
+        "dailyRewardClaimed": 12, "dailyRewardIteration": 3, "settings": {"language": 10, "input": 2, "soundVolume": -3, "quality": {"qualityLevel": 8},
                      "defaultDeviceResolution": []}})"));
     StartGame();
 
@@ -209,6 +209,8 @@ TEST_F(GameStateTest, ImpossibleValuesStartAfreshAndTheRestIsKept) {
     EXPECT_TRUE(Status().RateSeen());
     EXPECT_EQ(Status().NumberOfGameEntries(), 1);
     EXPECT_EQ(Status().DailyRewardStatus(), DayState::ReadyToClaim);
+    EXPECT_EQ(Status().DailyRewardClaimed(), 0) << "the calendar has twelve days";
+    EXPECT_EQ(Status().DailyRewardIteration(), 3);
     EXPECT_EQ(Game().SettingsManager().Language(), SuportedLanguages::EN);
     EXPECT_EQ(Game().SettingsManager().SelectedInput(), InputOptions::WheelRight);
     EXPECT_EQ(Game().SettingsManager().SoundVolume(), 1);

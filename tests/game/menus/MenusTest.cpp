@@ -32,7 +32,7 @@ class MenusTest : public GameTest {
 protected:
     void AddTestContent() override {
         // One-off popups, which the title screen offers once they exist.
-        for (const char* popup : {"Popups/RatePopup", "Popups/DailyRewardPopup"})
+        for (const char* popup : {"Popups/RatePopup", "Popups/DailyRewardPopup", "Popups/ChallengesPopup"})
             RegisterTemplate(popup, [](GameObject& root) {
                 const content::kit::Node page = content::kit::PopupRoot(root);
                 page.Object().CreateChild("ClosePlain").AddComponent<MyButton>();
@@ -209,6 +209,29 @@ TEST_F(MenusTest, TheDailyRewardReminderOpensItsPopupOnce) {
     Click("ClosePlain");
     ASSERT_TRUE(WaitFor("FreeRideButton"));
     EXPECT_EQ(Game().NotificationManager().SessionNotification, "");
+}
+
+TEST_F(MenusTest, TheDailyRewardBadgeShowsOnlyWhenTheRewardCanBeClaimed) {
+    for (const DayState state : {DayState::ReadyToClaim, DayState::CurrentDay, DayState::FutureDay, DayState::Past}) {
+        Status().SetDailyRewardStatus(state);
+        ArriveAtTitle();
+        const TitleScreenInterface& title = *GameObject::FindComponent<TitleScreenInterface>();
+        ASSERT_TRUE(title.dailyRewardNotificationImage);
+        EXPECT_EQ(title.dailyRewardNotificationImage->IsActiveInHierarchy(), state == DayState::ReadyToClaim)
+            << EnumName(state);
+    }
+}
+
+TEST_F(MenusTest, TheChallengesBadgeShowsWhileAChallengeWaitsToBeClaimed) {
+    for (const ChallengeState state :
+         {ChallengeState::ReadyToClaim, ChallengeState::Claimed, ChallengeState::InProgress}) {
+        Status().GetLifetimeChallenges().lifetimeChallenges[3].completed = state;
+        ArriveAtTitle();
+        const TitleScreenInterface& title = *GameObject::FindComponent<TitleScreenInterface>();
+        ASSERT_TRUE(title.challengesNotificationImage);
+        EXPECT_EQ(title.challengesNotificationImage->IsActiveInHierarchy(), state == ChallengeState::ReadyToClaim)
+            << EnumName(state);
+    }
 }
 
 TEST_F(MenusTest, TheGarageBarShowsTheBalanceAndTheRatingInItsMode) {

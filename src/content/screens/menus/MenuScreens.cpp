@@ -4,6 +4,9 @@
 #include "content/screens/garage/GarageScreen.h"
 #include "content/screens/menus/AboutScreen.h"
 #include "content/screens/menus/CitySelection.h"
+#include "content/screens/menus/MenuPopups.h"
+#include "content/screens/menus/RewardPopups.h"
+#include "content/screens/menus/SettingsScreen.h"
 #include "content/screens/menus/TitleScreen.h"
 #include "engine/scene/Template.h"
 
@@ -15,6 +18,10 @@ void RegisterMenuScreens() {
     RegisterTemplate("Interfaces/SelectCityInterface", BuildCitySelection);
     RegisterTemplate("Interfaces/GarageInterface", BuildGarageScreen);
     RegisterTemplate("Popups/AboutPopup", BuildAboutPopup);
+    RegisterTemplate("Popups/ChallengesPopup", BuildChallengesPopup);
+    RegisterTemplate("Popups/DailyRewardPopup", BuildDailyRewardPopup);
+    RegisterTemplate("Popups/SettingsPopup", BuildSettingsPopup);
+    RegisterMenuPopups();
 }
 
 } // namespace fc::content

@@ -28,6 +28,9 @@ constexpr LinkButton kLinks[] = {
     {"FacebookButton", "facebook", ExternalLinks::FacebookPageURL},
 };
 
+constexpr std::string (*kSocialPages[])() = {ExternalLinks::YoutubePageURL, ExternalLinks::InstagramPageURL,
+                                             ExternalLinks::FacebookPageURL};
+
 constexpr float kStarsWidth = 200, kStarsHeight = 40;
 
 Bitmap PaintStars() {
@@ -62,8 +65,14 @@ TopBarTitleScreen& TitleTopBar(Node screen) {
     for (const LinkButton& link : kLinks)
         if (!link.url().empty())
             IconButton(buttons, link.name, link.icon, Style::Glass).Radius(ui::kRound);
-    // Settings, cloud saves, free coins and leaving join these as their popups are made.
+    // The free coins are for visiting the studio's social pages, so they show only when there is one to visit.
+    if (std::ranges::any_of(kSocialPages, [](auto url) { return !url().empty(); })) {
+        const Node coins = IconButton(buttons, "FreeCoinsButton", "coin", Style::Primary).Radius(ui::kRound);
+        coins.Glow(kAccent.WithAlpha(0.45f), kGapSmall);
+    }
+    IconButton(buttons, "SettingsButton", "settings", Style::Glass).Radius(ui::kRound);
     IconButton(buttons, "AboutButton", "information-outline", Style::Glass).Radius(ui::kRound);
+    script.exitButton = IconButton(buttons, "ExitButton", "power", Style::Glass).Radius(ui::kRound).Object();
     return script;
 }
 

@@ -76,9 +76,16 @@ Node ProfileWindow(GameObject& root, const Caption& title, std::string_view icon
 }
 
 void BuildAchievements(GameObject& root) {
-    const Node grid = Grid(ProfileWindow(root, TextIds::Achievements, "trophy", 1760), 3, {kAuto, 156});
+    const Node body = ProfileWindow(root, TextIds::Achievements, "trophy", 1760);
+    const services::GameServices& profile = *services::Get().gameServices;
+    const auto earnedCount = std::ranges::count_if(
+        kAchievements, [&](const Achievement& each) { return profile.HasAchievement(EnumName(each.name)); });
+    // How far the player has come, beside the title.
+    const Node tally = Badge(Node(root).Find("Header"), fmt::format("{} / {}", earnedCount, std::size(kAchievements)));
+    tally.Named("Tally").Object().SetSiblingIndex(2);
+    const Node grid = Grid(body, 3, {kAuto, 156});
     for (const Achievement& achievement : kAchievements) {
-        const bool earned = services::Get().gameServices->HasAchievement(EnumName(achievement.name));
+        const bool earned = profile.HasAchievement(EnumName(achievement.name));
         const Node tile = (earned ? Card : Well)(grid, EnumName(achievement.name)).AsRow(kGap);
         if (earned)
             Medallion(tile, achievement.icon, kAccent, 88);

@@ -31,6 +31,7 @@ View SunView(const View& camera, Vec3 towardsSun, Vec3 centre, float span, int s
     view.toView = glm::inverse(ComposeMatrix(snapped, turn));
     view.width = view.height = size;
     view.aspect = 1;
+    view.lensShift = {0, 0};
     view.orthographicSize = span / 2;
     view.nearClip = -kHalfDepthMetres;
     view.farClip = kHalfDepthMetres;

@@ -77,8 +77,10 @@ void SkyPass::BindNoise() const {
 
 void SkyPass::Render(const View& view, const Sky& sky) const {
     const float spread = std::tan(view.fieldOfView * kDegToRad / 2);
-    const Mat3 toDirection{view.Axis(0) * spread * view.aspect, view.Axis(1) * (view.topRowFirst ? -spread : spread),
-                           view.Axis(2)};
+    const Vec3 across = view.Axis(0) * spread * view.aspect;
+    const Vec3 up = view.Axis(1) * (view.topRowFirst ? -spread : spread);
+    // A shifted lens looks through the middle of the window somewhat to the side.
+    const Mat3 toDirection{across, up, view.Axis(2) - across * view.lensShift.x - up * view.lensShift.y};
     const auto set = [&](const char* name, Color color, float extra) {
         glUniform4f(program.Uniform(name), color.r, color.g, color.b, extra);
     };

@@ -34,6 +34,7 @@ View View::Of(const Camera& camera, int width, int height) {
             .orthographicSize = camera.orthographicSize,
             .nearClip = camera.nearClip,
             .farClip = camera.farClip,
+            .lensShift = camera.lensShift,
             .cullingMask = camera.cullingMask,
             .layerCullDistances = camera.layerCullDistances,
             .background = camera.background};
@@ -46,6 +47,7 @@ View View::CubeFace(const View& around, int face, int size) {
     view.width = view.height = size;
     view.aspect = 1;
     view.fieldOfView = 90;
+    view.lensShift = {0, 0};
     view.topRowFirst = view.rough = true;
     return view;
 }
@@ -72,7 +74,8 @@ View View::Backdrop() const {
 }
 
 Mat4 View::Projection() const {
-    const Mat4 projection = Camera::ProjectionMatrix(fieldOfView, orthographicSize, aspect, nearClip, farClip);
+    const Mat4 projection =
+        Camera::ProjectionMatrix(fieldOfView, orthographicSize, aspect, nearClip, farClip, lensShift);
     return topRowFirst ? glm::scale(Mat4{1}, {1, -1, 1}) * projection : projection;
 }
 

@@ -50,6 +50,7 @@ struct View {
     float fieldOfView = 60;
     float orthographicSize = 0;
     float nearClip = 0.3f, farClip = 300;
+    Vec2 lensShift{0, 0};
     LayerMask cullingMask = kAllLayers;
     std::array<float, kLayerCount> layerCullDistances{};
     std::optional<Color> background;

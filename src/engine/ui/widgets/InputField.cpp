@@ -24,7 +24,7 @@ void InputField::Focus() {
 }
 
 void InputField::Insert(std::string_view typed) {
-    std::string printable(typed);
+    std::string printable = upperCase ? ToUpper(typed) : std::string(typed);
     std::erase_if(printable, [](unsigned char byte) { return byte < ' '; });
     const std::size_t length = CountCharacters(text);
     if (length < characterLimit)

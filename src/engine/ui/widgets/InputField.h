@@ -12,6 +12,8 @@ public:
     /// Writing this directly raises no event.
     std::string text;
     std::size_t characterLimit = 64;
+    /// Typed letters become capitals, as on a number plate.
+    bool upperCase = false;
     /// A child that shows the text.
     Ref<Text> label;
     /// Optional; it shows while the field is empty and idle.

@@ -20,6 +20,29 @@ void ScrollView::TurnWheel(float notches) {
         velocity[vertical ? 1 : 0] += (vertical ? -notches : notches) * kUnitsPerNotch * kFrictionPerSecond;
 }
 
+float ScrollView::NormalizedPosition() const {
+    if (!content)
+        return 0;
+    const int axis = vertical ? 1 : 0;
+    const Box limits = Limits();
+    if (limits.Size()[axis] < 1)
+        return vertical ? 1.0f : 0.0f;
+    return InverseLerp(limits.max[axis], limits.min[axis], content->Owner().LocalPosition()[axis]);
+}
+
+void ScrollView::AfterLayout() {
+    if (content && pendingPosition) {
+        const int axis = vertical ? 1 : 0;
+        const Box limits = Limits();
+        Vec3 position = content->Owner().LocalPosition();
+        position[axis] = Lerp(limits.max[axis], limits.min[axis], glm::clamp(*pendingPosition, 0.0f, 1.0f));
+        content->Owner().SetLocalPosition(position);
+        velocity = {};
+    }
+    pendingPosition.reset();
+    Move({});
+}
+
 void ScrollView::Update() {
     if (IsPressed() || Length(velocity) < kRestSpeed)
         return;

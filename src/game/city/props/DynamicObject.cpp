@@ -5,6 +5,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/GameObject.h"
+#include "game/career/ChallengesManager.h"
 #include "game/core/GameLayers.h"
 #include "game/core/GameManager.h"
 #include "game/core/sound/SoundLoaderManager.h"
@@ -53,6 +54,11 @@ void DynamicObject::Hit(float carSpeed) {
         EnableDisableParticles(true);
     }
     PlaySound(carSpeed);
+    // Knocking over toilets is one of the daily challenges.
+    if (GameManager* game = GameManager::Instance(); game && type == DynamycObjectType::Toilet) {
+        ++game->ChallengesManager().savedChallenges.smashToiletsNumber;
+        ChallengesManager::TriggerDailyChallengesUpdateEvent();
+    }
 }
 
 void DynamicObject::PutInPosition() {

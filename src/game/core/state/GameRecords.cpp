@@ -12,6 +12,8 @@ constexpr std::string_view kPlayerFile = "/PlayerTaxi";
 constexpr float kBestRating = 5;
 /// Far beyond what play reaches, and low enough that counting on cannot overflow.
 constexpr int kLargestCount = 1'000'000'000;
+/// The daily reward's calendar has twelve days; the count of those claimed wraps to 0 after the last.
+constexpr int kMostDailyRewardsClaimed = 11;
 
 /// Unless the field lies in 0..high, it becomes what a fresh record holds.
 template <class Record, class Number>
@@ -53,8 +55,9 @@ bool Save(const SavedPlayerProperties& record) {
 
 SavedGameProperties Mended(SavedGameProperties record) {
     using Game = SavedGameProperties;
-    for (const auto count : {&Game::numberOfGameEnteries, &Game::dailyRewardClaimed, &Game::dailyRewardIteration})
+    for (const auto count : {&Game::numberOfGameEnteries, &Game::dailyRewardIteration})
         KeepWithin(record, count, kLargestCount);
+    KeepWithin(record, &Game::dailyRewardClaimed, kMostDailyRewardsClaimed);
     if (record.settings) {
         KeepWithin(*record.settings, &SettingsProperties::soundVolume, 1);
         KeepWithin(*record.settings, &SettingsProperties::tiltSensitivity);

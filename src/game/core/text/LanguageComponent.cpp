@@ -7,6 +7,11 @@
 namespace fc {
 
 void LanguageComponent::OnCreate() {
+    Fill();
+    TextLoaderManager::onLanguageChanged.Add(this, &LanguageComponent::Fill);
+}
+
+void LanguageComponent::Fill() {
     Owner().Require<ui::Text>().text = TextLoaderManager::GetText(textId);
 }
 

@@ -5,6 +5,7 @@
 #include "game/core/text/LanguageXMLManager.h"
 
 #include <array>
+#include <utility>
 
 namespace fc {
 namespace {
@@ -42,7 +43,8 @@ SuportedLanguages TextLoaderManager::GetCurrentLanguage() {
 }
 
 void TextLoaderManager::SetCurrentLanguage(SuportedLanguages language) {
-    Global<TextState>().currentLanguage = language;
+    if (std::exchange(Global<TextState>().currentLanguage, language) != language)
+        onLanguageChanged.Raise();
 }
 
 const char* TextLoaderManager::CurrentLocale() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Event.h"
 #include "game/core/text/SuportedLanguages.h"
 #include "game/core/text/TextIds.h"
 
@@ -15,10 +16,13 @@ public:
     static std::string GetText(TextIds id);
 
     static SuportedLanguages GetCurrentLanguage();
-    /// Texts already on show stay as they are.
+    /// Labels filled by a `LanguageComponent` follow at once; a screen that sets its texts itself hears the event.
     static void SetCurrentLanguage(SuportedLanguages language);
     /// The current language as the case rules know it, such as "tr".
     static const char* CurrentLocale();
+
+    /// Raised when the language changes.
+    static inline Event<> onLanguageChanged;
 };
 
 } // namespace fc

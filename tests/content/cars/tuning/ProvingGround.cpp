@@ -4,6 +4,7 @@
 #include "engine/core/Time.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/Resources.h"
+#include "game/catalogue/CarUpgradesManager.h"
 #include "game/core/GameLayers.h"
 #include "game/vehicle/Car.h"
 #include "game/vehicle/physics/Units.h"
@@ -46,7 +47,9 @@ void ProvingGround::Build(CarName model, const std::function<void(CarEngineSetup
     input = {};
     worstLean = 0;
     GameObject& root = *Instantiate("CarEngines/" + EnumName(model) + "-Engine", {0, 0.2f, 0}, {});
-    const Car& parts = root.Require<Car>();
+    Car& parts = root.Require<Car>();
+    if (withUpgrades)
+        CarUpgradesManager::ApplyUpgrades(parts, model);
     const auto normalMode =
         Resources::Load<DrivetrainNormalModeProperties>(DrivetrainNormalModeProperties::kResourcePath);
     CarEngineSetup setup{.engine = *parts.engine,

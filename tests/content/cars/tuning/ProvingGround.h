@@ -34,6 +34,8 @@ protected:
     float Kmh() const;
 
     InputProperties input;
+    /// Build gives the car the levels bought for its model, as the game's car loader does.
+    bool withUpgrades = false;
     Ref<CarEngine> car;
     /// The furthest that the car has leaned from upright, in degrees.
     float worstLean = 0;

@@ -1,0 +1,12 @@
+#pragma once
+
+namespace fc {
+class GameObject;
+}
+
+namespace fc::content {
+
+/// "Popups/SettingsPopup".
+void BuildSettingsPopup(GameObject& root);
+
+} // namespace fc::content

@@ -1,0 +1,34 @@
+#include "game/garage/Purchase.h"
+
+#include "engine/core/Global.h"
+#include "engine/core/Time.h"
+#include "game/core/GameManager.h"
+#include "game/core/state/GameStatusTracker.h"
+
+namespace fc {
+namespace {
+
+struct LastPurchase {
+    std::int64_t frame = -1;
+};
+
+} // namespace
+
+bool Purchase(Wallet wallet, int price, const std::function<void()>& store) {
+    // One a frame: two taps that arrive together would pay the second at a price that no one has seen yet.
+    std::int64_t& lastFrame = Global<LastPurchase>().frame;
+    GameStatusTracker& status = GameManager::Instance()->GameStatus();
+    const int balance = wallet == Wallet::Money ? status.TotalMoney() : status.TotalCoins();
+    if (price < 0 || balance < price || lastFrame == Time::FrameCount())
+        return false;
+    lastFrame = Time::FrameCount();
+    if (wallet == Wallet::Money)
+        status.SetTotalMoney(balance - price);
+    else
+        status.SetTotalCoins(balance - price);
+    store();
+    status.SaveGameStatus(true);
+    return true;
+}
+
+} // namespace fc

@@ -1,0 +1,62 @@
+#include "game/menus/ChallengeScript.h"
+
+#include "engine/core/Strings.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/widgets/Image.h"
+#include "engine/ui/widgets/Text.h"
+#include "game/core/input/MyButton.h"
+#include "game/core/text/TextLoaderManager.h"
+
+namespace fc {
+namespace {
+
+void SetText(const Ref<ui::Text>& label, std::string text) {
+    if (label)
+        label->text = std::move(text);
+}
+
+void Show(const auto& object, bool shown) {
+    if (object)
+        object->Owner().SetActive(shown);
+}
+
+void Show(const Ref<GameObject>& object, bool shown) {
+    if (object)
+        object->SetActive(shown);
+}
+
+} // namespace
+
+void ChallengeScript::Initialize(const std::string& challengeName, const std::string& challengeDescription,
+                                 int coinsValue, const std::string& stats, const std::string& statsDescription,
+                                 ChallengeState state) {
+    const bool ready = state == ChallengeState::ReadyToClaim;
+    const bool claimed = state == ChallengeState::Claimed;
+    if (auto* button = Owner().GetComponent<MyButton>())
+        button->interactable = ready;
+    Show(claimGroup, ready);
+    Show(statsGroup, state == ChallengeState::InProgress);
+    if (background)
+        background->color = ready ? readyToClaimState : claimed ? claimedState : inProgressState;
+    if (state == ChallengeState::InProgress)
+        SetText(statsText, stats);
+    if (!ready)
+        SetText(statsDescriptionText, statsDescription);
+    Show(coinsIcon, !claimed);
+    Show(coinsValueText, !claimed);
+    if (ready) {
+        SetText(claimText, TextLoaderManager::GetText(TextIds::Claim));
+        SetText(rewardText, TextLoaderManager::GetText(TextIds::Rewards));
+    }
+    Show(claimedText, claimed);
+    if (claimed)
+        SetText(claimedText, TextLoaderManager::GetText(TextIds::Claimed));
+    Show(cup, !claimed);
+    if (cup)
+        cup->color = ready ? activeCup : inactiveCup;
+    SetText(challengeNameText, challengeName);
+    SetText(challengeDescriptionText, challengeDescription);
+    SetText(coinsValueText, FormatThousands(coinsValue));
+}
+
+} // namespace fc

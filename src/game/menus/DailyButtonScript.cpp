@@ -1,0 +1,115 @@
+#include "game/menus/DailyButtonScript.h"
+
+#include "engine/core/Strings.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/widgets/Image.h"
+#include "engine/ui/widgets/Text.h"
+#include "game/core/input/MyButton.h"
+#include "game/core/text/TextLoaderManager.h"
+
+namespace fc {
+namespace {
+
+void Show(const Ref<GameObject>& object, bool shown) {
+    if (object)
+        object->SetActive(shown);
+}
+
+template <class Widget>
+void Show(const Ref<Widget>& widget, bool shown) {
+    if (widget)
+        widget->Owner().SetActive(shown);
+}
+
+void Paint(const Ref<ui::Text>& label, Color color) {
+    if (label)
+        label->color = color;
+}
+
+} // namespace
+
+void DailyButtonScript::Initialize(int coinsValue, int dollarsValue) {
+    if (coinsValueText)
+        coinsValueText->text = FormatThousands(coinsValue);
+    if (dollarsvalueText)
+        dollarsvalueText->text = FormatThousands(dollarsValue);
+    Show(rewardImage, false);
+    prizeValue.dollars = dollarsValue;
+    prizeValue.coins = coinsValue;
+    Show(coinsGroup, coinsValue != 0);
+    Show(dollarsGroup, dollarsValue != 0);
+}
+
+void DailyButtonScript::Initialize(ui::Sprite image, CarName carName) {
+    prizeValue = {0, 0, carName};
+    if (rewardImage) {
+        rewardImage->sprite = std::move(image);
+        Show(rewardImage, true);
+    }
+    Show(coinsGroup, false);
+    Show(dollarsGroup, false);
+}
+
+void DailyButtonScript::SetState(DayState state, int number) {
+    currentState = state;
+    dayNumber = number;
+    if (auto* button = Owner().GetComponent<MyButton>())
+        button->interactable = state == DayState::ReadyToClaim;
+    std::string caption = TextLoaderManager::GetText(TextIds::Day) + " " + std::to_string(number);
+    Color title = futureDayTitleColor;
+    Color prize = futureDayTitleColor;
+    Color background = futureDaySprite;
+    bool showTime = false;
+    bool showClaimed = false;
+    switch (state) {
+        case DayState::Past:
+            background = pastDatSprite;
+            showClaimed = true;
+            if (claimedText) {
+                claimedText->text = TextLoaderManager::GetText(TextIds::Claimed);
+                claimedText->color = pastDayTitleColor;
+            }
+            title = pastDayTitleColor;
+            prize = pastDayPrizeColor;
+            break;
+        case DayState::ReadyToClaim:
+            background = readyToClaimSprite;
+            showTime = true;
+            if (timeText) {
+                timeText->text = "00:00:00";
+                timeText->color = readyToClaimTitleColor;
+            }
+            title = readyToClaimTitleColor;
+            prize = readyToClaimPrizeColor;
+            caption = TextLoaderManager::GetText(TextIds::Claim);
+            break;
+        case DayState::CurrentDay:
+            showTime = true;
+            if (timeText)
+                timeText->color = futureDayTimeColor;
+            break;
+        case DayState::FutureDay:
+            showClaimed = true;
+            if (claimedText) {
+                claimedText->text = "-";
+                claimedText->color = pastDayTitleColor;
+            }
+            break;
+    }
+    if (bgImage)
+        bgImage->color = background;
+    Show(timeText, showTime);
+    Show(claimedText, showClaimed);
+    if (dayNumberText)
+        dayNumberText->text = std::move(caption);
+    Paint(dayNumberText, title);
+    Paint(coinsValueText, prize);
+    Paint(dollarsvalueText, prize);
+}
+
+void DailyButtonScript::UpdateTime(const std::string& time) {
+    if (timeText)
+        timeText->text = time;
+}
+
+} // namespace fc

@@ -1,0 +1,86 @@
+#include "game/menus/SubscribePopup.h"
+
+#include "engine/ui/widgets/Text.h"
+#include "game/core/state/GameStatusTracker.h"
+#include "game/core/text/TextLoaderManager.h"
+#include "game/outreach/ExternalLinks.h"
+#include "game/outreach/FirebaseManager.h"
+#include "game/outreach/analytics/SourceModels.h"
+
+namespace fc {
+namespace {
+
+std::string Text(TextIds id) {
+    return TextLoaderManager::GetText(id);
+}
+
+/// "On" as in "on a page": the table's plain `On` is the word of a switch, which reads wrongly here in most
+/// languages. A language that puts no word there has "-".
+std::string OnPage() {
+    const std::string word = TextLoaderManager::GetText("OnPlatform");
+    return word == "-" ? "" : word + " ";
+}
+
+void SetText(const Ref<ui::Text>& label, std::string text) {
+    if (label)
+        label->text = std::move(text);
+}
+
+} // namespace
+
+SubscribePopup::SubscribePopup() {
+    OnClick("CloseButton", [this] { ClosePopup(); });
+    OnClick("SubscribeYoutubeButton",
+            [this] { Visit(FreeCoinsCategory::SubscribeYoutube, "youtube", ExternalLinks::YoutubePageURL()); });
+    OnClick("FollowUsInstagramButton",
+            [this] { Visit(FreeCoinsCategory::SubscribeInstagram, "instagram", ExternalLinks::InstagramPageURL()); });
+    OnClick("LikeOnFacebookButton",
+            [this] { Visit(FreeCoinsCategory::LikeFacebook, "facebook", ExternalLinks::FacebookPageURL()); });
+}
+
+void SubscribePopup::Start() {
+    GenericPopup::Start();
+    using enum TextIds;
+    SetText(titleText, Text(Free) + " " + Text(Coins));
+    struct Row {
+        Page& page;
+        TextIds holderText;
+        std::string title;
+        FreeCoinsCategory category;
+    };
+    const Row rows[] = {
+        {youtube, Subscribe, Text(Subscribe) + " " + OnPage() + "YOUTUBE", FreeCoinsCategory::SubscribeYoutube},
+        {instagram, Follow, Text(FollowUs) + " " + OnPage() + "INSTAGRAM", FreeCoinsCategory::SubscribeInstagram},
+        {facebook, Like, Text(Like) + " " + Text(Us) + " " + OnPage() + "FACEBOOK", FreeCoinsCategory::LikeFacebook},
+    };
+    for (const Row& row : rows) {
+        SetText(row.page.rewardText, Text(row.holderText));
+        SetText(row.page.plainText, Text(row.holderText));
+        SetText(row.page.title, row.title);
+        SetText(row.page.prizeText, "+" + std::to_string(prize));
+        const bool paid = GameStatus().FreeCoinsWasGived(row.category);
+        if (row.page.rewardHolder)
+            row.page.rewardHolder->SetActive(!paid);
+        if (row.page.plainHolder)
+            row.page.plainHolder->SetActive(paid);
+    }
+}
+
+void SubscribePopup::Reward(FreeCoinsCategory category, std::string_view platform) {
+    GameStatusTracker& status = GameStatus();
+    if (status.FreeCoinsWasGived(category))
+        return;
+    // A gift: the all-time total counts what was earned by driving.
+    status.SetTotalCoins(status.TotalCoins() + prize);
+    status.AddFreeCoinsCategory(category);
+    status.SaveGameStatus(false);
+    FirebaseManager::SendSourceEvent(FirebaseSociaMediaModel(platform, prize));
+}
+
+void SubscribePopup::Visit(FreeCoinsCategory category, std::string_view platform, const std::string& url) {
+    Reward(category, platform);
+    ExternalLinks::Open(url);
+    ClosePopup();
+}
+
+} // namespace fc

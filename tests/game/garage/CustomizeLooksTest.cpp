@@ -1,0 +1,74 @@
+#include "engine/core/Screen.h"
+#include "game/catalogue/CarDealer.h"
+#include "game/garage/CustomizeFixture.h"
+
+namespace fc {
+namespace {
+
+using CustomizeLooksTest = CustomizeFixture;
+
+struct WindowShape {
+    const char* name;
+    int width, height;
+};
+
+// All fit in the test window, which is 1280 x 720.
+constexpr WindowShape kShapes[] = {{"16x9", 1280, 720}, {"4x3", 960, 720}, {"21x9", 1280, 548}};
+
+TEST_F(CustomizeLooksTest, EveryTabFitsEveryWindowShape) {
+    OpenCustomization();
+    for (const WindowShape& shape : kShapes) {
+        Screen::SetSize(shape.width, shape.height);
+        for (const char* tab : {"PerformanceTab", "PaintTab", "RimsTab", "PlateTab"}) {
+            ClickAndSettle(tab, 1.5f);
+            for (const ui::WidgetInfo& widget : ui::VisibleWidgets()) {
+                EXPECT_FALSE(widget.clipped) << widget.name << " in " << tab << " at " << shape.name;
+                if (widget.pressable) {
+                    EXPECT_TRUE(widget.box.min.x >= 0 && widget.box.min.y >= 0 && widget.box.max.x <= shape.width &&
+                                widget.box.max.y <= shape.height)
+                        << widget.name << " in " << tab << " at " << shape.name;
+                }
+            }
+            KeepPicture(Shoot(shape.width, shape.height), std::string("Customize-") + tab + "-" + shape.name);
+        }
+        ClickAndSettle("PerformanceTab");
+    }
+}
+
+TEST_F(CustomizeLooksTest, PurchasesAndTheQuestionReadWell) {
+    OpenCustomization();
+    Click("BuyButton");
+    RunFor(0.3f);
+    KeepPicture(Shoot(), "Customize-LevelUp");
+    RunFor(1.5f);
+    for (int level = 1; level < 3; ++level)
+        ClickAndSettle("BuyButton", 1.5f);
+    KeepPicture(Shoot(), "Customize-Maxed");
+
+    ClickAndSettle("RimsTab");
+    ClickAndSettle("NextRimButton", 1.5f);
+    KeepPicture(Shoot(), "Customize-RimForSale");
+
+    ClickAndSettle("PaintTab");
+    Drag("ColorPicker", {0.15f, 0.25f});
+    ClickAndSettle("CallipersButton", 1.5f);
+    KeepPicture(Shoot(), "Customize-Question");
+}
+
+TEST_F(CustomizeLooksTest, TheScreensOfTheirOwnAndATwoToneCar) {
+    StartGame();
+    CarDealer::BuyCar(CarName::ChevroletBelAir);
+    Status().SetGameMode(GameMode::Uber);
+    OpenCustomization();
+    ClickAndSettle("PaintTab", 1.5f);
+    KeepPicture(Shoot(), "Customize-TwoTone");
+    OpenScreen("RimsInterface", "NextButton");
+    ClickAndSettle("NextButton", 1.5f);
+    KeepPicture(Shoot(), "Customize-RimsScreen");
+    OpenScreen("NumberPlateInterface", "PlateField");
+    RunFor(1.5f);
+    KeepPicture(Shoot(), "Customize-PlateScreen");
+}
+
+} // namespace
+} // namespace fc

@@ -1,0 +1,220 @@
+// Every screen and popup of the menus, in every language and window shape: each opens, is left by its own button and
+// by the back key, and shows no clipped text and no missing letter. A screen or popup joins the walk once the title
+// screen has the button that opens it.
+
+#include "engine/scene/GameObject.h"
+#include "game/core/GameManager.h"
+#include "game/core/screens/AssetsLoaderManager.h"
+#include "game/core/text/SuportedLanguages.h"
+#include "game/menus/TitleScreenInterface.h"
+#include "play/PlayTest.h"
+#include "services/Services.h"
+
+#include <fstream>
+
+namespace fc {
+namespace {
+
+struct Stop {
+    const char* name;   ///< As `state` names the screen or popup.
+    const char* opener; ///< The title screen's button.
+    const char* leave;  ///< Its own way back.
+};
+
+/// What the title screen opens.
+constexpr Stop kTitleStops[] = {
+    {"SettingsPopup", "SettingsButton", "CloseButton"},
+    {"AboutPopup", "AboutButton", "CloseButton"},
+    {"ExitPopup", "ExitButton", "NoButton"},
+    {"SubscribePopup", "FreeCoinsButton", "CloseButton"},
+    {"CloudPopup", "CloudSaveButton", "CloseButton"},
+    {"DailyRewardPopup", "DailyRewardeButton", "CloseButton"},
+    {"ChallengesPopup", "ChallengesButton", "CloseButton"},
+    {"SelectCityInterface", "FreeRideButton", "BackButton"},
+    {"GarageInterface", "GarageButton", "BackButton"},
+    {"MultiplayerInterface", "MultiplayerButton", "BackButton"},
+};
+
+/// Those of the arrival chain, which come by themselves once in a while; the walk opens them itself.
+constexpr Stop kOneOffs[] = {
+    {"RatePopup", "", "SoAndSo"},
+    {"UpdateNewPopup", "", "CloseButton"},
+    {"CrossPromoPopup", "", "CloseButton"},
+};
+
+struct WindowShape {
+    const char* name;
+    int width, height;
+};
+constexpr WindowShape kShapes[] = {{"4:3", 1024, 768}, {"16:9", 1280, 720}, {"21:9", 1680, 720}};
+
+class ScreensWalkTest : public PlayTest {
+protected:
+    ScreensWalkTest() {
+        // The studio's pages, so that the buttons that lead to them are there.
+        std::ofstream(dataFolder.Path() + "/services.json") << R"({"links": {
+            "youtube": "https://example.com/channel", "instagram": "https://example.com/photos",
+            "facebook": "https://example.com/page", "more_games": "https://example.com/games",
+            "lesson_run": "https://example.com/a", "patrol_run": "https://example.com/b",
+            "hauler_run": "https://example.com/c"}})";
+    }
+
+    void StartAt(const WindowShape& shape) {
+        settings.width = shape.width;
+        settings.height = shape.height;
+        Restart();
+        this->shape = &shape;
+        // A rating question may greet a later start.
+        if (Try("wait SoAndSo 6"))
+            Do("click SoAndSo");
+        Do("wait SettingsButton 30");
+    }
+
+    Json Widgets() { return Do("ui")["widgets"]; }
+
+    bool Shows(std::string_view widget) {
+        const Json widgets = Widgets();
+        return std::ranges::any_of(widgets, [&](const Json& each) { return each["name"] == widget; });
+    }
+
+    /// No text cut off or missing a letter, and every button inside the window. With FARECREST_PICTURES set, the
+    /// languages of the longest words and of other scripts are kept as pictures too.
+    void ExpectReadable(const std::string& where) {
+        static const char* const folder = std::getenv("FARECREST_PICTURES");
+        if (folder && (language == "EN" || language == "DE" || language == "RU" || language == "KR"))
+            Do(fmt::format("shot {}/Walk-{}-{}-{}.png", folder, where, language, shape->width));
+        const std::string context = where + " in " + language + " at " + shape->name;
+        for (const Json& widget : Widgets()) {
+            const std::string about = fmt::format("{} '{}' on {}", widget["name"].get<std::string>(),
+                                                  widget["text"].get<std::string>(), context);
+            EXPECT_FALSE(widget["clipped"]) << about << " is clipped";
+            EXPECT_FALSE(widget["missing_glyphs"]) << about << " lacks letters";
+            if (!widget["pressable"])
+                continue;
+            const Json& rect = widget["rect"];
+            EXPECT_TRUE(rect[0] >= 0 && rect[1] >= 0 && rect[0].get<int>() + rect[2].get<int>() <= shape->width &&
+                        rect[1].get<int>() + rect[3].get<int>() <= shape->height)
+                << about << " lies outside the window";
+        }
+        ++checked;
+    }
+
+    void ExpectOpen(const Stop& stop) {
+        const Json state = State();
+        const bool open = state["screen"] == stop.name ||
+                          std::ranges::find(state["popups"], Json(stop.name)) != state["popups"].end();
+        EXPECT_TRUE(open) << stop.name << " in " << language << " at " << shape->name << ": " << state.dump();
+    }
+
+    void PressBack() { Do("key Escape down; key Escape up"); }
+
+    /// Opens it, looks, leaves by its button; opens it again and leaves by the back key.
+    void Walk(const Stop& stop) {
+        for (const bool byBackKey : {false, true}) {
+            Do(fmt::format("click {}; wait {} 30", stop.opener, stop.leave));
+            ExpectOpen(stop);
+            if (!byBackKey)
+                ExpectReadable(stop.name);
+            if (byBackKey)
+                PressBack();
+            else
+                Do(fmt::format("click {}", stop.leave));
+            Do(fmt::format("wait {} 30", stop.opener));
+        }
+        walked.insert(stop.name);
+    }
+
+    /// The same for a popup that the title screen offers by itself.
+    void WalkOneOff(const Stop& stop) {
+        for (const bool byBackKey : {false, true}) {
+            GameManager::Instance()->AssetsLoader().Load(stop.name, GameObject::FindComponent<TitleScreenInterface>());
+            Do(fmt::format("wait {}", stop.leave));
+            ExpectOpen(stop);
+            if (byBackKey) {
+                PressBack();
+            } else {
+                ExpectReadable(stop.name);
+                Do(fmt::format("click {}", stop.leave));
+            }
+            Do("wait SettingsButton");
+        }
+        walked.insert(stop.name);
+    }
+
+    /// The game's own screens, which are drawn over the game and not by it.
+    void WalkProfileScreens() {
+        for (const bool achievements : {true, false}) {
+            for (const bool byBackKey : {false, true}) {
+                services::GameServices& profile = *services::Get().gameServices;
+                achievements ? profile.ShowAchievements() : profile.ShowLeaderboards();
+                Do("wait ProfileCloseButton");
+                if (byBackKey) {
+                    PressBack();
+                } else {
+                    ExpectReadable(achievements ? "Achievements" : "Leaderboards");
+                    Do("click ProfileCloseButton");
+                }
+                Do("step 0.5");
+                EXPECT_FALSE(Shows("ProfileCloseButton"));
+            }
+        }
+        walked.insert("Profile");
+    }
+
+    void NextLanguage() {
+        Do("click SettingsButton; click RightArrowLanguageButton; click CloseButton; wait SettingsButton");
+    }
+
+    /// Into a drive: the first drive's choice of controls, the pause menu, and back to the title.
+    void WalkDrive() {
+        EnterCity(GameCities::Miami);
+        if (Try("wait SteerRight 30")) {
+            ExpectReadable("ControlSelectPopup");
+            Do("click CloseButton");
+            walked.insert("ControlSelectPopup");
+        }
+        Do("wait PauseButton 30");
+        ExpectReadable("InGameInterface");
+        Do("click PauseButton; wait ResumeButton");
+        ExpectReadable("InGameMenuPopup");
+        Do("click ResumeButton; wait PauseButton; click PauseButton; wait ResumeButton");
+        PressBack();
+        Do("wait PauseButton; click PauseButton; click GarageButton; wait SettingsButton 60");
+        walked.insert("InGameMenuPopup");
+    }
+
+    const WindowShape* shape = nullptr;
+    std::string language = "EN";
+    std::set<std::string> walked;
+    int checked = 0;
+};
+
+TEST_F(ScreensWalkTest, EveryMenuReadsInEveryLanguageAndWindowShape) {
+    for (const WindowShape& shape : kShapes) {
+        StartAt(shape);
+        for (const SuportedLanguages each : EnumValues<SuportedLanguages>()) {
+            language = EnumName(each);
+            ExpectReadable("TitleScreenInterface");
+            for (const Stop& stop : kTitleStops)
+                if (Shows(stop.opener))
+                    Walk(stop);
+            for (const Stop& stop : kOneOffs)
+                WalkOneOff(stop);
+            WalkProfileScreens();
+            NextLanguage();
+        }
+        // Ten steps bring the language round to the first.
+        language = "EN";
+        WalkDrive();
+    }
+    for (const char* mustWalk :
+         {"SettingsPopup", "AboutPopup", "ExitPopup", "SubscribePopup", "SelectCityInterface", "RatePopup",
+          "UpdateNewPopup", "CrossPromoPopup", "Profile", "InGameMenuPopup", "ControlSelectPopup"})
+        EXPECT_TRUE(walked.contains(mustWalk)) << mustWalk;
+    EXPECT_EQ(State()["faults"], 0);
+    EXPECT_EQ(State()["missing"], Json::array());
+    EXPECT_GT(checked, 300);
+}
+
+} // namespace
+} // namespace fc
