@@ -10,6 +10,9 @@ constexpr int kWholeShift = 265;
 
 class CompanyPlayTest : public PlayTest {
 protected:
+    /// These tests start the game many times; the rating popup would come at the second start.
+    CompanyPlayTest() { Do(R"(write GameTaxi {"rateSeen":true})"); }
+
     void EnterGarage() { Do("wait GarageButton 60; click GarageButton; wait SendToWorkButton; step 0.5"); }
     int Money() { return State()["money"]; }
 };

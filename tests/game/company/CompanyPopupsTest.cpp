@@ -183,9 +183,9 @@ TEST_F(CompanyPopupsTest, ClaimingAllTakesTheChosenCars) {
     RunFor(1);
     Company().SendCarToWork(kSupra);
     Open(PopupNames::ClaimAllShiftProfitPopup);
-    EXPECT_EQ(TextOf("Label"), "ALL");
+    EXPECT_EQ(TextOf("SelectedCarsValue"), "ALL");
     Click("FinishedCarsButton");
-    EXPECT_EQ(TextOf("Label"), "SHIFT DONE");
+    EXPECT_EQ(TextOf("SelectedCarsValue"), "SHIFT DONE");
     Click("ClaimButton");
     RunFor(1);
     EXPECT_TRUE(Popups().empty());

@@ -141,7 +141,7 @@ void BuildClaimAllShiftProfitPopup(GameObject& root) {
 
     const Node selected = FormRow(body, "", "car").Named("SelectedCars").Height(56).Pad({kGap, 0});
     popup.selectedCarsText = selected.Find("Caption").Tint(kMutedInk);
-    popup.selectedCarsValueText = Badge(selected, "").Find("Label");
+    popup.selectedCarsValueText = Badge(selected, "").Find("Label").Named("SelectedCarsValue");
 
     ShiftFigures(body, popup);
 
