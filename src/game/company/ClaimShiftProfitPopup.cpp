@@ -1,5 +1,6 @@
 #include "game/company/ClaimShiftProfitPopup.h"
 
+#include "engine/ui/widgets/Control.h"
 #include "engine/ui/widgets/Image.h"
 #include "engine/ui/widgets/Text.h"
 #include "game/company/CompanyManager.h"
@@ -64,6 +65,8 @@ void ClaimShiftProfitPopup::UpdateValues() {
     SetCaption(profitValueText, std::to_string(company.CalculateProfit(index, progress)));
     if (progressFill)
         progressFill->fillAmount = progress;
+    if (claimRewardedButton)
+        claimRewardedButton->interactable = AdsManager::RewardedVideoAvailable();
     const TimeManager* timer = company.TimeManagerOf(index);
     SetCaption(remainingTimeText, timer ? timer->GetRemainingTime() : kShiftOver);
 }

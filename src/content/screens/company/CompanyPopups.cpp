@@ -122,8 +122,9 @@ void BuildClaimShiftProfitPopup(GameObject& root) {
     ShiftFigures(body, popup);
 
     const Node buttons = Row(body, kGap).Named("Buttons");
-    popup.claimDoubleText =
-        Button(buttons, "ClaimRewardedButton", "", Style::Video, "play-circle").Flex().Find("Caption");
+    const Node video = Button(buttons, "ClaimRewardedButton", "", Style::Video, "play-circle").Flex();
+    popup.claimDoubleText = video.Find("Caption");
+    popup.claimRewardedButton = video;
     popup.claimText = Button(buttons, "ClaimButton", "", Style::Positive, "check").Flex().Find("Caption");
 }
 
