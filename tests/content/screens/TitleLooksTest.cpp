@@ -39,7 +39,6 @@ protected:
     void SetUp() override {
         StartGame();
         Status().SetRateSeen(true);
-        // Founded, so that the title screen does not ask for a company first.
         Game().CompanyManager().CompanyCreated();
         Status().SetDailyRewardStatus(DayState::ReadyToClaim);
     }

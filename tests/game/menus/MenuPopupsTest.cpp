@@ -23,7 +23,6 @@ protected:
     void Restart() {
         RestartGame();
         Status().SetRateSeen(true);
-        // Founded, so that the title screen does not ask for a company first.
         Game().CompanyManager().CompanyCreated();
         Game().AssetsLoader().Load("Garage", "TitleScreenInterface", InterfaceLoadingType::UseLoadingScreen, "IntroBg");
         ASSERT_TRUE(WaitFor("SettingsButton"));
