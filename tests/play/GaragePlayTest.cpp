@@ -20,8 +20,6 @@ protected:
                                  R"("fullCredits":8700,"discountCredits":6000}]})";
         std::ofstream(dataFolder.Path() + "/services.json") << R"({"remote_config_url": "file://)" << config << R"("})";
         Do(fmt::format(R"(write PlayerTaxi {{"totalMoney":{},"totalCoins":{}}})", kMoney, kCoins));
-        // The game starts again in some tests; the rating popup would greet the second start.
-        Do(R"(write GameTaxi {"rateSeen":true})");
     }
 
     /// A price as the screen shows it.
