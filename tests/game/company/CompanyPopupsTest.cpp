@@ -12,6 +12,9 @@
 #include "game/garage/GarageManager.h"
 #include "game/menus/StatisticsPopup.h"
 #include "game/menus/StatsCategoryButton.h"
+#include "game/outreach/GameServiceNames.h"
+#include "services/Services.h"
+#include "services/game_services/GameServices.h"
 #include "support/GameTest.h"
 
 namespace fc {
@@ -219,6 +222,12 @@ TEST_F(CompanyPopupsTest, TheStatisticsShowThePlayerAndTheFleet) {
     EXPECT_EQ(popup->coinsValueText->text, "890");
     EXPECT_EQ(popup->playTimeValueText->text, "01:02:03:04");
     EXPECT_TRUE(popup->categoryButtons[0]->Selected());
+
+    Click("SubmitScoreButton");
+    const services::GameServices& scores = *services::Get().gameServices;
+    EXPECT_EQ(scores.BestScore(EnumName(LeaderboardNames::AllTimeEarnings)), 1234567);
+    EXPECT_EQ(scores.BestScore(EnumName(LeaderboardNames::LevelReached)), 12345);
+    EXPECT_EQ(scores.BestScore(EnumName(LeaderboardNames::HoursPlayed)), 93784000);
 
     Click("CarStatistics");
     EXPECT_TRUE(popup->carStatisticsHolder[0]->IsActiveInHierarchy());
