@@ -39,6 +39,11 @@ public:
 
     /// From the title screen to the lobby, with this player's name.
     void OpenLobby() {
+        // A new profile is first asked to found a company; this player puts it off.
+        for (int tries = 0; tries < 10 && !Try("wait MultiplayerButton 3")["ok"].get<bool>(); ++tries) {
+            Do("key Escape down");
+            Do("key Escape up");
+        }
         Do("click MultiplayerButton");
         Do("wait CreateRoom 60");
         Do("type PlayerNameField " + name);
