@@ -19,10 +19,7 @@ class Player {
 public:
     Player(const std::string& name, const std::string& server)
         : name(name),
-          game({Paths::Program("farecrest-drive"), "--data-dir", folder.Path(), "--server", server, "--realtime"}) {
-        // A profile with a company, so that the title screen asks for none.
-        Do(R"(write CompanyManager {"CompanyCreated":true})");
-    }
+          game({Paths::Program("farecrest-drive"), "--data-dir", folder.Path(), "--server", server, "--realtime"}) {}
 
     Json Try(const std::string& command) {
         game.WriteLine(command);
