@@ -61,6 +61,7 @@ public:
     int CalculateCurrentTotalSalaries(bool allCars) const;
     int CalculateCurrentTotalFuelCost(bool allCars) const;
     int CalculateCurrentTotalProfit(bool allCars) const;
+    int NumberOfClaimableCars(bool allCars) const { return static_cast<int>(ClaimableCars(allCars).size()); }
 
     // Whole shifts of every car at work.
 
