@@ -39,4 +39,13 @@ std::string ServicesConfig::Link(const std::string& name) const {
     return link != links.end() ? link->second : std::string();
 }
 
+std::string ServicesConfig::SavedGamesFolder() const {
+    if (!cloudDir.empty())
+        return cloudDir;
+    std::string data = Paths::Persistent();
+    while (data.size() > 1 && data.back() == '/')
+        data.pop_back();
+    return data + "-saved-games";
+}
+
 } // namespace fc::services

@@ -11,7 +11,7 @@ struct ServicesConfig {
     bool interstitials = false;               ///< `interstitials`
     std::string promoUrl;                     ///< `promo_url`: the text that names the promoted game.
     std::map<std::string, std::string> links; ///< `links`: web addresses by name.
-    std::string cloudDir;                     ///< `cloud_dir`
+    std::string cloudDir;                     ///< `cloud_dir`: the saved games' folder.
     std::string roomServer;                   ///< `room_server`: HOST:PORT
 
     /// A missing file, or a key of the wrong type, leaves the defaults.
@@ -19,6 +19,8 @@ struct ServicesConfig {
 
     /// The address under that name in `links`, or an empty text.
     std::string Link(const std::string& name) const;
+    /// `cloud_dir`, or by default a folder beside the data folder: "DATA-saved-games".
+    std::string SavedGamesFolder() const;
 };
 
 } // namespace fc::services
