@@ -1,6 +1,7 @@
 #include "game/cloud/CloudSaveAndroidAgent.h"
 
 #include "engine/core/MainThreadQueue.h"
+#include "engine/core/Random.h"
 #include "engine/core/WallClock.h"
 #include "engine/storage/RecordJson.h"
 #include "game/career/ChallengesManager.h"
@@ -292,6 +293,79 @@ TEST_F(CloudSaveTest, ShiftTimersFollowTheRestoredCompany) {
     WallClock::Advance(company.ShiftSeconds() - 600 + 1);
     RunFor(1);
     EXPECT_TRUE(company.IsShiftFinished(ToInt(kSupra)));
+}
+
+/// Puts one odd value somewhere in the tree: where the bytes parse but the shapes are wrong.
+void PlantOddValue(Json& json, Rng& rng) {
+    static const Json kOdd[] = {nullptr,
+                                true,
+                                -1,
+                                std::numeric_limits<std::uint64_t>::max(),
+                                std::numeric_limits<std::int64_t>::min(),
+                                1e308,
+                                -0.5,
+                                "text",
+                                "-8584212916853609142",
+                                Json::array(),
+                                Json::object(),
+                                Json::array({1, 2, 3}),
+                                Json::parse(R"({"name": 9999, "r": -5})")};
+    Json* node = &json;
+    while ((node->is_object() || node->is_array()) && !node->empty() && !rng.Chance(0.15f)) {
+        const int index = rng.Range(0, static_cast<int>(node->size()));
+        node = node->is_array() ? &(*node)[static_cast<std::size_t>(index)] : &std::next(node->begin(), index).value();
+    }
+    *node = rng.Pick(kOdd);
+}
+
+/// A whole bundle takes half a millisecond to parse here, so a run of a million, under the sanitizers, is asked for
+/// with FARECREST_FUZZ_COUNT=1000000.
+int FuzzCount() {
+    const char* count = std::getenv("FARECREST_FUZZ_COUNT");
+    return count ? std::max(1, std::atoi(count)) : 30'000;
+}
+
+TEST_F(CloudSaveTest, MutatedBundlesDoNoHarm) {
+    CarDealer::BuyCar(CarName::ToyotaSupra2020);
+    ASSERT_TRUE(Game().CompanyManager().SendCarToWork(ToInt(CarName::ToyotaSupra2020)));
+    const std::string seeds[] = {Live(), CloudData{}.ToBytes()};
+    const Json trees[] = {ParseJson(seeds[0]), ParseJson(seeds[1])};
+
+    Rng rng(7);
+    int accepted = 0;
+    const int count = FuzzCount();
+    for (int i = 0; i < count; ++i) {
+        std::string bytes;
+        if (rng.Chance(0.3f)) {
+            Json tree = rng.Pick(trees);
+            for (int edits = rng.Range(1, 3); edits > 0; --edits)
+                PlantOddValue(tree, rng);
+            bytes = JsonText(tree);
+        } else {
+            bytes = rng.Pick(seeds);
+            for (int edits = rng.Range(0, 4); edits > 0; --edits)
+                rng.Pick(bytes) = rng.Chance(0.5f) ? rng.Pick(std::string_view("{}[]\",:0-e.n"))
+                                                   : static_cast<char>(rng.Range(0, 256));
+            if (rng.Chance(0.1f))
+                bytes.resize(static_cast<std::size_t>(rng.Range(0, static_cast<int>(bytes.size()) + 4)));
+        }
+
+        std::string error;
+        const std::optional<CloudData> data = CloudData::FromBytes(bytes, error);
+        if (!data) {
+            EXPECT_FALSE(error.empty());
+            continue;
+        }
+        ++accepted;
+        // What is accepted writes a bundle that reads back the same.
+        if (i % 64 == 0) {
+            const std::optional<CloudData> again = CloudData::FromBytes(data->ToBytes(), error);
+            ASSERT_TRUE(again) << error;
+            ASSERT_EQ(ToJson(*again), ToJson(*data));
+        }
+    }
+    EXPECT_GT(accepted, count / 20) << "the mutations should not all be caught at the door";
+    EXPECT_LT(accepted, count / 2);
 }
 
 } // namespace
