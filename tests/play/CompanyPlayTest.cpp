@@ -10,7 +10,10 @@ constexpr int kWholeShift = 265;
 
 class CompanyPlayTest : public PlayTest {
 protected:
-    void EnterGarage() { Do("wait GarageButton 60; click GarageButton; wait SendToWorkButton; step 0.5"); }
+    void EnterGarage() {
+        AtTitle();
+        Do("click GarageButton; wait SendToWorkButton; step 0.5");
+    }
     int Money() { return State()["money"]; }
 };
 
@@ -52,7 +55,8 @@ TEST_F(CompanyPlayTest, AShiftPaysInPartWhenCutShortAndInFullWhenFinished) {
     // Sent again, it finishes while the game is closed, and is still finished a run later.
     Do("click SendToWorkButton; step 0.5; skip 1200; quit");
     Restart();
-    Do("wait GarageButton 60; step 1; quit");
+    AtTitle();
+    Do("step 1; quit");
     Restart();
     EnterGarage();
     EXPECT_EQ(TextOf("PlayButton"), "CLAIM");

@@ -83,7 +83,8 @@ TEST_F(GaragePlayTest, APlayerBuysInEveryWayAndDrivesTheCarBought) {
 
     // All of it is on disk.
     Restart();
-    Json state = Do("wait GarageButton; state");
+    AtTitle();
+    Json state = State();
     EXPECT_EQ(state["money"], wallet["money"]);
     EXPECT_EQ(state["coins"], wallet["coins"]);
     const Json cars = Do("read Cars")["record"];

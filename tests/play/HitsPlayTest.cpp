@@ -218,8 +218,10 @@ TEST_F(HitsPlayTest, ARiderTurnsSeeThroughForAMoment) {
     auto* bike = JustStoppedAtRed<TwoWheelVehicle>(bicycles.BotInfoList(), TrafficParticipants::Bycicle);
     ASSERT_NE(bike, nullptr);
     ASSERT_NE(bike->Rider(), nullptr);
-    const Vec3 at = bike->Owner().Position();
-    const auto way = RunUp(at, {bike->Owner().Forward(), bike->Owner().Right(), -bike->Owner().Right()}, bike->Owner());
+    // Head on, in its own lane: it stops for the taxi ahead, as a car does. (From behind, the taxi would turn the
+    // light green for both.)
+    const Vec3 at = bike->Owner().Position() + bike->Owner().Forward() * 3.0f;
+    const auto way = RunUp(at, {-bike->Owner().Forward()}, bike->Owner());
     ASSERT_TRUE(way) << "no clear run at the rider";
     ASSERT_TRUE(Ram(
         at, *way, [&] { return bike->RiderSeeThrough(); }, "rider"));

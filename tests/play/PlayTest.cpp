@@ -22,6 +22,20 @@ std::string PlayTest::TextOf(std::string_view widget) {
     throw std::runtime_error(fmt::format("{} is not on the screen", widget));
 }
 
+void PlayTest::AtTitle() {
+    for (int half = 0; half < 120; ++half) {
+        const Json state = State();
+        const Json& popups = state["popups"];
+        if (state["screen"] == "TitleScreenInterface" && !popups.empty() && popups.back() != "CompanyCreationPopup") {
+            Do("key Escape down; key Escape up; step 0.5");
+            continue;
+        }
+        if (Try("wait GarageButton 0.5"))
+            return;
+    }
+    Do("wait GarageButton 1");
+}
+
 void PlayTest::EnterCity(GameCities city, TimeOfDay timeOfDay) {
     Do("click FreeRideButton; wait Button_TimeOfDay_0");
     for (int next = 0; next < ToInt(city); ++next)

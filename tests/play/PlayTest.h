@@ -24,6 +24,9 @@ protected:
     Json State() { return Do("state"); }
     /// The text of the first visible widget of that name; a missing one ends the test.
     std::string TextOf(std::string_view widget);
+    /// Waits for the title screen's buttons, putting off with the back key the one-off popups that may greet a run
+    /// (a rating question, news), as a player in a hurry does. The company's founding is left to the test.
+    void AtTitle();
     /// Clicks from the title screen into a free ride in that city, unlocking it for a video if need be.
     void EnterCity(GameCities city, TimeOfDay timeOfDay = TimeOfDay::Midday);
     /// Quits. The game starts again on the same profile, with `settings`, at the next command that needs it.

@@ -5,6 +5,7 @@
 #include "engine/render/ScreenCapture.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/draw/InterfacePass.h"
+#include "game/company/CompanyManager.h"
 #include "game/core/screens/AssetsLoaderManager.h"
 #include "game/core/screens/GenericPopup.h"
 #include "game/core/state/GameStatusTracker.h"
@@ -38,6 +39,7 @@ protected:
     void SetUp() override {
         StartGame();
         Status().SetRateSeen(true);
+        Game().CompanyManager().CompanyCreated();
         Status().SetDailyRewardStatus(DayState::ReadyToClaim);
     }
 

@@ -1,6 +1,7 @@
 #include "engine/scene/Engine.h"
 #include "engine/ui/widgets/Image.h"
 #include "engine/ui/widgets/Text.h"
+#include "game/company/CompanyManager.h"
 #include "game/core/screens/AssetsLoaderManager.h"
 #include "game/core/settings/SettingsManager.h"
 #include "game/core/state/GameStatusTracker.h"
@@ -22,6 +23,7 @@ protected:
     void Restart() {
         RestartGame();
         Status().SetRateSeen(true);
+        Game().CompanyManager().CompanyCreated();
         Game().AssetsLoader().Load("Garage", "TitleScreenInterface", InterfaceLoadingType::UseLoadingScreen, "IntroBg");
         ASSERT_TRUE(WaitFor("SettingsButton"));
     }

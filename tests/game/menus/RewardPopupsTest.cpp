@@ -6,6 +6,7 @@
 #include "game/career/DailyRewardManager.h"
 #include "game/catalogue/CarDealer.h"
 #include "game/catalogue/CarPrices.h"
+#include "game/company/CompanyManager.h"
 #include "game/core/screens/AssetsLoaderManager.h"
 #include "game/core/state/GameStatusTracker.h"
 #include "game/core/time/TimeManager.h"
@@ -29,6 +30,7 @@ protected:
     void Start() {
         StartGame();
         Status().SetRateSeen(true);
+        Game().CompanyManager().CompanyCreated();
         Game().AssetsLoader().Load("Garage", "TitleScreenInterface", InterfaceLoadingType::UseLoadingScreen, "IntroBg");
         ASSERT_TRUE(WaitFor("ChallengesButton"));
     }

@@ -44,7 +44,7 @@ void PopupButton(Node popups, std::string name, TextIds caption, std::string_vie
     captionField = tile.Find("Caption");
     const Node dot = Shape(tile, kBad, ui::kRound).Named("Badge").Size(44).At(kTopRight, {-10, -10});
     dot.Border(kWhite, 3).Shade(kSoftShade).Glow(kBad.WithAlpha(0.5f), kGapSmall);
-    Label(dot, "!", {ui::Font::Black, 30, kWhite});
+    Label(dot, "!", {ui::Font::Black, 30, kWhite}).Named("BadgeMark");
     badge = dot.Hidden().Object();
 }
 
