@@ -31,6 +31,8 @@ ServicesConfig ServicesConfig::Load(const std::string& path) {
     ReadKey(object, "links", config.links);
     ReadKey(object, "cloud_dir", config.cloudDir);
     ReadKey(object, "room_server", config.roomServer);
+    ReadKey(object, "room_lost_states", config.roomLostStates);
+    ReadKey(object, "room_delay_ms", config.roomDelayMs);
     return config;
 }
 
