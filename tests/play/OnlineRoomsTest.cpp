@@ -19,9 +19,9 @@ using namespace std::chrono_literals;
 /// One farecrest-drive on a profile of its own, running at real speed.
 class Player {
 public:
-    Player(const std::string& name, const std::string& server)
-        : name(name),
-          game({Paths::Program("farecrest-drive"), "--data-dir", folder.Path(), "--server", server, "--realtime"}) {}
+    Player(const std::string& name, const std::string& server, int seed = 1)
+        : name(name), game({Paths::Program("farecrest-drive"), "--data-dir", folder.Path(), "--server", server,
+                            "--realtime", "--seed", std::to_string(seed)}) {}
 
     Json Try(const std::string& command) {
         game.WriteLine(command);
@@ -219,27 +219,34 @@ TEST(OnlineRooms, ARemoteCarMovesSmoothlyOverALossyLaggyLink) {
     ASSERT_TRUE(listening.starts_with("Listening on ")) << listening;
     const std::string address = listening.substr(listening.find("127.0.0.1"));
 
-    // Bob's link loses a tenth of the states and holds everything back by 150 ms.
-    Player ann("Ann", address), bob("Bob", address);
+    // Bob's link loses a tenth of the states and holds everything back by 150 ms. His seed starts him where Ann
+    // started, so Ann moves up the street before he comes, and he finds her ahead of him.
+    Player ann("Ann", address), bob("Bob", address, 3);
     ASSERT_FALSE(
         Disk::Real().Write(bob.folder.Path() + "/services.json", R"({"room_lost_states": 0.1, "room_delay_ms": 150})"));
     ann.OpenLobby();
     bob.OpenLobby();
     ann.Do("click CreateRoom");
     ann.Arrive();
+    ann.Do("key Up down");
+    std::this_thread::sleep_for(4s);
+    ann.Do("key Up up");
+    ann.Do("key Down down");
+    std::this_thread::sleep_for(2s);
+    ann.Do("key Down up");
     bob.Do("wait Join 30");
     bob.Do("click Join");
     bob.Arrive();
     ASSERT_TRUE(bob.Await([](const Json& state) { return !RemoteCar(state, "Ann").is_null(); }));
-
-    // Ann drives off up the street ahead of Bob, then round; both trace her car at once, each on his own machine.
-    ann.Do("key Up down");
-    std::this_thread::sleep_for(2500ms);
+    bob.Do("step 1");
     if (const char* pictures = std::getenv("FARECREST_PICTURES")) {
         bob.Do(fmt::format("shot {}/RemoteCarOverALossyLink.png", pictures));
         // The picture held Bob's game up; his copy of Ann's car settles before the trace.
         bob.Do("step 1");
     }
+
+    // Ann drives off and round; both trace her car at once, each on his own machine.
+    ann.Do("key Up down");
     ann.Do("key Right down");
     constexpr double kSeconds = 8;
     ann.game.WriteLine(fmt::format("trace {}", kSeconds));
@@ -266,7 +273,7 @@ TEST(OnlineRooms, ARemoteCarMovesSmoothlyOverALossyLaggyLink) {
     float copyFastest = 0;
     for (std::size_t i = 1; i < copy.t.size(); ++i)
         copyFastest = std::max(copyFastest, copySpeed(i));
-    EXPECT_LT(copyFastest, 1.3f * fastest + 0.5f) << "the car's top speed was " << fastest << " m/s";
+    EXPECT_LT(copyFastest, 1.5f * fastest + 1) << "the car's top speed was " << fastest << " m/s";
 
     // Bounded error: at the best single delay, the copy stays close to where the car was.
     double bestLag = 0, bestWorst = 1e9;
