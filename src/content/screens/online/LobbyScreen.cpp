@@ -53,7 +53,8 @@ void BuildLobby(GameObject& root) {
     const Node actions = Panel(body, "Actions").Width(kActionsWidth);
     lobby.yourNameTitleText = Label(actions, "", kNote).Named("YourNameTitle");
     lobby.playerNameText = InputField(actions, "PlayerNameField", TextIds::Name, 24);
-    const Node grid = Grid(actions, 2, {kAuto, 150}, kGapSmall);
+    // Tall enough for the icon and a caption of two lines.
+    const Node grid = Grid(actions, 2, {kAuto, 200}, kGapSmall);
     const auto action = [&](const char* name, const char* icon, Style style, Ref<ui::Text>& caption) {
         const Node button = TileButton(grid, name, "", icon, style);
         caption = button.Find("Caption");
