@@ -3,6 +3,7 @@
 #include "content/cars/CarModels.h"
 
 #include "content/boot/BootContent.h"
+#include "content/career/RideMarkers.h"
 #include "content/cars/cameras/GameplayCameraRigs.h"
 #include "content/cars/tuning/EngineTemplates.h"
 #include "content/cars/upgrades/Upgrades.h"
@@ -47,6 +48,9 @@ void RegisterContent() {
 
     // People
     people::RegisterPeople();
+
+    // Rides
+    RegisterRideMarkers();
 
     // Screens
     RegisterStartScreens();

@@ -63,14 +63,23 @@ protected:
 
 TEST_P(CityRoamTest, TheAutopilotStopsAtEachKindOfStation) {
     const PathManager& map = *LevelManager::Instance()->pathManager;
-    const std::pair<const char*, const std::vector<MapObject>*> goals[] = {
-        {"gas", &map.GetGasStations()}, {"service", &map.GetCarServices()}, {"wash", &map.GetCarWashes()}};
-    for (const auto& [goal, stations] : goals) {
+    const struct {
+        const char* goal;
+        const std::vector<MapObject>* stations;
+        const char* popup;
+    } goals[] = {{"gas", &map.GetGasStations(), "RefillPopup"},
+                 {"service", &map.GetCarServices(), "RepairPopup"},
+                 {"wash", &map.GetCarWashes(), "CleanPopup"}};
+    for (const auto& [goal, stations, popup] : goals) {
         const Json answer = Do(fmt::format("autopilot {} 400", goal));
         EXPECT_TRUE(answer["reached"]) << goal;
         const Vec3 car = CarPosition(State());
         const auto distance = [car](const MapObject& station) { return Distance(Flat(station.position3D), Flat(car)); };
         EXPECT_LT(std::ranges::min(*stations | std::views::transform(distance)), kAtTheBayMetres) << goal;
+        // The station offers its service once the car stands in the bay; turned down, it lets the car go on.
+        Do("wait CloseButton 5");
+        EXPECT_EQ(State()["popups"], Json::array({popup})) << goal;
+        Do("click CloseButton; step 1.5");
     }
     EXPECT_FALSE(Try("autopilot destination")) << "there is no ride";
 }

@@ -38,8 +38,11 @@ public:
 
     /// From the start to the lobby, with this player's name.
     void OpenLobby() {
-        // A new player founds the company first; these have done so. It comes first, before the game starts.
-        Do(fmt::format(R"(write CompanyManager {{"CompanyCreated": true, "CompanyName": "{} Cabs"}})", name));
+        // A new profile is first asked to found a company; this player puts it off.
+        for (int tries = 0; tries < 10 && !Try("wait MultiplayerButton 3")["ok"].get<bool>(); ++tries) {
+            Do("key Escape down");
+            Do("key Escape up");
+        }
         Do("click MultiplayerButton");
         Do("wait CreateRoom 60");
         Do("type PlayerNameField " + name);

@@ -4,6 +4,9 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Physics.h"
+#include "game/career/ActiveZoneManager.h"
+#include "game/career/DestinationPoint.h"
+#include "game/career/MissionManager.h"
 #include "game/city/level/LevelManager.h"
 #include "game/city/routes/PathManager.h"
 #include "game/city/stations/ServiceStation.h"
@@ -112,13 +115,9 @@ void Autopilot::Aim(const PathManager& map, WaypointCar& first, Vec3 from) {
         case AutopilotGoal::wash: AimAtStation(map.GetCarWashes(), first); return;
         case AutopilotGoal::client:
             // The one that the route leads to, or else the nearest who waits.
-            if (map.GetCurrentPathTarget() == PathTargets::Client) {
-                place = map.GetDestinationPosition();
-            } else {
-                for (const Client& client : map.GetUberMissions())
-                    if (!place || Distance(client.position3D, from) < Distance(*place, from))
-                        place = client.position3D;
-            }
+            for (const Vec3& candidate : GoalPlaces(map))
+                if (!place || Distance(candidate, from) < Distance(*place, from))
+                    place = candidate;
             if (!place)
                 throw CommandError("no client is waiting");
             break;
@@ -129,7 +128,13 @@ void Autopilot::Aim(const PathManager& map, WaypointCar& first, Vec3 from) {
             break;
         case AutopilotGoal::roam: return;
     }
-    lastWaypoint = lanes.KerbsideNear(*place);
+    aimedAt = place;
+    // It draws up beside the client or the door, not at the lane's next waypoint.
+    Vec3 abreast;
+    if ((lastWaypoint = lanes.KerbsideBefore(*place, abreast)))
+        offTheLane = abreast;
+    else
+        lastWaypoint = lanes.KerbsideNear(*place);
 }
 
 void Autopilot::AimAtStation(const std::vector<MapObject>& stations, WaypointCar& first) {
@@ -153,9 +158,34 @@ Autopilot::~Autopilot() {
     ReleaseAll();
 }
 
+std::vector<Vec3> Autopilot::GoalPlaces(const PathManager& map) const {
+    std::vector<Vec3> places;
+    if (goal == AutopilotGoal::destination) {
+        if (map.GetCurrentPathTarget() == PathTargets::Destination)
+            places.push_back(map.GetDestinationPosition());
+        return places;
+    }
+    if (map.GetCurrentPathTarget() == PathTargets::Client)
+        return {map.GetDestinationPosition()};
+    for (const Client& client : map.GetUberMissions())
+        places.push_back(client.position3D);
+    // A taxi's clients are only markers on the road.
+    if (const MissionManager* rides = places.empty() ? MissionManager::Instance() : nullptr)
+        for (const Ref<DestinationPoint>& marker : rides->Markers().Markers())
+            if (marker && dynamic_cast<const PickupPoint*>(marker.Get()) && marker->Owner().IsActiveInHierarchy())
+                places.push_back(marker->Owner().Position());
+    return places;
+}
+
 bool Autopilot::CanGoOn(AutopilotGoal wanted) const {
     const LevelManager* level = LevelManager::Instance();
-    return wanted == goal && car && level && level->playerCar == car;
+    if (wanted != goal || !car || !level || level->playerCar != car)
+        return false;
+    if (!aimedAt)
+        return true;
+    // A changed destination, or a client who no longer waits, is a new goal.
+    const std::vector<Vec3> places = GoalPlaces(*level->pathManager);
+    return std::ranges::any_of(places, [this](Vec3 place) { return Distance(place, *aimedAt) < 1; });
 }
 
 Car& Autopilot::TheCar() const {

@@ -57,6 +57,8 @@ private:
 
     /// Picks where the lanes end; nothing for a roam.
     void Aim(const PathManager& map, WaypointCar& first, Vec3 from);
+    /// The clients who wait and whom the route leads to, or the destination: the places that the goal may mean now.
+    std::vector<Vec3> GoalPlaces(const PathManager& map) const;
     /// The station that the quickest way leads to.
     void AimAtStation(const std::vector<MapObject>& stations, WaypointCar& first);
     Car& TheCar() const;
@@ -92,6 +94,8 @@ private:
     /// Where the lanes end for a goal, and the place beside them to drive on to, for a station.
     Ref<WaypointCar> lastWaypoint;
     std::optional<Vec3> offTheLane;
+    /// The client or destination aimed at; another ride's is another goal.
+    std::optional<Vec3> aimedAt;
 
     std::map<std::string, bool> held;
     std::string tapped;

@@ -73,6 +73,31 @@ WaypointCar* LaneMap::KerbsideNear(Vec3 place) const {
     return best;
 }
 
+WaypointCar* LaneMap::KerbsideBefore(Vec3 place, Vec3& abreast) const {
+    // A tile is 40 m long, so the place lies within a tile's length of the waypoint before it.
+    constexpr float kFarthestAlongMetres = 45, kFarthestAcrossMetres = 9;
+    WaypointCar* best = nullptr;
+    float bestCost = std::numeric_limits<float>::max();
+    for (const Ref<WaypointCar>& waypoint : lanes) {
+        if (!waypoint || waypoint->Owner().Name() != kStreetWaypointName)
+            continue;
+        const Vec3 from = Flat(waypoint->Position()), forward = Normalized(Flat(waypoint->Owner().Forward()));
+        const Vec3 offset = Flat(place) - from;
+        const float along = Dot(offset, forward);
+        const float across = Length(offset - forward * along);
+        if (along < 0 || along > kFarthestAlongMetres || across > kFarthestAcrossMetres)
+            continue;
+        // Nearest the kerb first, and then the shortest crawl.
+        const float cost = across * 4 + along;
+        if (cost < bestCost) {
+            bestCost = cost;
+            best = waypoint;
+            abreast = waypoint->Position() + forward * along;
+        }
+    }
+    return best;
+}
+
 LaneMap::Way LaneMap::Route(WaypointCar* from, WaypointCar* to) {
     struct Reached {
         float metres;

@@ -18,6 +18,9 @@ public:
     WaypointCar* Ahead(Vec3 position, Vec3 forward) const;
     /// The waypoint nearest to a place on the straight part of a street, where a car may stop beside the kerb.
     WaypointCar* KerbsideNear(Vec3 place) const;
+    /// Where a car pulls up beside a place on the pavement: the kerbside waypoint before it, and the point of that lane
+    /// abreast of the place. Null when no lane passes within reach.
+    WaypointCar* KerbsideBefore(Vec3 place, Vec3& abreast) const;
 
     struct Way {
         /// After `from`, up to `to`; empty when there is none.

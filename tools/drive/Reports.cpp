@@ -6,6 +6,9 @@
 #include "engine/scene/Resources.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Inspector.h"
+#include "game/career/ActiveZoneManager.h"
+#include "game/career/DestinationPoint.h"
+#include "game/career/MissionManager.h"
 #include "game/city/level/LevelManager.h"
 #include "game/core/screens/AssetsLoaderManager.h"
 #include "game/core/screens/GenericPopup.h"
@@ -132,6 +135,20 @@ Json LevelState(const GameStatusTracker* status) {
             {"remote_cars", RemoteCars(*level)}};
 }
 
+Json RideState() {
+    const MissionManager* rides = MissionManager::Instance();
+    if (!rides)
+        return nullptr;
+    int waiting = 0;
+    for (const Ref<DestinationPoint>& marker : rides->Markers().Markers())
+        waiting += marker && marker->Owner().IsActiveInHierarchy() && dynamic_cast<const PickupPoint*>(marker.Get());
+    return {{"state", EnumName(rides->ActiveMission())},
+            {"fare", rides->CurrentFare()},
+            {"time_left", rides->TimeLeft()},
+            {"xp", rides->GetXP()},
+            {"waiting", waiting}};
+}
+
 /// In the showroom, the car on show.
 Json ShowroomCar() {
     const GarageManager* garage = GarageManager::Instance();
@@ -177,7 +194,7 @@ Json ReportState() {
             {"faults", FaultCount()},
             {"car", LevelManager::Instance() ? CarState() : ShowroomCar()},
             {"level", LevelState(status)},
-            {"ride", nullptr},
+            {"ride", RideState()},
             {"room", RoomState()}};
 }
 

@@ -3,6 +3,8 @@
 #include "engine/core/Strings.h"
 #include "engine/storage/Disk.h"
 #include "engine/ui/widgets/Text.h"
+#include "game/career/MissionManager.h"
+#include "game/career/RideResult.h"
 #include "game/catalogue/CarDealer.h"
 #include "game/catalogue/CarDefaults.h"
 #include "game/city/level/LevelManager.h"
@@ -57,6 +59,11 @@ InGameInterface::InGameInterface() {
     });
     OnClick("ZoomIn", [this] { SetZoomLevel(1); });
     OnClick("ZoomOut", [this] { SetZoomLevel(-1); });
+    OnClick("AcceptClient", [this] {
+        if (MissionManager* rides = MissionManager::Instance())
+            rides->SetDestinationFromCall();
+        HideClientCall();
+    });
     OnClick("RejectClient", [this] { HideClientCall(); });
     OnClick("TakeScreenshot", [this] { TakeScreenshot(); });
     OnClick("ShareButton", [this] {
@@ -189,7 +196,8 @@ void InGameInterface::OpenPopupAndPause(PopupNames popup) {
 }
 
 void InGameInterface::LevelComplete() {
-    OpenPopup(PopupNames::LevelCompletePopup);
+    OpenPopup(PopupNames::LevelCompletePopup,
+              {{std::string(RideResult::kMetadataName), RideResult::TakeFromController()}});
 }
 
 void InGameInterface::PopupIsActive(GenericPopup& popupScript) {
@@ -198,6 +206,9 @@ void InGameInterface::PopupIsActive(GenericPopup& popupScript) {
 }
 
 void InGameInterface::PopupWasClosed(const std::string& name) {
+    // The ride's clock starts with the card's closing, whatever else is still open.
+    if (name == EnumName(PopupNames::ClientProfilePopup))
+        MissionManager::TriggerStartCountTimeEvent();
     // The event names the popup that closed; one that gave way to another is gone already.
     std::erase_if(openPopups, [](const Ref<GenericPopup>& popup) { return !popup; });
     if (const auto closed = std::ranges::find_if(

@@ -18,8 +18,11 @@ void CheckForDeath::Update() {
         Destroy(this);
         return;
     }
-    if (man && man->CharacterState == ManState::Dead)
+    // Once: the ride may have moved on to the next client by the next frame.
+    if (man && man->CharacterState == ManState::Dead) {
+        Destroy(this);
         MissionManager::TriggerManKilledEvent(true);
+    }
 }
 
 } // namespace fc

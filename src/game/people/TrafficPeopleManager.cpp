@@ -7,6 +7,7 @@
 #include "engine/render/Material.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Resources.h"
+#include "game/career/ClientProfile.h"
 #include "game/career/MissionManager.h"
 #include "game/city/pooling/PoolingManager.h"
 #include "game/city/roads/RoadTile.h"
@@ -327,6 +328,8 @@ GenericMan* TrafficPeopleManager::AddHuman(WaypointPeople& spawnWaypoint, GameOb
         return nullptr;
     if (auto* client = dynamic_cast<CabMan*>(man))
         client->CallCab(car);
+    const Gender gender = IsFemale(man->characterCategory) ? Gender::Female : Gender::Male;
+    man->Owner().GetOrAddComponent<ClientProfile>().Initialize(gender, socialStatus, city);
     return man;
 }
 

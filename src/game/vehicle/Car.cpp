@@ -158,7 +158,9 @@ void Car::CarUpdate(const InputProperties& input, bool paused, bool interiorCame
     UpdateActiveView(input, interiorCamera);
     UpdateHeadlights(input);
     carCleanness->UpdateCarCleanness();
-    carExteriorGraphics->ApplyDirt(carCleanness->GetCleanness(), isRaining);
+    if (!dirtLookHeld)
+        carExteriorGraphics->ApplyDirt(carCleanness->GetCleanness(), isRaining);
+    carExteriorGraphics->ShowDamage(GetDamage());
 }
 
 void Car::UpdateActiveView(const InputProperties& input, bool interiorCamera) {
@@ -412,7 +414,9 @@ void Car::ResetSmooth() {
 }
 
 void Car::MarkAsBusy(bool busy) {
-    carExteriorGraphics->taxiSign->TaxiIsBusy(busy);
+    // Only cabs carry the sign; a ride in any other car has nothing to light.
+    if (carExteriorGraphics->taxiSign)
+        carExteriorGraphics->taxiSign->TaxiIsBusy(busy);
 }
 
 void Car::SetRainingState(bool raining) {

@@ -174,6 +174,8 @@ public:
     /// Takes off that share of the greatest damage, and lets a broken engine run again.
     void Repair(float percent);
     void CarWashed();
+    /// While held, the paint keeps the dirt that it shows, as under a car wash's foam.
+    void HoldDirtLook(bool held) { dirtLookHeld = held; }
     /// The engine gives no torque until it is repaired.
     void BreakCar();
     void FreezeCar(bool state);
@@ -215,6 +217,7 @@ private:
     bool interiorIsActive = false;
     bool withMirror = false;
     bool isRaining = false;
+    bool dirtLookHeld = false;
     GameCities city = GameCities::Miami;
     TimeOfDay timeOfDay = TimeOfDay::Midday;
     /// In unscaled time, while a resume is pending.

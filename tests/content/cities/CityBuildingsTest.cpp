@@ -16,6 +16,7 @@
 #include "engine/scene/Template.h"
 #include "game/city/roads/WaypointCar.h"
 #include "game/city/roads/WaypointPeople.h"
+#include "game/city/stations/ServiceStation.h"
 #include "game/core/GameEnums.h"
 #include "game/core/GameLayers.h"
 #include "support/EngineTest.h"
@@ -274,6 +275,12 @@ TEST_F(CityBuildingsTest, ShowsEachCityByDayFromAboveAndLitAtNight) {
         LightHour(true);
         const Bitmap night = BusiestStreetView();
         KeepPicture(night, plan->name + "-night");
+        // A station's forecourt is lit, and its free bay glows, so that it is found in the dark.
+        for (ServiceStation* station : GameObject::FindComponents<ServiceStation>())
+            station->SwitchLights(true);
+        stations.push_back(StationView(plan->stations[0], 30).Resized(640, 360));
+        stationCaptions.push_back(plan->name + " " + kStationNames[static_cast<int>(plan->stations[0].kind)] +
+                                  " at night");
         // Lit windows, signs and neon stand out of the dark.
         int lit = 0;
         for (int y = 0; y < night.Height(); y += 4) {
@@ -286,7 +293,7 @@ TEST_F(CityBuildingsTest, ShowsEachCityByDayFromAboveAndLitAtNight) {
             captions.push_back(plan->name + " " + view);
     }
     KeepPicture(ContactSheet(pictures, 3, captions), "cities");
-    KeepPicture(ContactSheet(stations, 4, stationCaptions), "stations");
+    KeepPicture(ContactSheet(stations, 5, stationCaptions), "stations");
     KeepPicture(ContactSheet(landmarks, 4, landmarkCaptions), "landmarks");
 }
 

@@ -1,5 +1,7 @@
 #include "content/cars/exterior/Exterior.h"
 
+#include "content/cars/tuning/DrivingEffects.h"
+
 #include "content/cars/body/Marks.h"
 #include "content/cars/exterior/Fittings.h"
 #include "content/cars/exterior/Furniture.h"
@@ -10,6 +12,7 @@
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/render/TextMesh.h"
 #include "engine/render/effects/ContactShadow.h"
+#include "engine/render/effects/ParticleSystem.h"
 #include "engine/scene/Resources.h"
 #include "game/catalogue/CarDefaults.h"
 #include "game/core/GameLayers.h"
@@ -142,6 +145,8 @@ void BuildExterior(CarName car, GameObject& root) {
     AddOutsideOnly(*body, view);
     AddWheelHolders(size, view);
     AddCameraPoints(*body, car, view);
+    // Over the front axle, just under the bonnet, where a hurt engine would smoke.
+    view.damageSmoke = AddEngineSmoke(root, {0, size.height * 0.62f, size.WheelCentre(true, false).z});
     root.AddComponent<ContactShadow>(Vec2{size.width, size.length}, Vec3{0, 0, (size.nose + size.tail) / 2}).opacity =
         0.75f;
 }

@@ -5,6 +5,7 @@
 #include "engine/render/effects/ParticleSystem.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Resources.h"
+#include "game/core/GameLayers.h"
 #include "game/vehicle/physics/effects/Skidmarks.h"
 
 namespace fc::content::cars {
@@ -50,6 +51,26 @@ ParticleSystem& AddTyreSmoke(GameObject& wheel, float drop) {
     smoke.drag = 1.5f;
     smoke.startColor = Color::Hex(0xE8E8EC, 0.34f);
     smoke.endColor = Color::Hex(0xD8D8DE, 0);
+    return smoke;
+}
+
+ParticleSystem& AddEngineSmoke(GameObject& car, Vec3 engine) {
+    GameObject& holder = car.CreateChild("EngineSmoke", engine);
+    // Seen by every camera, whatever the layer of the car's root.
+    holder.SetLayer(GameLayers::defaultLayer);
+    ParticleSystem& smoke = AddEmitter(holder, {0, 1, 0.15f}, 20);
+    smoke.maxParticles = 70;
+    smoke.emitterSize = {0.7f, 0.05f, 0.5f};
+    smoke.shape = ParticleShape::Puff;
+    // It climbs well above the roof, so that the chase camera sees it against the buildings and the sky.
+    smoke.lifetime = {1.4f, 2.4f};
+    smoke.speed = {1.4f, 2.4f};
+    smoke.size = {0.3f, 0.5f};
+    smoke.spinDegrees = {-40, 40};
+    smoke.growth = 4.5f;
+    smoke.gravity = -0.04f;
+    smoke.drag = 0.6f;
+    smoke.endColor = Color::Hex(0x9A9AA0, 0);
     return smoke;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/Math.h"
+
 namespace fc {
 class GameObject;
 class ParticleSystem;
@@ -11,6 +13,8 @@ namespace fc::content::cars {
 ParticleSystem& AddTyreSmoke(GameObject& wheel, float drop);
 /// Droplets, with a mist on its first child.
 ParticleSystem& AddTyreSpray(GameObject& wheel, float drop);
+/// Smoke that rises from a damaged engine, from a child of `car` there; the car's view sets its rate.
+ParticleSystem& AddEngineSmoke(GameObject& car, Vec3 engine);
 
 // Builders of templates
 void BuildSkidmarks(GameObject& root);

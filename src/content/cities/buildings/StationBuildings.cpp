@@ -9,6 +9,12 @@ constexpr Color kCanopy = Color::Hex(0xF4F4F0);
 constexpr Color kSteel = Color::Hex(0x6F767D);
 constexpr Color kConcrete = Color::Hex(0xBDB8AE);
 constexpr Color kBrush = Color::Hex(0x2C7BE5);
+constexpr Color kApron = Color::Hex(0xD3D0C8);
+constexpr Color kTyre = Color::Hex(0x26272B);
+/// How much of the city's own wall colour a station's hall takes.
+constexpr float kLocalShare = 0.75f;
+/// Just above the block's own ground, which lies on the kerb.
+constexpr float kApronLiftMetres = kKerbHeightMetres + 0.04f;
 /// The pylon's sign stands this high, to be seen over the traffic from a block away.
 constexpr float kPylonMetres = 15.0f;
 /// Within the margin that buildings leave round a forecourt.
@@ -38,7 +44,8 @@ void AddSignFace(MeshBuilder& b, Vec2 middle, Vec2 out, float width, float botto
     b.SetColor(kWhite).SetLayer(static_cast<int>(Facade::Signs)).SetGlow(0.5f);
     b.Quad(FromPlan(left, bottom), FromPlan(left, top), FromPlan(right, top), FromPlan(right, bottom), {0, v},
            {1, v + kCell});
-    b.SetGlow(0);
+    // Whatever follows is plain again: posts and brushes printed with sign lettering look like advertising columns.
+    b.SetGlow(0).SetLayer(static_cast<int>(Facade::Plain));
 }
 
 void AddPylon(MeshBuilder& b, CityMeshes& meshes, const StationSite& site, const Look& look, Detail detail) {
@@ -129,24 +136,62 @@ void AddWashGantry(MeshBuilder& b, CityMeshes& meshes, const StationSite& site, 
     if (detail == Detail::Far)
         return;
     meshes.AddSolid(Rectangle(site.Point(0, 4.5f), site.heading, {8.8f, 7.4f}), 5.6f, 4.4f);
-    for (const float inwards : {2.4f, 6.6f}) {
-        const Vec2 brush = site.Point(0, inwards);
-        b.SetColor(kBrush).Cylinder(FromPlan(brush, 0.4f), FromPlan(brush, 4.4f), 0.55f, 0.55f, 8);
+    // Upright rollers at the mouths of the bay, beside the posts, where they neither stand in a car's way nor between
+    // the chase camera and a car that waits in the bay.
+    for (const float along : {-4.0f, 4.0f}) {
+        for (const float inwards : {2.0f, 7.0f}) {
+            const Vec2 brush = site.Point(along, inwards);
+            b.SetColor(kBrush).Cylinder(FromPlan(brush, 0.3f), FromPlan(brush, 4.4f), 0.42f, 0.42f, 10);
+            meshes.AddSolid(Rectangle(brush, site.heading, {0.8f, 0.8f}), 4.4f);
+        }
     }
+}
+
+/// Worn tyres piled by the workshop doors, beyond the apron that cars cross.
+void AddTyreStacks(MeshBuilder& b, CityMeshes& meshes, const StationSite& site, Detail detail) {
+    constexpr float kTyreRadius = 0.36f, kTyreHeight = 0.24f;
+    constexpr int kStacks = 3;
+    for (const float along : {-15.5f, 14.2f, 15.5f}) {
+        const Vec2 at = site.Point(along, 9.1f);
+        const int tyres = along > 15 ? kStacks + 1 : kStacks + 2;
+        for (int tyre = 0; tyre < tyres; ++tyre) {
+            const float bottom = kApronLiftMetres + static_cast<float>(tyre) * kTyreHeight;
+            b.SetColor(tyre % 2 == 0 ? kTyre : kTyre.Scaled(1.25f).WithAlpha(1));
+            b.Cylinder(FromPlan(at, bottom), FromPlan(at, bottom + kTyreHeight * 0.96f), kTyreRadius, kTyreRadius,
+                       detail == Detail::Near ? 12 : 6);
+        }
+        if (detail == Detail::Near)
+            meshes.AddSolid(Rectangle(at, site.heading, {0.7f, 0.7f}), kTyreHeight * static_cast<float>(tyres));
+    }
+}
+
+/// A concrete forecourt, paler than the block round it, with a band of the brand along the pavement.
+void AddApron(MeshBuilder& b, const StationSite& site, const Look& look) {
+    b.SetColor(kApron).SetLayer(static_cast<int>(Facade::Plain)).Floor(site.Footprint(), kApronLiftMetres);
+    const Polygon band = Rectangle(site.Point(0, 0.35f), site.heading, {StationSite::kWidthMetres - 1, 0.3f});
+    b.SetColor(look.brand).Floor(band, kApronLiftMetres + 0.005f);
 }
 
 } // namespace
 
-void BuildStationBuilding(const StationSite& site, const CityStyle&, CityMeshes& meshes) {
-    const Look look = LookOf(site.kind);
+void BuildStationBuilding(const StationSite& site, const CityStyle& style, CityMeshes& meshes) {
+    Look look = LookOf(site.kind);
+    // The brand is the same everywhere; the walls behind it are those of the street it stands in.
+    const std::vector<BuildingKind>& locals = style.RuleFor(LandUse::LowRise).kinds;
+    if (!locals.empty() && !locals.front().walls.empty())
+        look.wall = Lerp(look.wall, locals.front().walls[site.block % locals.front().walls.size()], kLocalShare);
     ForEachDetail(meshes, site.front, [&](MeshBuilder& b, Detail detail) {
+        AddApron(b, site, look);
         AddPylon(b, meshes, site, look, detail);
         switch (site.kind) {
             case StationKind::Gas:
                 AddHall(b, meshes, site, look, 12, 24, 4.2f, Facade::Shop, detail);
                 AddGasCanopy(b, meshes, site, look, detail);
                 break;
-            case StationKind::Service: AddHall(b, meshes, site, look, 10, 34, 6.5f, Facade::Garage, detail); break;
+            case StationKind::Service:
+                AddHall(b, meshes, site, look, 10, 34, 6.5f, Facade::Garage, detail);
+                AddTyreStacks(b, meshes, site, detail);
+                break;
             case StationKind::Wash:
                 AddHall(b, meshes, site, look, 11, 26, 5.0f, Facade::Garage, detail);
                 AddWashGantry(b, meshes, site, look, detail);

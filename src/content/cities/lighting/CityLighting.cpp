@@ -11,6 +11,7 @@
 #include "game/city/lighting/LevelLightmapData.h"
 #include "game/city/lighting/MaterialsManager.h"
 #include "game/city/lighting/PointLightScript.h"
+#include "game/city/stations/ServiceStation.h"
 
 namespace fc::content::lighting {
 namespace {
@@ -50,6 +51,11 @@ void BuildCityLighting(const CityPlan& plan, GameObject& level, const CityLightS
     for (const PointLightScript* lamp : GameObject::FindComponents<PointLightScript>())
         if (lamp->bakedLight)
             shade.lamps.push_back(lamp->bakedLight);
+    // The stations' forecourt lamps, which only ever shine baked.
+    for (const ServiceStation* station : GameObject::FindComponents<ServiceStation>())
+        if (station->lightObj)
+            for (const Light* pool : station->lightObj->GetComponentsInChildren<Light>(true))
+                shade.lamps.push_back(pool);
 
     auto& data = level.AddComponent<LevelLightmapData>();
     for (const TimeOfDay time : EnumValues<TimeOfDay>()) {

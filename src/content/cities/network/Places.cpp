@@ -2,6 +2,7 @@
 
 #include "content/cities/network/CityObjects.h"
 #include "content/cities/network/Placing.h"
+#include "content/cities/network/StationDressing.h"
 #include "game/city/roads/PossibleDestinations.h"
 #include "game/city/roads/RoadTile.h"
 #include "game/city/roads/WaypointTile.h"
@@ -51,6 +52,7 @@ void BuildStations(const CityPlan& plan, CityObjects& objects) {
     for (const StationSite& site : plan.stations) {
         ServiceStation& station = AddStation(parent, site);
         station.parkingArea = station.Owner().CreateChild("ParkingArea", kUp * kCarDropMetres);
+        DressStation(station, site.kind);
         const WaypointTile& tile = objects.streetTiles[site.street][site.tile]->Owner().Require<WaypointTile>();
         LinkBothWays(*tile.centerWaypoint, station.Owner().AddComponent<Waypoint>());
         objects.stations.emplace_back(station);

@@ -98,6 +98,9 @@ void RegisterHudScreens() {
     RegisterTemplate("Interfaces/InGameInterface", hud::BuildInGameInterface);
     RegisterScreenshotOverlays();
     RegisterInGamePopups();
+    RegisterRidePopups();
+    RegisterStationPopups();
+    RegisterRideResultPopup();
 }
 
 } // namespace fc::content

@@ -8,5 +8,11 @@ void RegisterHudScreens();
 void RegisterScreenshotOverlays();
 /// The pause menu and the first-run and lighting popups.
 void RegisterInGamePopups();
+/// The client's card, the refused car and the city map.
+void RegisterRidePopups();
+/// The refill, repair and wash popups.
+void RegisterStationPopups();
+/// "Popups/LevelCompletePopup".
+void RegisterRideResultPopup();
 
 } // namespace fc::content

@@ -53,10 +53,9 @@ void BuildLobby(GameObject& root) {
     const Node actions = Panel(body, "Actions").Width(kActionsWidth);
     lobby.yourNameTitleText = Label(actions, "", kNote).Named("YourNameTitle");
     lobby.playerNameText = InputField(actions, "PlayerNameField", TextIds::Name, 24);
-    // Tall enough for the icon and a caption of two lines.
-    const Node grid = Grid(actions, 2, {kAuto, 200}, kGapSmall);
+    // One to a line, so that the longest language's caption fits beside its icon.
     const auto action = [&](const char* name, const char* icon, Style style, Ref<ui::Text>& caption) {
-        const Node button = TileButton(grid, name, "", icon, style);
+        const Node button = Button(actions, name, "", style, icon);
         caption = button.Find("Caption");
         lobby.buttons.emplace_back(button.Object());
     };
@@ -70,7 +69,6 @@ void BuildLobby(GameObject& root) {
     const Node joinPrivate = Button(privateRow, "JoinPrivate", TextIds::Join, Style::Secondary, "key");
     lobby.joinPrivateText = joinPrivate.Find("Caption");
     lobby.joinPrivateButton = joinPrivate.Object();
-    Label(actions, "Rooms are hosted on this machine unless a server is named.", kNote).Named("Hint");
     lobby.yourNameText = lobby.yourNameTitleText;
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/scene/Template.h"
+#include "game/career/MissionManager.h"
 #include "game/catalogue/CarDealer.h"
 #include "game/city/level/RespawnPoints.h"
 #include "game/city/level/TrafficMix.h"
@@ -38,6 +39,20 @@ constexpr float kInteriorVolumeShare = 0.5f;
 constexpr int kMissionsPerHour[] = {4, 2, 3};
 
 } // namespace
+
+bool LevelManager::InMission() const {
+    return missionManager && missionManager->InMission();
+}
+
+void LevelManager::UpdatePathSpecialBuildings(Waypoint* waypoint) {
+    if (missionManager)
+        missionManager->UpdatePathSpecialBuildings(waypoint);
+}
+
+void LevelManager::ResetPath() {
+    if (missionManager)
+        missionManager->ResetPath();
+}
 
 void LevelManager::GamePause() {
     isPaused = true;
@@ -208,6 +223,10 @@ void LevelManager::ShowRespawnInterstitial() {
 
 void LevelManager::ShowMissionCompleteInterstitial() {
     AdsManager::ShowMissionInterstitial();
+}
+
+void LevelManager::UpdatePathSpecialBuildings(Waypoint& /*stationWaypoint*/) {
+    // Only a ride has a route to start again; a free drive has nothing to do here.
 }
 
 } // namespace fc

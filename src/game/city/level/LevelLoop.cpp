@@ -1,6 +1,9 @@
 #include "game/city/level/LevelManager.h"
 
 #include "engine/core/Time.h"
+#include "game/career/MissionManager.h"
+#include "game/career/consumables/DamageManager.h"
+#include "game/career/consumables/FuelManager.h"
 #include "game/city/props/DynamicObjectsManager.h"
 #include "game/city/roads/RoadTile.h"
 #include "game/city/roads/RoadsManager.h"
@@ -67,6 +70,10 @@ void LevelManager::Update() {
         if (inGameInterface)
             inGameInterface->UpdateMultiplayerPosition(pathManager->GetMinimapPlayers());
     }
+    if (missionManager)
+        missionManager->UpdateMissionManager();
+    fuelManager->UpdateFuelManager();
+    damageManager->UpdateDamageManager();
 }
 
 InterfaceReadings LevelManager::ReadInterface() const {
@@ -112,6 +119,8 @@ void LevelManager::UpdateTiles() {
         trafficBycicleManager->UpdateTiles(RoadsManager::GetComponents<RoadTile>(kTrafficTileSteps, tile, false));
     if (trafficPeopleManager)
         trafficPeopleManager->UpdateTiles(RoadsManager::GetComponents<RoadTile>(kPeopleTileSteps, tile, false));
+    if (missionManager)
+        missionManager->UpdateOnTileChanged();
 }
 
 void LevelManager::FixedUpdate() {

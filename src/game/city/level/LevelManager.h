@@ -15,14 +15,18 @@ class AssetsLoaderManager;
 class CameraInput;
 class CameraManager;
 class Car;
+class CleannesManager;
 class CounterClass;
+class DamageManager;
 class DynamicObjectsManager;
+class FuelManager;
 class GameStatusTracker;
 class InGameInterface;
 class IntersectionManager;
 class IUserInput;
 class LevelQualityManager;
 class LightingScenarioSwitcher;
+class MissionManager;
 class MaterialsManager;
 class MultiplayerLevelManager;
 class PathManager;
@@ -34,6 +38,7 @@ class SoundLoaderManager;
 class TrafficBycicleManager;
 class TrafficManager;
 class TrafficPeopleManager;
+class Waypoint;
 struct CameraInputProperties;
 struct CarDoor;
 struct InputProperties;
@@ -54,7 +59,10 @@ public:
     /// The scene object that carries the room's network view.
     static constexpr const char* kRoomViewName = "PhotonView";
     /// A client is on board and being driven; never true in a level without rides.
-    bool InMission() const { return false; }
+    bool InMission() const;
+    /// The car was towed to a station there: the ride's route starts again from it.
+    void UpdatePathSpecialBuildings(Waypoint* waypoint);
+    void ResetPath();
 
     void Start() override;
     void Update() override;
@@ -99,6 +107,8 @@ public:
     void SceneLoaded();
     /// Every street lamp, and the service stations' lights.
     void SwitchLightsOnLampost(bool on, bool haloRemain);
+    /// The car has been towed to a station: the ride's route starts again from there.
+    void UpdatePathSpecialBuildings(Waypoint& stationWaypoint);
 
     /// Screenshot mode lasts from the first of these until ShowInterface.
     void StartTakingPicture();
@@ -142,6 +152,11 @@ public:
     Ref<TrafficManager> trafficManager;
     Ref<TrafficBycicleManager> trafficBycicleManager;
     Ref<TrafficPeopleManager> trafficPeopleManager;
+    /// In a career level only.
+    Ref<MissionManager> missionManager;
+    Ref<FuelManager> fuelManager;
+    Ref<DamageManager> damageManager;
+    Ref<CleannesManager> cleannesManager;
     /// In a multiplayer level only.
     Ref<MultiplayerLevelManager> multiplayerLevelManager;
     /// In screenshot mode only.
@@ -163,6 +178,7 @@ private:
     void LoadRouteModel();
     void LoadRadio();
     void LoadGameTypeParts();
+    void LoadConsumablesWatchers();
     void LoadLighting();
     void LoadLevelQuality();
     void MakeItRain(bool canRain);

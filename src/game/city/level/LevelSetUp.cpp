@@ -7,6 +7,10 @@
 #include "engine/core/Time.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Template.h"
+#include "game/career/MissionManager.h"
+#include "game/career/consumables/CleannesManager.h"
+#include "game/career/consumables/DamageManager.h"
+#include "game/career/consumables/FuelManager.h"
 #include "game/catalogue/CarDealer.h"
 #include "game/city/level/TrafficMix.h"
 #include "game/city/props/DynamicObjectsManager.h"
@@ -109,6 +113,7 @@ void LevelManager::Start() {
     LoadLevelQuality();
     LoadRouteModel();
     LoadGameTypeParts();
+    LoadConsumablesWatchers();
     AddAmbientSounds();
     UpdateAmbientSoundSource();
 
@@ -211,6 +216,17 @@ void LevelManager::LoadGameTypeParts() {
         Destroy(roomView);
     else
         multiplayerLevelManager = Owner().AddComponent<MultiplayerLevelManager>().Initialize(roomView, *pathManager);
+    if (GameStatus().gameType == GameType::Career && trafficPeopleManager) {
+        missionManager = Owner().AddComponent<MissionManager>();
+        missionManager->Initialize(*cameraManager, *roadsManager, *trafficPeopleManager, *playerCar, inGameInterface,
+                                   *pathManager, GameStatus().CurrentCity());
+    }
+}
+
+void LevelManager::LoadConsumablesWatchers() {
+    fuelManager = Owner().AddComponent<FuelManager>().Initialize(*playerCar);
+    damageManager = Owner().AddComponent<DamageManager>().Initialize(*playerCar);
+    cleannesManager = Owner().AddComponent<CleannesManager>().Initialize(*playerCar);
 }
 
 void LevelManager::LoadRadio() {

@@ -3,6 +3,7 @@
 #include "engine/core/Time.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/effects/ParticleSystem.h"
+#include "game/vehicle/Car.h"
 
 namespace fc {
 namespace {
@@ -34,11 +35,22 @@ void CarWash::StartWash(bool washNow) {
 }
 
 Routine CarWash::Wash() {
+    // The car comes out of the foam clean: until the foam is at its thickest it shows the dirt it came in with.
+    const Ref<Car> car = heldCar ? heldCar->Owner().GetComponent<Car>() : nullptr;
+    if (car)
+        car->HoldDirtLook(true);
     for (float elapsed = 0; elapsed <= 2 * kFoamSeconds;) {
         co_await NextFrame{};
         elapsed += Time::DeltaTime();
         SetFoam(Clamp01(1 - std::abs(elapsed / kFoamSeconds - 1)));
+        if (car && elapsed >= kFoamSeconds)
+            car->HoldDirtLook(false);
+        // The game lets the car go a moment after the popup has closed; the bay keeps it until the foam has gone.
+        if (heldCar)
+            heldCar->SetKinematic(true);
     }
+    if (car)
+        car->HoldDirtLook(false);
     ReleaseCar();
 }
 

@@ -1,5 +1,7 @@
 #include "game/vehicle/view/CarExteriorGraphics.h"
 
+#include "engine/render/effects/ParticleSystem.h"
+
 #include "engine/core/Strings.h"
 #include "engine/core/Time.h"
 #include "engine/render/Material.h"
@@ -19,6 +21,13 @@ struct DirtBand {
     std::string_view texture;
     float reflectionStrength;
 };
+
+constexpr float kSmokeFromDamage = 0.6f;
+constexpr float kLeastSmokePerSecond = 2;
+constexpr float kMostSmokePerSecond = 22;
+/// Pale steam at first; a broken engine smokes dark.
+constexpr Color kLightSmoke = Color::Hex(0xF2F2F4, 0.5f);
+constexpr Color kDarkSmoke = Color::Hex(0x505058, 0.85f);
 
 constexpr DirtBand kDirtBands[] = {
     {0, "", 0.25f}, {0.5f, "Dirt_Light", 0.2f}, {0.7f, "Dirt_Medium", 0.15f}, {0.85f, "Dirt_Full", 0.1f}};
@@ -158,6 +167,22 @@ void CarExteriorGraphics::SetCarAsUber(bool useUber) {
     taxiSign->Owner().SetActive(!useUber);
     for (const Ref<GameObject>& decal : checkers)
         decal->SetActive(!useUber);
+}
+
+void CarExteriorGraphics::ShowDamage(float damage) {
+    if (!damageSmoke)
+        return;
+    // Nothing shows until the damage is serious; then the smoke thickens and darkens towards a breakdown.
+    const float severity = Clamp01((damage - kSmokeFromDamage) / (1 - kSmokeFromDamage));
+    if (severity <= 0) {
+        if (damageSmoke->IsPlaying())
+            damageSmoke->Stop();
+        return;
+    }
+    damageSmoke->emissionRate = Lerp(kLeastSmokePerSecond, kMostSmokePerSecond, severity);
+    damageSmoke->startColor = Lerp(kLightSmoke, kDarkSmoke, severity);
+    if (!damageSmoke->IsPlaying())
+        damageSmoke->Play();
 }
 
 void CarExteriorGraphics::ApplyDirt(float percent, bool raining) {

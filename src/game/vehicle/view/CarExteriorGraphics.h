@@ -7,6 +7,8 @@
 
 namespace fc {
 
+class ParticleSystem;
+
 class BaseElaron;
 class Material;
 class MeshRenderer;
@@ -60,6 +62,8 @@ public:
     void ApplyDirt(float percent, bool raining);
     /// Makes the next ApplyDirt apply its texture and shine afresh.
     void ForgetDirtTexture() { lastDirtTextureName.reset(); }
+    /// `damage` is 0 (intact) to 1 (broken down): a badly damaged engine smokes, a broken one billows.
+    void ShowDamage(float damage);
 
     // Reflections
 
@@ -92,6 +96,8 @@ public:
     /// The number plate.
     Ref<TextMesh> textMeshPro;
     Ref<TaxiSign> taxiSign;
+    /// Optional: smoke from under the bonnet, playing, whose rate ShowDamage sets.
+    Ref<ParticleSystem> damageSmoke;
     /// The front left wheel, whose pose is sent to other players.
     Ref<GameObject> wheelForMultiplayer;
     Ref<GameObject> driver;

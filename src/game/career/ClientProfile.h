@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+#include "game/career/SocialStatus.h"
+#include "game/core/GameEnums.h"
+
+#include <string>
+
+namespace fc {
+
+FC_ENUM(Gender, Male, Female);
+/// How a client rides: it changes the fines, the time, the destination and what the card says.
+FC_ENUM(Personality, Normal, Hurried, Sensitive, Undecided, VeryHurried);
+
+/// What a client's card says of him.
+struct ClientCard {
+    std::string clientName;
+    Gender gender = Gender::Male;
+    SocialStatus socialStatus = SocialStatus::Regular;
+    Personality personality = Personality::Normal;
+};
+
+/// The card of a person placed as a ride client. The spawner draws a new one each time it places him.
+class ClientProfile : public Component {
+public:
+    /// A first name of the city for the gender, and a personality drawn evenly.
+    ClientProfile& Initialize(Gender gender, SocialStatus socialStatus, GameCities city);
+
+    /// The city's first names for a gender, in the order of the table.
+    static std::span<const char* const> Names(GameCities city, Gender gender);
+
+    ClientCard card;
+};
+
+} // namespace fc

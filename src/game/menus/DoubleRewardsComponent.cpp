@@ -1,0 +1,62 @@
+#include "game/menus/DoubleRewardsComponent.h"
+
+#include "engine/animation/Animator.h"
+#include "engine/core/Log.h"
+#include "engine/core/Strings.h"
+#include "engine/ui/widgets/Button.h"
+#include "engine/ui/widgets/Text.h"
+#include "game/core/text/TextLoaderManager.h"
+#include "game/outreach/AdsManager.h"
+
+#include <exception>
+
+namespace fc {
+namespace {
+
+void SetText(ui::Text* label, TextIds id) {
+    if (label)
+        label->text = TextLoaderManager::GetText(id);
+}
+
+} // namespace
+
+void DoubleRewardsComponent::OnCreate() {
+    if (watchAdButton)
+        watchAdButton->onClick.Add(this, [this] { OnWatchAdButtonClicked(); });
+    if (closeButton)
+        closeButton->onClick.Add(this, [this] { Close(); });
+}
+
+void DoubleRewardsComponent::OnEnable() {
+    if (watchAdButton)
+        watchAdButton->interactable = true;
+    SetText(doubleRewardsText, TextIds::DoubleRewards);
+    SetText(watchAdText, TextIds::WatchAd);
+    SetText(watchAnAdGetText, TextIds::WatchAdDoubleRewards);
+}
+
+void DoubleRewardsComponent::SetRewardAmount(int reward) {
+    if (moneyText)
+        moneyText->text = FormatThousands(reward);
+}
+
+void DoubleRewardsComponent::OnWatchAdButtonClicked() {
+    if (watchAdButton)
+        watchAdButton->interactable = false;
+    AdsManager::ShowRewardedVideo(this, [this] {
+        try {
+            RewardedVideoCompleted.Raise();
+        } catch (const std::exception& error) {
+            Log::Error("The doubled reward failed: {}", error.what());
+            return;
+        }
+        Close();
+    });
+}
+
+void DoubleRewardsComponent::Close() {
+    if (levelCompleteAnimator)
+        levelCompleteAnimator->SetTrigger(kCloseTrigger);
+}
+
+} // namespace fc

@@ -1,0 +1,105 @@
+#include "game/menus/stations/RefillPopup.h"
+
+#include "engine/ui/widgets/Image.h"
+#include "engine/ui/widgets/Text.h"
+#include "game/career/consumables/FuelManager.h"
+#include "game/core/state/GameStatusTracker.h"
+#include "game/core/text/TextLoaderManager.h"
+#include "game/menus/stations/StationPrices.h"
+#include "game/outreach/FirebaseManager.h"
+#include "game/outreach/analytics/SinkModels.h"
+
+namespace fc {
+namespace {
+
+/// What a player who closes over an empty tank takes home, so that the car is not empty next time.
+constexpr float kSplashOfFuel = 0.05f;
+
+std::string Text(TextIds id) {
+    return TextLoaderManager::GetText(id);
+}
+
+void ShowParent(ui::Text* label, bool shown) {
+    if (label && label->Owner().Parent())
+        label->Owner().Parent()->SetActive(shown);
+}
+
+} // namespace
+
+RefillPopup::RefillPopup() {
+    OnClick("BuyButton", [this] { Buy(false); });
+    OnClick("BuyCoinsButton", [this] { Buy(true); });
+    OnClick("WatchVideoButton", [this] {
+        WatchVideo([this] {
+            if (FuelManager* fuel = FuelManager::Instance())
+                fuel->FuelBought(1, false);
+            ClosePopup();
+        });
+    });
+}
+
+void RefillPopup::Start() {
+    StationPopup::Start();
+    for (ui::Text* label : {refillTitleText.Get(), refillText.Get(), refillCoinsText.Get(), refillVideoText.Get()})
+        SetText(label, Text(TextIds::Refill));
+    SetText(descriptionRefillText, Text(TextIds::DescriptionRefill));
+    SetText(descriptionRefillCoinsText, Text(TextIds::DescriptionRefillCoins));
+    SetText(descriptionRefillVideoText, Text(TextIds::DescriptionRefillCoins));
+
+    const float fuel = FuelManager::Instance() ? FuelManager::Instance()->GetCurrentFuelPercentage() : 1;
+    isEmpty = fuel == 0;
+    const RefillPrice prices = PriceOfRefill(fuel);
+    price = prices.money;
+    priceCoins = prices.coins;
+    // At a pump every way fills the tank where the car stands, which needs no saying.
+    if (!isEmpty)
+        for (ui::Text* label :
+             {descriptionRefillText.Get(), descriptionRefillCoinsText.Get(), descriptionRefillVideoText.Get()})
+            ShowParent(label, false);
+    if (fuelLevel)
+        fuelLevel->fillAmount = fuel;
+    UpdatePopup(isEmpty);
+    SetPrice(refillPrice, price);
+    SetPrice(refillCoinsPrice, priceCoins);
+}
+
+void RefillPopup::UpdatePopup(bool empty) {
+    if (descriptionText) {
+        descriptionText->text = Text(empty ? TextIds::YourTankIsEmpty : TextIds::TopUpYourTank);
+        descriptionText->color = empty ? redColor : whiteColor;
+    }
+    if (descriptionImage) {
+        descriptionImage->sprite = empty ? redIcon : whiteIcon;
+        descriptionImage->color = empty ? redColor : whiteColor;
+    }
+}
+
+void RefillPopup::CloseButtonPressed() {
+    PlaySound(SoundNames::ButtonClick);
+    if (!isEmpty) {
+        ClosePopup();
+        return;
+    }
+    if (!LeaveForGarage())
+        return;
+    if (FuelManager* fuel = FuelManager::Instance())
+        fuel->FuelBought(kSplashOfFuel, false);
+}
+
+void RefillPopup::Buy(bool withCoins) {
+    GameStatusTracker& status = GameStatus();
+    const int cost = withCoins ? priceCoins : price;
+    if (!CanAfford(cost, withCoins ? status.TotalCoins() : status.TotalMoney()))
+        return;
+    if (FuelManager* fuel = FuelManager::Instance())
+        fuel->FuelBought(1, isEmpty && !withCoins);
+    if (withCoins)
+        status.SetTotalCoins(status.TotalCoins() - cost);
+    else
+        status.SetTotalMoney(status.TotalMoney() - cost);
+    ClosePopup();
+    PlaySound(SoundNames::RefillCar);
+    FirebaseManager::SendSinkEvent(FirebaseItemSinkModel("gameplay", "RefuelCar", cost, withCoins ? "coins" : "money"));
+}
+
+} // namespace fc

@@ -1,0 +1,49 @@
+#include "game/menus/stations/StationPopup.h"
+
+#include "engine/core/Strings.h"
+#include "engine/ui/widgets/Text.h"
+#include "game/core/input/MyButton.h"
+#include "game/core/screens/AssetsLoaderManager.h"
+#include "game/core/state/GameStatusTracker.h"
+#include "game/outreach/AdsManager.h"
+
+namespace fc {
+
+void StationPopup::Start() {
+    GenericPopup::Start();
+    OnClick("CloseButton", [this] { CloseButtonPressed(); });
+    if (watchVideoButton)
+        watchVideoButton->interactable = AdsManager::RewardedVideoAvailable();
+}
+
+void StationPopup::OnDestroy() {
+    GameStatus().SaveGameStatus(false);
+    GenericPopup::OnDestroy();
+}
+
+void StationPopup::WatchVideo(std::function<void()> onComplete) {
+    PlaySound(SoundNames::ButtonClick);
+    if (watchVideoButton)
+        watchVideoButton->interactable = false;
+    AdsManager::ShowRewardedVideo(this, std::move(onComplete));
+}
+
+bool StationPopup::LeaveForGarage() {
+    if (std::exchange(leaving, true))
+        return false;
+    DisablePopup();
+    AssetsLoader().Load(EnumName(SceneNames::Garage), EnumName(GUIInterfaceNames::TitleScreenInterface),
+                        InterfaceLoadingType::UseLoadingScreen);
+    return true;
+}
+
+void StationPopup::SetText(ui::Text* label, std::string text) {
+    if (label)
+        label->text = std::move(text);
+}
+
+void StationPopup::SetPrice(ui::Text* label, int price) {
+    SetText(label, FormatThousands(price));
+}
+
+} // namespace fc

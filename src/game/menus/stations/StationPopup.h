@@ -1,0 +1,40 @@
+#pragma once
+
+#include "game/core/screens/GenericPopup.h"
+
+namespace fc {
+
+class MyButton;
+namespace ui {
+class Text;
+}
+
+/// What the refill, repair and wash popups share: they open over the paused HUD, sell one service for money or a
+/// rewarded video, and save the game when they go. The back key does what their "CloseButton" does.
+class StationPopup : public GenericPopup {
+public:
+    Ref<MyButton> watchVideoButton;
+
+    void Start() override;
+    void OnDestroy() override;
+
+protected:
+    /// What "CloseButton" and the back key do.
+    virtual void CloseButtonPressed() = 0;
+    void BackButtonPresssed() override { CloseButtonPressed(); }
+    /// Each button makes a sound of its own: a click, or that of the service.
+    void TapButtonSound() override {}
+
+    /// Shows a rewarded video and runs `onComplete` once it has been watched to the end.
+    void WatchVideo(std::function<void()> onComplete);
+    /// Leaves the level for the title screen in the garage. Only the first call counts: it answers true.
+    bool LeaveForGarage();
+
+    static void SetText(ui::Text* label, std::string text);
+    static void SetPrice(ui::Text* label, int price);
+
+private:
+    bool leaving = false;
+};
+
+} // namespace fc

@@ -1,0 +1,269 @@
+// Career rides played through: clicks on the screens and the autopilot at the wheel.
+
+#include "game/catalogue/CarDealer.h"
+#include "game/core/GameManager.h"
+#include "game/core/state/GameStatusTracker.h"
+#include "play/PlayTest.h"
+
+#include <fmt/ranges.h>
+
+#include <cstdlib>
+#include <set>
+
+namespace fc {
+namespace {
+
+/// How many rides in a row each city is driven; twenty is the full run.
+int RidesPerCity() {
+    const char* given = std::getenv("FARECREST_RIDES");
+    return given ? std::atoi(given) : 20;
+}
+
+class RidePlayTest : public PlayTest {
+protected:
+    static constexpr float kRefuelBelow = 0.2f;
+
+    /// From the title screen through the garage, in the game mode, into the city at that hour.
+    void EnterCareer(GameCities city, GameMode mode, TimeOfDay hour = TimeOfDay::Midday) {
+        static constexpr const char* kModeTabs[] = {"TaxiButton", "PrivateButton", "LimousineButton"};
+        AtTitle();
+        Do(fmt::format("click CareerButton; wait PlayButton; click {}; step 0.5; click PlayButton",
+                       kModeTabs[ToInt(mode)]));
+        Do("wait NextCityButton");
+        for (int next = 0; next < ToInt(city); ++next)
+            Do("click NextCityButton; step 0.3");
+        if (!Try(fmt::format("wait Button_TimeOfDay_{} 0.5", ToInt(hour))))
+            Do("click UnlockCityWithAdButton; click AdCloseButton");
+        Do(fmt::format("click Button_TimeOfDay_{}", ToInt(hour)));
+        for (int half = 0; half < 120 && (State()["scene"] != EnumName(city) || State()["car"].is_null()); ++half)
+            Do("step 0.5");
+        ASSERT_EQ(State()["scene"], EnumName(city));
+    }
+
+    void LeaveForTheTitle() {
+        Do("step 1; click PauseButton; click GarageButton");
+        AtTitle();
+    }
+
+    Json Ride() {
+        const Json state = State();
+        return state["ride"];
+    }
+    std::string RideState() {
+        const Json ride = Ride();
+        return ride.is_null() ? std::string() : ride.value("state", std::string());
+    }
+    bool Searching() { return RideState().starts_with("Search"); }
+    int Waiting() {
+        const Json ride = Ride();
+        return ride.is_null() ? 0 : ride.value("waiting", 0);
+    }
+    std::vector<std::string> Popups() {
+        const Json state = State();
+        return state["popups"].get<std::vector<std::string>>();
+    }
+    bool PopupOpen(std::string_view name) { return std::ranges::count(Popups(), name) > 0; }
+
+    /// As a player does: each has a way out, and at a station he pays.
+    void CloseThePopups() {
+        for (int tries = 0; tries < 6 && !Popups().empty(); ++tries) {
+            for (const char* name : {"BuyButton", "ContinueButton", "CloseButton", "ClosePopup", "SteerLeft"})
+                if (Try(fmt::format("click {}", name)))
+                    break;
+            Do("step 1");
+        }
+    }
+
+    struct RideFigures {
+        bool finished = false;
+        int refusals = 0, fetches = 0, drives = 0, calls = 0, refills = 0;
+        std::vector<std::string> stuckPopups;
+    };
+
+    /// One ride, from looking for a client to the result, as a player with the autopilot does it.
+    RideFigures RideOnce() {
+        RideFigures figures;
+        // Between rides the tank is filled before it runs dry.
+        if (State()["car"]["fuel"].get<float>() < kRefuelBelow) {
+            driver->Execute("autopilot gas 400");
+            Do("step 2");
+            CloseThePopups();
+            ++figures.refills;
+        }
+        for (int tries = 0; tries < 60 && Searching(); ++tries) {
+            if (PopupOpen("RejectCarPopup")) {
+                ++figures.refusals;
+                Do("click ClosePopup; step 1");
+                continue;
+            }
+            if (!Popups().empty())
+                CloseThePopups();
+            // A ride-hailing client calls; the player takes him.
+            if (Try("click AcceptClient"))
+                ++figures.calls;
+            if (Waiting() == 0) {
+                Do("autopilot roam 2");
+                continue;
+            }
+            ++figures.fetches;
+            driver->Execute("autopilot client 120");
+            Do("step 1");
+        }
+        // He walks to the car and gets in; his card opens.
+        for (int i = 0; i < 40 && !PopupOpen("ClientProfilePopup"); ++i)
+            Do("step 1");
+        CloseThePopups();
+        const bool rode = RideState() == "Driving";
+        for (int tries = 0; tries < 8 && RideState() == "Driving"; ++tries) {
+            ++figures.drives;
+            const Json answer = driver->Execute("autopilot destination 400");
+            if (std::getenv("FARECREST_RIDES_VERBOSE"))
+                std::cout << answer.dump() << " " << Ride() << " at " << State()["car"]["position"] << " fuel "
+                          << State()["car"]["fuel"] << "\n";
+            Do("step 1");
+            if (PopupOpen("LightMapSwitchPopup") || PopupOpen("ClientProfilePopup"))
+                CloseThePopups();
+        }
+        for (int i = 0; i < 30 && !Searching(); ++i)
+            Do("step 1");
+        figures.finished = rode && Searching();
+        CloseThePopups();
+        figures.stuckPopups = Popups();
+        return figures;
+    }
+
+    void Shot(const std::string& name) {
+        if (const char* folder = std::getenv("FARECREST_PICTURES"))
+            Do(fmt::format("shot {}/{}.png", folder, name));
+    }
+};
+
+TEST_F(RidePlayTest, DISABLED_AFirstCareerRideIsPaidAndKept) {
+    // A fresh profile: the garage, Miami at midday, then the first drive's choice of controls and the taxi tips.
+    EnterCareer(GameCities::Miami, GameMode::Taxi);
+    Do("wait SteerLeft; click SteerLeft");
+    ASSERT_TRUE(Try("wait ClosePopup 10")) << State()["popups"];
+    Shot("ride-0-tips");
+    Do("click ClosePopup; step 1");
+    EXPECT_TRUE(Popups().empty()) << State()["popups"];
+    const Json before = State();
+
+    // Drive about until somebody waves, and look at his marker from the road.
+    for (int tries = 0; tries < 30 && Waiting() == 0; ++tries)
+        Do("autopilot roam 1");
+    ASSERT_GT(Waiting(), 0);
+    Shot("ride-1-client-waits");
+    for (int tries = 0; tries < 30 && !PopupOpen("ClientProfilePopup"); ++tries) {
+        // A VIP will not ride in a taxi: the player reads why and looks for another client.
+        if (PopupOpen("RejectCarPopup")) {
+            Do("step 1");
+            Shot("ride-2-refused");
+            Do("click ClosePopup; step 1");
+        }
+        if (!Searching()) {
+            Do("step 1");
+            continue;
+        }
+        if (Waiting() == 0)
+            Do("autopilot roam 2");
+        else
+            driver->Execute("autopilot client 200");
+        if (!Searching())
+            Shot("ride-2-boarding");
+    }
+    ASSERT_TRUE(PopupOpen("ClientProfilePopup")) << State().dump();
+    Do("step 1");
+    Shot("ride-3-card");
+    Do("click CloseButton; step 2");
+    ASSERT_EQ(RideState(), "Driving");
+    const Json ride = Ride();
+    Shot("ride-4-driving");
+    // The map shows the way and the destination; the player closes it and drives on.
+    Do("click MapBG; wait CloseButton; step 1");
+    Shot("ride-4-map");
+    Do("click CloseButton; step 1");
+    EXPECT_TRUE(Popups().empty());
+    Try("autopilot destination 25");
+    Shot("ride-5-on-the-way");
+    int fare = 0, xp = 0;
+    for (int tries = 0; tries < 6 && RideState() == "Driving"; ++tries) {
+        fare = Ride()["fare"].get<int>();
+        xp = Ride()["xp"].get<int>();
+        driver->Execute("autopilot destination 400");
+        if (PopupOpen("ClientProfilePopup"))
+            CloseThePopups();
+    }
+    Shot("ride-6-arrived");
+    // What the ride earned, as the controller counted it when it ended.
+    fare = Ride()["fare"].get<int>();
+    for (int i = 0; i < 30 && !PopupOpen("LevelCompletePopup"); ++i)
+        Do("step 1");
+    Do("step 2");
+    Shot("ride-7-result");
+    CloseThePopups();
+    const Json after = State();
+    EXPECT_GT(fare, 0);
+    EXPECT_GT(xp, 0);
+    // The fare is 600 a route unit of the way driven nearer, the experience 1000 a unit of the whole route.
+    EXPECT_NEAR(fare / 600.0, xp / 1000.0, xp / 1000.0 * 0.35) << "both follow the route's length";
+    EXPECT_GE(after["money"].get<int>() - before["money"].get<int>(), fare - 100) << "paid, less any fines";
+    EXPECT_EQ(after["xp"].get<int>() - before["xp"].get<int>(), xp);
+    EXPECT_GT(after["coins"].get<int>(), before["coins"].get<int>());
+    EXPECT_EQ(after["faults"], 0);
+    EXPECT_EQ(after["missing"], Json::array());
+
+    Restart();
+    AtTitle();
+    const Json again = State();
+    EXPECT_EQ(again["money"], after["money"]) << "kept over a restart";
+    EXPECT_EQ(again["xp"], after["xp"]);
+    EXPECT_EQ(again["coins"], after["coins"]);
+}
+
+class RidesInEveryCity : public RidePlayTest, public testing::WithParamInterface<GameCities> {};
+
+TEST_P(RidesInEveryCity, DISABLED_RideAfterRideInEachModeAndAtEachHour) {
+    // A car that a VIP will get into, for the limousine rides.
+    AtTitle();
+    CarDealer::BuyCar(CarName::CadillacCT6V_Limousine);
+    CarDealer::SelectLimousine(CarName::CadillacCT6V_Limousine);
+    const int total = RidesPerCity();
+    const struct {
+        GameMode mode;
+        TimeOfDay hour;
+        int rides;
+    } sessions[] = {{GameMode::Taxi, TimeOfDay::Midday, total - 2 * (total / 3)},
+                    {GameMode::Uber, TimeOfDay::SunsetSunrise, total / 3},
+                    {GameMode::Limousine, TimeOfDay::Night, total / 3}};
+    int finished = 0, refusals = 0, calls = 0;
+    std::set<std::string> hours;
+    for (const auto& session : sessions) {
+        if (session.rides == 0)
+            continue;
+        EnterCareer(GetParam(), session.mode, session.hour);
+        CloseThePopups();
+        for (int ride = 0; ride < session.rides; ++ride) {
+            const RideFigures figures = RideOnce();
+            finished += figures.finished;
+            refusals += figures.refusals;
+            calls += figures.calls;
+            const Json state = State();
+            hours.insert(state["level"]["time_of_day"].get<std::string>());
+            EXPECT_TRUE(figures.finished)
+                << EnumName(session.mode) << " ride " << ride << " " << state["ride"] << " at "
+                << state["car"]["position"] << " fetches " << figures.fetches << " drives " << figures.drives;
+            EXPECT_TRUE(figures.stuckPopups.empty()) << "a popup that cannot be left: " << figures.stuckPopups[0];
+        }
+        LeaveForTheTitle();
+    }
+    std::cout << fmt::format("{}: {} of {} rides finished, {} refusals, {} calls taken, hours {}\n",
+                             EnumName(GetParam()), finished, total, refusals, calls, fmt::join(hours, ", "));
+    EXPECT_EQ(finished, total);
+    EXPECT_EQ(State()["faults"], 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cities, RidesInEveryCity, testing::ValuesIn(EnumValues<GameCities>()),
+                         [](const auto& info) { return EnumName(info.param); });
+
+} // namespace
+} // namespace fc
