@@ -20,7 +20,7 @@ namespace {
 
 constexpr std::string_view kRemoteCarSounds = "CarSounds/Audi";
 /// Beyond this silence the owner may have stopped or crashed, and the copy waits where it was last sent.
-constexpr float kLongestCarrySeconds = 0.25f;
+constexpr float kLongestCarrySeconds = 0.5f;
 constexpr std::string_view kExteriorPrefix = "CarExteriors/";
 constexpr std::string_view kExteriorSuffix = "-Exterior";
 
