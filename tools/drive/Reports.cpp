@@ -24,6 +24,8 @@
 #include "game/vehicle/view/CarExteriorGraphics.h"
 #include "services/rooms/RoomClient.h"
 
+#include <chrono>
+
 namespace fc::drive {
 namespace {
 
@@ -175,6 +177,20 @@ std::optional<std::string> OpenPopup() {
         if (canvas->Child(i).GetComponent<GenericPopup>())
             return canvas->Child(i).Name();
     return std::nullopt;
+}
+
+Json ReportCarsNow() {
+    const LevelManager* level = LevelManager::Instance();
+    const Car* car = level ? level->playerCar.Get() : nullptr;
+    Json remote = Json::object();
+    if (level)
+        for (const Json& other : RemoteCars(*level))
+            if (other["owner"].is_string())
+                remote[other["owner"].get<std::string>()] = other["position"];
+    const auto now = std::chrono::system_clock::now().time_since_epoch();
+    return {{"t", std::chrono::duration<double>(now).count()},
+            {"car", car ? Triple(car->GetCarTransform().Position()) : Json()},
+            {"remote", remote}};
 }
 
 Json ReportState() {

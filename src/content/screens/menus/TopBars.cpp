@@ -74,6 +74,7 @@ TopBarTitleScreen& TitleTopBar(Node screen) {
     if (Resources::Exists<Template>("Popups/CloudPopup"))
         IconButton(buttons, "CloudSaveButton", "cloud-upload", Style::Glass).Radius(ui::kRound);
     IconButton(buttons, "SettingsButton", "settings", Style::Glass).Radius(ui::kRound);
+    IconButton(buttons, "CloudSaveButton", "cloud-sync", Style::Glass).Radius(ui::kRound);
     IconButton(buttons, "AboutButton", "information-outline", Style::Glass).Radius(ui::kRound);
     script.exitButton = IconButton(buttons, "ExitButton", "power", Style::Glass).Radius(ui::kRound).Object();
     return script;
