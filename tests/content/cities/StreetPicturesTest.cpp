@@ -64,7 +64,8 @@ TEST_F(StreetPicturesTest, EveryCityAtEveryHour) {
                 Instantiate(LevelQualityManager::ObjectsPath(city, set));
         });
         const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-        EXPECT_LT(seconds, 2) << EnumName(city) << " takes too long to build";
+        // Wall time depends on the machine: the bench script holds the load budget, this only reports it.
+        RecordProperty(EnumName(city) + "_build_seconds", fmt::format("{:.2f}", seconds));
 
         bool loaded = false;
         LightingScenarioSwitcher* switcher = LightingScenarioSwitcher::Add(
