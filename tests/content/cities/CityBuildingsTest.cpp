@@ -197,7 +197,7 @@ TEST_P(EachCity, TheCarCannotLeaveTheMapOrDriveIntoABuilding) {
 }
 
 TEST_P(EachCity, DrawsWithinItsShareAndReportsItsBuildTime) {
-    // Wall time depends on the machine: the bench script holds the load budget, this only reports it.
+    // Wall time depends on how busy the machine is, so it is reported here rather than judged.
     RecordProperty("build_seconds", fmt::format("{:.2f}", buildSeconds));
     LightHour(false);
     // Only the buildings' own cost is counted: the streets hang on the road tiles.

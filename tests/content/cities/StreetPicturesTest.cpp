@@ -64,7 +64,7 @@ TEST_F(StreetPicturesTest, EveryCityAtEveryHour) {
                 Instantiate(LevelQualityManager::ObjectsPath(city, set));
         });
         const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-        // Wall time depends on the machine: the bench script holds the load budget, this only reports it.
+        // Wall time depends on how busy the machine is, so it is reported here rather than judged.
         RecordProperty(EnumName(city) + "_build_seconds", fmt::format("{:.2f}", seconds));
 
         bool loaded = false;
