@@ -55,9 +55,12 @@ float UpgradeShare(CarName carName, bool isElectric) {
 }
 
 PowerAndTorque GainsAt(float share, CarName carName) {
+    // A share such as 3/20 is a hair above itself in floats, and a whole figure must not round up by one for it: the
+    // garage would then show more than the levels' own gains add up to.
+    constexpr float kFloatNoise = 1e-3f;
     const CarUpgradeParameters totals = CarUpgradesManager::GetUpgradeParameters(carName);
-    return {CeilToInt(share * static_cast<float>(totals.TotalHorsepowerGained)),
-            CeilToInt(share * static_cast<float>(totals.TotalTorqueGained))};
+    return {CeilToInt(share * static_cast<float>(totals.TotalHorsepowerGained) - kFloatNoise),
+            CeilToInt(share * static_cast<float>(totals.TotalTorqueGained) - kFloatNoise)};
 }
 
 } // namespace

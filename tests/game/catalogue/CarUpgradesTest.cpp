@@ -61,6 +61,22 @@ TEST_F(CarUpgradesTest, ALevelCountsByItsWeightAndIsPricedByItsTier) {
     EXPECT_EQ(Manager::GetUpgradePrice(kTaxi, Turbo, false), -1);
 }
 
+TEST_F(CarUpgradesTest, AWholeGainIsNotRoundedUpByFloatNoise) {
+    StartGame();
+    // A share of 3/20, which floats hold a hair above itself.
+    Resources::Register<CarUpgradesConfiguration>("CarUpgradesConfiguration", [] {
+        return CarUpgradesConfiguration{{{ECU, 3, {{"", 0.01f}, {"", 0.01f}, {"", 0.01f}}}, {Supercharger, 17}}};
+    });
+    Resources::Register<CarUpgradeParameters>("Upgrades/CrownVicTaxiUpgrade", [] {
+        return CarUpgradeParameters{100, 200};
+    });
+    Manager::Initialize();
+    for (int level = 0; level < kMaxUpgradeTier; ++level)
+        Manager::BuyUpgrade(kTaxi, false, ECU);
+    EXPECT_EQ(Manager::GetGainedHPAndTorque(kTaxi, false), (PowerAndTorque{15, 30}));
+    EXPECT_EQ(Manager::GetHPAndTorquePerLevel(kTaxi, false, ECU), (PowerAndTorque{5, 10}));
+}
+
 TEST_F(CarUpgradesTest, ImpossibleLevelsAreDroppedAndTheRestIsKept) {
     ASSERT_TRUE(SaveJson("CarsUpgrades", ParseJson(R"({"Upgrades":[{"CarName":500},
         {"CarName":16,"Upgrades":{"UpgradesLevels":[{"Type":0,"Level":9},{"Type":2,"Level":2},{"Type":7,"Level":3}]}}]})")));
