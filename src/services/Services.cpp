@@ -8,6 +8,7 @@
 #include "services/game_services/LocalProfile.h"
 #include "services/notifications/DesktopNotifications.h"
 #include "services/remote_config/UrlRemoteConfig.h"
+#include "services/saved_games/FolderSavedGames.h"
 #include "services/web/CurlWeb.h"
 
 namespace fc::services {
@@ -18,7 +19,8 @@ Services::Services()
       analytics(std::make_unique<AnalyticsFile>(Paths::Persistent("analytics.jsonl"))),
       remoteConfig(std::make_unique<UrlRemoteConfig>(config.remoteConfigUrl)),
       ads(std::make_unique<HouseAds>(config.interstitials)), consent(std::make_unique<NoConsentNeeded>()),
-      gameServices(std::make_unique<LocalProfile>()), notifications(std::make_unique<DesktopNotifications>()) {}
+      gameServices(std::make_unique<LocalProfile>()), notifications(std::make_unique<DesktopNotifications>()),
+      savedGames(std::make_unique<FolderSavedGames>(config.SavedGamesFolder())) {}
 
 Services& Get() {
     return Global<Services>();

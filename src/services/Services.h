@@ -8,6 +8,7 @@
 #include "services/game_services/GameServices.h"
 #include "services/notifications/Notifications.h"
 #include "services/remote_config/RemoteConfig.h"
+#include "services/saved_games/SavedGames.h"
 #include "services/web/Web.h"
 
 #include <memory>
@@ -28,6 +29,7 @@ struct Services {
     std::unique_ptr<Consent> consent;
     std::unique_ptr<GameServices> gameServices;
     std::unique_ptr<Notifications> notifications;
+    std::unique_ptr<SavedGames> savedGames;
 };
 
 /// Made on first use; ends with the engine.

@@ -31,12 +31,23 @@ ServicesConfig ServicesConfig::Load(const std::string& path) {
     ReadKey(object, "links", config.links);
     ReadKey(object, "cloud_dir", config.cloudDir);
     ReadKey(object, "room_server", config.roomServer);
+    ReadKey(object, "room_lost_states", config.roomLostStates);
+    ReadKey(object, "room_delay_ms", config.roomDelayMs);
     return config;
 }
 
 std::string ServicesConfig::Link(const std::string& name) const {
     const auto link = links.find(name);
     return link != links.end() ? link->second : std::string();
+}
+
+std::string ServicesConfig::SavedGamesFolder() const {
+    if (!cloudDir.empty())
+        return cloudDir;
+    std::string data = Paths::Persistent();
+    while (data.size() > 1 && data.back() == '/')
+        data.pop_back();
+    return data + "-saved-games";
 }
 
 } // namespace fc::services

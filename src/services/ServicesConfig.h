@@ -11,14 +11,20 @@ struct ServicesConfig {
     bool interstitials = false;               ///< `interstitials`
     std::string promoUrl;                     ///< `promo_url`: the text that names the promoted game.
     std::map<std::string, std::string> links; ///< `links`: web addresses by name.
-    std::string cloudDir;                     ///< `cloud_dir`
+    std::string cloudDir;                     ///< `cloud_dir`: the saved games' folder.
     std::string roomServer;                   ///< `room_server`: HOST:PORT
+    /// `room_lost_states` (a share, 0 to 1) and `room_delay_ms`: what the rooms lose and hold back of what arrives,
+    /// to try the game on a bad network.
+    float roomLostStates = 0;
+    int roomDelayMs = 0;
 
     /// A missing file, or a key of the wrong type, leaves the defaults.
     static ServicesConfig Load(const std::string& path);
 
     /// The address under that name in `links`, or an empty text.
     std::string Link(const std::string& name) const;
+    /// `cloud_dir`, or by default a folder beside the data folder: "DATA-saved-games".
+    std::string SavedGamesFolder() const;
 };
 
 } // namespace fc::services

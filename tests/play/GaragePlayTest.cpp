@@ -20,6 +20,8 @@ protected:
                                  R"("fullCredits":8700,"discountCredits":6000}]})";
         std::ofstream(dataFolder.Path() + "/services.json") << R"({"remote_config_url": "file://)" << config << R"("})";
         Do(fmt::format(R"(write PlayerTaxi {{"totalMoney":{},"totalCoins":{}}})", kMoney, kCoins));
+        // The player has rated the game, so that no question greets the start after the restart.
+        Do(R"(write GameTaxi {"rateSeen":true})");
     }
 
     /// A price as the screen shows it.

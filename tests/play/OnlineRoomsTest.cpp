@@ -1,6 +1,8 @@
 // Real rooms: a room server and separate game processes, each played from its own script in real time.
 
+#include "engine/core/Math.h"
 #include "engine/core/Paths.h"
+#include "engine/storage/Disk.h"
 #include "engine/storage/RecordJson.h"
 #include "support/EngineTest.h"
 #include "support/Process.h"
@@ -17,9 +19,9 @@ using namespace std::chrono_literals;
 /// One farecrest-drive on a profile of its own, running at real speed.
 class Player {
 public:
-    Player(const std::string& name, const std::string& server)
-        : name(name),
-          game({Paths::Program("farecrest-drive"), "--data-dir", folder.Path(), "--server", server, "--realtime"}) {}
+    Player(const std::string& name, const std::string& server, int seed = 1)
+        : name(name), game({Paths::Program("farecrest-drive"), "--data-dir", folder.Path(), "--server", server,
+                            "--realtime", "--seed", std::to_string(seed)}) {}
 
     Json Try(const std::string& command) {
         game.WriteLine(command);
@@ -34,7 +36,7 @@ public:
     }
     Json State() { return Do("state"); }
 
-    /// From the title screen to the lobby, with this player's name.
+    /// From the start to the lobby, with this player's name.
     void OpenLobby() {
         // A new profile is first asked to found a company; this player puts it off.
         for (int tries = 0; tries < 10 && !Try("wait MultiplayerButton 3")["ok"].get<bool>(); ++tries) {
@@ -184,6 +186,128 @@ TEST(OnlineRooms, FourDriveTogetherChatOutliveTheirMasterAndReturnWhenTheServerD
         EXPECT_EQ(player->State()["faults"], 0);
         EXPECT_EQ(player->State()["missing"], Json::array());
     }
+}
+
+/// One player's trace of a car: real seconds and positions.
+struct Trace {
+    std::vector<double> t;
+    std::vector<Vec3> p;
+
+    /// Where the car was at that moment, between the frames on either side.
+    std::optional<Vec3> At(double when) const {
+        const auto after = std::ranges::upper_bound(t, when);
+        if (after == t.begin() || after == t.end())
+            return std::nullopt;
+        const std::size_t i = static_cast<std::size_t>(after - t.begin());
+        const double share = (when - t[i - 1]) / (t[i] - t[i - 1]);
+        return glm::mix(p[i - 1], p[i], static_cast<float>(share));
+    }
+};
+
+Trace TraceOf(const Json& frames, const std::string& owner) {
+    Trace trace;
+    for (const Json& frame : frames) {
+        const Json position = owner.empty() ? frame["car"] : frame["remote"].value(owner, Json());
+        if (!position.is_array())
+            continue;
+        trace.t.push_back(frame["t"]);
+        trace.p.push_back({position[0].get<float>(), position[1].get<float>(), position[2].get<float>()});
+    }
+    return trace;
+}
+
+TEST(OnlineRooms, ARemoteCarMovesSmoothlyOverALossyLaggyLink) {
+    Process server({Paths::Program("farecrest-server"), "--port", "0"});
+    const std::string listening = server.ReadLine();
+    ASSERT_TRUE(listening.starts_with("Listening on ")) << listening;
+    const std::string address = listening.substr(listening.find("127.0.0.1"));
+
+    // Bob's link loses a tenth of the states and holds everything back by 150 ms. His seed starts him where Ann
+    // started, so Ann moves up the street before he comes, and he finds her ahead of him.
+    Player ann("Ann", address), bob("Bob", address, 3);
+    ASSERT_FALSE(
+        Disk::Real().Write(bob.folder.Path() + "/services.json", R"({"room_lost_states": 0.1, "room_delay_ms": 150})"));
+    ann.OpenLobby();
+    bob.OpenLobby();
+    ann.Do("click CreateRoom");
+    ann.Arrive();
+    ann.Do("key Up down");
+    std::this_thread::sleep_for(4s);
+    ann.Do("key Up up");
+    ann.Do("key Down down");
+    std::this_thread::sleep_for(2s);
+    ann.Do("key Down up");
+    bob.Do("wait Join 30");
+    bob.Do("click Join");
+    bob.Arrive();
+    ASSERT_TRUE(bob.Await([](const Json& state) { return !RemoteCar(state, "Ann").is_null(); }));
+    bob.Do("step 1");
+    if (const char* pictures = std::getenv("FARECREST_PICTURES")) {
+        bob.Do(fmt::format("shot {}/RemoteCarOverALossyLink.png", pictures));
+        // The picture held Bob's game up; his copy of Ann's car settles before the trace.
+        bob.Do("step 1");
+    }
+
+    // Ann drives off and round; both trace her car at once, each on his own machine.
+    ann.Do("key Up down");
+    ann.Do("key Right down");
+    constexpr double kSeconds = 8;
+    ann.game.WriteLine(fmt::format("trace {}", kSeconds));
+    bob.game.WriteLine(fmt::format("trace {}", kSeconds));
+    const Json truth = ParseJson(ann.game.ReadLine());
+    const Json seen = ParseJson(bob.game.ReadLine());
+    ann.Do("key Right up");
+    ann.Do("key Up up");
+    ASSERT_TRUE(truth["ok"].get<bool>() && seen["ok"].get<bool>());
+    const Trace path = TraceOf(truth["frames"], "");
+    const Trace copy = TraceOf(seen["frames"], "Ann");
+    ASSERT_GT(path.t.size(), 200u);
+    ASSERT_GT(copy.t.size(), 200u);
+
+    float fastest = 0;
+    for (std::size_t i = 1; i < path.t.size(); ++i)
+        fastest = std::max(fastest, glm::distance(path.p[i], path.p[i - 1]) / float(path.t[i] - path.t[i - 1]));
+    ASSERT_GT(fastest, 5) << "Ann should have got going";
+
+    // No jumps: frame by frame the copy never goes much faster than the car itself ever did.
+    const auto copySpeed = [&](std::size_t i) {
+        return glm::distance(copy.p[i], copy.p[i - 1]) / float(copy.t[i] - copy.t[i - 1]);
+    };
+    float copyFastest = 0;
+    for (std::size_t i = 1; i < copy.t.size(); ++i)
+        copyFastest = std::max(copyFastest, copySpeed(i));
+    EXPECT_LT(copyFastest, 1.5f * fastest + 1) << "the car's top speed was " << fastest << " m/s";
+
+    // Bounded error: at the best single delay, the copy stays close to where the car was.
+    double bestLag = 0, bestWorst = 1e9;
+    for (double lag = 0; lag <= 0.6; lag += 0.01) {
+        double worst = 0;
+        for (std::size_t i = 0; i < copy.t.size(); ++i)
+            if (const std::optional<Vec3> was = path.At(copy.t[i] - lag))
+                worst = std::max(worst, double(glm::distance(*was, copy.p[i])));
+        if (worst < bestWorst)
+            std::tie(bestLag, bestWorst) = std::pair(lag, worst);
+    }
+    EXPECT_LT(bestWorst, 2.0) << "behind by " << bestLag << " s";
+    EXPECT_LT(bestLag, 0.45);
+
+    // Nor stalls: while the car goes, so does its copy, a lost state or not.
+    int stalls = 0;
+    for (std::size_t i = 1; i < copy.t.size(); ++i) {
+        const std::optional<Vec3> from = path.At(copy.t[i - 1] - bestLag), to = path.At(copy.t[i] - bestLag);
+        const float speed = from && to ? glm::distance(*from, *to) / float(copy.t[i] - copy.t[i - 1]) : 0;
+        stalls += speed > 3 && copySpeed(i) < 0.4f * speed;
+    }
+    EXPECT_EQ(stalls, 0);
+    std::cout << fmt::format("Ann's top speed {:.1f} m/s, her copy's {:.1f} m/s; the copy is {:.2f} s behind and "
+                             "at most {:.2f} m off her path; {} stalls\n",
+                             fastest, copyFastest, bestLag, bestWorst, stalls);
+
+    if (const char* pictures = std::getenv("FARECREST_PICTURES")) {
+        Disk::Real().Write(fmt::format("{}/RemoteCarTraces.json", pictures),
+                           JsonText({{"truth", truth["frames"]}, {"seen", seen["frames"]}}));
+    }
+    EXPECT_EQ(bob.State()["faults"], 0);
 }
 
 } // namespace

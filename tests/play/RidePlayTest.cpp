@@ -116,10 +116,7 @@ protected:
         const bool rode = RideState() == "Driving";
         for (int tries = 0; tries < 8 && RideState() == "Driving"; ++tries) {
             ++figures.drives;
-            const Json answer = driver->Execute("autopilot destination 400");
-            if (std::getenv("FARECREST_RIDES_VERBOSE"))
-                std::cout << answer.dump() << " " << Ride() << " at " << State()["car"]["position"] << " fuel "
-                          << State()["car"]["fuel"] << "\n";
+            driver->Execute("autopilot destination 400");
             Do("step 1");
             if (PopupOpen("LightMapSwitchPopup") || PopupOpen("ClientProfilePopup"))
                 CloseThePopups();
@@ -138,7 +135,7 @@ protected:
     }
 };
 
-TEST_F(RidePlayTest, DISABLED_AFirstCareerRideIsPaidAndKept) {
+TEST_F(RidePlayTest, AFirstCareerRideIsPaidAndKept) {
     // A fresh profile: the garage, Miami at midday, then the first drive's choice of controls and the taxi tips.
     EnterCareer(GameCities::Miami, GameMode::Taxi);
     Do("wait SteerLeft; click SteerLeft");
@@ -222,7 +219,7 @@ TEST_F(RidePlayTest, DISABLED_AFirstCareerRideIsPaidAndKept) {
 
 class RidesInEveryCity : public RidePlayTest, public testing::WithParamInterface<GameCities> {};
 
-TEST_P(RidesInEveryCity, DISABLED_RideAfterRideInEachModeAndAtEachHour) {
+TEST_P(RidesInEveryCity, RideAfterRideInEachModeAndAtEachHour) {
     // A car that a VIP will get into, for the limousine rides.
     AtTitle();
     CarDealer::BuyCar(CarName::CadillacCT6V_Limousine);

@@ -11,6 +11,7 @@
 #include "services/Services.h"
 
 #include <fstream>
+#include <span>
 
 namespace fc {
 namespace {
@@ -33,6 +34,14 @@ constexpr Stop kTitleStops[] = {
     {"SelectCityInterface", "FreeRideButton", "BackButton"},
     {"GarageInterface", "GarageButton", "BackButton"},
     {"MultiplayerInterface", "MultiplayerButton", "BackButton"},
+};
+
+/// What the garage screen opens, and its top bar.
+constexpr Stop kGarageStops[] = {
+    {"StatisticsPopup", "ProfileButton", "CloseButton"},
+    {"CustomizeInterface", "CustomizeButton", "BackButton"},
+    {"RimsInterface", "RimsButton", "BackButton"},
+    {"NumberPlateInterface", "LicencePlateButton", "BackButton"},
 };
 
 /// Those of the arrival chain, which come by themselves once in a while; the walk opens them itself.
@@ -108,10 +117,18 @@ protected:
 
     void PressBack() { Do("key Escape down; key Escape up"); }
 
+    /// Walks the stops whose openers are on show.
+    void WalkAll(std::span<const Stop> stops) {
+        for (const Stop& stop : stops)
+            if (Shows(stop.opener))
+                Walk(stop);
+    }
+
     /// Opens it, looks, leaves by its button; opens it again and leaves by the back key.
     void Walk(const Stop& stop) {
         for (const bool byBackKey : {false, true}) {
-            Do(fmt::format("click {}; wait {} 30", stop.opener, stop.leave));
+            // Past the opening animations, some of which slide panels in.
+            Do(fmt::format("click {}; wait {} 30; step 1", stop.opener, stop.leave));
             ExpectOpen(stop);
             if (!byBackKey)
                 ExpectReadable(stop.name);
@@ -195,9 +212,12 @@ TEST_F(ScreensWalkTest, EveryMenuReadsInEveryLanguageAndWindowShape) {
         for (const SuportedLanguages each : EnumValues<SuportedLanguages>()) {
             language = EnumName(each);
             ExpectReadable("TitleScreenInterface");
-            for (const Stop& stop : kTitleStops)
-                if (Shows(stop.opener))
-                    Walk(stop);
+            WalkAll(kTitleStops);
+            if (Shows("GarageButton")) {
+                Do("click GarageButton; wait BackButton 30");
+                WalkAll(kGarageStops);
+                Do("click BackButton; wait SettingsButton 30");
+            }
             for (const Stop& stop : kOneOffs)
                 WalkOneOff(stop);
             WalkProfileScreens();

@@ -171,6 +171,18 @@ void Bench(Call& call) {
     pilot.ReleaseAll();
 }
 
+/// Every frame for that long, the cars as `ReportCarsNow` has them: for traces of the cars across machines.
+void Trace(Call& call) {
+    Json frames = Json::array();
+    call.session.RunUntil(
+        [&] {
+            frames.push_back(ReportCarsNow());
+            return false;
+        },
+        call.arguments.Seconds());
+    call.answer["frames"] = std::move(frames);
+}
+
 struct Command {
     std::string_view name;
     void (*run)(Call&);
@@ -200,6 +212,7 @@ constexpr Command kCommands[]{
     {"autopilot", Drive},
     {"bench", Bench},
     {"listen", Listen},
+    {"trace", Trace},
     {"quit", [](Call& call) { call.driver.finished = true; }, false},
 };
 

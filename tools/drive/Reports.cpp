@@ -24,6 +24,8 @@
 #include "game/vehicle/view/CarExteriorGraphics.h"
 #include "services/rooms/RoomClient.h"
 
+#include <chrono>
+
 namespace fc::drive {
 namespace {
 
@@ -44,15 +46,26 @@ Json Triple(Vec3 v) {
     return {v.x, v.y, v.z};
 }
 
+/// The first rim model below the object: a rim is named after its model.
+std::optional<WheelName> FindRim(const GameObject& object) {
+    for (int i = 0; i < object.ChildCount(); ++i) {
+        const GameObject& child = object.Child(i);
+        if (const auto rim = ParseEnum<WheelName>(child.Name()))
+            return rim;
+        if (const auto rim = FindRim(child))
+            return rim;
+    }
+    return std::nullopt;
+}
+
 /// What the player has bought for the car, as it shows: the paint of the first body colour, the rims and the plate.
-Json Looks(const CarExteriorGraphics& exterior) {
+/// `car` is the whole car, whose wheels may lie outside the exterior.
+Json Looks(const CarExteriorGraphics& exterior, const GameObject& car) {
     Json looks = {{"paint", nullptr}, {"rim", nullptr}, {"plate", nullptr}, {"plate_color", nullptr}};
     if (const auto paint = exterior.GetBodyMaterials(0); !paint.empty())
         looks["paint"] = paint.front()->GetColor().ToHex();
-    const GameObject* holder = exterior.wheelsHolder.empty() ? nullptr : exterior.wheelsHolder.front().Get();
-    for (int i = 0; holder && i < holder->ChildCount(); ++i)
-        if (const auto rim = ParseEnum<WheelName>(holder->Child(i).Name()))
-            looks["rim"] = EnumName(*rim);
+    if (const auto rim = FindRim(car))
+        looks["rim"] = EnumName(*rim);
     if (exterior.textMeshPro) {
         looks["plate"] = exterior.textMeshPro->text;
         looks["plate_color"] = exterior.textMeshPro->color.ToHex();
@@ -75,7 +88,7 @@ Json CarState() {
             {"fuel", car->GetCurrentFuelPercentage()},
             {"damage", car->GetDamage()},
             {"dirt", car->GetCurrentCleannessPercentage()},
-            {"looks", Looks(car->GetExterior())}};
+            {"looks", Looks(car->GetExterior(), car->Owner())}};
 }
 
 /// The other players' cars in a room, as this machine shows them.
@@ -150,9 +163,9 @@ Json RideState() {
 /// In the showroom, the car on show.
 Json ShowroomCar() {
     const GarageManager* garage = GarageManager::Instance();
-    return garage && garage->ActiveCar()
-               ? Json{{"name", EnumName(garage->CurrentCar())}, {"looks", Looks(*garage->ActiveCar())}}
-               : Json();
+    return garage && garage->ActiveCar() ? Json{{"name", EnumName(garage->CurrentCar())},
+                                                {"looks", Looks(*garage->ActiveCar(), garage->ActiveCar()->Owner())}}
+                                         : Json();
 }
 
 } // namespace
@@ -164,6 +177,20 @@ std::optional<std::string> OpenPopup() {
         if (canvas->Child(i).GetComponent<GenericPopup>())
             return canvas->Child(i).Name();
     return std::nullopt;
+}
+
+Json ReportCarsNow() {
+    const LevelManager* level = LevelManager::Instance();
+    const Car* car = level ? level->playerCar.Get() : nullptr;
+    Json remote = Json::object();
+    if (level)
+        for (const Json& other : RemoteCars(*level))
+            if (other["owner"].is_string())
+                remote[other["owner"].get<std::string>()] = other["position"];
+    const auto now = std::chrono::system_clock::now().time_since_epoch();
+    return {{"t", std::chrono::duration<double>(now).count()},
+            {"car", car ? Triple(car->GetCarTransform().Position()) : Json()},
+            {"remote", remote}};
 }
 
 Json ReportState() {

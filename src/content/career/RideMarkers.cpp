@@ -31,9 +31,10 @@ constexpr MarkerLook kLooks[] = {
     {ParkingSpots::DestinationPoint, Color::Hex(0x37E08A)},
 };
 
-/// The car stops within this of the spot: the kerb lane lies between the pavement point and here.
-constexpr float kTriggerRadiusMetres = 7.5f;
-constexpr float kRingRadiusMetres = 4.2f;
+/// The car stops within this of the spot: on a boulevard the kerb lane lies a lane's width beyond the pavement point,
+/// and a car pulled up beside the ring is as good as in it.
+constexpr float kTriggerRadiusMetres = 10;
+constexpr float kRingRadiusMetres = 5;
 constexpr float kBeamHeightMetres = 60;
 constexpr float kBeamRadiusMetres = 0.8f;
 constexpr float kSignHeightMetres = 6.5f;

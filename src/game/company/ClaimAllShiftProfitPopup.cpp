@@ -60,6 +60,8 @@ void ClaimAllShiftProfitPopup::UpdateValues() {
     SetCaption(salaryCostValueText, std::to_string(company.CalculateCurrentTotalSalaries(allCars)));
     SetCaption(fuelCostValueText, std::to_string(company.CalculateCurrentTotalFuelCost(allCars)));
     SetCaption(profitValueText, std::to_string(company.CalculateCurrentTotalProfit(allCars)));
+    if (claimButton)
+        claimButton->interactable = company.NumberOfClaimableCars(allCars) > 0;
     if (allCarsButton)
         allCarsButton->SwitchState(allCars);
     if (finishedCarsButton)

@@ -6,8 +6,9 @@ namespace fc {
 
 class MyButton;
 namespace ui {
+class Control;
 class Text;
-}
+} // namespace ui
 
 /// The totals of the fleet's shifts, for every car at work or only for those back from their shifts, refreshed every
 /// second, and one claim for all of them.
@@ -21,6 +22,8 @@ public:
     Ref<ui::Text> allCarsText, finishedCarsText, claimText;
     /// Optional: the two choices, lit to show which holds.
     Ref<MyButton> allCarsButton, finishedCarsButton;
+    /// Optional: greyed out while there is nothing to claim.
+    Ref<ui::Control> claimButton;
     /// Whether the totals and the claim cover every car at work, or only those whose shift has ended.
     bool allCars = true;
 

@@ -1,5 +1,6 @@
 #include "game/company/ClaimShiftProfitPopup.h"
 
+#include "engine/ui/widgets/Control.h"
 #include "engine/ui/widgets/Image.h"
 #include "engine/ui/widgets/Text.h"
 #include "game/company/CompanyManager.h"
@@ -10,6 +11,7 @@
 #include "game/core/util/GeneralFunctions.h"
 #include "game/garage/GarageManager.h"
 #include "game/menus/StatisticsPopup.h"
+#include "game/menus/TopBarGarage.h"
 #include "game/outreach/AdsManager.h"
 
 namespace fc {
@@ -63,6 +65,8 @@ void ClaimShiftProfitPopup::UpdateValues() {
     SetCaption(profitValueText, std::to_string(company.CalculateProfit(index, progress)));
     if (progressFill)
         progressFill->fillAmount = progress;
+    if (claimRewardedButton)
+        claimRewardedButton->interactable = AdsManager::RewardedVideoAvailable();
     const TimeManager* timer = company.TimeManagerOf(index);
     SetCaption(remainingTimeText, timer ? timer->GetRemainingTime() : kShiftOver);
 }
@@ -71,6 +75,9 @@ void ClaimShiftProfitPopup::Claim(bool rewarded) {
     if (std::exchange(claimed, true))
         return;
     Company().ClaimProfit(ToInt(car), rewarded, false);
+    // The balance behind shows the pay at once, under the statistics that come next.
+    if (TopBarGarage* bar = GameObject::FindComponent<TopBarGarage>())
+        bar->RefreshTopBar();
     StatisticsPopup::SetDefaultPanel(StatisticsPopup::kCompanyPanel);
     // In this popup's place: the loader closes it first, once.
     AssetsLoader().Load(EnumName(PopupNames::StatisticsPopup), nullptr);

@@ -6,6 +6,7 @@
 namespace fc {
 
 namespace ui {
+class Control;
 class Image;
 class Text;
 } // namespace ui
@@ -23,6 +24,8 @@ public:
     Ref<ui::Image> progressFill;
     Ref<ui::Text> remainingTimeText;
     Ref<ui::Text> carNameText;
+    /// Optional: greyed out while no video is ready.
+    Ref<ui::Control> claimRewardedButton;
 
     void Start() override;
     void UpdateValues();

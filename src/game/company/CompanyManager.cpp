@@ -94,7 +94,20 @@ void CompanyManager::LoadData() {
     if (data.ShiftFinished.size() < cars)
         data.ShiftFinished.resize(cars, false);
     data.CompanySize = std::max(data.CompanySize, COMPANY_START_SIZE);
+    ResumeShifts();
+}
 
+void CompanyManager::ResumeShifts() {
+    // A timer holds the start that it read when it began; a restored record may have another, or no shift at all.
+    for (Ref<TimeManager>& timer : timeManagers) {
+        if (timer) {
+            timer->StopAllRoutines();
+            Destroy(&timer->Owner());
+        }
+        timer = nullptr;
+    }
+
+    CompanyManagerData& data = Data();
     bool changed = false;
     for (int car = 0; car < totalCarsNr; ++car) {
         // A start left behind by a car that is not out would be taken up by its next shift, which would then end

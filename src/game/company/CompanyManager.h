@@ -28,8 +28,8 @@ public:
     /// The company record of this run, shared by every user of the class. It is read when `GameManager` first makes
     /// the manager.
     static CompanyManagerData& Data();
-    /// Puts a restored copy in place of the record and writes it. Running timers stay as they are; a car at work
-    /// without one counts as back from its shift.
+    /// Puts a restored copy in place of the record and writes it. Running timers stay as they are until
+    /// `ResumeShifts`; a car at work without one counts as back from its shift.
     static void ReplaceData(CompanyManagerData record);
 
     /// Loads the tuning and the record, and resumes the shifts that were running.
@@ -61,6 +61,7 @@ public:
     int CalculateCurrentTotalSalaries(bool allCars) const;
     int CalculateCurrentTotalFuelCost(bool allCars) const;
     int CalculateCurrentTotalProfit(bool allCars) const;
+    int NumberOfClaimableCars(bool allCars) const { return static_cast<int>(ClaimableCars(allCars).size()); }
 
     // Whole shifts of every car at work.
 
@@ -83,6 +84,10 @@ public:
     /// The player has founded the company.
     void CompanyCreated();
     void SaveData() const;
+
+    /// Ends every running shift timer and times the record's shifts afresh from their saved starts, as at start-up:
+    /// after the record and the player record's timer starts have been restored.
+    void ResumeShifts();
 
     /// The car's running shift timer, or null.
     TimeManager* TimeManagerOf(int carIndex) const;

@@ -32,11 +32,6 @@ void CustomizeInterface::OnDestroy() {
     GenericInterfaceController::OnDestroy();
 }
 
-void CustomizeInterface::Open() {
-    MoveCamera(CameraPosition::PaintBody);
-    OpenScreen(GUIInterfaceNames::CustomizeInterface);
-}
-
 CustomizeInterface::CustomizeInterface() = default;
 
 void CustomizeInterface::OnCreate() {
@@ -90,8 +85,10 @@ void CustomizeInterface::CategoryChangedInternal(CategoryButton& newButton, Visu
                                                  CameraPosition cameraPosition) {
     if (lastSelectedButton.Get() == &newButton)
         return;
-    if (lastSelectedButton)
+    if (lastSelectedButton) {
         lastSelectedButton->Deselect();
+        TapButtonSound();
+    }
     // Through the panel's own Hide, so that the paint panel first puts the stored colour back.
     if (lastSelectedPanel)
         lastSelectedPanel->Hide();
@@ -102,8 +99,9 @@ void CustomizeInterface::CategoryChangedInternal(CategoryButton& newButton, Visu
 }
 
 void CustomizeInterface::PerformClickActions(GameObject& button, int id) {
-    // The camera's drag area: its touches turn the camera, and a tap on it is no button press.
-    if (button.Name() == "MoveCameraButton")
+    // The camera's drag area: its touches turn the camera, and a tap on it is no button press. A tab sounds only when
+    // it changes the tab or the part, which its handler knows.
+    if (button.Name() == "MoveCameraButton" || button.GetComponent<CategoryButton>() != nullptr)
         return;
     GenericInterfaceController::PerformClickActions(button, id);
     if (button.Name() == "BackButton")

@@ -16,9 +16,6 @@ class Text;
 /// that slides in and brings the showroom camera to what it changes. The car must be one the player owns.
 class CustomizeInterface final : public GenericInterfaceController {
 public:
-    /// From the garage screen: the camera turns to the paint close-up and the screen takes the garage screen's place.
-    static void Open();
-
     CustomizeInterface();
 
     Ref<CategoryButton> paintButton, rimsButton, licensePlateButton, performanceButton;

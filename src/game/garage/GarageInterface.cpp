@@ -7,6 +7,7 @@
 #include "engine/ui/text/Unicode.h"
 #include "engine/ui/widgets/Control.h"
 #include "engine/ui/widgets/Text.h"
+#include "game/career/ChallengesManager.h"
 #include "game/catalogue/CarDealer.h"
 #include "game/catalogue/CarDefaults.h"
 #include "game/catalogue/CarPrices.h"
@@ -259,7 +260,9 @@ void GarageInterface::SelectCars() {
 void GarageInterface::SelectLimousines() {
     if (selectedCars == &allLimousines)
         return;
-    selectedCarIndex = currentCarIndex;
+    // Remembered as the car's place among all cars, which is the list that the way back shows: the place in a
+    // category's list would come back as some other car, and browsing to an owned one would select it.
+    selectedCarIndex = static_cast<int>(std::ranges::find(allCars, ShownCar()) - allCars.begin());
     ShowList(&allLimousines, selectedLimousineIndex);
     Load();
 }
@@ -585,6 +588,7 @@ void GarageInterface::Bought(CarName car, int price, Currency currency) {
                                                            price, currency == Currency::Money ? "money" : "coins"));
     RefreshUI();
     PlaySound(SoundNames::BuyCar);
+    ChallengesManager::TriggerLifetimeChallengesUpdateEvent();
 }
 
 void GarageInterface::Select() {

@@ -8,6 +8,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/widgets/Control.h"
 #include "engine/ui/widgets/Text.h"
+#include "game/career/ChallengesManager.h"
 #include "game/catalogue/CarDealer.h"
 #include "game/catalogue/CarDefaults.h"
 #include "game/core/GameManager.h"
@@ -73,6 +74,7 @@ void GrantCar(CarName car, int value, std::string_view currency) {
     if (GarageInterface* garage = ShownGarage())
         garage->RefreshUI();
     GameManager::Instance()->SoundLoader().AddFxSound(SoundNames::BuyCar);
+    ChallengesManager::TriggerLifetimeChallengesUpdateEvent();
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "engine/ui/widgets/ColorPicker.h"
 #include "engine/ui/widgets/InputField.h"
 #include "engine/ui/widgets/Text.h"
+#include "game/career/DailyChallanges.h"
 #include "game/catalogue/CarDealer.h"
 #include "game/core/text/TextLoaderManager.h"
 #include "game/garage/ColorChange.h"
@@ -43,7 +44,7 @@ void NumberPlateInterface::Start() {
 void NumberPlateInterface::LateUpdate() {
     CustomizeInterface::FrameCar(carArea);
     if (buyButton)
-        buyButton->interactable = colorChanged || textChanged;
+        buyButton->interactable = (colorChanged || textChanged) && CanAfford(Wallet::Coins, colorValue);
 }
 
 void NumberPlateInterface::EnableButtons() {
@@ -122,6 +123,7 @@ void NumberPlateInterface::Buy() {
     if (topBar)
         topBar->RefreshTopBar();
     wasModified = false;
+    CountForDailyChallenges(&DailyChallanges::changeLicensePlateNumber);
     FirebaseManager::SendSinkEvent(FirebaseCarUpgradeSinkModel("LicensePlate", "LicensePlate", colorValue));
 }
 

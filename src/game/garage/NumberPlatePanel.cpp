@@ -5,6 +5,7 @@
 #include "engine/ui/widgets/ColorPicker.h"
 #include "engine/ui/widgets/InputField.h"
 #include "engine/ui/widgets/Text.h"
+#include "game/career/DailyChallanges.h"
 #include "game/catalogue/CarDealer.h"
 #include "game/core/text/TextLoaderManager.h"
 #include "game/garage/ColorChange.h"
@@ -57,8 +58,8 @@ void NumberPlatePanel::OnDestroy() {
 }
 
 void NumberPlatePanel::LateUpdate() {
-    if (buyButton && buyButton->interactable != HasChanges())
-        buyButton->interactable = HasChanges();
+    if (buyButton)
+        buyButton->interactable = HasChanges() && CanAfford(Wallet::Coins, colorValue);
 }
 
 void NumberPlatePanel::UnbindPicker() {
@@ -104,6 +105,7 @@ void NumberPlatePanel::Buy() {
     colorChanged = textChanged = false;
     if (topBar)
         topBar->RefreshTopBar();
+    CountForDailyChallenges(&DailyChallanges::changeLicensePlateNumber);
 }
 
 } // namespace fc

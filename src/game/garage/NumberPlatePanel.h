@@ -29,7 +29,7 @@ public:
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;
-    /// The buy button follows the changes.
+    /// The buy button follows the changes, and is greyed out while the coins do not cover the price.
     void LateUpdate() override;
 
     bool HasChanges() const { return colorChanged || textChanged; }

@@ -4,6 +4,7 @@
 #include "engine/ui/widgets/Button.h"
 #include "engine/ui/widgets/ColorPicker.h"
 #include "engine/ui/widgets/Text.h"
+#include "game/career/DailyChallanges.h"
 #include "game/catalogue/CarDefaults.h"
 #include "game/core/screens/AssetsLoaderManager.h"
 #include "game/core/sound/SoundLoaderManager.h"
@@ -220,6 +221,7 @@ void PaintPanel::Buy() {
     RefreshUI();
     wasModified = false;
     SoundLoader().AddFxSound(SoundNames::BuyPaint);
+    CountForDailyChallenges(&DailyChallanges::changeColorNumber);
     SetBuyable(false);
     FirebaseManager::SendSinkEvent(FirebaseCarUpgradeSinkModel(PartName(part), PartName(part), price));
 }
@@ -245,9 +247,14 @@ void PaintPanel::OnPopupAnswer(bool discard) {
     BindPicker(false);
 }
 
-void PaintPanel::SetBuyable(bool buyable) {
+void PaintPanel::SetBuyable(bool canBuy) {
+    buyable = canBuy;
+    LateUpdate();
+}
+
+void PaintPanel::LateUpdate() {
     if (buyButton)
-        buyButton->interactable = buyable;
+        buyButton->interactable = buyable && CanAfford(Wallet::Coins, currentPrice);
 }
 
 } // namespace fc

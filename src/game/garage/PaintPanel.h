@@ -39,6 +39,8 @@ public:
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;
+    /// The buy button is greyed out while the colour is unchanged or the coins do not cover it.
+    void LateUpdate() override;
     void Revert() override;
 
     ColorChangingParts SelectedPart() const { return selectedPart; }
@@ -60,7 +62,7 @@ private:
     void Buy();
     void AskToDiscard();
     void OnPopupAnswer(bool discard);
-    void SetBuyable(bool buyable);
+    void SetBuyable(bool canBuy);
 
     Color newColor;
     Color originalColor;
@@ -73,6 +75,8 @@ private:
     Ref<CategoryButton> lastSelectedButton;
     Ref<CategoryButton> clickedButton;
     int currentPrice = colorBodyValue;
+    /// The state that the picker's changes and the purchases give the buy button; the coins may grey it out too.
+    bool buyable = false;
 };
 
 } // namespace fc

@@ -91,6 +91,11 @@ void PerformancePanel::OnCreate() {
     RefreshUI(false);
 }
 
+void PerformancePanel::LateUpdate() {
+    if (buyButton)
+        buyButton->interactable = CanAfford(PaysInCoins() ? Wallet::Coins : Wallet::Money, price);
+}
+
 void PerformancePanel::Show() {
     VisualPanel::Show();
     if (buttonsContainer)

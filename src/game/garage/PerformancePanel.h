@@ -49,6 +49,8 @@ public:
     Ref<VisualPanel> buttonsContainer;
 
     void OnCreate() override;
+    /// The buy button is greyed out while the wallet does not cover the price.
+    void LateUpdate() override;
     void Show() override;
     void Hide() override;
 

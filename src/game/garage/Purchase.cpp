@@ -2,6 +2,7 @@
 
 #include "engine/core/Global.h"
 #include "engine/core/Time.h"
+#include "game/career/ChallengesManager.h"
 #include "game/core/GameManager.h"
 #include "game/core/state/GameStatusTracker.h"
 
@@ -13,6 +14,11 @@ struct LastPurchase {
 };
 
 } // namespace
+
+bool CanAfford(Wallet wallet, int price) {
+    const GameStatusTracker& status = GameManager::Instance()->GameStatus();
+    return price >= 0 && (wallet == Wallet::Money ? status.TotalMoney() : status.TotalCoins()) >= price;
+}
 
 bool Purchase(Wallet wallet, int price, const std::function<void()>& store) {
     // One a frame: two taps that arrive together would pay the second at a price that no one has seen yet.
@@ -29,6 +35,11 @@ bool Purchase(Wallet wallet, int price, const std::function<void()>& store) {
     store();
     status.SaveGameStatus(true);
     return true;
+}
+
+void CountForDailyChallenges(int DailyChallanges::*counter) {
+    ++(GameManager::Instance()->ChallengesManager().savedChallenges.*counter);
+    ChallengesManager::TriggerDailyChallengesUpdateEvent();
 }
 
 } // namespace fc

@@ -2,6 +2,7 @@
 
 #include "engine/core/Strings.h"
 #include "engine/ui/widgets/Text.h"
+#include "game/career/DailyChallanges.h"
 #include "game/catalogue/CarDealer.h"
 #include "game/catalogue/RimPrices.h"
 #include "game/core/sound/SoundLoaderManager.h"
@@ -155,6 +156,7 @@ void RimsInterface::Buy() {
     selectedWheelIndex = currentWheelIndex;
     Refresh();
     PlaySound(SoundNames::BuyWheel);
+    CountForDailyChallenges(&DailyChallanges::changeRimsNumber);
 }
 
 void RimsInterface::Leave() {

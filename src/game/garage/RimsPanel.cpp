@@ -3,6 +3,7 @@
 #include "engine/core/Strings.h"
 #include "engine/ui/widgets/Button.h"
 #include "engine/ui/widgets/Text.h"
+#include "game/career/DailyChallanges.h"
 #include "game/catalogue/CarDealer.h"
 #include "game/catalogue/RimPrices.h"
 #include "game/core/sound/SoundLoaderManager.h"
@@ -81,6 +82,11 @@ void RimsPanel::Update() {
         PreviewRim(ShownWheel());
 }
 
+void RimsPanel::LateUpdate() {
+    if (buy)
+        buy->interactable = CanAfford(Wallet::Coins, RimPrices::GetWheelPrice(ShownWheel()));
+}
+
 WheelName RimsPanel::ShownWheel() const {
     return nrOfWheels > 0 ? sortedWheels[currentWheelIndex] : WheelName{};
 }
@@ -145,6 +151,7 @@ void RimsPanel::Buy() {
     selectedWheelIndex = currentWheelIndex;
     RefreshUI();
     SoundLoader().AddFxSound(SoundNames::BuyWheel);
+    CountForDailyChallenges(&DailyChallanges::changeRimsNumber);
     FirebaseManager::SendSinkEvent(FirebaseCarUpgradeSinkModel(EnumName(rim), "Rims", price));
 }
 

@@ -31,6 +31,8 @@ public:
     void Hide() override;
     /// Keeps the car showing the rim that the buttons describe: the showroom ignores a request while it loads.
     void Update() override;
+    /// The buy button is greyed out while the coins do not cover the price.
+    void LateUpdate() override;
 
     WheelName ShownWheel() const;
     int CurrentWheelIndex() const { return currentWheelIndex; }

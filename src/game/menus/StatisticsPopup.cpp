@@ -58,9 +58,9 @@ void StatisticsPopup::SetDefaultPanel(int panel) {
 
 StatisticsPopup::StatisticsPopup() {
     OnClick("CloseButton", [this] { ClosePopup(); });
-    OnClick("ViewScoreButton", [] { services::Get().gameServices->ShowLeaderboards(); });
+    OnClick("ViewScoreButton", [] { ShowLeaderboards(); });
     OnClick("SubmitScoreButton", [this] { SubmitScores(); });
-    OnClick("AchievementsButton", [] { services::Get().gameServices->ShowAchievements(); });
+    OnClick("AchievementsButton", [] { ShowAchievements(); });
     OnClick("PlayerStatistics", [this] { ToggleStatisticsHolders(kPlayerPanel); });
     OnClick("CarStatistics", [this] { ToggleStatisticsHolders(kCarPanel); });
     OnClick("CompanyStatistics", [this] { ToggleStatisticsHolders(kCompanyPanel); });
@@ -169,6 +169,14 @@ void StatisticsPopup::SubmitScores() const {
     services.SubmitScore(EnumName(LeaderboardNames::LevelReached), status.TotalXP());
     services.SubmitScore(EnumName(LeaderboardNames::HoursPlayed),
                          static_cast<std::int64_t>(status.PlayTime() * kMillisecondsPerSecond));
+}
+
+void StatisticsPopup::ShowLeaderboards() {
+    services::Get().gameServices->ShowLeaderboards();
+}
+
+void StatisticsPopup::ShowAchievements() {
+    services::Get().gameServices->ShowAchievements();
 }
 
 void StatisticsPopup::ChangeCompanyName() {

@@ -58,6 +58,8 @@ public:
     void ToggleStatisticsHolders(int activeIndex);
     void RefreshUpgradeCompanyInfo();
     void SubmitScores() const;
+    static void ShowLeaderboards();
+    static void ShowAchievements();
     void ChangeCompanyName();
     int UpgradePrice() const { return upgradePrice; }
 

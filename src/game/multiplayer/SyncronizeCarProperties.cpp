@@ -1,6 +1,7 @@
 #include "game/multiplayer/SyncronizeCarProperties.h"
 
 #include "engine/core/Global.h"
+#include "engine/core/Time.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Resources.h"
 #include "game/catalogue/CarDealer.h"
@@ -18,6 +19,8 @@ namespace fc {
 namespace {
 
 constexpr std::string_view kRemoteCarSounds = "CarSounds/Audi";
+/// Beyond this silence the owner may have stopped or crashed, and the copy waits where it was last sent.
+constexpr float kLongestCarrySeconds = 0.5f;
 constexpr std::string_view kExteriorPrefix = "CarExteriors/";
 constexpr std::string_view kExteriorSuffix = "-Exterior";
 
@@ -142,6 +145,7 @@ void SyncronizeCarProperties::Read(services::StateReader& reader) {
             m_NetworkPosition += m_Direction * static_cast<float>(lag);
             m_Distance = glm::distance(copy.Position(), m_NetworkPosition);
         }
+        m_CarriedSeconds = 0;
     }
     if (m_SynchronizeRotation) {
         m_NetworkRotation = rotation;
@@ -164,6 +168,12 @@ void SyncronizeCarProperties::Update() {
         return;
     GameObject& copy = Owner();
     const float rate = services::kSerializationRate;
+    // Between ticks the target moves on as the car did over the last one.
+    if (!m_firstTake && m_CarriedSeconds < kLongestCarrySeconds) {
+        const float seconds = std::min(Time::DeltaTime(), kLongestCarrySeconds - m_CarriedSeconds);
+        m_NetworkPosition += m_Direction * rate * seconds;
+        m_CarriedSeconds += seconds;
+    }
     copy.SetPosition(MoveTowards(copy.Position(), m_NetworkPosition, m_Distance / rate));
     // With nothing left to turn, a step of zero would never arrive.
     if (m_Angle <= 0)

@@ -64,6 +64,9 @@ private:
     std::array<Ref<GameObject>, 4> wheels;
 
     Vec3 m_NetworkPosition{}, m_Direction{}, m_StoredPosition{};
+    /// Seconds for which the target has been carried on since the last tick: it goes on along the car's way until the
+    /// next one comes, so that a tick that is lost or late never stops the copy.
+    float m_CarriedSeconds = 0;
     Quat m_NetworkRotation{1, 0, 0, 0};
     float m_Distance = 0, m_Angle = 0;
     bool m_firstTake = true;

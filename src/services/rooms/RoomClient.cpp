@@ -112,7 +112,7 @@ void RoomClient::Connect(const std::string& version) {
     if (serverAddress.empty() && !ownServer)
         ownServer = RoomServer::Start(local);
     queueRunning = true;
-    link = std::make_unique<ServerLink>(serverAddress.empty() ? local.bind : serverAddress, version);
+    link = std::make_unique<ServerLink>(serverAddress.empty() ? local.bind : serverAddress, version, impairment);
 }
 
 void RoomClient::Disconnect() {

@@ -2,6 +2,7 @@
 
 #include "engine/core/System.h"
 #include "services/rooms/NetworkView.h"
+#include "services/rooms/protocol/Transport.h"
 
 #include <memory>
 
@@ -66,6 +67,8 @@ public:
     /// HOST or HOST:PORT. Empty means the server on this machine, which is started inside this process if there is
     /// none.
     std::string serverAddress;
+    /// A bad network to try the game on: see `services.json`.
+    protocol::LinkImpairment impairment;
     /// The nickname and car with which the next room is entered.
     RoomPlayer profile;
     /// Which templates another player may have built here. With none set, none.

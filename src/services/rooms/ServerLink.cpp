@@ -20,8 +20,8 @@ struct ServerLink::Lookup {
     std::atomic<bool> done = false;
 };
 
-ServerLink::ServerLink(const std::string& address, std::string version)
-    : version(std::move(version)), lookup(std::make_shared<Lookup>()) {
+ServerLink::ServerLink(const std::string& address, std::string version, protocol::LinkImpairment impairment)
+    : version(std::move(version)), impairment(impairment), lookup(std::make_shared<Lookup>()) {
     std::thread([address, result = lookup] {
         result->endpoint = Endpoint::Resolve(address);
         result->done = true;
@@ -31,6 +31,8 @@ ServerLink::ServerLink(const std::string& address, std::string version)
 void ServerLink::FinishLookup() {
     if (lookup->endpoint)
         transport = Transport::Connect(*lookup->endpoint);
+    if (transport)
+        transport->Impair(impairment);
     ended = !transport;
     lookup.reset();
 }

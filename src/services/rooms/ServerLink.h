@@ -10,7 +10,7 @@ namespace fc::services {
 class ServerLink {
 public:
     /// `address` is HOST or HOST:PORT. Never blocks.
-    ServerLink(const std::string& address, std::string version);
+    ServerLink(const std::string& address, std::string version, protocol::LinkImpairment impairment = {});
 
     /// Exchanges packets. States are not queued unless they are wanted.
     void Poll(bool wantStates);
@@ -31,6 +31,7 @@ private:
     void AdjustClock(const protocol::Ping& answer);
 
     std::string version;
+    protocol::LinkImpairment impairment;
     std::shared_ptr<Lookup> lookup;
     std::unique_ptr<protocol::Transport> transport;
     std::deque<protocol::ServerMessage> inbox;

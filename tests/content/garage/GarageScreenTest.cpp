@@ -42,7 +42,9 @@ TEST_F(GarageScreenTest, EveryStateFitsInEveryLanguageAndWindowShape) {
         std::initializer_list<const char*> buttons;
     };
     const State states[] = {
-        {CarName::CrownVicTaxi, {"PlayButton", "NextCarButton", "PrevCarButton", "ButtonSortCars", "BackButton"}},
+        {CarName::CrownVicTaxi,
+         {"PlayButton", "NextCarButton", "PrevCarButton", "ButtonSortCars", "BackButton", "CustomizeButton",
+          "RimsButton", "LicencePlateButton", "SendToWorkButton"}},
         {CarName::SkodaOctaviaVRS, {"BuyCarButtonMoney", "BuyCarButtonCoins", "TaxiButton", "LimousineButton"}},
         {CarName::VolvoS60, {"BuyCarDiscountButtonMoney", "BuyCarDiscountButtonCoins"}},
         {CarName::MiniCooper, {"WatchAdCarButton", "PrivateButton"}},

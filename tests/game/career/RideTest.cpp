@@ -288,6 +288,9 @@ TEST_F(RideTest, ARideHailingCallIsTakenFromTheHud) {
         EXPECT_LT(Distance(Pickups().front()->Owner().Position(), map.GetDestinationPosition()), 1)
             << "a taxi takes the first regular client";
     }
+    PickupPoint& chosen = *Pickups().front();
+    CardOf(*chosen.man).socialStatus = SocialStatus::Regular;
+    Board(chosen);
     EXPECT_EQ(FaultCount(), 0);
 }
 
@@ -303,6 +306,31 @@ TEST_F(RideTest, TheDestinationSearchEndsEvenWhenEveryPlaceIsNear) {
     EXPECT_EQ(Rides().FindADestination(), places[1].Get()) << "the farthest that there is";
     places.clear();
     EXPECT_EQ(Rides().FindADestination(), nullptr) << "and none when there is none";
+}
+
+TEST_F(RideTest, ACarTowedToAPumpMidRideIsRoutedOnFromThere) {
+    Enter(GameMode::Taxi);
+    PickupPoint* pickup = AClientWaits();
+    ASSERT_TRUE(pickup);
+    Board(*pickup);
+    CloseCard();
+    ASSERT_EQ(Rides().ActiveMission(), GameMissions::Driving);
+
+    // The tank runs dry; paid in money, the car is brought to the nearest pump and the route starts there.
+    TheCar().Refill(-1);
+    ASSERT_TRUE(WaitFor("BuyButton"));
+    Click("BuyButton");
+    RunFor(1.5f);
+    const PathManager& map = *Level().pathManager;
+    const auto nearest = std::ranges::min_element(map.GetGasStations(), {}, [&](const MapObject& station) {
+        return Distance(station.position3D, TheCar().GetCarPosition());
+    });
+    EXPECT_LT(Distance(nearest->position3D, TheCar().GetCarPosition()), 2);
+    EXPECT_EQ(Rides().ActiveMission(), GameMissions::Driving) << "the client stays aboard";
+    ASSERT_FALSE(map.GetPath().empty());
+    const Vec3 pump = nearest->position3D;
+    const Vec2 start = map.Convert3DPathToUI(std::span(&pump, 1), pump).front();
+    EXPECT_LT(Distance(map.GetPath().front(), start), 0.01f) << "in route units, of 0 to 1 across the city";
 }
 
 } // namespace

@@ -12,6 +12,9 @@
 #include "game/garage/GarageManager.h"
 #include "game/menus/StatisticsPopup.h"
 #include "game/menus/StatsCategoryButton.h"
+#include "game/outreach/GameServiceNames.h"
+#include "services/Services.h"
+#include "services/game_services/GameServices.h"
 #include "support/GameTest.h"
 
 namespace fc {
@@ -183,9 +186,9 @@ TEST_F(CompanyPopupsTest, ClaimingAllTakesTheChosenCars) {
     RunFor(1);
     Company().SendCarToWork(kSupra);
     Open(PopupNames::ClaimAllShiftProfitPopup);
-    EXPECT_EQ(TextOf("Label"), "ALL");
+    EXPECT_EQ(TextOf("SelectedCarsValue"), "ALL");
     Click("FinishedCarsButton");
-    EXPECT_EQ(TextOf("Label"), "SHIFT DONE");
+    EXPECT_EQ(TextOf("SelectedCarsValue"), "SHIFT DONE");
     Click("ClaimButton");
     RunFor(1);
     EXPECT_TRUE(Popups().empty());
@@ -193,6 +196,8 @@ TEST_F(CompanyPopupsTest, ClaimingAllTakesTheChosenCars) {
     EXPECT_TRUE(Company().IsAtWork(kSupra)) << "a car still at work is left alone";
 
     Open(PopupNames::ClaimAllShiftProfitPopup);
+    Click("FinishedCarsButton");
+    EXPECT_FALSE(PressablePoint("ClaimButton")) << "no shift has ended";
     PressBack();
     RunFor(1);
     EXPECT_TRUE(Popups().empty());
@@ -217,6 +222,12 @@ TEST_F(CompanyPopupsTest, TheStatisticsShowThePlayerAndTheFleet) {
     EXPECT_EQ(popup->coinsValueText->text, "890");
     EXPECT_EQ(popup->playTimeValueText->text, "01:02:03:04");
     EXPECT_TRUE(popup->categoryButtons[0]->Selected());
+
+    Click("SubmitScoreButton");
+    const services::GameServices& scores = *services::Get().gameServices;
+    EXPECT_EQ(scores.BestScore(EnumName(LeaderboardNames::AllTimeEarnings)), 1234567);
+    EXPECT_EQ(scores.BestScore(EnumName(LeaderboardNames::LevelReached)), 12345);
+    EXPECT_EQ(scores.BestScore(EnumName(LeaderboardNames::HoursPlayed)), 93784000);
 
     Click("CarStatistics");
     EXPECT_TRUE(popup->carStatisticsHolder[0]->IsActiveInHierarchy());

@@ -50,6 +50,16 @@ protected:
         return {};
     }
 
+    /// Taps where the widget is shown, whether or not it takes the press, as a player may.
+    void TapOn(std::string_view name) {
+        for (const ui::WidgetInfo& widget : ui::VisibleWidgets())
+            if (widget.name == name) {
+                TapAt(widget.box.Center());
+                return;
+            }
+        ADD_FAILURE() << name << " is not on the screen";
+    }
+
     /// Presses the widget's centre and slides to the fraction of its rectangle from the top left.
     void Drag(std::string_view name, Vec2 fraction) {
         ASSERT_TRUE(WaitFor(name)) << name;

@@ -1,5 +1,7 @@
 #include "engine/core/Screen.h"
 #include "game/catalogue/CarDealer.h"
+#include "game/core/text/SuportedLanguages.h"
+#include "game/core/text/TextLoaderManager.h"
 #include "game/garage/CustomizeFixture.h"
 
 namespace fc {
@@ -35,6 +37,27 @@ TEST_F(CustomizeLooksTest, EveryTabFitsEveryWindowShape) {
     }
 }
 
+TEST_F(CustomizeLooksTest, EveryTabReadsInEveryLanguage) {
+    StartGame();
+    for (const SuportedLanguages language : EnumValues<SuportedLanguages>()) {
+        TextLoaderManager::SetCurrentLanguage(language);
+        OpenCustomization();
+        for (const char* tab : {"PerformanceTab", "PaintTab", "RimsTab", "PlateTab"}) {
+            ClickAndSettle(tab, 1);
+            for (const ui::WidgetInfo& widget : ui::VisibleWidgets())
+                EXPECT_FALSE(widget.clipped || widget.missingGlyphs)
+                    << widget.name << " '" << widget.text << "' in " << tab << " in " << EnumName(language);
+        }
+        ClickAndSettle("PaintTab");
+        Drag("ColorPicker", {0.5f, 0.5f});
+        ClickAndSettle("RimsColorButton", 1);
+        for (const ui::WidgetInfo& widget : ui::VisibleWidgets())
+            EXPECT_FALSE(widget.clipped || widget.missingGlyphs)
+                << widget.name << " '" << widget.text << "' in the question in " << EnumName(language);
+        KeepPicture(Shoot(), "Customize-Question-" + EnumName(language));
+    }
+}
+
 TEST_F(CustomizeLooksTest, PurchasesAndTheQuestionReadWell) {
     OpenCustomization();
     Click("BuyButton");
@@ -48,6 +71,10 @@ TEST_F(CustomizeLooksTest, PurchasesAndTheQuestionReadWell) {
     ClickAndSettle("RimsTab");
     ClickAndSettle("NextRimButton", 1.5f);
     KeepPicture(Shoot(), "Customize-RimForSale");
+    Status().SetTotalCoins(10);
+    RunFor(0.1f);
+    KeepPicture(Shoot(), "Customize-TooDear");
+    Status().SetTotalCoins(5000);
 
     ClickAndSettle("PaintTab");
     Drag("ColorPicker", {0.15f, 0.25f});

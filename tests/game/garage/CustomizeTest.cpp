@@ -1,12 +1,17 @@
+#include "engine/core/Paths.h"
 #include "engine/core/Strings.h"
 #include "engine/render/Material.h"
 #include "engine/render/TextMesh.h"
 #include "engine/scene/Resources.h"
+#include "engine/storage/Disk.h"
 #include "engine/ui/widgets/Text.h"
+#include "game/career/ChallengesManager.h"
 #include "game/catalogue/CarDealer.h"
 #include "game/catalogue/CarDefaults.h"
 #include "game/catalogue/CarUpgradesManager.h"
 #include "game/catalogue/RimPrices.h"
+#include "game/core/state/GameRecords.h"
+#include "game/garage/CustomizeConfirmationPopup.h"
 #include "game/garage/CustomizeFixture.h"
 #include "game/garage/NumberPlatePanel.h"
 #include "game/garage/PaintPanel.h"
@@ -44,6 +49,22 @@ protected:
                 return widget.text;
         return {};
     }
+    /// The balance in the player's file, as a crash would leave it.
+    static std::pair<int, int> BalanceOnDisk() {
+        const SavedPlayerProperties player = GameRecords::LoadPlayer();
+        return {player.totalMoney, player.totalCoins};
+    }
+    static std::pair<int, int> BalanceNow() { return {Status().TotalMoney(), Status().TotalCoins()}; }
+
+    /// The analytics events written so far, one JSON text each.
+    static std::vector<std::string> AnalyticsLines() {
+        std::string file;
+        EXPECT_FALSE(Disk::Real().Read(Paths::Persistent("analytics.jsonl"), file));
+        std::vector<std::string> lines;
+        for (const std::string_view line : Split(Trim(file), '\n'))
+            lines.emplace_back(line);
+        return lines;
+    }
     static bool PopupIsOpen() { return GameObject::Find("CustomizeConfirmationPopup") != nullptr; }
 };
 
@@ -59,6 +80,7 @@ TEST_F(CustomizeTest, ThreeLevelsCostTheShownPricesInMoneyThenCoinsAndOutlastARe
         ClickAndSettle("BuyButton", 1.5f);
         EXPECT_EQ(Balance(wallet), before - shown) << "level " << level + 1;
         EXPECT_EQ(EcuLevel(), level + 1);
+        EXPECT_EQ(BalanceOnDisk(), BalanceNow()) << "written with the level";
         (wallet == Wallet::Money ? money : coins) -= shown;
     }
     EXPECT_EQ(Status().TotalMoney(), money);
@@ -68,8 +90,10 @@ TEST_F(CustomizeTest, ThreeLevelsCostTheShownPricesInMoneyThenCoinsAndOutlastARe
     for (int mark = 0; mark < 3; ++mark)
         EXPECT_TRUE(Performance().levelsContainer->Child(mark).IsActiveInHierarchy());
 
-    // The balance was written with the upgrade: nothing else saved before the game went away.
     RestartGame();
+    EXPECT_THAT(AnalyticsLines(),
+                testing::Contains(testing::HasSubstr(R"("sink_definition":"performance_upgrade","item_name":"ECU",)"
+                                                     R"("upgrade_level":3,"virtual_curency_name":"coins")")));
     EXPECT_EQ(EcuLevel(), kMaxUpgradeTier);
     EXPECT_EQ(Status().TotalMoney(), money);
     EXPECT_EQ(Status().TotalCoins(), coins);
@@ -78,7 +102,9 @@ TEST_F(CustomizeTest, ThreeLevelsCostTheShownPricesInMoneyThenCoinsAndOutlastARe
 TEST_F(CustomizeTest, TooLittleOrTooFastBuysNothingMore) {
     OpenCustomization();
     Status().SetTotalMoney(ShownPrice() - 1);
-    ClickAndSettle("BuyButton");
+    RunFrames();
+    EXPECT_FALSE(PressablePoint("BuyButton")) << "greyed out, as in the garage";
+    TapOn("BuyButton");
     EXPECT_EQ(EcuLevel(), 0);
     EXPECT_EQ(Status().TotalMoney(), ShownPrice() - 1);
 
@@ -91,7 +117,9 @@ TEST_F(CustomizeTest, TooLittleOrTooFastBuysNothingMore) {
     const int coinPrice = ShownPrice();
     EXPECT_EQ(coinPrice, CarUpgradesManager::GetUpgradePrice(kTaxi, CarUpgradesTypes::ECU, false) / 7);
     Status().SetTotalCoins(coinPrice - 1);
-    ClickAndSettle("BuyButton");
+    RunFrames();
+    EXPECT_FALSE(PressablePoint("BuyButton"));
+    TapOn("BuyButton");
     EXPECT_EQ(EcuLevel(), 2);
     EXPECT_EQ(Status().TotalCoins(), coinPrice - 1);
 }
@@ -133,10 +161,15 @@ TEST_F(CustomizeTest, PaintShowsAtOnceAndABoughtColourIsKept) {
     DoubleTapInOneFrame("BuyButton");
     RunFor(0.5f);
     EXPECT_EQ(Status().TotalCoins(), coins - PaintPanel::colorBodyValue) << "paid once";
+    EXPECT_EQ(BalanceOnDisk(), BalanceNow());
     EXPECT_EQ(CustomColor(CarDealer::GetBodyColor(kTaxi, 0, Status().GameMode())), CustomColor(picked));
     EXPECT_FALSE(PressablePoint("BuyButton")) << "nothing more to buy";
+    EXPECT_EQ(Game().ChallengesManager().savedChallenges.changeColorNumber, 1) << "a step of today's challenges";
 
     RestartGame();
+    EXPECT_THAT(AnalyticsLines(),
+                testing::Contains(testing::HasSubstr(
+                    R"("sink_definition":"car_upgrade","item_name":"BodyColor","upgrade_category")")));
     EXPECT_EQ(Status().TotalCoins(), coins - PaintPanel::colorBodyValue);
     EXPECT_EQ(CustomColor(CarDealer::GetBodyColor(kTaxi, 0, Status().GameMode())), CustomColor(picked));
 }
@@ -163,6 +196,7 @@ TEST_F(CustomizeTest, AnUnboughtColourAsksBeforeThePartChanges) {
     RunFor(1);
     EXPECT_EQ(Paint().SelectedPart(), ColorChangingParts::Body);
     EXPECT_TRUE(Paint().WasModified());
+    EXPECT_FALSE(CustomizeConfirmationPopup::onPopupCloseWithAnswer.HasHandlers()) << "the panel heard its answer";
 
     // Yes: the stored colour goes back, and the rims are painted now.
     ClickAndSettle("RimsColorButton");
@@ -173,6 +207,13 @@ TEST_F(CustomizeTest, AnUnboughtColourAsksBeforeThePartChanges) {
 
     // 99 coins do not paint the body, and do paint the rims.
     Status().SetTotalCoins(99);
+    Drag("ColorPicker", {0.5f, 0.5f});
+    ClickAndSettle("BodyButton");
+    ClickAndSettle("YesButton", 1);
+    Drag("ColorPicker", {0.4f, 0.4f});
+    EXPECT_FALSE(PressablePoint("BuyButton")) << "the body's 100 is beyond the coins";
+    ClickAndSettle("RimsColorButton");
+    ClickAndSettle("YesButton", 1);
     Drag("ColorPicker", {0.5f, 0.5f});
     ClickAndSettle("BuyButton");
     EXPECT_EQ(Status().TotalCoins(), 99 - PaintPanel::colorRimsValue);
@@ -215,6 +256,8 @@ TEST_F(CustomizeTest, RimsWrapRoundAndTheCarShowsTheRimThatIsBought) {
     DoubleTapInOneFrame("BuyButton");
     RunFor(1.5f);
     EXPECT_EQ(Status().TotalCoins(), coins - price) << "paid once";
+    EXPECT_EQ(BalanceOnDisk(), BalanceNow());
+    EXPECT_EQ(Game().ChallengesManager().savedChallenges.changeRimsNumber, 1);
     EXPECT_EQ(CarDealer::GetSelectedWheel(kTaxi), rim);
     EXPECT_EQ(Garage().CurrentWheel(), rim);
     EXPECT_TRUE(GameObject::Find("SelectedBadge")->IsActiveInHierarchy()) << "the badge marks it";
@@ -254,15 +297,18 @@ TEST_F(CustomizeTest, APlateOfAnyTextCostsAHundredCoins) {
     RunFor(0.5f);
     EXPECT_EQ(CarDealer::GetNumberPlateText(kTaxi), "FARE 1");
     EXPECT_EQ(Status().TotalCoins(), 99);
+    EXPECT_EQ(BalanceOnDisk(), BalanceNow());
 
     // Empty plates are allowed, but not for 99 coins.
     Type("PlateField", "");
-    ClickAndSettle("BuyButton");
+    EXPECT_FALSE(PressablePoint("BuyButton"));
+    TapOn("BuyButton");
     EXPECT_EQ(CarDealer::GetNumberPlateText(kTaxi), "FARE 1");
     Status().SetTotalCoins(100);
     ClickAndSettle("BuyButton");
     EXPECT_EQ(CarDealer::GetNumberPlateText(kTaxi), "");
     EXPECT_EQ(Status().TotalCoins(), 0);
+    EXPECT_EQ(Game().ChallengesManager().savedChallenges.changeLicensePlateNumber, 2);
 }
 
 TEST_F(CustomizeTest, LeavingTakesBackUnboughtPaintWithoutAsking) {

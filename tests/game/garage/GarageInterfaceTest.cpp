@@ -1,6 +1,7 @@
 #include "game/garage/GarageInterface.h"
 #include "engine/core/WallClock.h"
 #include "engine/ui/widgets/Text.h"
+#include "game/career/ChallengesManager.h"
 #include "game/catalogue/CarDealer.h"
 #include "game/catalogue/CarPrices.h"
 #include "game/company/CompanyManager.h"
@@ -120,6 +121,8 @@ TEST_F(GarageInterfaceTest, APurchaseChargesThePriceShownOnceAndSavesTheWalletWi
     const int price = CarPrices::GetCarPrice(kForMoney);
     const int money = Status().TotalMoney();
     // Two taps in one frame, as a player hammering the button.
+    int rechecks = 0;
+    ChallengesManager::onLifetimeChallengesUpdateEvent.Add(&Game(), [&rechecks] { ++rechecks; });
     const Vec2 buy = *PressablePoint("BuyCarButtonMoney");
     for (int tap = 0; tap < 2; ++tap)
         for (const auto action : {PointerEvent::Action::Down, PointerEvent::Action::Up})
@@ -129,6 +132,7 @@ TEST_F(GarageInterfaceTest, APurchaseChargesThePriceShownOnceAndSavesTheWalletWi
     EXPECT_TRUE(CarDealer::IsCarOwned(kForMoney));
     EXPECT_EQ(CarDealer::SelectedCar(), kForMoney);
     EXPECT_TRUE(OwnedShown());
+    EXPECT_EQ(rechecks, 1) << "the collector challenges look at the new car";
 
     // Neither the wallet nor the car waits for the screen to end.
     RestartGame();
@@ -237,11 +241,31 @@ TEST_F(GarageInterfaceTest, CategoriesStartAtTheirFirstCarAndLimousinesHaveNone)
     Click("CategoryButton_SUV");
     EXPECT_EQ(Screen().ShownCar(), CarPrices::GetSortedCars(CarCategory::SUV).front());
     EXPECT_FALSE(Screen().IsSelectingCategory()) << "a click closes the list";
+    // While it folds away, the sort button waits.
+    Click("ButtonSortCars");
+    EXPECT_FALSE(Screen().IsSelectingCategory());
 
+    const CarName suv = Screen().ShownCar();
     Click("LimousineButton");
     const CarName limousine = Screen().ShownCar();
     Screen().PerformClickActions(*GameObject::Find("CategoryButton_Regular"), 0);
     EXPECT_EQ(Screen().ShownCar(), limousine);
+    // The way back shows the car that was left, and so selects no other.
+    Click("NextCarButton");
+    const CarName secondLimousine = Screen().ShownCar();
+    Click("TaxiButton");
+    EXPECT_EQ(Screen().ShownCar(), suv);
+    EXPECT_EQ(CarDealer::SelectedCar(), CarName::CrownVicTaxi);
+    // Car lists come round at both ends, and never move the place kept in the limousines.
+    RunFor(1);
+    Click("ButtonSortCars");
+    Click("CategoryButton_Hypercar");
+    Click("PrevCarButton");
+    EXPECT_EQ(Screen().ShownCar(), CarPrices::GetSortedCars(CarCategory::Hypercar).back());
+    Click("NextCarButton");
+    EXPECT_EQ(Screen().ShownCar(), CarPrices::GetSortedCars(CarCategory::Hypercar).front());
+    Click("LimousineButton");
+    EXPECT_EQ(Screen().ShownCar(), secondLimousine);
 
     // The Owned tab lists the cars owned when the screen opened.
     Click("TaxiButton");

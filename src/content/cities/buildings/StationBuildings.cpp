@@ -11,6 +11,7 @@ constexpr Color kConcrete = Color::Hex(0xBDB8AE);
 constexpr Color kBrush = Color::Hex(0x2C7BE5);
 constexpr Color kApron = Color::Hex(0xD3D0C8);
 constexpr Color kTyre = Color::Hex(0x26272B);
+constexpr Color kDisplay = Color::Hex(0x1B3A4A);
 /// How much of the city's own wall colour a station's hall takes.
 constexpr float kLocalShare = 0.75f;
 /// Just above the block's own ground, which lies on the kerb.
@@ -108,6 +109,11 @@ void AddGasCanopy(MeshBuilder& b, CityMeshes& meshes, const StationSite& site, c
         const Vec2 pump = site.Point(along, 7.4f);
         b.SetColor(look.wall);
         AddBlock(b, Rectangle(pump, site.heading, {1.0f, 0.6f}), 0, 1.8f);
+        // A lit price display on both faces, and the nozzle's holster under it.
+        b.SetColor(kDisplay).SetGlow(0.6f);
+        AddBlock(b, Rectangle(pump, site.heading, {0.72f, 0.64f}), 1.2f, 1.62f);
+        b.SetGlow(0).SetColor(kSteel);
+        AddBlock(b, Rectangle(pump, site.heading, {0.22f, 0.7f}), 0.85f, 1.05f);
         b.SetColor(look.brand);
         AddBlock(b, Rectangle(pump, site.heading, {1.05f, 0.65f}), 1.8f, 2.1f);
         if (detail == Detail::Near)
@@ -147,13 +153,14 @@ void AddWashGantry(MeshBuilder& b, CityMeshes& meshes, const StationSite& site, 
     }
 }
 
-/// Worn tyres piled by the workshop doors, beyond the apron that cars cross.
+/// Worn tyres piled by the workshop doors.
 void AddTyreStacks(MeshBuilder& b, CityMeshes& meshes, const StationSite& site, Detail detail) {
     constexpr float kTyreRadius = 0.36f, kTyreHeight = 0.24f;
     constexpr int kStacks = 3;
-    for (const float along : {-15.5f, 14.2f, 15.5f}) {
-        const Vec2 at = site.Point(along, 9.1f);
-        const int tyres = along > 15 ? kStacks + 1 : kStacks + 2;
+    // Against the wall at the corners, out of the way of a car leaving the bay at a slant.
+    for (const float along : {-16.3f, 15.0f, 16.3f}) {
+        const Vec2 at = site.Point(along, 9.55f);
+        const int tyres = along > 16 ? kStacks + 1 : kStacks + 2;
         for (int tyre = 0; tyre < tyres; ++tyre) {
             const float bottom = kApronLiftMetres + static_cast<float>(tyre) * kTyreHeight;
             b.SetColor(tyre % 2 == 0 ? kTyre : kTyre.Scaled(1.25f).WithAlpha(1));

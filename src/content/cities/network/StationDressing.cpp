@@ -37,15 +37,11 @@ const Dressing& DressingOf(StationKind kind) {
 
 constexpr float kBayHalfWidthMetres = 1.6f;
 constexpr float kBayHalfLengthMetres = 3.2f;
-constexpr float kLineMetres = 0.22f;
+constexpr float kLineMetres = 0.32f;
 constexpr float kAboveGroundMetres = 0.04f;
 constexpr int kFoamParticles = 420;
 constexpr Color kLampLight = Color::Hex(0xFFF1D6);
 constexpr float kPoolRadiusMetres = 11;
-
-constexpr Color Dim(Color color, float share) {
-    return {color.r * share, color.g * share, color.b * share, color.a};
-}
 
 /// The outline of a parking box with chevrons down its middle, pointing the way through.
 Mesh BayMesh(Color color) {
@@ -62,9 +58,9 @@ Mesh BayMesh(Color color) {
         strip(corners[i], corners[(i + 1) % 4], kLineMetres, color);
     for (const float at : {-1.6f, 0.0f, 1.6f})
         for (const float side : {-1.0f, 1.0f})
-            strip({0, at + 0.55f}, {side * 0.8f, at - 0.35f}, kLineMetres * 0.8f, Dim(color, 0.6f));
-    // A faint wash of light over the whole box.
-    b.SetColor(Dim(color, 0.12f))
+            strip({0, at + 0.55f}, {side * 0.8f, at - 0.35f}, kLineMetres * 0.8f, color.WithAlpha(0.7f));
+    // A faint wash of colour over the whole box.
+    b.SetColor(color.WithAlpha(0.16f))
         .Quad({-w, kAboveGroundMetres * 0.5f, -l}, {w, kAboveGroundMetres * 0.5f, -l},
               {w, kAboveGroundMetres * 0.5f, l}, {-w, kAboveGroundMetres * 0.5f, l});
     return *b.Build();
@@ -72,7 +68,8 @@ Mesh BayMesh(Color color) {
 
 std::shared_ptr<Material> BayMaterial() {
     return Resources::Cached<Material>("Stations/BayGlow", [] {
-        Material material("StationBay", Shader::Unlit, Blend::Additive);
+        // Painted, so that it reads on a sunlit apron; unlit, so that it glows at night.
+        Material material("StationBay", Shader::Unlit, Blend::Alpha);
         material.twoSided = true;
         return material;
     });

@@ -122,8 +122,9 @@ void BuildClaimShiftProfitPopup(GameObject& root) {
     ShiftFigures(body, popup);
 
     const Node buttons = Row(body, kGap).Named("Buttons");
-    popup.claimDoubleText =
-        Button(buttons, "ClaimRewardedButton", "", Style::Video, "play-circle").Flex().Find("Caption");
+    const Node video = Button(buttons, "ClaimRewardedButton", "", Style::Video, "play-circle").Flex();
+    popup.claimDoubleText = video.Find("Caption");
+    popup.claimRewardedButton = video;
     popup.claimText = Button(buttons, "ClaimButton", "", Style::Positive, "check").Flex().Find("Caption");
 }
 
@@ -141,11 +142,13 @@ void BuildClaimAllShiftProfitPopup(GameObject& root) {
 
     const Node selected = FormRow(body, "", "car").Named("SelectedCars").Height(56).Pad({kGap, 0});
     popup.selectedCarsText = selected.Find("Caption").Tint(kMutedInk);
-    popup.selectedCarsValueText = Badge(selected, "").Find("Label");
+    popup.selectedCarsValueText = Badge(selected, "").Find("Label").Named("SelectedCarsValue");
 
     ShiftFigures(body, popup);
 
-    popup.claimText = Button(body, "ClaimButton", "", Style::Positive, "check-all").Find("Caption");
+    const Node claim = Button(body, "ClaimButton", "", Style::Positive, "check-all");
+    popup.claimText = claim.Find("Caption");
+    popup.claimButton = claim;
 }
 
 } // namespace

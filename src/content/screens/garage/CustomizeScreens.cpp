@@ -185,13 +185,14 @@ void BuildPerformancePanel(Node side, CustomizeInterface& customize, TopBarGarag
 
     const Node levels = Row(node, kGapSmall).Named("Levels").Height(64).Align(kMidLeft);
     panel.currentLevel = Label(levels, "", kHeading).Named("CurrentLevel").Tint(kMutedInk);
-    const Node arrowBox = Group(levels, "ArrowBox").Size(64).Mask();
+    // Sized by the arrow, so that it takes no room once the arrow is hidden at the top level.
+    const Node arrowBox = Group(levels, "ArrowBox").Mask();
     panel.upgradeArrow = Icon(arrowBox, "chevron-double-right", 56).Named("UpgradeArrow").Tint(kAccent);
     panel.nextLevel = Label(levels, "", kHeading).Named("NextLevel").Tint(kAccent);
 
     // Dim slots, and over them one lit mark for each level bought.
     const float marksWidth = kLevelMarks * kLevelMark.x + (kLevelMarks - 1) * kGapSmall;
-    const Node marks = Group(node, "LevelMarks").Size(marksWidth, kLevelMark.y);
+    const Node marks = Group(Row(node).Align(kMidLeft), "LevelMarks").Size(marksWidth, kLevelMark.y);
     const Node slots = Row(marks, kGapSmall).Fill().Align(kMidLeft);
     const Node lit = Row(marks, kGapSmall).Named("Bought").Fill().Align(kMidLeft);
     for (int i = 0; i < kLevelMarks; ++i) {

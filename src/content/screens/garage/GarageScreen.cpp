@@ -197,7 +197,6 @@ void BuildPurchase(Node screen, GarageInterface& garage) {
 
     // The owner's tools, each built once the screen that it opens exists.
     const Node owned = Row(purchase, kGap).Named("OwnedCarButtons");
-    Badge(owned, Text("Owned"), kGood);
     const std::tuple<const char*, TextIds, const char*, GUIInterfaceNames> tools[] = {
         {"CustomizeButton", TextIds::Customize, "spray", GUIInterfaceNames::CustomizeInterface},
         {"RimsButton", TextIds::Rims, "settings", GUIInterfaceNames::RimsInterface},
@@ -208,6 +207,9 @@ void BuildPurchase(Node screen, GarageInterface& garage) {
             if (std::string_view(name) == "CustomizeButton")
                 garage.customizeButton = tool.Get<ui::Control>();
         }
+    // With none of them, a badge says that the car is the player's.
+    if (owned.Object().ChildCount() == 0)
+        Badge(owned, Text("Owned"), kGood);
     garage.ownedCarButtonsHolder = owned.Object();
 
     IconButton(browse, "NextCarButton", "chevron-right", Style::Secondary, kArrowSize)

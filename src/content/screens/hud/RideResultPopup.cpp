@@ -163,6 +163,8 @@ void BuildLevelCompletePopup(GameObject& root) {
 
     const Node top = Row(body, kGap).Named("Takings").Align(kTop);
     const Node stats = Card(top, "Stats").AsColumn(kGapTiny).Pad({kGap, kGapSmall}).Flex();
+    // The takings stand in the middle of their card, with or without the rating under them.
+    Spacer(stats);
     popup.moneyValueText = Stat(stats, "cash-multiple", popup.moneyText, kMoneyInk, "Money");
     popup.coinsValueText = Stat(stats, "coin", popup.coinsText, kCoinInk, "Coins");
     popup.xpPointsValueText = Stat(stats, "star", popup.xpPointsText, kAccent, "Experience");
@@ -182,6 +184,7 @@ void BuildLevelCompletePopup(GameObject& root) {
     const Node lit = Picture(stars, PaintedSprite("RideResult/StarsLit", [] { return PaintStars(kAccent); }), 250, 50);
     lit.Get<ui::Image>().fillFrom = ui::Image::FillFrom::Left;
     popup.uberRatingValue = lit;
+    Spacer(stats);
 
     BuildDoubleRewards(top, popup);
     BuildLevelBar(body, popup);

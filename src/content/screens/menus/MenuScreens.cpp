@@ -4,6 +4,7 @@
 #include "content/screens/garage/GarageScreen.h"
 #include "content/screens/menus/AboutScreen.h"
 #include "content/screens/menus/CitySelection.h"
+#include "content/screens/menus/CloudPopups.h"
 #include "content/screens/menus/MenuPopups.h"
 #include "content/screens/menus/RewardPopups.h"
 #include "content/screens/menus/SettingsScreen.h"
@@ -22,6 +23,7 @@ void RegisterMenuScreens() {
     RegisterTemplate("Popups/DailyRewardPopup", BuildDailyRewardPopup);
     RegisterTemplate("Popups/SettingsPopup", BuildSettingsPopup);
     RegisterMenuPopups();
+    RegisterCloudPopups();
 }
 
 } // namespace fc::content

@@ -2,6 +2,7 @@
 
 #include "content/screens/kit/Kit.h"
 #include "engine/render/texture/Painter.h"
+#include "engine/scene/Resources.h"
 #include "engine/ui/CanvasGroup.h"
 #include "game/menus/TopBarGarage.h"
 #include "game/menus/TopBarTitleScreen.h"
@@ -70,7 +71,10 @@ TopBarTitleScreen& TitleTopBar(Node screen) {
         const Node coins = IconButton(buttons, "FreeCoinsButton", "coin", Style::Primary).Radius(ui::kRound);
         coins.Glow(kAccent.WithAlpha(0.45f), kGapSmall);
     }
+    if (Resources::Exists<Template>("Popups/CloudPopup"))
+        IconButton(buttons, "CloudSaveButton", "cloud-upload", Style::Glass).Radius(ui::kRound);
     IconButton(buttons, "SettingsButton", "settings", Style::Glass).Radius(ui::kRound);
+    IconButton(buttons, "CloudSaveButton", "cloud-sync", Style::Glass).Radius(ui::kRound);
     IconButton(buttons, "AboutButton", "information-outline", Style::Glass).Radius(ui::kRound);
     script.exitButton = IconButton(buttons, "ExitButton", "power", Style::Glass).Radius(ui::kRound).Object();
     return script;

@@ -1,6 +1,7 @@
 #include "content/screens/kit/Kit.h"
 #include "content/screens/online/OnlineScreens.h"
 #include "engine/ui/widgets/InputField.h"
+#include "game/core/text/TextLoaderManager.h"
 #include "game/multiplayer/MultiplayerInterface.h"
 
 namespace fc::content {
@@ -53,9 +54,12 @@ void BuildLobby(GameObject& root) {
     const Node actions = Panel(body, "Actions").Width(kActionsWidth);
     lobby.yourNameTitleText = Label(actions, "", kNote).Named("YourNameTitle");
     lobby.playerNameText = InputField(actions, "PlayerNameField", TextIds::Name, 24);
-    // One to a line, so that the longest language's caption fits beside its icon.
+    const Node grid = Grid(actions, 2, {kAuto, 196}, kGapSmall);
     const auto action = [&](const char* name, const char* icon, Style style, Ref<ui::Text>& caption) {
-        const Node button = Button(actions, name, "", style, icon);
+        const Node button = TileButton(grid, name, "", icon, style);
+        // The captions come in two lines, which need a smaller icon above them.
+        button.Find("Caption").Get<ui::Text>().wraps = true;
+        button.Find("Icon").Size(60);
         caption = button.Find("Caption");
         lobby.buttons.emplace_back(button.Object());
     };
@@ -69,6 +73,7 @@ void BuildLobby(GameObject& root) {
     const Node joinPrivate = Button(privateRow, "JoinPrivate", TextIds::Join, Style::Secondary, "key");
     lobby.joinPrivateText = joinPrivate.Find("Caption");
     lobby.joinPrivateButton = joinPrivate.Object();
+    Paragraph(actions, TextLoaderManager::GetText("RoomHostHint"), kNote).Named("Hint");
     lobby.yourNameText = lobby.yourNameTitleText;
 }
 

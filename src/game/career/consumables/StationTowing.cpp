@@ -28,7 +28,7 @@ void TowToClosestStation(Car& car, std::span<ServiceStation* const> stations) {
     car.Respawn(bay->Position(), bay->Rotation());
     car.ResetSmooth();
     if (LevelManager* level = LevelManager::Instance(); level && waypoint)
-        level->UpdatePathSpecialBuildings(*waypoint);
+        level->UpdatePathSpecialBuildings(waypoint);
 }
 
 } // namespace fc

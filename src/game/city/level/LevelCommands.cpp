@@ -225,8 +225,4 @@ void LevelManager::ShowMissionCompleteInterstitial() {
     AdsManager::ShowMissionInterstitial();
 }
 
-void LevelManager::UpdatePathSpecialBuildings(Waypoint& /*stationWaypoint*/) {
-    // Only a ride has a route to start again; a free drive has nothing to do here.
-}
-
 } // namespace fc

@@ -107,8 +107,6 @@ public:
     void SceneLoaded();
     /// Every street lamp, and the service stations' lights.
     void SwitchLightsOnLampost(bool on, bool haloRemain);
-    /// The car has been towed to a station: the ride's route starts again from there.
-    void UpdatePathSpecialBuildings(Waypoint& stationWaypoint);
 
     /// Screenshot mode lasts from the first of these until ShowInterface.
     void StartTakingPicture();

@@ -1,5 +1,6 @@
 #include "services/rooms/protocol/Transport.h"
 
+#include "engine/core/Random.h"
 #include "engine/core/Strings.h"
 
 #include <enet/enet.h>
@@ -25,25 +26,46 @@ ENetHost* CreateHost(const ENetAddress* local, int mostPeers, std::size_t larges
     return host;
 }
 
-void Deliver(const ENetEvent& event, const std::function<void(const TransportEvent&)>& handle) {
+/// `handle` also hears whether a received packet is a state.
+void Deliver(const ENetEvent& event, const std::function<void(const TransportEvent&, bool state)>& handle) {
     using enum TransportEvent::Kind;
     const PeerId peer = event.peer->incomingPeerID;
     if (event.type == ENET_EVENT_TYPE_RECEIVE) {
         const std::unique_ptr<ENetPacket, decltype(&enet_packet_destroy)> packet(event.packet, &enet_packet_destroy);
-        handle({Received, peer, {reinterpret_cast<const char*>(packet->data), packet->dataLength}});
+        handle({Received, peer, {reinterpret_cast<const char*>(packet->data), packet->dataLength}},
+               event.channelID == kStateChannel);
     } else if (event.type == ENET_EVENT_TYPE_DISCONNECT) {
-        handle({Disconnected, peer});
+        handle({Disconnected, peer}, false);
     } else if (event.data != 0 && event.data != kRevision) {
         enet_peer_disconnect_now(event.peer, 0);
     } else {
         enet_peer_timeout(event.peer, 0, kTimeoutMilliseconds, kTimeoutMilliseconds);
         // Ten small states a second are no cause of congestion, and shedding them makes cars jump.
         enet_peer_throttle_configure(event.peer, ENET_PEER_PACKET_THROTTLE_INTERVAL, 0, 0);
-        handle({Connected, peer});
+        handle({Connected, peer}, false);
     }
 }
 
 } // namespace
+
+struct Transport::Held {
+    double dueSeconds;
+    TransportEvent::Kind kind;
+    PeerId peer;
+    std::string bytes;
+};
+
+struct Transport::Impaired {
+    LinkImpairment settings;
+    Rng rng;
+    std::deque<Held> held;
+};
+
+Transport::Transport(_ENetHost* host) : host(host) {}
+
+void Transport::Impair(LinkImpairment impairment, std::uint64_t seed) {
+    impaired = impairment.IsOn() ? std::make_unique<Impaired>(Impaired{impairment, Rng(seed), {}}) : nullptr;
+}
 
 std::optional<Endpoint> Endpoint::Resolve(const std::string& text) {
     const std::size_t colon = text.rfind(':');
@@ -68,7 +90,7 @@ std::unique_ptr<Transport> Transport::Connect(Endpoint server) {
     ENetHost* host = CreateHost(nullptr, 1, kLargestServerPacket);
     if (!host)
         return nullptr;
-    std::unique_ptr<Transport> transport(new Transport(host));
+    auto transport = std::unique_ptr<Transport>(new Transport(host));
     const ENetAddress address{server.address, server.port};
     ENetPeer* peer = enet_host_connect(host, &address, kChannelCount, kRevision);
     if (!peer)
@@ -97,16 +119,36 @@ void Transport::Drop(PeerId peer) {
 }
 
 void Transport::Poll(int waitMilliseconds, const std::function<void(const TransportEvent&)>& handle) {
+    const auto take = [&](const TransportEvent& event, bool state) {
+        if (!impaired)
+            return handle(event);
+        if (state && impaired->rng.Chance(impaired->settings.lostStateShare))
+            return;
+        impaired->held.push_back(
+            {SteadySeconds() + impaired->settings.delaySeconds, event.kind, event.peer, std::string(event.bytes)});
+    };
     // A service call walks every peer, so all that one call has queued is taken before the next.
     ENetEvent event;
-    for (int round = 0; round < kMostRoundsPerPoll; ++round) {
+    int round = 0;
+    for (; round < kMostRoundsPerPoll; ++round) {
         if (enet_host_service(host, &event, round == 0 ? waitMilliseconds : 0) <= 0)
-            return;
+            break;
         do
-            Deliver(event, handle);
+            Deliver(event, take);
         while (enet_host_check_events(host, &event) > 0);
     }
-    Flush();
+    if (round == kMostRoundsPerPoll)
+        Flush();
+    Release(handle);
+}
+
+void Transport::Release(const std::function<void(const TransportEvent&)>& handle) {
+    // The delay is the same for all, so what came first is due first.
+    while (impaired && !impaired->held.empty() && impaired->held.front().dueSeconds <= SteadySeconds()) {
+        const Held next = std::move(impaired->held.front());
+        impaired->held.pop_front();
+        handle({next.kind, next.peer, next.bytes});
+    }
 }
 
 void Transport::Flush() {

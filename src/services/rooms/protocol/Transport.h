@@ -2,6 +2,7 @@
 
 #include "services/rooms/protocol/Messages.h"
 
+#include <deque>
 #include <functional>
 #include <memory>
 
@@ -30,6 +31,15 @@ struct TransportEvent {
     std::string_view bytes = {};
 };
 
+/// A bad network made on purpose, to try the game on: what arrives is held back by the delay, and of the states
+/// (which are never sent again) that share are lost.
+struct LinkImpairment {
+    float lostStateShare = 0;
+    double delaySeconds = 0;
+
+    bool IsOn() const { return lostStateShare > 0 || delaySeconds > 0; }
+};
+
 /// Connections over UDP, through ENet. Nothing is encrypted. One thread at a time may use it.
 class Transport {
 public:
@@ -49,11 +59,19 @@ public:
     void Poll(int waitMilliseconds, const std::function<void(const TransportEvent&)>& handle);
     void Flush();
     std::uint16_t Port() const;
+    /// From now on, for everything that arrives.
+    void Impair(LinkImpairment impairment, std::uint64_t seed = 1);
 
 private:
-    explicit Transport(_ENetHost* host) : host(host) {}
+    struct Held;
+    struct Impaired;
+
+    explicit Transport(_ENetHost* host);
+    /// Hands over what the impairment has held long enough.
+    void Release(const std::function<void(const TransportEvent&)>& handle);
 
     _ENetHost* host;
+    std::unique_ptr<Impaired> impaired;
 };
 
 /// A clock that neither jumps nor follows the game's time scale.
