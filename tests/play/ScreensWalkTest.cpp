@@ -44,6 +44,12 @@ constexpr Stop kGarageStops[] = {
     {"NumberPlateInterface", "LicencePlateButton", "BackButton"},
 };
 
+/// What the driving HUD opens.
+constexpr Stop kDriveStops[] = {
+    {"InGameMenuPopup", "PauseButton", "ResumeButton"},
+    {"MapPopup", "MapBG", "CloseButton"},
+};
+
 /// Those of the arrival chain, which come by themselves once in a while; the walk opens them itself.
 constexpr Stop kOneOffs[] = {
     {"RatePopup", "", "SoAndSo"},
@@ -192,12 +198,8 @@ protected:
         }
         Do("wait PauseButton 30");
         ExpectReadable("InGameInterface");
-        Do("click PauseButton; wait ResumeButton");
-        ExpectReadable("InGameMenuPopup");
-        Do("click ResumeButton; wait PauseButton; click PauseButton; wait ResumeButton");
-        PressBack();
-        Do("wait PauseButton; click PauseButton; click GarageButton; wait SettingsButton 60");
-        walked.insert("InGameMenuPopup");
+        WalkAll(kDriveStops);
+        Do("click PauseButton; click GarageButton; wait SettingsButton 60");
     }
 
     const WindowShape* shape = nullptr;
@@ -227,9 +229,17 @@ TEST_F(ScreensWalkTest, EveryMenuReadsInEveryLanguageAndWindowShape) {
         language = "EN";
         WalkDrive();
     }
-    for (const char* mustWalk :
-         {"SettingsPopup", "AboutPopup", "ExitPopup", "SubscribePopup", "SelectCityInterface", "RatePopup",
-          "UpdateNewPopup", "CrossPromoPopup", "Profile", "InGameMenuPopup", "ControlSelectPopup"})
+    for (const char* mustWalk : {"SettingsPopup",     "AboutPopup",
+                                 "ExitPopup",         "SubscribePopup",
+                                 "CloudPopup",        "SelectCityInterface",
+                                 "GarageInterface",   "MultiplayerInterface",
+                                 "DailyRewardPopup",  "ChallengesPopup",
+                                 "StatisticsPopup",   "CustomizeInterface",
+                                 "RimsInterface",     "NumberPlateInterface",
+                                 "RatePopup",         "UpdateNewPopup",
+                                 "CrossPromoPopup",   "Profile",
+                                 "InGameMenuPopup",   "MapPopup",
+                                 "ControlSelectPopup"})
         EXPECT_TRUE(walked.contains(mustWalk)) << mustWalk;
     EXPECT_EQ(State()["faults"], 0);
     EXPECT_EQ(State()["missing"], Json::array());

@@ -72,9 +72,8 @@ TopBarTitleScreen& TitleTopBar(Node screen) {
         coins.Glow(kAccent.WithAlpha(0.45f), kGapSmall);
     }
     if (Resources::Exists<Template>("Popups/CloudPopup"))
-        IconButton(buttons, "CloudSaveButton", "cloud-upload", Style::Glass).Radius(ui::kRound);
+        IconButton(buttons, "CloudSaveButton", "cloud-sync", Style::Glass).Radius(ui::kRound);
     IconButton(buttons, "SettingsButton", "settings", Style::Glass).Radius(ui::kRound);
-    IconButton(buttons, "CloudSaveButton", "cloud-sync", Style::Glass).Radius(ui::kRound);
     IconButton(buttons, "AboutButton", "information-outline", Style::Glass).Radius(ui::kRound);
     script.exitButton = IconButton(buttons, "ExitButton", "power", Style::Glass).Radius(ui::kRound).Object();
     return script;
