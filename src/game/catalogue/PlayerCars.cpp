@@ -8,7 +8,7 @@
 namespace fc {
 namespace {
 
-constexpr char kFactoryPlate[] = "BRASTEL";
+constexpr char kFactoryPlate[] = "FARE 01";
 
 bool IsLimousine(CarName car) {
     return CarDefaults::IsCarInCategory(CarCategory::Limousine, car);

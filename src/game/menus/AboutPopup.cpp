@@ -17,7 +17,7 @@ constexpr Color kGreyRun{0.8235294f, 0.85882354f, 0.8901961f, 1};
 AboutPopup::AboutPopup() {
     OnClick("CloseButton", [this] { ClosePopup(); });
     const auto link = [](std::string (*url)()) { return [url] { ExternalLinks::Open(url()); }; };
-    OnClick("BrastelButton", link(ExternalLinks::WebsiteURL));
+    OnClick("WebsiteButton", link(ExternalLinks::WebsiteURL));
     OnClick("FacebookButton", link(ExternalLinks::FacebookPageURL));
     OnClick("InstagramButton", link(ExternalLinks::InstagramPageURL));
     OnClick("YoutubeButton", link(ExternalLinks::YoutubePageURL));

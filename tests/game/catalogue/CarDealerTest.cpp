@@ -23,7 +23,7 @@ TEST_F(CarDealerTest, ANewPlayerOwnsTheTaxi) {
     ASSERT_TRUE(LoadJson("Cars", file));
     EXPECT_EQ(JsonText(file),
               R"({"selectedCar":16,"selectedLimousine":73,"ownedCars":[{"name":16,"selectedWheel":6,)"
-              R"("damage":0.0,"fuel":1.0,"clean":0.0,"upgradeVisual":{"ownedWheels":[6],"text":"BRASTEL",)"
+              R"("damage":0.0,"fuel":1.0,"clean":0.0,"upgradeVisual":{"ownedWheels":[6],"text":"FARE 01",)"
               R"("bodyColor":[{"r":1000,"g":520,"b":0,"a":1000}],"taxiColor":[],)"
               R"("wheelColor":{"r":481,"g":481,"b":481,"a":1000},"caliperColor":{"r":518,"g":26,"b":35,"a":1000},)"
               R"("textColor":{"r":0,"g":0,"b":0,"a":1000}}}]})");

@@ -19,7 +19,7 @@ struct Page {
 
 /// Each shows once a link to it is set.
 constexpr Page kPages[] = {
-    {"BrastelButton", "web", ExternalLinks::WebsiteURL},
+    {"WebsiteButton", "web", ExternalLinks::WebsiteURL},
     {"FacebookButton", "facebook", ExternalLinks::FacebookPageURL},
     {"InstagramButton", "instagram", ExternalLinks::InstagramPageURL},
     {"YoutubeButton", "play-circle", ExternalLinks::YoutubePageURL},
