@@ -14,26 +14,6 @@
 #include "game/menus/TopBarGarage.h"
 
 namespace fc {
-namespace {
-
-GameObject* Above(const Ref<ui::Text>& label, int levels) {
-    GameObject* object = label ? &label->Owner() : nullptr;
-    for (int i = 0; i < levels && object != nullptr; ++i)
-        object = object->Parent();
-    return object;
-}
-
-void SetActive(GameObject* object, bool active) {
-    if (object != nullptr)
-        object->SetActive(active);
-}
-
-void PreviewRim(WheelName rim) {
-    if (GarageManager* garage = GarageManager::Instance())
-        garage->InstantiateObject(static_cast<int>(rim), GarageManager::LoadType::Wheel);
-}
-
-} // namespace
 
 RimsInterface::RimsInterface() {
     OnClick("NextButton", [this] {
@@ -57,11 +37,7 @@ RimsInterface::RimsInterface() {
 
 void RimsInterface::Start() {
     GenericInterfaceController::Start();
-    sortedWheels = RimPrices::GetSortedWheels();
-    nrOfWheels = static_cast<int>(sortedWheels.size());
-    const auto fitted = std::ranges::find(sortedWheels, CarDealer::GetSelectedWheel(CarDealer::ActiveCarName()));
-    currentWheelIndex = selectedWheelIndex =
-        fitted != sortedWheels.end() ? static_cast<int>(fitted - sortedWheels.begin()) : 0;
+    choice.Reset();
     const std::pair<Ref<ui::Text>&, TextIds> captions[] = {
         {selectText, TextIds::Select}, {selectedText, TextIds::Selected}, {buyText, TextIds::Buy}};
     for (const auto& [label, id] : captions)
@@ -73,10 +49,7 @@ void RimsInterface::Start() {
 void RimsInterface::Update() {
     CustomizeInterface::FrameCar(carArea);
     // As in the rims tab: the car catches up with the rim that the buttons describe.
-    GarageManager* garage = GarageManager::Instance();
-    if (garage != nullptr && !garage->InstantiateIsRuning() && nrOfWheels > 0 && garage->ActiveCar() != nullptr &&
-        garage->CurrentWheel() != ShownWheel())
-        PreviewRim(ShownWheel());
+    choice.KeepShowroomInStep();
 }
 
 void RimsInterface::EnableButtons() {
@@ -97,63 +70,25 @@ void RimsInterface::OnDestroy() {
     CustomizeConfirmationPopup::onPopupCloseWithAnswer.RemoveAll(this);
 }
 
-WheelName RimsInterface::ShownWheel() const {
-    return nrOfWheels > 0 ? sortedWheels[currentWheelIndex] : WheelName{};
-}
-
 void RimsInterface::Refresh() {
-    wasModified = false;
     if (topBar)
         topBar->RefreshTopBar();
-    GameObject* badge = Above(selectedText, 1);
-    GameObject* selectGroup = Above(selectText, 1);
-    GameObject* buyGroup = Above(buyText, 2);
-    for (GameObject* group : {badge, selectGroup, buyGroup})
-        SetActive(group, false);
-    if (currentWheelIndex == selectedWheelIndex) {
-        SetActive(badge, true);
-    } else if (!CarDealer::IsWheelOwned(CarDealer::ActiveCarName(), ShownWheel())) {
-        SetActive(buyGroup, true);
-        wheelValue = RimPrices::GetWheelPrice(ShownWheel());
-        if (priceText)
-            priceText->text = FormatThousands(wheelValue);
-        wasModified = true;
-    } else {
-        SetActive(selectGroup, true);
-    }
+    wasModified = choice.ShowButtons({selectedText, selectText, buyText, priceText});
 }
 
 void RimsInterface::Browse(int step) {
-    if (nrOfWheels == 0)
-        return;
-    int i = currentWheelIndex + step;
-    if (i >= nrOfWheels)
-        i = 0;
-    else if (i < 0)
-        i = nrOfWheels - 1;
-    currentWheelIndex = i;
-    PreviewRim(ShownWheel());
+    choice.Browse(step);
     Refresh();
 }
 
 void RimsInterface::Select() {
-    const CarName car = CarDealer::ActiveCarName();
-    if (!CarDealer::IsWheelOwned(car, ShownWheel()))
-        return;
-    CarDealer::SelectWheel(car, ShownWheel());
-    selectedWheelIndex = currentWheelIndex;
-    Refresh();
+    if (choice.Select())
+        Refresh();
 }
 
 void RimsInterface::Buy() {
-    const CarName car = CarDealer::ActiveCarName();
-    const WheelName rim = ShownWheel();
-    if (CarDealer::IsWheelOwned(car, rim))
+    if (!choice.Buy())
         return;
-    if (!Purchase(Wallet::Coins, RimPrices::GetWheelPrice(rim), [&] { CarDealer::BuyWheel(car, rim); }))
-        return;
-    wasModified = false;
-    selectedWheelIndex = currentWheelIndex;
     Refresh();
     PlaySound(SoundNames::BuyWheel);
     CountForDailyChallenges(&DailyChallanges::changeRimsNumber);
@@ -167,10 +102,7 @@ void RimsInterface::Leave() {
     }
     if (GarageManager* garage = GarageManager::Instance())
         garage->MoveCameraInPosition(CameraPosition::Default);
-    if (currentWheelIndex != selectedWheelIndex) {
-        currentWheelIndex = selectedWheelIndex;
-        PreviewRim(ShownWheel());
-    }
+    choice.ShowFitted();
     OpenScreen(GUIInterfaceNames::GarageInterface);
 }
 

@@ -2,8 +2,7 @@
 
 #include "game/catalogue/WheelName.h"
 #include "game/core/screens/GenericInterfaceController.h"
-
-#include <vector>
+#include "game/garage/RimChoice.h"
 
 namespace fc {
 
@@ -31,7 +30,7 @@ public:
     void DisableButtons() override;
     void OnDestroy() override;
 
-    WheelName ShownWheel() const;
+    WheelName ShownWheel() const { return choice.ShownWheel(); }
     bool WasModified() const { return wasModified; }
 
 protected:
@@ -46,11 +45,7 @@ private:
     void Leave();
     void OnPopupAnswer(bool discard);
 
-    std::vector<WheelName> sortedWheels;
-    int nrOfWheels = 0;
-    int currentWheelIndex = 0;
-    int selectedWheelIndex = 0;
-    int wheelValue = 0;
+    RimChoice choice;
     bool wasModified = false;
 };
 

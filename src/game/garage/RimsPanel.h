@@ -1,9 +1,8 @@
 #pragma once
 
 #include "game/catalogue/WheelName.h"
+#include "game/garage/RimChoice.h"
 #include "game/garage/VisualPanel.h"
-
-#include <vector>
 
 namespace fc {
 
@@ -34,23 +33,18 @@ public:
     /// The buy button is greyed out while the coins do not cover the price.
     void LateUpdate() override;
 
-    WheelName ShownWheel() const;
-    int CurrentWheelIndex() const { return currentWheelIndex; }
-    int SelectedWheelIndex() const { return selectedWheelIndex; }
-    int WheelValue() const { return wheelValue; }
+    WheelName ShownWheel() const { return choice.ShownWheel(); }
+    int CurrentWheelIndex() const { return choice.CurrentWheelIndex(); }
+    int SelectedWheelIndex() const { return choice.SelectedWheelIndex(); }
+    int WheelValue() const { return choice.WheelValue(); }
 
 private:
     void UpdateWheel(int step);
-    void Load();
     void RefreshUI();
     void SelectPressed();
     void Buy();
 
-    std::vector<WheelName> sortedWheels;
-    int nrOfWheels = 0;
-    int currentWheelIndex = 0;
-    int selectedWheelIndex = 0;
-    int wheelValue = 0;
+    RimChoice choice;
 };
 
 } // namespace fc
