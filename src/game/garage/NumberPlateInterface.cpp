@@ -8,7 +8,6 @@
 #include "game/career/DailyChallanges.h"
 #include "game/catalogue/CarDealer.h"
 #include "game/core/text/TextLoaderManager.h"
-#include "game/garage/ColorChange.h"
 #include "game/garage/CustomizeConfirmationPopup.h"
 #include "game/garage/CustomizeInterface.h"
 #include "game/garage/GarageManager.h"
@@ -29,14 +28,12 @@ void NumberPlateInterface::Start() {
         buyText->text = TextLoaderManager::GetText(TextIds::Buy);
     if (priceText)
         priceText->text = FormatThousands(colorValue);
-    const CarName car = CarDealer::ActiveCarName();
-    originalInputText = CarDealer::GetNumberPlateText(car);
+    edit.Reset();
     if (inputField) {
-        inputField->text = originalInputText;
+        inputField->text = edit.StoredText();
         inputField->onValueChanged.Add(this, &NumberPlateInterface::TextChange);
-        inputField->onEndEdit.Add(this, [this](const std::string&) { Preview(); });
+        inputField->onEndEdit.Add(this, [this](const std::string&) { edit.Preview(FieldText()); });
     }
-    originalColor = newColor = CarDealer::GetPlateNumberColor(car);
     if (topBar)
         topBar->RefreshTopBar();
 }
@@ -44,7 +41,7 @@ void NumberPlateInterface::Start() {
 void NumberPlateInterface::LateUpdate() {
     CustomizeInterface::FrameCar(carArea);
     if (buyButton)
-        buyButton->interactable = (colorChanged || textChanged) && CanAfford(Wallet::Coins, colorValue);
+        buyButton->interactable = edit.HasChanges() && CanAfford(Wallet::Coins, colorValue);
 }
 
 void NumberPlateInterface::EnableButtons() {
@@ -76,7 +73,7 @@ void NumberPlateInterface::BindPicker() {
     UnbindPicker();
     if (!colorPicker)
         return;
-    colorPicker->SetColor(newColor);
+    colorPicker->SetColor(edit.NewColor());
     colorPicker->onValueChanged.Add(this, &NumberPlateInterface::ColorChange);
 }
 
@@ -86,40 +83,22 @@ void NumberPlateInterface::UnbindPicker() {
 }
 
 std::string NumberPlateInterface::FieldText() const {
-    return inputField ? inputField->text : originalInputText;
+    return inputField ? inputField->text : edit.StoredText();
 }
 
 void NumberPlateInterface::ColorChange(Color color) {
-    colorChanged = IsColorChange(color, originalColor);
-    if (colorChanged)
+    if (edit.ColorChange(color, FieldText()))
         wasModified = true;
-    newColor = color;
-    Preview();
 }
 
 void NumberPlateInterface::TextChange(const std::string& text) {
-    textChanged = text != originalInputText;
-    if (textChanged)
+    if (edit.TextChange(text))
         wasModified = true;
-    Preview();
-}
-
-void NumberPlateInterface::Preview() {
-    if (GarageManager* garage = GarageManager::Instance())
-        garage->ChangeNumberPlate(newColor, FieldText());
 }
 
 void NumberPlateInterface::Buy() {
-    if (!colorChanged && !textChanged)
+    if (!edit.Buy(colorValue, FieldText()))
         return;
-    const CarName car = CarDealer::ActiveCarName();
-    const std::string text = FieldText();
-    const Color color = newColor;
-    if (!Purchase(Wallet::Coins, colorValue, [&] { CarDealer::BuyPlateNumber(car, color, text); }))
-        return;
-    originalColor = newColor;
-    originalInputText = text;
-    colorChanged = textChanged = false;
     if (topBar)
         topBar->RefreshTopBar();
     wasModified = false;
@@ -139,13 +118,10 @@ void NumberPlateInterface::AskOrLeave() {
 void NumberPlateInterface::Leave() {
     if (GarageManager* garage = GarageManager::Instance())
         garage->MoveCameraInPosition(CameraPosition::Default);
-    const CarName car = CarDealer::ActiveCarName();
-    originalColor = newColor = CarDealer::GetPlateNumberColor(car);
-    originalInputText = CarDealer::GetNumberPlateText(car);
+    edit.Reset();
     if (inputField)
-        inputField->text = originalInputText;
-    colorChanged = textChanged = false;
-    Preview();
+        inputField->text = edit.StoredText();
+    edit.Preview(FieldText());
     OpenScreen(GUIInterfaceNames::GarageInterface);
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/garage/PlateEdit.h"
+
 #include "engine/core/Color.h"
 #include "game/core/screens/GenericInterfaceController.h"
 
@@ -47,18 +49,13 @@ private:
     void UnbindPicker();
     void ColorChange(Color color);
     void TextChange(const std::string& text);
-    void Preview();
     void Buy();
     void AskOrLeave();
     void Leave();
     void OnPopupAnswer(bool discard);
     std::string FieldText() const;
 
-    std::string originalInputText;
-    Color newColor;
-    Color originalColor;
-    bool colorChanged = false;
-    bool textChanged = false;
+    PlateEdit edit;
     bool wasModified = false;
 };
 

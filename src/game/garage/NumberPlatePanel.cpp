@@ -8,24 +8,20 @@
 #include "game/career/DailyChallanges.h"
 #include "game/catalogue/CarDealer.h"
 #include "game/core/text/TextLoaderManager.h"
-#include "game/garage/ColorChange.h"
-#include "game/garage/GarageManager.h"
 #include "game/garage/Purchase.h"
 #include "game/menus/TopBarGarage.h"
 
 namespace fc {
 void NumberPlatePanel::OnCreate() {
     VisualPanel::OnCreate();
-    const CarName car = CarDealer::ActiveCarName();
-    originalColor = newColor = CarDealer::GetPlateNumberColor(car);
+    edit.Reset();
     if (buyText)
         buyText->text = TextLoaderManager::GetText(TextIds::Buy);
     if (priceText)
         priceText->text = FormatThousands(colorValue);
-    originalInputText = CarDealer::GetNumberPlateText(car);
     // Written directly, which is no edit.
     if (inputField)
-        inputField->text = originalInputText;
+        inputField->text = edit.StoredText();
     if (buyButton) {
         buyButton->onClick.Add(this, &NumberPlatePanel::Buy);
         buyButton->interactable = false;
@@ -45,7 +41,7 @@ void NumberPlatePanel::OnEnable() {
         return;
     // The working colour, not the stored one: a colour picked and not bought comes back with the tab.
     UnbindPicker();
-    colorPicker->SetColor(newColor.WithAlpha(1));
+    colorPicker->SetColor(edit.NewColor().WithAlpha(1));
     colorPicker->onValueChanged.Add(this, &NumberPlatePanel::PlateColorChange);
 }
 
@@ -68,41 +64,24 @@ void NumberPlatePanel::UnbindPicker() {
 }
 
 std::string NumberPlatePanel::FieldText() const {
-    return inputField ? inputField->text : originalInputText;
+    return inputField ? inputField->text : edit.StoredText();
 }
 
 void NumberPlatePanel::PlateColorChange(Color color) {
-    colorChanged = IsColorChange(color, originalColor);
-    newColor = color;
-    Preview();
+    edit.ColorChange(color, FieldText());
 }
 
 void NumberPlatePanel::TextInputOnValueChanged(const std::string& text) {
-    textChanged = text != originalInputText;
-    Preview();
+    edit.TextChange(text);
 }
 
 void NumberPlatePanel::TextInputEditEnded(const std::string& /*text*/) {
-    Preview();
-}
-
-void NumberPlatePanel::Preview() {
-    if (GarageManager* garage = GarageManager::Instance())
-        garage->ChangeNumberPlate(newColor, FieldText());
+    edit.Preview(FieldText());
 }
 
 void NumberPlatePanel::Buy() {
-    // Nothing to buy: also what a second tap finds after a purchase.
-    if (!HasChanges())
+    if (!edit.Buy(colorValue, FieldText()))
         return;
-    const CarName car = CarDealer::ActiveCarName();
-    const std::string text = FieldText();
-    const Color color = newColor;
-    if (!Purchase(Wallet::Coins, colorValue, [&] { CarDealer::BuyPlateNumber(car, color, text); }))
-        return;
-    originalColor = newColor;
-    originalInputText = text;
-    colorChanged = textChanged = false;
     if (topBar)
         topBar->RefreshTopBar();
     CountForDailyChallenges(&DailyChallanges::changeLicensePlateNumber);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/garage/PlateEdit.h"
+
 #include "engine/core/Color.h"
 #include "game/garage/VisualPanel.h"
 
@@ -32,22 +34,17 @@ public:
     /// The buy button follows the changes, and is greyed out while the coins do not cover the price.
     void LateUpdate() override;
 
-    bool HasChanges() const { return colorChanged || textChanged; }
+    bool HasChanges() const { return edit.HasChanges(); }
 
 private:
     void PlateColorChange(Color color);
     void TextInputOnValueChanged(const std::string& text);
     void TextInputEditEnded(const std::string& text);
-    void Preview();
     void Buy();
     void UnbindPicker();
     std::string FieldText() const;
 
-    std::string originalInputText;
-    Color newColor;
-    Color originalColor;
-    bool colorChanged = false;
-    bool textChanged = false;
+    PlateEdit edit;
     bool setUp = false;
 };
 
