@@ -26,25 +26,6 @@ class RidePlayTest : public PlayTest {
 protected:
     static constexpr float kRefuelBelow = 0.2f;
 
-    /// From the title screen through the garage, in the game mode, into the city at that hour.
-    void EnterCareer(GameCities city, GameMode mode, TimeOfDay hour = TimeOfDay::Midday) {
-        static constexpr const char* kModeTabs[] = {"TaxiButton", "PrivateButton", "LimousineButton"};
-        AtTitle();
-        Do(fmt::format("click CareerButton; wait PlayButton; click {}; step 0.5; click PlayButton",
-                       kModeTabs[ToInt(mode)]));
-        Do("wait NextCityButton");
-        // The selection opens on the city of the last drive.
-        const int shown = ToInt(GameManager::Instance()->GameStatus().CurrentCity());
-        for (int next = 0; next < (ToInt(city) - shown + EnumCount<GameCities>()) % EnumCount<GameCities>(); ++next)
-            Do("click NextCityButton; step 0.3");
-        if (!Try(fmt::format("wait Button_TimeOfDay_{} 0.5", ToInt(hour))))
-            Do("click UnlockCityWithAdButton; click AdCloseButton");
-        Do(fmt::format("click Button_TimeOfDay_{}", ToInt(hour)));
-        for (int half = 0; half < 120 && (State()["scene"] != EnumName(city) || State()["car"].is_null()); ++half)
-            Do("step 0.5");
-        ASSERT_EQ(State()["scene"], EnumName(city));
-    }
-
     void LeaveForTheTitle() {
         Do("step 1; click PauseButton; click GarageButton");
         AtTitle();

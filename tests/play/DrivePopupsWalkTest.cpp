@@ -1,0 +1,158 @@
+// The popups of a drive, in every language and window shape: each opens in the state that brings it, is left by its
+// own button and by the back key, and shows no clipped text and no missing letter. A career ride opens its popups by
+// itself first; the walk then opens each again, over the driving HUD, as the game does.
+
+#include "engine/scene/GameObject.h"
+#include "game/career/ClientProfile.h"
+#include "game/career/RideResult.h"
+#include "game/city/stations/CarService.h"
+#include "game/city/stations/CarWash.h"
+#include "game/city/stations/GasStation.h"
+#include "game/core/GameManager.h"
+#include "game/core/state/GameStatusTracker.h"
+#include "game/hud/InGameInterface.h"
+#include "game/menus/ClientProfilePopup.h"
+#include "play/WalkTest.h"
+
+#include <functional>
+
+namespace fc {
+namespace {
+
+/// A ride of some length and a client in a poor mood, so that every figure has a few digits.
+constexpr RideResult kSampleRide{
+    .money = 1234, .coins = 7, .maxCoins = 10, .xp = 345, .distanceMetres = 5432, .happinessLevel = 2};
+
+class DrivePopupsWalkTest : public WalkTest {
+protected:
+    // The map scrolls under its pins.
+    DrivePopupsWalkTest() { scrolled = {"GasStationPin", "CarWashPin", "ServicePin", "HumanPin"}; }
+
+    static InGameInterface& Hud() {
+        InGameInterface* hud = GameObject::FindComponent<InGameInterface>();
+        if (!hud)
+            throw std::runtime_error("no driving HUD");
+        return *hud;
+    }
+
+    std::function<void()> OverHud(PopupNames popup, PopupMetadata metaData = {}) {
+        return [popup, metaData] { Hud().OpenPopup(popup, metaData); };
+    }
+    std::function<void()> Clicking(std::string widget) {
+        return [this, widget] { Do("click " + widget); };
+    }
+
+    /// Opens it, looks (with `look` when given, else once), leaves by its button; opens it again and leaves by the
+    /// back key. A popup that is open already is taken as the first opening.
+    void Walk(const std::string& name, const std::function<void()>& open, std::string_view leave,
+              const std::function<void()>& look = {}) {
+        for (const bool byBackKey : {false, true}) {
+            if (!IsOpen(name))
+                open();
+            // Past the opening animations, some of which slide panels in.
+            Do(fmt::format("wait {} 30; step 0.3", leave));
+            ExpectOpen(name);
+            if (byBackKey) {
+                PressBack();
+            } else {
+                look ? look() : ExpectReadableInEveryShape(name);
+                Do(fmt::format("click {}", leave));
+            }
+            // The drive takes input again once the popup has gone.
+            Do("wait PauseButton");
+            ExpectClosed(name);
+        }
+        walked.insert(name);
+    }
+
+    /// Every kind of client that the card can show.
+    void LookAtEveryClient() {
+        ClientProfilePopup* card = GameObject::FindComponent<ClientProfilePopup>();
+        ASSERT_TRUE(card);
+        for (const SocialStatus status : EnumValues<SocialStatus>())
+            for (const Personality personality : EnumValues<Personality>()) {
+                card->Fill({.clientName = "Maximiliana", .socialStatus = status, .personality = personality});
+                ExpectReadableInEveryShape(
+                    fmt::format("ClientProfilePopup-{}-{}", EnumName(status), EnumName(personality)));
+            }
+    }
+
+    /// The result, as a taxi ride and as a ride-hailing ride, which adds the driver's rating.
+    void WalkRideResult() {
+        GameStatusTracker& status = GameManager::Instance()->GameStatus();
+        const GameMode mode = status.GameMode();
+        const PopupMetadata ride{{std::string(RideResult::kMetadataName), kSampleRide}};
+        for (const GameMode shown : {GameMode::Taxi, GameMode::Uber}) {
+            status.SetGameMode(shown);
+            Walk("LevelCompletePopup", OverHud(PopupNames::LevelCompletePopup, ride), "ContinueButton",
+                 [&] { ExpectReadableInEveryShape("LevelCompletePopup-" + EnumName(shown)); });
+        }
+        status.SetGameMode(mode);
+    }
+
+    /// Framing a picture, taking it, throwing it away and going back to the drive, by the back button and then by
+    /// the back key, which is that button's key.
+    void WalkScreenshot() {
+        for (const bool byBackKey : {false, true}) {
+            Do("click PauseButton; click ScreenShotButton; wait TakeScreenshot; step 0.5");
+            if (!byBackKey) {
+                ExpectReadableInEveryShape("MakeScreenshot");
+                Do("click TakeScreenshot; wait DiscardButton 10; step 0.5");
+                ExpectReadableInEveryShape("ShareScreenshot");
+                Do("click DiscardButton; wait TakeScreenshot; click BackButton");
+            } else {
+                PressBack();
+            }
+            Do("wait PauseButton; step 0.5");
+            EXPECT_EQ(State()["popups"], Json::array());
+            EXPECT_FALSE(Shows("TakeScreenshot"));
+        }
+        walked.insert("Screenshot");
+    }
+
+    /// A free ride in Miami: the HUD and every popup that opens over it.
+    void WalkDrive() {
+        EnterCity(GameCities::Miami);
+        // On the first drive the choice of controls comes by itself.
+        Try("wait SteerRight 5");
+        Walk("ControlSelectPopup", OverHud(PopupNames::ControlSelectPopup), "CloseButton");
+        Do("wait PauseButton 30; step 1");
+        ExpectReadableInEveryShape("InGameInterface");
+        // While driving the back key is the pause button's key, as its cap shows.
+        Walk("InGameMenuPopup", Clicking("PauseButton"), "ResumeButton");
+        Walk(
+            "InGameMenuPopup", [this] { PressBack(); }, "ResumeButton");
+        Walk("MapPopup", Clicking("MapBG"), "CloseButton");
+        Walk("TutorialTaxiPopup", OverHud(PopupNames::TutorialTaxiPopup), "ClosePopup");
+        Walk("TutorialUberPopup", OverHud(PopupNames::TutorialUberPopup), "ClosePopup");
+        Walk("ClientProfilePopup", OverHud(PopupNames::ClientProfilePopup), "ClosePopup",
+             [this] { LookAtEveryClient(); });
+        Walk("RejectCarPopup", OverHud(PopupNames::RejectCarPopup), "ClosePopup");
+        WalkRideResult();
+        // At a bay, which asks the HUD for its popup.
+        Walk("RefillPopup", GasStation::TriggerFuelNeededEvent, "CloseButton");
+        Walk("RepairPopup", CarService::TriggerServiceNeededEvent, "CloseButton");
+        Walk("CleanPopup", CarWash::TriggerCarWashNeededEvent, "CloseButton");
+        WalkScreenshot();
+        Do("click PauseButton; click GarageButton");
+        AtTitle();
+    }
+};
+
+TEST_F(DrivePopupsWalkTest, EveryPopupOfADriveReadsInEveryLanguageAndWindowShape) {
+    StartInEveryShape();
+    AtTitle();
+    for (const SuportedLanguages each : EnumValues<SuportedLanguages>()) {
+        SetLanguage(each);
+        WalkDrive();
+    }
+    for (const char* mustWalk : {"InGameMenuPopup", "MapPopup", "ControlSelectPopup", "TutorialTaxiPopup",
+                                 "TutorialUberPopup", "ClientProfilePopup", "RejectCarPopup", "LevelCompletePopup",
+                                 "RefillPopup", "RepairPopup", "CleanPopup", "Screenshot"})
+        EXPECT_TRUE(walked.contains(mustWalk)) << mustWalk;
+    EXPECT_EQ(State()["faults"], 0);
+    EXPECT_EQ(State()["missing"], Json::array());
+}
+
+} // namespace
+} // namespace fc
