@@ -9,6 +9,7 @@
 #include "game/city/stations/CarWash.h"
 #include "game/city/stations/GasStation.h"
 #include "game/core/GameManager.h"
+#include "game/core/screens/GenericPopup.h"
 #include "game/core/state/GameStatusTracker.h"
 #include "game/hud/InGameInterface.h"
 #include "game/menus/ClientProfilePopup.h"
@@ -153,6 +154,72 @@ TEST_F(DrivePopupsWalkTest, EveryPopupOfADriveReadsInEveryLanguageAndWindowShape
     EXPECT_EQ(State()["faults"], 0);
     EXPECT_EQ(State()["missing"], Json::array());
 }
+
+/// A car that has run dry or broken down on the road: the watcher asks for the station's popup by itself, which then
+/// says so in red and leaves for the garage when it is closed unbought.
+struct Stranding {
+    const char* popup;
+    float fuel, damage;
+    void (*askAgain)();
+    const char* kept; ///< The consumable that the garage keeps a little of.
+    float keptAmount;
+};
+constexpr Stranding kStrandings[] = {
+    {"RefillPopup", 0, 0, GasStation::TriggerFuelNeededEvent, "fuel", 0.05f},
+    {"RepairPopup", 1, 1, CarService::TriggerServiceNeededEvent, "damage", 0.95f},
+};
+
+class StrandedWalkTest : public DrivePopupsWalkTest, public testing::WithParamInterface<Stranding> {
+protected:
+    void DriveStranded() {
+        StartInEveryShape();
+        const Stranding& stranding = GetParam();
+        Do(fmt::format(R"(write Cars {{"selectedCar":16,"selectedLimousine":73,"ownedCars":[{{"name":16,)"
+                       R"("selectedWheel":6,"damage":{},"fuel":{},"clean":0}}]}})",
+                       stranding.damage, stranding.fuel));
+        AtTitle();
+        EnterCity(GameCities::Miami);
+        Do("wait CloseButton 10");
+        ExpectOpen(stranding.popup);
+    }
+};
+
+TEST_P(StrandedWalkTest, ReadsInEveryLanguageAndLeavesForTheGarage) {
+    const Stranding& stranding = GetParam();
+    DriveStranded();
+    for (const SuportedLanguages each : EnumValues<SuportedLanguages>()) {
+        SetLanguage(each);
+        // Looked at again in the new language, the watcher asks for it as it did on the road.
+        if (!IsOpen(stranding.popup)) {
+            stranding.askAgain();
+            Do("wait CloseButton 10");
+        }
+        Do("step 0.3");
+        ExpectOpen(stranding.popup);
+        ExpectReadableInEveryShape(std::string(stranding.popup) + "-Stranded");
+        if (each != SuportedLanguages::KR)
+            for (GenericPopup* open : GameObject::FindComponents<GenericPopup>())
+                if (open->Owner().Name() == stranding.popup) {
+                    open->ClosePopup();
+                    Do("step 1");
+                }
+    }
+    // Unbought, the car goes home with a little of what it lacked.
+    Do("click CloseButton");
+    AtTitle();
+    const Json car = Do("read Cars")["record"]["ownedCars"][0];
+    EXPECT_NEAR(car[stranding.kept].get<float>(), stranding.keptAmount, 1e-3f);
+
+    // The back key does the same.
+    DriveStranded();
+    PressBack();
+    AtTitle();
+    EXPECT_NEAR(Do("read Cars")["record"]["ownedCars"][0][stranding.kept].get<float>(), stranding.keptAmount, 1e-3f);
+    EXPECT_EQ(State()["faults"], 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Stations, StrandedWalkTest, testing::ValuesIn(kStrandings),
+                         [](const auto& info) { return std::string(info.param.popup); });
 
 } // namespace
 } // namespace fc

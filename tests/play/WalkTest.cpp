@@ -20,8 +20,10 @@ void WalkTest::StartAt(const WindowShape& startShape) {
 }
 
 void WalkTest::TearDown() {
+    std::string test = testing::UnitTest::GetInstance()->current_test_info()->name();
+    std::ranges::replace(test, '/', '-');
     for (const auto& [name, sheet] : sheets)
-        KeepPicture(ContactSheet(sheet.pictures, 5, sheet.captions), "WalkSheet-" + name);
+        KeepPicture(ContactSheet(sheet.pictures, 5, sheet.captions), fmt::format("WalkSheet-{}-{}", test, name));
 }
 
 void WalkTest::StartInEveryShape() {

@@ -34,7 +34,7 @@ protected:
     bool Shows(std::string_view widget);
 
     /// With FARECREST_PICTURES set, the languages of the longest words and of other scripts are kept as pictures too,
-    /// named Walk-<where>-<language>-<width>, and on contact sheets WalkSheet-<language>-<width>.
+    /// named Walk-<where>-<language>-<width>, and on contact sheets WalkSheet-<test>-<language>-<width>.
     void ExpectReadable(const std::string& where);
     /// The same at each window shape in turn, as a window that the player resizes.
     void ExpectReadableInEveryShape(const std::string& where);
