@@ -13,6 +13,7 @@
 #include "game/core/state/GameStatusTracker.h"
 #include "game/hud/InGameInterface.h"
 #include "game/menus/ClientProfilePopup.h"
+#include "game/menus/LevelCompletePopup.h"
 #include "play/WalkTest.h"
 
 #include <functional>
@@ -153,6 +154,103 @@ TEST_F(DrivePopupsWalkTest, EveryPopupOfADriveReadsInEveryLanguageAndWindowShape
         EXPECT_TRUE(walked.contains(mustWalk)) << mustWalk;
     EXPECT_EQ(State()["faults"], 0);
     EXPECT_EQ(State()["missing"], Json::array());
+}
+
+class CareerRideWalkTest : public DrivePopupsWalkTest {
+protected:
+    std::string RideState() {
+        const Json ride = State()["ride"];
+        return ride.is_null() ? std::string() : ride.value("state", std::string());
+    }
+
+    /// Drives about until a client has sat down and his card is up. A VIP may refuse the taxi first, which the
+    /// player reads and puts away with the back key.
+    void FetchAClient() {
+        for (int tries = 0; tries < 40 && !IsOpen("ClientProfilePopup"); ++tries) {
+            if (IsOpen("RejectCarPopup")) {
+                Do("wait ClosePopup; step 0.3");
+                ExpectReadableInEveryShape("RejectCarPopup-Refused");
+                PressBack();
+                Do("wait PauseButton");
+                walked.insert("RejectCarPopup");
+                continue;
+            }
+            if (!RideState().starts_with("Search")) {
+                Do("step 1");
+                continue;
+            }
+            const Json ride = State()["ride"];
+            if (ride.value("waiting", 0) == 0 || !driver->Execute("autopilot client 200")["ok"])
+                Do("autopilot roam 2");
+            else
+                Do("key S down; step 2; key S up");
+        }
+        ASSERT_TRUE(IsOpen("ClientProfilePopup")) << State().dump();
+    }
+};
+
+TEST_F(CareerRideWalkTest, OpensItsPopupsByItselfAndEachLeavesByTheBackKey) {
+    StartInEveryShape();
+    EnterCareer(GameCities::Miami, GameMode::Taxi);
+    // The first career drive: the choice of controls, then the taxi's tips.
+    Do("wait SteerLeft; click SteerLeft; wait ClosePopup 10; step 0.3");
+    ExpectOpen("TutorialTaxiPopup");
+    PressBack();
+    Do("wait PauseButton");
+    ExpectClosed("TutorialTaxiPopup");
+
+    FetchAClient();
+    Do("wait ClosePopup; step 0.3");
+    ExpectReadableInEveryShape("ClientProfilePopup-Boarded");
+    PressBack();
+    Do("wait PauseButton; step 1");
+    EXPECT_EQ(RideState(), "Driving") << "the ride's clock runs once the card has gone";
+
+    // On the way, a station on the map asks before it takes the place of the destination; no keeps the ride.
+    for (const SuportedLanguages each : EnumValues<SuportedLanguages>()) {
+        SetLanguage(each);
+        Do("click MapBG; wait CloseButton; step 0.3");
+        Do("click GasStationPin; wait NoButton; step 0.3");
+        ExpectReadableInEveryShape("MapPopup-Question");
+        // Each way out of the question keeps the ride: its button, then the back key.
+        Do(each == SuportedLanguages::EN ? "click NoButton" : "key Escape down; key Escape up");
+        Do("step 0.3; wait CloseButton");
+        EXPECT_FALSE(Shows("NoButton"));
+        Do("click CloseButton; wait PauseButton");
+        EXPECT_EQ(RideState(), "Driving");
+    }
+    SetLanguage(SuportedLanguages::EN);
+
+    // At the destination the result comes up; it is credited once, however often the back key is pressed.
+    for (int tries = 0; tries < 8 && !IsOpen("LevelCompletePopup"); ++tries)
+        driver->Execute("autopilot destination 400");
+    for (int i = 0; i < 30 && !IsOpen("LevelCompletePopup"); ++i)
+        Do("step 1");
+    Do("wait ContinueButton; step 0.3");
+    ExpectReadableInEveryShape("LevelCompletePopup-Earned");
+    const int prize = GameObject::FindComponent<LevelCompletePopup>()->MissionPrize();
+    const int money = State()["money"];
+    EXPECT_GT(prize, 0);
+    PressBack();
+    PressBack();
+    Do("wait PauseButton; step 1");
+    ExpectClosed("LevelCompletePopup");
+    EXPECT_EQ(State()["money"].get<int>(), money + prize);
+    EXPECT_EQ(State()["faults"], 0);
+}
+
+TEST_F(CareerRideWalkTest, TheRideHailingTipsComeOnTheFirstSuchDrive) {
+    StartInEveryShape();
+    EnterCareer(GameCities::Miami, GameMode::Uber);
+    Do("wait SteerLeft; click SteerLeft; wait ClosePopup 10; step 0.3");
+    ExpectOpen("TutorialUberPopup");
+    Do("click ClosePopup; wait PauseButton");
+    ExpectClosed("TutorialUberPopup");
+    // Once seen, it does not come again.
+    Do("click PauseButton; click GarageButton");
+    EnterCareer(GameCities::Miami, GameMode::Uber);
+    Do("wait PauseButton 30; step 2");
+    EXPECT_EQ(State()["popups"], Json::array());
 }
 
 /// A car that has run dry or broken down on the road: the watcher asks for the station's popup by itself, which then
