@@ -70,7 +70,8 @@ void BuildLobby(GameObject& root) {
     lobby.joinPrivateTitleText = Label(actions, "", kNote).Named("JoinPrivateTitle");
     const Node privateRow = Row(actions, kGapSmall);
     lobby.roomNameText = InputField(privateRow, "RoomNameField", TextIds::Room, 48).Flex();
-    const Node joinPrivate = Button(privateRow, "JoinPrivate", TextIds::Join, Style::Secondary, "key");
+    // As wide as the rooms' own join buttons in every language, so that the field keeps room for a long name.
+    const Node joinPrivate = Button(privateRow, "JoinPrivate", TextIds::Join, Style::Secondary, "key").Width(200);
     lobby.joinPrivateText = joinPrivate.Find("Caption");
     lobby.joinPrivateButton = joinPrivate.Object();
     Paragraph(actions, TextLoaderManager::GetText("RoomHostHint"), kNote).Named("Hint");
