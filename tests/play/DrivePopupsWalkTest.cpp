@@ -156,6 +156,21 @@ TEST_F(DrivePopupsWalkTest, EveryPopupOfADriveReadsInEveryLanguageAndWindowShape
     EXPECT_EQ(State()["missing"], Json::array());
 }
 
+TEST_F(DrivePopupsWalkTest, ThePauseMenuLeavesAnOnlineDriveAndItsRoom) {
+    StartInEveryShape();
+    AtTitle();
+    Do("click MultiplayerButton; wait CreateRoom 60; click CreateRoom; wait SteerLeft 60; click SteerLeft");
+    Do("wait PauseButton 30");
+    ASSERT_FALSE(State()["room"].is_null());
+    Do("click PauseButton; click GarageButton; wait CreateRoom 60");
+    EXPECT_TRUE(State()["room"].is_null()) << "still in the room that was left";
+    // So another room can be made at once.
+    Do("click CreateRoom; wait PauseButton 60");
+    EXPECT_EQ(State()["popups"], Json::array());
+    EXPECT_FALSE(State()["room"].is_null());
+    EXPECT_EQ(State()["faults"], 0);
+}
+
 class CareerRideWalkTest : public DrivePopupsWalkTest {
 protected:
     std::string RideState() {
