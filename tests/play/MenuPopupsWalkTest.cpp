@@ -113,17 +113,21 @@ TEST_F(MenuPopupsWalkTest, AChangeLeftUnbought) {
 TEST_F(MenuPopupsWalkTest, TheCloudsAnswers) {
     StartInEveryShape();
     AtTitle();
-    const auto ask = [this](const char* button) {
-        return [this, button] {
+    const auto ask = [this](const char* button, TextIds answer) {
+        return [this, button, answer] {
             Do(fmt::format("click CloudSaveButton; click {}", button));
             for (int i = 0; i < 100 && !IsOpen("SaveLoadCloudPopup"); ++i)
                 Do("step 0.1");
+            Do("wait CloseButton; step 0.3");
+            EXPECT_EQ(TextOf("StateText"), TextLoaderManager::GetText(answer)) << button << " in " << language;
         };
     };
     // An empty slot has nothing to load; once saved, it has.
-    WalkInEveryLanguage("SaveLoadCloudPopup", ask("LoadGameButton"), "CloseButton", "CloudSaveButton");
-    EXPECT_EQ(GameObject::FindComponent<GenericPopup>(), nullptr);
-    WalkInEveryLanguage("SaveLoadCloudPopup", ask("SaveGameButton"), "CloseButton", "CloudSaveButton");
+    WalkInEveryLanguage("SaveLoadCloudPopup", ask("LoadGameButton", TextIds::Failed), "CloseButton", "CloudSaveButton");
+    WalkInEveryLanguage("SaveLoadCloudPopup", ask("SaveGameButton", TextIds::Successful), "CloseButton",
+                        "CloudSaveButton");
+    WalkInEveryLanguage("SaveLoadCloudPopup", ask("LoadGameButton", TextIds::Successful), "CloseButton",
+                        "CloudSaveButton");
     Finally();
 }
 
