@@ -171,6 +171,33 @@ TEST_F(DrivePopupsWalkTest, ThePauseMenuLeavesAnOnlineDriveAndItsRoom) {
     EXPECT_EQ(State()["faults"], 0);
 }
 
+TEST_F(DrivePopupsWalkTest, ARepairTurnsTheHourUnderTheLightingPopup) {
+    StartInEveryShape();
+    Do(R"(write Cars {"selectedCar":16,"selectedLimousine":73,"ownedCars":[{"name":16,"selectedWheel":6,)"
+       R"("damage":0.5,"fuel":1,"clean":0}]})");
+    AtTitle();
+    EnterCity(GameCities::Miami);
+    Try("wait SteerLeft 5") && Try("click SteerLeft");
+    Do("wait PauseButton 30");
+    const Json before = State();
+    // At a service bay: the repair takes hours, which the lighting popup covers while the city changes.
+    CarService::TriggerServiceNeededEvent();
+    Do("wait BuyButton; step 0.3; click BuyButton");
+    for (int i = 0; i < 60 && !IsOpen("LightMapSwitchPopup"); ++i)
+        Do("step 0.05");
+    ExpectOpen("LightMapSwitchPopup");
+    ExpectReadableInEveryShape("LightMapSwitchPopup");
+    // It goes by itself; the back key meanwhile changes nothing.
+    PressBack();
+    Do("wait PauseButton 10; step 0.5");
+    walked.insert("LightMapSwitchPopup");
+    const Json after = State();
+    EXPECT_EQ(after["popups"], Json::array());
+    EXPECT_NE(after["level"]["time_of_day"], before["level"]["time_of_day"]);
+    EXPECT_EQ(after["car"]["damage"], 0);
+    EXPECT_EQ(after["faults"], 0);
+}
+
 class CareerRideWalkTest : public DrivePopupsWalkTest {
 protected:
     std::string RideState() {
