@@ -87,7 +87,7 @@ void BuildMultiplayerError(GameObject& root) {
 
 void BuildPrivateRoomError(GameObject& root) {
     auto& popup = root.AddComponent<PrivateRoomErrorPopup>();
-    const auto [window, title, body] = Popup(root, "", {.width = 900, .icon = "lock-alert", .accent = kBad});
+    const auto [window, title, body] = Popup(root, "", {.width = 900, .icon = "lock-outline", .accent = kBad});
     popup.title = title;
     popup.roomName = Label(body, "", kValue).Named("RoomName");
     popup.body = Paragraph(body, "").Named("Body");
