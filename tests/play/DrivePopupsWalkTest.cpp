@@ -1,6 +1,6 @@
 // The popups of a drive, in every language and window shape: each opens in the state that brings it, is left by its
-// own button and by the back key, and shows no clipped text and no missing letter. A career ride opens its popups by
-// itself first; the walk then opens each again, over the driving HUD, as the game does.
+// own button and by the back key, and shows no clipped text and no missing letter. The walk opens each over the
+// driving HUD as the game does; a first career ride, a stranded car and a repair then bring theirs by themselves.
 
 #include "engine/scene/GameObject.h"
 #include "game/career/ClientProfile.h"
@@ -120,7 +120,7 @@ protected:
         Walk("ControlSelectPopup", OverHud(PopupNames::ControlSelectPopup), "CloseButton");
         Do("wait PauseButton 30; step 1");
         ExpectReadableInEveryShape("InGameInterface");
-        // While driving the back key is the pause button's key, as its cap shows.
+        // While driving the back key is one of the pause button's keys.
         Walk("InGameMenuPopup", Clicking("PauseButton"), "ResumeButton");
         Walk(
             "InGameMenuPopup", [this] { PressBack(); }, "ResumeButton");
