@@ -156,7 +156,7 @@ TEST_F(DrivePopupsWalkTest, EveryPopupOfADriveReadsInEveryLanguageAndWindowShape
     EXPECT_EQ(State()["missing"], Json::array());
 }
 
-TEST_F(DrivePopupsWalkTest, ThePauseMenuLeavesAnOnlineDriveAndItsRoom) {
+TEST_F(DrivePopupsWalkTest, AnOnlineDriveReadsInEveryLanguageAndThePauseMenuLeavesItsRoom) {
     StartInEveryShape();
     AtTitle();
     Do("click MultiplayerButton; wait CreateRoom 60; click CreateRoom; wait SteerLeft 60; click SteerLeft");
@@ -164,10 +164,17 @@ TEST_F(DrivePopupsWalkTest, ThePauseMenuLeavesAnOnlineDriveAndItsRoom) {
     ASSERT_FALSE(State()["room"].is_null());
     Do("click PauseButton; click GarageButton; wait CreateRoom 60");
     EXPECT_TRUE(State()["room"].is_null()) << "still in the room that was left";
-    // So another room can be made at once.
-    Do("click CreateRoom; wait PauseButton 60");
-    EXPECT_EQ(State()["popups"], Json::array());
-    EXPECT_FALSE(State()["room"].is_null());
+    // So another room can be made at once: a private one, whose HUD offers to share it, with the chat open and shut.
+    for (const SuportedLanguages each : EnumValues<SuportedLanguages>()) {
+        SetLanguage(each);
+        Do("click CreatePrivate; wait ShareRoomButton 60; step 0.5");
+        EXPECT_FALSE(State()["room"].is_null());
+        ExpectReadableInEveryShape("InGameInterface-Online");
+        Do("click ChatButton; wait ChatField; step 0.3");
+        ExpectReadableInEveryShape("InGameInterface-Chat");
+        Do("click ChatButton; step 0.3; click PauseButton; click GarageButton; wait CreateRoom 60");
+        EXPECT_TRUE(State()["room"].is_null());
+    }
     EXPECT_EQ(State()["faults"], 0);
 }
 
