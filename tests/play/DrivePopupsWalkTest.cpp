@@ -159,20 +159,27 @@ TEST_F(DrivePopupsWalkTest, EveryPopupOfADriveReadsInEveryLanguageAndWindowShape
 TEST_F(DrivePopupsWalkTest, AnOnlineDriveReadsInEveryLanguageAndThePauseMenuLeavesItsRoom) {
     StartInEveryShape();
     AtTitle();
-    Do("click MultiplayerButton; wait CreateRoom 60; click CreateRoom; wait SteerLeft 60; click SteerLeft");
-    Do("wait PauseButton 30");
+    Do("click MultiplayerButton");
+    AwaitOnline("CreateRoom");
+    Do("click CreateRoom");
+    AwaitOnline("SteerLeft");
+    Do("click SteerLeft; wait PauseButton 30");
     ASSERT_FALSE(State()["room"].is_null());
-    Do("click PauseButton; click GarageButton; wait CreateRoom 60");
+    Do("click PauseButton; click GarageButton");
+    AwaitOnline("CreateRoom");
     EXPECT_TRUE(State()["room"].is_null()) << "still in the room that was left";
     // So another room can be made at once: a private one, whose HUD offers to share it, with the chat open and shut.
     for (const SuportedLanguages each : EnumValues<SuportedLanguages>()) {
         SetLanguage(each);
-        Do("click CreatePrivate; wait ShareRoomButton 60; step 0.5");
+        Do("click CreatePrivate");
+        AwaitOnline("ShareRoomButton");
+        Do("step 0.5");
         EXPECT_FALSE(State()["room"].is_null());
         ExpectReadableInEveryShape("InGameInterface-Online");
         Do("click ChatButton; wait ChatField; step 0.3");
         ExpectReadableInEveryShape("InGameInterface-Chat");
-        Do("click ChatButton; step 0.3; click PauseButton; click GarageButton; wait CreateRoom 60");
+        Do("click ChatButton; step 0.3; click PauseButton; click GarageButton");
+        AwaitOnline("CreateRoom");
         EXPECT_TRUE(State()["room"].is_null());
     }
     EXPECT_EQ(State()["faults"], 0);

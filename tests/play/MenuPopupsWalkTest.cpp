@@ -134,14 +134,14 @@ TEST_F(MenuPopupsWalkTest, TheCloudsAnswers) {
 TEST_F(MenuPopupsWalkTest, TheLobbysErrors) {
     StartInEveryShape();
     AtTitle();
-    Do("click MultiplayerButton; wait CreateRoom 30");
+    Do("click MultiplayerButton");
+    AwaitOnline("CreateRoom");
     // No room of that name.
     WalkInEveryLanguage(
         "PrivateRoomErrorPopup",
         [this] {
             Do("type RoomNameField Nowhere_Room; click JoinPrivate");
-            for (int i = 0; i < 100 && !IsOpen("PrivateRoomErrorPopup"); ++i)
-                Do("step 0.1");
+            AwaitOnline("CloseButton");
             Do("step 0.5");
             const Json widgets = Widgets();
             const Json told = TextLoaderManager::GetText(TextIds::PrivateRoomErrorText);

@@ -8,6 +8,7 @@
 #include "support/Snapshot.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 
 namespace fc {
@@ -43,6 +44,13 @@ void WalkTest::ExpectReadableInEveryShape(const std::string& where) {
     }
     shape = was;
     Screen::SetSize(shape->width, shape->height);
+}
+
+void WalkTest::AwaitOnline(std::string_view widget, double wallSeconds) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(wallSeconds);
+    while (!Try(fmt::format("wait {} 1", widget)))
+        if (std::chrono::steady_clock::now() > end)
+            Do(fmt::format("wait {} 1", widget));
 }
 
 bool WalkTest::Shows(std::string_view widget) {

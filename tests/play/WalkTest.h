@@ -44,6 +44,8 @@ protected:
     bool IsOpen(std::string_view name);
 
     void PressBack() { Do("key Escape down; key Escape up"); }
+    /// Waits for a widget that comes with the room server's answer, which takes real time however fast the frames go.
+    void AwaitOnline(std::string_view widget, double wallSeconds = 60);
     /// Switches the language in the running game, as the settings popup does; labels follow by themselves, and a
     /// popup opened afterwards takes its texts in it.
     void SetLanguage(SuportedLanguages language);
