@@ -152,6 +152,26 @@ TEST(OnlineRooms, FourDriveTogetherChatOutliveTheirMasterAndReturnWhenTheServerD
         joiner->Arrive();
     }
     ASSERT_TRUE(ann.Await([](const Json& state) { return state["level"]["remote_cars"].size() == 3; }));
+
+    // However the start points were drawn, no two cars stand on one: a later player's car gives way to an earlier
+    // one's before it has moved, and is seen where it went.
+    const auto apart = [&] {
+        std::vector<Json> at;
+        for (Player* player : {&ann, &bob, &carol, &dan})
+            at.push_back(player->State()["car"]["position"]);
+        for (std::size_t i = 0; i < at.size(); ++i)
+            for (std::size_t j = i + 1; j < at.size(); ++j)
+                if (Distance(Json{at[i][0], 0, at[i][2]}, Json{at[j][0], 0, at[j][2]}) < 6)
+                    return false;
+        return true;
+    };
+    EXPECT_TRUE(ann.Await([&](const Json&) { return apart(); }, 10));
+    for (Player* player : {&bob, &carol, &dan}) {
+        EXPECT_TRUE(ann.Await([&](const Json& state) {
+            const Json copy = RemoteCar(state, player->name);
+            return !copy.is_null() && Distance(copy["position"], player->State()["car"]["position"]) < 3;
+        })) << player->name;
+    }
     eve.OpenLobby();
     eve.Do("step 2");
     EXPECT_FALSE(eve.Try("wait Join 2")["ok"].get<bool>());
