@@ -33,14 +33,14 @@ SaveResult Failed(const std::string& journalPath, std::error_code error) {
 
 } // namespace
 
-SaveBatch::SaveBatch(std::string journal, Disk& disk) : journalPath(std::move(journal)), disk(disk) {
-    if (State().open)
-        throw std::logic_error("A save batch is already open");
-    State().open = this;
+SaveBatch::SaveBatch(std::string journal, Disk& disk)
+    : journalPath(std::move(journal)), disk(disk), joined(State().open != nullptr) {
+    if (!joined)
+        State().open = this;
 }
 
 SaveBatch::~SaveBatch() {
-    if (open)
+    if (open && !joined)
         Drop();
 }
 
@@ -78,6 +78,8 @@ void SaveBatch::Drop() {
 }
 
 SaveResult SaveBatch::Commit() {
+    if (joined)
+        return {};
     open = false;
     State().open = nullptr;
     if (stagingError) {

@@ -12,7 +12,8 @@ namespace fc {
 /// dies at, `Recover` in the next run finds either every new copy or none of them.
 class SaveBatch {
 public:
-    /// The journal is a save file of its own; `Recover` must be given the same path.
+    /// The journal is a save file of its own; `Recover` must be given the same path. A batch opened while another is
+    /// open joins that one: its saves land with the outer batch's, and its own `Commit` does nothing.
     explicit SaveBatch(std::string journalPath, Disk& disk = Disk::Real());
     /// Drops what was staged, unless it was committed.
     ~SaveBatch();
@@ -50,6 +51,7 @@ private:
     std::vector<Staged> staged;
     std::error_code stagingError;
     bool open = true;
+    bool joined = false;
 };
 
 } // namespace fc

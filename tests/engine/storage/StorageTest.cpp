@@ -138,6 +138,11 @@ TEST_F(StorageTest, ABatchReadsItsOwnSavesAndOneNotCommittedChangesNothingAndALa
         SaveFile(path).Save("staged");
         EXPECT_EQ(Loaded(path), "staged");
         EXPECT_EQ(Files({Paths::Persistent("Other")}), "NotFound ");
+        // A batch within it joins it, and its commit waits for the outer one's.
+        SaveBatch inner(journal);
+        SaveFile(path).Save("inner");
+        EXPECT_TRUE(inner.Commit());
+        EXPECT_FALSE(Disk::Exists(journal));
     }
     EXPECT_EQ(Loaded(path), "old");
     EXPECT_FALSE(Disk::Exists(path + ".batch"));
