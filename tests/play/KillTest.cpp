@@ -4,6 +4,7 @@
 #include "engine/core/Paths.h"
 #include "engine/core/Random.h"
 #include "engine/core/Strings.h"
+#include "engine/storage/Disk.h"
 #include "engine/storage/RecordJson.h"
 #include "support/EngineTest.h"
 #include "support/Process.h"
@@ -141,10 +142,10 @@ bool AtTitle(DoomedGame& game) {
 
 /// What was played to the end before the kills.
 struct Played {
-    int settings = 0, purchases = 0, shifts = 0, drives = 0;
+    int settings = 0, purchases = 0, shifts = 0, drives = 0, restores = 0;
 };
 
-/// Everything that saves, over and over: settings, a purchase, a shift, a drive.
+/// Everything that saves, over and over: settings, a copy to the cloud restored at once, a purchase, a shift, a drive.
 void PlayUntilKilled(DoomedGame& game, Progress& confirmed, Played& played) {
     const auto confirm = [&] {
         if (const auto files = game.Files())
@@ -157,6 +158,12 @@ void PlayUntilKilled(DoomedGame& game, Progress& confirmed, Played& played) {
         played.settings += game.Play("click SettingsButton; wait CloseButton; click RightArrowUnitsButton; "
                                      "click RightArrowMirrorButton; click CloseButton");
         confirm();
+        // What is restored is what was copied a moment before, so nothing of the profile may go back.
+        if (game.Play("click CloudSaveButton; click SaveGameButton; step 1.5; click CloseButton"))
+            played.restores += game.Play("wait CloudSaveButton; click CloudSaveButton; click LoadGameButton; "
+                                         "step 1.5; click CloseButton");
+        confirm();
+        AtTitle(game);
         if (game.Play("click GarageButton; wait PlayButton; click CustomizeButton; wait PerformanceTab; "
                       "click PerformanceTab; wait BuyButton; click BuyButton; step 1") &&
             ++played.purchases)
@@ -190,6 +197,8 @@ TEST(KillTest, KillingTheGameAtRandomMomentsNeverLosesAProfile) {
         ASSERT_TRUE(setUp.Play(R"(write CompanyManager {"CompanyCreated":true,"CompanyName":"Kill Cabs"})"));
         ASSERT_TRUE(setUp.Play(R"(write GameTaxi {"rateSeen":true})"));
     }
+    ASSERT_FALSE(Disk::Real().Write(profile.Path() + "/services.json",
+                                    fmt::format(R"({{"cloud_dir": "{}/cloud"}})", profile.Path())));
     for (int kill = 0; kill < kills; ++kill) {
         const int milliseconds = dice.Range(300, 14000);
         DoomedGame game(profile.Path(), static_cast<std::uint64_t>(kill + 1),
@@ -220,9 +229,9 @@ TEST(KillTest, KillingTheGameAtRandomMomentsNeverLosesAProfile) {
     EXPECT_EQ(confirmed.LostIn(Progress::Of(*files)), "");
     EXPECT_TRUE(last.Ok("quit"));
     std::cout << fmt::format("{} kills, {} of them while the game was at work, between {} changes of settings, {} "
-                             "upgrades bought, {} shifts and {} drives; {} sessions\n",
-                             kills, killedAtWork, played.settings, played.purchases, played.shifts, played.drives,
-                             confirmed.sessions);
+                             "restores from the cloud, {} upgrades bought, {} shifts and {} drives; {} sessions\n",
+                             kills, killedAtWork, played.settings, played.restores, played.purchases, played.shifts,
+                             played.drives, confirmed.sessions);
 }
 
 } // namespace
