@@ -6,12 +6,15 @@
 
 #include <filesystem>
 #include <set>
+#include <thread>
 
 namespace fc {
 namespace {
 
 struct Batches {
     SaveBatch* open = nullptr;
+    /// Only the saves of the thread that opened the batch join it.
+    std::thread::id thread;
     bool unfinishedJournal = false;
 };
 
@@ -35,8 +38,10 @@ SaveResult Failed(const std::string& journalPath, std::error_code error) {
 
 SaveBatch::SaveBatch(std::string journal, Disk& disk)
     : journalPath(std::move(journal)), disk(disk), joined(State().open != nullptr) {
-    if (!joined)
+    if (!joined) {
         State().open = this;
+        State().thread = std::this_thread::get_id();
+    }
 }
 
 SaveBatch::~SaveBatch() {
@@ -45,7 +50,7 @@ SaveBatch::~SaveBatch() {
 }
 
 SaveBatch* SaveBatch::Open() {
-    return State().open;
+    return State().thread == std::this_thread::get_id() ? State().open : nullptr;
 }
 
 bool SaveBatch::HasUnfinishedJournal() {

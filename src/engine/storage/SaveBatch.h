@@ -27,7 +27,7 @@ public:
     /// Finishes a batch whose commit was under way when the process ended. Call it before the files are read.
     static SaveResult Recover(const std::string& journalPath, Disk& disk = Disk::Real());
 
-    /// The batch that a save joins, if one is open.
+    /// The batch that a save on this thread joins, if one is open.
     static SaveBatch* Open();
     /// For `SaveFile`: the bytes that will replace `path` on commit.
     std::error_code Stage(const std::string& path, std::string_view bytes, Disk& fileDisk);
