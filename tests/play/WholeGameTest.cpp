@@ -134,6 +134,8 @@ TEST_F(WholeGameTest, FromTheIntroToAPaidRideAPurchaseAndAnOnlineRoom) {
     }
     EXPECT_TRUE(seesBob);
     ASSERT_TRUE(bobSeesAnn);
+    if (const char* folder = std::getenv("FARECREST_PICTURES"))
+        Do(fmt::format("step 1; shot {}/whole-game-room.png", folder));
     EXPECT_EQ(RemoteCar(bob.State(), "Ann")["name"], "BMWi3");
     EXPECT_EQ(State()["car"]["name"], "BMWi3");
 
