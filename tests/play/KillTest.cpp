@@ -164,12 +164,14 @@ void PlayUntilKilled(DoomedGame& game, Progress& confirmed, Played& played) {
                                          "step 1.5; click CloseButton");
         confirm();
         AtTitle(game);
-        if (game.Play("click GarageButton; wait PlayButton; click CustomizeButton; wait PerformanceTab; "
-                      "click PerformanceTab; wait BuyButton; click BuyButton; step 1") &&
-            ++played.purchases)
-            played.shifts +=
-                game.Play("key Escape down; key Escape up; wait SendToWorkButton; click SendToWorkButton; step 0.5; "
-                          "click PlayButton; wait ClaimButton; click ClaimButton; wait CloseButton; click CloseButton");
+        // A new colour each time, for coins; then a shift, cut short at once and claimed.
+        played.purchases += game.Play(fmt::format(
+            "click GarageButton; wait PlayButton; click CustomizeButton; wait PaintTab; click PaintTab; step 0.6; "
+            "drag ColorPicker {:.1f} 0.5; step 0.2; click BuyButton; step 0.3; key Escape down; key Escape up",
+            0.1 + 0.1 * (round % 9)));
+        played.shifts +=
+            game.Play("wait SendToWorkButton; click SendToWorkButton; step 0.5; click PlayButton; "
+                      "wait ClaimButton; click ClaimButton; wait CloseButton; click CloseButton; step 0.5");
         confirm();
         game.Play("wait BackButton 2; click BackButton");
         AtTitle(game);
@@ -229,7 +231,7 @@ TEST(KillTest, KillingTheGameAtRandomMomentsNeverLosesAProfile) {
     EXPECT_EQ(confirmed.LostIn(Progress::Of(*files)), "");
     EXPECT_TRUE(last.Ok("quit"));
     std::cout << fmt::format("{} kills, {} of them while the game was at work, between {} changes of settings, {} "
-                             "restores from the cloud, {} upgrades bought, {} shifts and {} drives; {} sessions\n",
+                             "restores from the cloud, {} paints bought, {} shifts and {} drives; {} sessions\n",
                              kills, killedAtWork, played.settings, played.restores, played.purchases, played.shifts,
                              played.drives, confirmed.sessions);
 }
