@@ -24,7 +24,6 @@ constexpr float kLongestCarrySeconds = 0.5f;
 /// No car covers this much between two ticks: a step this long is a jump (a respawn, a tow, a new start), which the
 /// copies take at once instead of gliding, and which nobody extrapolates.
 constexpr float kJumpMetres = 25;
-constexpr std::string_view kExteriorPrefix = "CarExteriors/";
 constexpr std::string_view kExteriorSuffix = "-Exterior";
 
 /// The model whose exterior this is, from its template's name.
