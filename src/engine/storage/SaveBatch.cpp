@@ -102,7 +102,7 @@ SaveResult SaveBatch::Commit() {
             Drop();
             return Failed(journalPath, error);
         }
-    if (const SaveResult earlier = Recover(journalPath, disk); !earlier) {
+    if (SaveResult earlier = Recover(journalPath, disk); !earlier) {
         Drop();
         return earlier;
     }
@@ -125,7 +125,7 @@ SaveResult SaveBatch::Commit() {
 
 SaveResult SaveBatch::Recover(const std::string& journalPath, Disk& disk) {
     std::string list;
-    const SaveResult read = SaveFile(journalPath, disk).Load([&](const std::string& text) {
+    SaveResult read = SaveFile(journalPath, disk).Load([&](const std::string& text) {
         list = text;
         return true;
     });
