@@ -126,7 +126,8 @@ void MultiplayerLevelManager::GiveWayAtStart() {
         if (!stream || stream->IsMine() || !copy->IsPlaced())
             continue;
         all.push_back(copy->Owner().Position());
-        if (entered(stream->OwnerNumber()) < mine)
+        // Only where a car first shows up: one that drives past the start later is no reason to move.
+        if (arrivedCars.insert(stream->OwnerNumber()).second && entered(stream->OwnerNumber()) < mine)
             earlier.push_back(copy->Owner().Position());
     }
     startSpots.Update(earlier, all);

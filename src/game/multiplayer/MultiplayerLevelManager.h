@@ -5,6 +5,7 @@
 #include "game/multiplayer/PlayersColor.h"
 #include "game/multiplayer/StartSpots.h"
 
+#include <set>
 #include <vector>
 
 namespace fc {
@@ -51,6 +52,8 @@ private:
     std::vector<std::pair<int, PlayersColor>> listedCars;
     bool listIsStale = true;
     StartSpots startSpots;
+    /// The owners whose cars have been placed here so far.
+    std::set<int> arrivedCars;
 };
 
 /// The target of the master's remote calls, on the scene object "PhotonView".

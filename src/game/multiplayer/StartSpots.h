@@ -21,7 +21,8 @@ class StartSpots {
 public:
     /// `startPositions` holds the city's start points as children; the car stands on one of them.
     void Begin(Car& car, GameObject& startPositions);
-    /// Each frame, with the other players' cars: `earlier` are those of players who entered the room before this one.
+    /// Each frame, with the other players' cars: `earlier` are those that have just appeared, of players who entered
+    /// the room before this one.
     void Update(std::span<const Vec3> earlier, std::span<const Vec3> all);
 
     /// Once the car has left its start on its own, it stays wherever it is driven.
