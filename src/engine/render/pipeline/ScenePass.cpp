@@ -75,6 +75,9 @@ void ScenePass::Render(const View& view, GLuint framebuffer) {
     glDepthRangef(0, kBackdropDepth);
     meshes.SetView(view, uniforms);
     meshes.Submit(list.solid, lighting);
+    // A software rasteriser starts on what it has been given only at a flush: the solids keep its threads busy
+    // while this one goes on to the sky, the blended things and the interface.
+    glFlush();
     mark("solid", "other.solid");
     if (!view.background)
         RenderBackdrop(view, lighting);
