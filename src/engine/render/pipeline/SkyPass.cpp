@@ -13,13 +13,23 @@ namespace {
 
 constexpr int kNoiseSize = 256;
 
-constexpr const char* kFragment = R"(
+// The direction is linear across the screen, so the corners give it and the rasteriser interpolates it for nothing.
+constexpr const char* kVertex = R"(
 uniform mat3 uToDirection;
+out vec3 vDirection;
+void main() {
+    vec2 corner = vec2(gl_VertexID & 1, gl_VertexID >> 1) * 4.0 - 1.0;
+    vDirection = uToDirection * vec3(corner, 1.0);
+    gl_Position = vec4(corner, 1.0, 1.0);
+}
+)";
+
+constexpr const char* kFragment = R"(
 uniform vec4 uSun;        // Colour, and the square of its radius.
 uniform vec4 uCloudLight; // Colour, and the density at which clouds begin.
 uniform vec4 uCloudShade; // Colour, and the brightness of stars.
 uniform sampler2D uNoise;
-in vec2 vScreen;
+in vec3 vDirection;
 out vec4 oColor;
 
 #if STARS
@@ -36,7 +46,7 @@ float Stars(vec3 direction) {
 #endif
 
 void main() {
-    vec3 direction = normalize(uToDirection * vec3(vScreen * 2.0 - 1.0, 1.0));
+    vec3 direction = normalize(vDirection);
     vec3 glow = SunGlow(direction);
     vec3 color = SkyGradient(direction.y) + glow;
 #if STARS
@@ -72,8 +82,8 @@ Bitmap PaintNoise() {
 } // namespace
 
 SkyPass::SkyPass()
-    : programs{gl::Program(kCoveringVertexGlsl, std::string("#define STARS 0\n") + kViewGlsl + kFragment),
-               gl::Program(kCoveringVertexGlsl, std::string("#define STARS 1\n") + kViewGlsl + kFragment)},
+    : programs{gl::Program(kVertex, std::string("#define STARS 0\n") + kViewGlsl + kFragment),
+               gl::Program(kVertex, std::string("#define STARS 1\n") + kViewGlsl + kFragment)},
       noise(PaintNoise(), {.mipmaps = false}) {
     for (const gl::Program& program : programs)
         ConnectToView(program);
