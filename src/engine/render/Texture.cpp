@@ -47,7 +47,15 @@ void Texture::SetPixels(Bitmap bitmap) {
     height = bitmap.Height();
     layers.clear();
     layers.push_back(std::move(bitmap));
+    released = false;
     gpu.stale = true;
+}
+
+void Texture::Uploaded() const {
+    if (keepPixels || layers.empty())
+        return;
+    layers = {};
+    released = true;
 }
 
 RenderTexture::RenderTexture(int pixelsWide, int pixelsHigh) : Texture(Kind::Flat, pixelsWide, pixelsHigh, kPlain) {}
