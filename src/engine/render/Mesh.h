@@ -4,6 +4,7 @@
 #include "engine/render/Bounds.h"
 #include "engine/render/gl/GpuCopy.h"
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -23,6 +24,20 @@ struct Vertex {
     std::uint8_t bone = 0;   ///< Which bone of a SkinnedMeshRenderer moves it.
 };
 
+/// A Vertex as the GPU takes it, 48 bytes instead of 68: colour and surface in bytes, each light as the root of its
+/// share of kMaxEmission.
+struct PackedVertex {
+    static constexpr float kMaxEmission = 8;
+    static PackedVertex Pack(const Vertex& vertex);
+
+    Vec3 position;
+    Vec4 normalAndBone;
+    Vec3 uvAndLayer;
+    std::array<std::uint8_t, 4> color;
+    /// Gloss, emission, glow, paint.
+    std::array<std::uint8_t, 4> surface;
+};
+
 /// Triangles on the CPU; uploaded when first drawn, freed on the GPU with the mesh.
 /// A triangle a, b, c faces along Cross(b - a, c - a): it runs clockwise seen from the front.
 class Mesh {
@@ -33,6 +48,15 @@ public:
 
     /// Call after editing a mesh that is in use: it is measured and uploaded again.
     void MarkChanged();
+
+    /// For a large mesh that is never edited or read again, such as a merged piece of a city: measures it, packs
+    /// `vertices` as the GPU takes them and empties it, and lets the packed ones go once they are uploaded.
+    void Seal();
+    bool IsSealed() const { return sealed; }
+    /// A sealed mesh's vertices until its upload.
+    const std::vector<PackedVertex>& Packed() const { return packed; }
+    /// The renderer has uploaded the mesh.
+    void Uploaded() const;
 
     const Bounds& GetBounds() const;
     /// Replaces the measured bounds for good.
@@ -49,6 +73,9 @@ private:
     mutable bool glossy = false;
     mutable bool measured = false;
     bool boundsFixed = false;
+    bool sealed = false;
+    /// Let go by Uploaded, which is part of drawing and so of a const mesh.
+    mutable std::vector<PackedVertex> packed;
 };
 
 } // namespace fc

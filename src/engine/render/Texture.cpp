@@ -54,7 +54,7 @@ void Texture::SetPixels(Bitmap bitmap) {
 void Texture::Uploaded() const {
     if (keepPixels || layers.empty())
         return;
-    layers = {};
+    layers = std::vector<Bitmap>();
     released = true;
 }
 

@@ -1,5 +1,6 @@
 #include "engine/render/pipeline/GpuMesh.h"
 
+#include "engine/core/Log.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/gl/Gl.h"
 
@@ -7,17 +8,6 @@
 
 namespace fc {
 namespace {
-
-constexpr float kMaxEmission = 8;
-
-struct PackedVertex {
-    Vec3 position;
-    Vec4 normalAndBone;
-    Vec3 uvAndLayer;
-    std::array<std::uint8_t, 4> color;
-    /// Gloss, emission, glow, paint. The two lights are stored as the root of their share of kMaxEmission.
-    std::array<std::uint8_t, 4> surface;
-};
 
 struct Attribute {
     GLint size;
@@ -37,23 +27,17 @@ struct GpuMesh : GpuObject {
     std::vector<std::size_t> starts;
 };
 
-std::uint8_t ToByte(float share) {
-    return static_cast<std::uint8_t>(Clamp01(share) * 255 + 0.5f);
-}
-
-std::uint8_t LightToByte(float light) {
-    return light > 0 ? ToByte(std::sqrt(light / kMaxEmission)) : 0;
-}
-
 void Upload(const Mesh& mesh, GpuMesh& copy) {
-    std::vector<PackedVertex> vertices;
-    vertices.reserve(mesh.vertices.size());
-    for (const Vertex& v : mesh.vertices)
-        vertices.push_back({v.position,
-                            {v.normal, v.bone},
-                            {v.uv, v.layer},
-                            {ToByte(v.color.r), ToByte(v.color.g), ToByte(v.color.b), ToByte(v.color.a)},
-                            {ToByte(v.gloss), LightToByte(v.emission), LightToByte(v.glow), ToByte(v.paint)}});
+    std::vector<PackedVertex> packing;
+    if (mesh.IsSealed() && mesh.Packed().empty() && !mesh.submeshes.empty())
+        Log::Error("A sealed mesh of {} triangles is wanted in a second GL context but kept no vertices",
+                   mesh.TriangleCount());
+    if (!mesh.IsSealed()) {
+        packing.reserve(mesh.vertices.size());
+        for (const Vertex& v : mesh.vertices)
+            packing.push_back(PackedVertex::Pack(v));
+    }
+    const std::vector<PackedVertex>& vertices = mesh.IsSealed() ? mesh.Packed() : packing;
 
     const GLenum usage = copy.starts.empty() ? GL_STATIC_DRAW : GL_STREAM_DRAW;
     std::vector<std::uint32_t> indices;
@@ -73,6 +57,7 @@ void Upload(const Mesh& mesh, GpuMesh& copy) {
         glVertexAttribPointer(location++, size, type, type != GL_FLOAT, sizeof(PackedVertex),
                               reinterpret_cast<const void*>(offset));
     }
+    mesh.Uploaded();
 }
 
 } // namespace
