@@ -162,7 +162,8 @@ void ScenePass::AddLight(Draw& draw, const Visible& visible, const Conditions& c
     if (view.backdrop)
         return;
     if (const LightMap* map = lighting.atmosphere.lightMap.get())
-        draw.features |= (map->HasSun() ? kSunMap : 0u) | (map->HasLamps() || !map->HasSun() ? kLampMap : 0u);
+        draw.features |=
+            (LightMapWindow::ReadsSun(*map) ? kSunMap : 0u) | (LightMapWindow::ReadsLamps(*map) ? kLampMap : 0u);
     if (view.rough)
         return;
 
