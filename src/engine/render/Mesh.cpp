@@ -1,7 +1,10 @@
 #include "engine/render/Mesh.h"
 
+#include "engine/core/FreedMemory.h"
+
 #include <cmath>
 #include <stdexcept>
+#include <utility>
 
 namespace fc {
 namespace {
@@ -40,12 +43,29 @@ void Mesh::Seal() {
         packed.push_back(PackedVertex::Pack(vertex));
     // Assigning {} would keep the capacity.
     vertices = std::vector<Vertex>();
+    for (const auto& submesh : submeshes)
+        sealedIndexCounts.push_back(submesh.size());
+    sealedIndices = std::exchange(submeshes, {});
     sealed = true;
 }
 
 void Mesh::Uploaded() const {
-    if (sealed)
-        packed = std::vector<PackedVertex>();
+    if (!sealed)
+        return;
+    std::size_t bytes = packed.capacity() * sizeof(PackedVertex);
+    for (const auto& submesh : sealedIndices)
+        bytes += submesh.capacity() * sizeof(std::uint32_t);
+    FreedMemory::Note(bytes);
+    packed = std::vector<PackedVertex>();
+    sealedIndices = std::vector<std::vector<std::uint32_t>>();
+}
+
+int Mesh::SubmeshCount() const {
+    return static_cast<int>(sealed ? sealedIndexCounts.size() : submeshes.size());
+}
+
+bool Mesh::SubmeshEmpty(int submesh) const {
+    return sealed ? sealedIndexCounts.at(submesh) == 0 : submeshes.at(submesh).empty();
 }
 
 const Bounds& Mesh::GetBounds() const {
@@ -79,8 +99,8 @@ void Mesh::Measure() const {
 
 int Mesh::TriangleCount() const {
     std::size_t indices = 0;
-    for (const auto& submesh : submeshes)
-        indices += submesh.size();
+    for (int submesh = 0; submesh < SubmeshCount(); ++submesh)
+        indices += sealed ? sealedIndexCounts[submesh] : submeshes[submesh].size();
     return static_cast<int>(indices / 3);
 }
 

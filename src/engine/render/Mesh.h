@@ -50,11 +50,12 @@ public:
     void MarkChanged();
 
     /// For a large mesh that is never edited or read again, such as a merged piece of a city: measures it, packs
-    /// `vertices` as the GPU takes them and empties it, and lets the packed ones go once they are uploaded.
+    /// `vertices` as the GPU takes them, moves `submeshes` aside, and lets both go once they are uploaded.
     void Seal();
     bool IsSealed() const { return sealed; }
-    /// A sealed mesh's vertices until its upload.
+    /// A sealed mesh's vertices and index lists until its upload.
     const std::vector<PackedVertex>& Packed() const { return packed; }
+    const std::vector<std::vector<std::uint32_t>>& SealedIndices() const { return sealedIndices; }
     /// The renderer has uploaded the mesh.
     void Uploaded() const;
 
@@ -63,6 +64,9 @@ public:
     void SetBounds(const Bounds& value);
     int TriangleCount() const;
     bool HasGloss() const;
+    /// The index lists, counted: unlike `submeshes` these hold for a sealed mesh after its upload too.
+    int SubmeshCount() const;
+    bool SubmeshEmpty(int submesh) const;
 
     GpuCopy gpu;
 
@@ -76,6 +80,9 @@ private:
     bool sealed = false;
     /// Let go by Uploaded, which is part of drawing and so of a const mesh.
     mutable std::vector<PackedVertex> packed;
+    mutable std::vector<std::vector<std::uint32_t>> sealedIndices;
+    /// A sealed mesh's index counts, one for each submesh.
+    std::vector<std::size_t> sealedIndexCounts;
 };
 
 } // namespace fc

@@ -1,5 +1,7 @@
 #include "engine/render/Texture.h"
 
+#include "engine/core/FreedMemory.h"
+
 #include <stdexcept>
 
 namespace fc {
@@ -54,6 +56,8 @@ void Texture::SetPixels(Bitmap bitmap) {
 void Texture::Uploaded() const {
     if (keepPixels || layers.empty())
         return;
+    for (const Bitmap& layer : layers)
+        FreedMemory::Note(static_cast<std::size_t>(layer.Width()) * layer.Height() * 4);
     layers = std::vector<Bitmap>();
     released = true;
 }

@@ -247,7 +247,9 @@ TEST_F(Pictures, ASealedMeshDrawsAsBeforeAndLetsItsVerticesGoOnceUploaded) {
     box.mesh = sealed;
     Shoot();
     EXPECT_TRUE(picture == plain) << "packing on the processor is the packing for the GPU";
-    EXPECT_TRUE(sealed->Packed().empty());
+    EXPECT_TRUE(sealed->Packed().empty() && sealed->SealedIndices().empty());
+    EXPECT_EQ(sealed->TriangleCount(), triangles);
+    EXPECT_EQ(sealed->SubmeshCount(), 1);
     Shoot();
     EXPECT_TRUE(picture == plain) << "and the uploaded copy goes on drawing";
 }
