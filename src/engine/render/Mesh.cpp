@@ -2,6 +2,7 @@
 
 #include "engine/core/FreedMemory.h"
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 #include <utility>
@@ -17,14 +18,22 @@ std::uint8_t LightToByte(float light) {
     return light > 0 ? ToByte(std::sqrt(light / PackedVertex::kMaxEmission)) : 0;
 }
 
+/// A signed ten-bit share, as GL reads one back: the nearest of -511 .. 511 over 511.
+std::uint32_t TenBits(float share) {
+    constexpr float kSteps = 511;
+    const auto steps = static_cast<std::int32_t>(std::lround(std::clamp(share, -1.0f, 1.0f) * kSteps));
+    return static_cast<std::uint32_t>(steps) & 0x3FF;
+}
+
 } // namespace
 
 PackedVertex PackedVertex::Pack(const Vertex& v) {
     return {v.position,
-            {v.normal, v.bone},
-            {v.uv, v.layer},
+            TenBits(v.normal.x) | TenBits(v.normal.y) << 10 | TenBits(v.normal.z) << 20,
+            v.uv,
             {ToByte(v.color.r), ToByte(v.color.g), ToByte(v.color.b), ToByte(v.color.a)},
-            {ToByte(v.gloss), LightToByte(v.emission), LightToByte(v.glow), ToByte(v.paint)}};
+            {ToByte(v.gloss), LightToByte(v.emission), LightToByte(v.glow), ToByte(v.paint)},
+            {v.bone, v.layer, 0, 0}};
 }
 
 void Mesh::MarkChanged() {

@@ -24,18 +24,21 @@ struct Vertex {
     std::uint8_t bone = 0;   ///< Which bone of a SkinnedMeshRenderer moves it.
 };
 
-/// A Vertex as the GPU takes it, 48 bytes instead of 68: colour and surface in bytes, each light as the root of its
-/// share of kMaxEmission.
+/// A Vertex as the GPU takes it, 36 bytes instead of 68: the normal in ten bits an axis, colour and surface in bytes,
+/// each light as the root of its share of kMaxEmission.
 struct PackedVertex {
     static constexpr float kMaxEmission = 8;
     static PackedVertex Pack(const Vertex& vertex);
 
     Vec3 position;
-    Vec4 normalAndBone;
-    Vec3 uvAndLayer;
+    /// x, y and z in ten signed bits each, from bit 0 up.
+    std::uint32_t normal;
+    Vec2 uv;
     std::array<std::uint8_t, 4> color;
     /// Gloss, emission, glow, paint.
     std::array<std::uint8_t, 4> surface;
+    /// Bone, layer and two unused.
+    std::array<std::uint8_t, 4> boneAndLayer;
 };
 
 /// Triangles on the CPU; uploaded when first drawn, freed on the GPU with the mesh.

@@ -13,12 +13,16 @@ namespace {
 struct Attribute {
     GLint size;
     GLenum type;
+    bool normalized;
     std::size_t offset;
 };
 constexpr Attribute kAttributes[] = {
-    {3, GL_FLOAT, offsetof(PackedVertex, position)},        {4, GL_FLOAT, offsetof(PackedVertex, normalAndBone)},
-    {3, GL_FLOAT, offsetof(PackedVertex, uvAndLayer)},      {4, GL_UNSIGNED_BYTE, offsetof(PackedVertex, color)},
-    {4, GL_UNSIGNED_BYTE, offsetof(PackedVertex, surface)},
+    {3, GL_FLOAT, false, offsetof(PackedVertex, position)},
+    {4, GL_INT_2_10_10_10_REV, true, offsetof(PackedVertex, normal)},
+    {2, GL_FLOAT, false, offsetof(PackedVertex, uv)},
+    {4, GL_UNSIGNED_BYTE, true, offsetof(PackedVertex, color)},
+    {4, GL_UNSIGNED_BYTE, true, offsetof(PackedVertex, surface)},
+    {2, GL_UNSIGNED_BYTE, false, offsetof(PackedVertex, boneAndLayer)},
 };
 
 struct GpuMesh : GpuObject {
@@ -73,9 +77,9 @@ void Upload(const Mesh& mesh, GpuMesh& copy) {
     else
         UploadIndices<std::uint32_t>(submeshes, copy, usage);
     GLuint location = 0;
-    for (const auto& [size, type, offset] : kAttributes) {
+    for (const auto& [size, type, normalized, offset] : kAttributes) {
         glEnableVertexAttribArray(location);
-        glVertexAttribPointer(location++, size, type, type != GL_FLOAT, sizeof(PackedVertex),
+        glVertexAttribPointer(location++, size, type, normalized, sizeof(PackedVertex),
                               reinterpret_cast<const void*>(offset));
     }
     mesh.Uploaded();
