@@ -2,13 +2,15 @@
 // meshes, colliders, pools, handlers, sound sources) goes with the city. The cities and hours take turns, so that
 // after the first round every load is one that has been made before.
 //
-// FARECREST_TRIPS sets the number of trips (12 by default); the memory after the first fifth is fitted with a line,
-// whose slope must stay small.
+// FARECREST_TRIPS sets the number of trips measured (8 by default) after a first round of every load; the heap after
+// each is fitted with a line, whose slope must stay small.
 
 #include "play/PlayTest.h"
 
+#include <cmath>
 #include <cstdlib>
 #include <fstream>
+#include <numeric>
 
 #include <malloc.h>
 #include <unistd.h>
@@ -28,19 +30,26 @@ double HeapMegabytes() {
     return double(heap.uordblks + heap.hblkhd) / (1024.0 * 1024.0);
 }
 
-/// The least-squares slope of the samples against their index.
-double Slope(const std::vector<double>& samples) {
-    const double n = double(samples.size());
-    double meanX = (n - 1) / 2, meanY = 0;
-    for (const double sample : samples)
-        meanY += sample / n;
+/// The least-squares line through the samples against their index: its slope and that slope's standard error.
+struct Fit {
+    double slope, error;
+};
+Fit FitLine(const std::vector<double>& samples) {
+    const double n = double(samples.size()), meanX = (n - 1) / 2;
+    const double meanY = std::accumulate(samples.begin(), samples.end(), 0.0) / n;
     double covariance = 0, variance = 0;
     for (std::size_t i = 0; i < samples.size(); ++i) {
         covariance += (double(i) - meanX) * (samples[i] - meanY);
         variance += (double(i) - meanX) * (double(i) - meanX);
     }
-    return variance > 0 ? covariance / variance : 0;
+    const double slope = covariance / variance;
+    double residuals = 0;
+    for (std::size_t i = 0; i < samples.size(); ++i)
+        residuals += std::pow(samples[i] - meanY - slope * (double(i) - meanX), 2);
+    return {slope, std::sqrt(residuals / (n - 2) / variance)};
 }
+
+constexpr int kLoads = 12;
 
 class TripsMemoryTest : public PlayTest {
 protected:
@@ -51,8 +60,9 @@ protected:
     }
 
     /// From the garage screen into the city for a short drive, and back to the showroom's title screen by the pause
-    /// menu.
-    void Trip(int city, int hour) {
+    /// menu. Four cities, three hours: twelve different loads, then the same again.
+    void Trip(int load) {
+        const int city = load % 4, hour = (load / 4) % 3;
         Do("click GarageButton; click PlayButton; wait Button_TimeOfDay_0");
         for (int next = 0; next < city; ++next)
             Do("click NextCityButton; step 0.3");
@@ -71,31 +81,47 @@ protected:
         const Json state = State();
         ASSERT_TRUE(state["missing"].empty()) << state.dump();
     }
+
+    /// After a trip, in MB.
+    struct Memory {
+        double resident, heap;
+    };
+    static Memory Sample(std::string_view what, int index) {
+        malloc_trim(0);
+        const Memory memory{ResidentMegabytes(), HeapMegabytes()};
+        Log::Warning("{} {}: {:.1f} MB resident, {:.1f} MB of heap", what, index + 1, memory.resident, memory.heap);
+        return memory;
+    }
 };
 
 TEST_F(TripsMemoryTest, TripsBetweenGarageAndCityDoNotGrowMemory) {
     const char* count = std::getenv("FARECREST_TRIPS");
-    const int trips = std::max(5, count && *count ? std::atoi(count) : 12);
+    const int trips = std::max(8, count && *count ? std::atoi(count) : 8);
     AtTitle();
+    // A first round of every load fills what lasts the whole game: the renderer's shader for each new mix of
+    // features, the clips first heard, the cards of the city selection.
+    for (int load = 0; load < kLoads; ++load) {
+        ASSERT_NO_FATAL_FAILURE(Trip(load));
+        Sample("Round 1, load", load);
+    }
     std::vector<double> resident, heap;
     for (int trip = 0; trip < trips; ++trip) {
-        // Four cities, three hours: twelve different loads, then the same again.
-        ASSERT_NO_FATAL_FAILURE(Trip(trip % 4, (trip / 4) % 3));
-        malloc_trim(0);
-        resident.push_back(ResidentMegabytes());
-        heap.push_back(HeapMegabytes());
-        Log::Warning("Trip {}: {:.1f} MB resident, {:.1f} MB of heap", trip + 1, resident.back(), heap.back());
+        ASSERT_NO_FATAL_FAILURE(Trip(trip));
+        const Memory memory = Sample("Trip", trip);
+        resident.push_back(memory.resident);
+        heap.push_back(memory.heap);
     }
-    // The first fifth fills the caches that last the whole game (clips, cards, cars on show).
-    const auto settled = [&](const std::vector<double>& samples) {
-        return std::vector<double>(samples.begin() + trips / 5, samples.end());
-    };
-    const double residentSlope = Slope(settled(resident)), heapSlope = Slope(settled(heap));
-    Log::Warning("After {} trips: {:.2f} MB a trip resident, {:.2f} MB a trip of heap", trips, residentSlope,
-                 heapSlope);
-    // A leaked city costs tens of megabytes; a slope of this size is the allocator's noise.
-    EXPECT_LT(heapSlope, 1.0) << "MB a trip";
-    EXPECT_LT(residentSlope, 2.0) << "MB a trip";
+    // A leaked city costs tens of megabytes. Between trips the heap moves by a few blocks of some megabytes that the
+    // renderer holds or not, so the slope must be clearly above a small figure to fail, and the floor must not rise.
+    for (const auto& [name, samples] : {std::pair{"resident", resident}, std::pair{"heap", heap}}) {
+        const Fit fit = FitLine(samples);
+        const auto half = samples.begin() + trips / 2;
+        const double rise = *std::min_element(half, samples.end()) - *std::min_element(samples.begin(), half);
+        Log::Warning("Over {} trips, {}: {:.2f} ± {:.2f} MB a trip, the least rising by {:.1f} MB", trips, name,
+                     fit.slope, fit.error, rise);
+        EXPECT_LT(fit.slope - 2 * fit.error, 0.25) << "MB " << name << " a trip";
+        EXPECT_LT(rise, 8.0) << "MB " << name;
+    }
 }
 
 } // namespace
