@@ -140,9 +140,9 @@ protected:
     void Act() {
         const std::vector<std::string> pressables = Pressables();
         const bool inCity = InCity();
-        enum Action { click, drag, type, back, key, focus, skip, wait, drive, longDrive };
+        enum Action { click, drag, type, back, key, focus, skip, wait, drive, longDrive, look };
         const double weights[] = {
-            pressables.empty() ? 0.0 : 50.0, 3, 3, 8, 12, 3, 4, 5, inCity ? 10.0 : 0.0, inCity ? 1.0 : 0.0};
+            pressables.empty() ? 0.0 : 50.0, 3, 3, 8, 12, 3, 4, 5, inCity ? 10.0 : 0.0, inCity ? 1.0 : 0.0, 1};
         switch (std::discrete_distribution<int>(std::begin(weights), std::end(weights))(dice)) {
             case click:
                 Give("click " + ChooseWidget(pressables));
@@ -194,6 +194,10 @@ protected:
                 break;
             }
             case longDrive: Give("autopilot roam " + Seconds(120, 300)); break;
+            case look:
+                // Drawn now and then, so that the renderer meets whatever the screens and cities hold.
+                Give(fmt::format("shot {}/look.png", dataFolder.Path()));
+                break;
         }
     }
 
