@@ -123,11 +123,13 @@ protected:
         return names[std::discrete_distribution<int>(weights.begin(), weights.end())(dice)];
     }
 
+    /// Letters, signs and characters of several bytes, some of which the font lacks.
     std::string RandomText() {
-        static constexpr std::string_view kLetters = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdez0123456789 -_.!?'\"<>%{}";
+        static constexpr std::string_view kLetters[] = {"A",  "Z", "a", "z", "0",  "9", " ", "-", "_", ".",  "!", "'",
+                                                        "\"", "<", "%", "{", "\\", "Ä", "ß", "é", "Ж", "中", "😀"};
         std::string text;
         for (int i = Pick(24); i > 0; --i)
-            text += kLetters[Pick(int(kLetters.size()))];
+            text += kLetters[Pick(int(std::size(kLetters)))];
         return text;
     }
 
@@ -140,9 +142,23 @@ protected:
     void Act() {
         const std::vector<std::string> pressables = Pressables();
         const bool inCity = InCity();
+        std::vector<std::string> fields;
+        std::ranges::copy_if(pressables, std::back_inserter(fields),
+                             [](const std::string& name) { return EndsWith(name, "Field"); });
         enum Action { click, drag, type, back, key, focus, skip, wait, drive, longDrive, look };
         const double weights[] = {
-            pressables.empty() ? 0.0 : 50.0, 3, 3, 8, 12, 3, 4, 5, inCity ? 10.0 : 0.0, inCity ? 1.0 : 0.0, 1};
+            pressables.empty() ? 0.0 : 50.0, // click
+            3,                               // drag
+            fields.empty() ? 0.0 : 10.0,     // type
+            8,                               // back
+            12,                              // key
+            3,                               // focus
+            4,                               // skip
+            5,                               // wait
+            inCity ? 10.0 : 0.0,             // drive
+            inCity ? 1.0 : 0.0,              // longDrive
+            1,                               // look
+        };
         switch (std::discrete_distribution<int>(std::begin(weights), std::end(weights))(dice)) {
             case click:
                 Give("click " + ChooseWidget(pressables));
@@ -153,14 +169,7 @@ protected:
                     Give(fmt::format("drag {} {:.2f} {:.2f}", pressables[Pick(int(pressables.size()))], Between(0, 1),
                                      Between(0, 1)));
                 break;
-            case type: {
-                std::vector<std::string> fields;
-                std::ranges::copy_if(pressables, std::back_inserter(fields),
-                                     [](const std::string& name) { return EndsWith(name, "Field"); });
-                if (!fields.empty())
-                    Give(fmt::format("type {} {}", fields[Pick(int(fields.size()))], RandomText()));
-                break;
-            }
+            case type: Give(fmt::format("type {} {}", fields[Pick(int(fields.size()))], RandomText())); break;
             case back:
                 Give("key Escape down");
                 Give("key Escape up");
