@@ -96,7 +96,6 @@ protected:
 
     int Pick(int count) { return std::uniform_int_distribution<int>(0, count - 1)(dice); }
     double Between(double low, double high) { return std::uniform_real_distribution<double>(low, high)(dice); }
-    bool Chance(double p) { return Between(0, 1) < p; }
     std::string Seconds(double low, double high) { return fmt::format("{:.2f}", Between(low, high)); }
 
     /// The pressable widgets, as `click` names them (the second of a name is NAME#2).

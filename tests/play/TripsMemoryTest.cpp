@@ -98,8 +98,9 @@ TEST_F(TripsMemoryTest, TripsBetweenGarageAndCityDoNotGrowMemory) {
     const char* count = std::getenv("FARECREST_TRIPS");
     const int trips = std::max(8, count && *count ? std::atoi(count) : 8);
     AtTitle();
-    // A first round of every load fills what lasts the whole game: the renderer's shader for each new mix of
-    // features, the clips first heard, the cards of the city selection.
+    // A first round of every load fills what lasts the whole game: above all the renderer's shader for each new mix
+    // of features (some 80 in all, which the software rasteriser keeps at about 1.5 MB each), then the clips first
+    // heard and the cards of the city selection.
     for (int load = 0; load < kLoads; ++load) {
         ASSERT_NO_FATAL_FAILURE(Trip(load));
         Sample("Round 1, load", load);
