@@ -13,6 +13,7 @@
 
 #include <cstdlib>
 #include <deque>
+#include <filesystem>
 #include <fstream>
 #include <random>
 #include <set>
@@ -269,8 +270,15 @@ TEST_F(MonkeyPlayTest, RandomInputLeavesNoFaultNoGapAndNoDeadEnd) {
     const auto seed = static_cast<std::uint64_t>(EnvNumber("FARECREST_MONKEY_SEED", 1));
     settings.seed = seed;
     dice.seed(seed);
+    // Odd seeds play a first start, which greets the player with the founding of his company.
+    const bool firstStart = seed % 2 == 1;
+    if (firstStart)
+        std::filesystem::remove(dataFolder.Path() + "/CompanyManager");
     Restart();
-    AtTitle();
+    if (firstStart)
+        Give("step 8");
+    else
+        AtTitle();
     faultsAtStart = drive::ReportState()["faults"];
 
     int actions = 0, homecomings = 0;
