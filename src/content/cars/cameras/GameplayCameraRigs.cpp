@@ -17,10 +17,12 @@ struct Lens {
     float nearClip;
     /// The layer that this view leaves out.
     int hiddenLayer;
+    /// Moves the picture up without tilting the view, in halves of its height.
+    float riseOfPicture = 0;
 };
 
 // The chase lens is long enough to keep the car's shape true; the others are wide, for a sense of speed.
-constexpr Lens kChaseLens{55, 0.4f, GameLayers::carInteriorLayer};
+constexpr Lens kChaseLens{55, 0.4f, GameLayers::carInteriorLayer, 0.14f};
 constexpr Lens kCockpitLens{58, 0.08f, GameLayers::carExteriorLayer};
 constexpr Lens kBonnetLens{62, 0.15f, GameLayers::carInteriorLayer};
 
@@ -31,15 +33,16 @@ void BuildRig(GenericCameraScript& script, const Lens& lens) {
     camera.fieldOfView = lens.fieldOfView;
     camera.nearClip = lens.nearClip;
     camera.cullingMask = ~MaskOf(lens.hiddenLayer);
+    camera.lensShift = {0, lens.riseOfPicture};
     script.myCamera = camera;
 }
 
 /// The orbit's centre is the middle of the roof. The distance is measured from the tail, so that every model, however
 /// long, fills the same part of the picture and leaves the road ahead in view above its roof.
 CameraProperties FrameCar(const CarDimensions& car) {
-    constexpr float kMetresBehindTail = 2.3f;
+    constexpr float kMetresBehindTail = 2.6f;
     constexpr float kMetresBackPerMetreOfHeight = 1.6f;
-    constexpr float kMetresAboveRoof = 1.05f;
+    constexpr float kMetresAboveRoof = 1.0f;
     constexpr float kClosestMetresToBody = 1.2f;
     constexpr float kZoomOutMetres = 3;
 
