@@ -1,6 +1,10 @@
+#include "content/cars/CarDimensions.h"
 #include "engine/core/Screen.h"
+#include "engine/render/Camera.h"
 #include "engine/render/ScreenCapture.h"
+#include "engine/scene/Resources.h"
 #include "engine/ui/draw/InterfacePass.h"
+#include "engine/ui/widgets/Image.h"
 #include "engine/ui/widgets/Polyline.h"
 #include "game/catalogue/CarDealer.h"
 #include "game/city/roads/RoadsManager.h"
@@ -12,6 +16,8 @@
 #include "game/hud/HudFixture.h"
 #include "game/hud/MinimapReferences.h"
 #include "game/vehicle/Car.h"
+#include "game/vehicle/cameras/CameraManager.h"
+#include "game/vehicle/cameras/CameraProperties.h"
 #include "support/Snapshot.h"
 
 namespace fc {
@@ -66,6 +72,64 @@ TEST_F(HudLooksTest, FitsEveryWindowShapeWithoutCoveringItself) {
                 << shape.name;
         EXPECT_GT(controls.size(), 20u) << shape.name;
         KeepPicture(Shoot(shape), std::string("Hud-") + shape.name);
+    }
+}
+
+/// The window box, in pixels from the bottom left, that the chase camera at rest shows a model's body in: the body's
+/// box as the level's own chase lens sees it, `followAboveRoof` being where its follow point stands.
+ui::Box ChaseView(CarName car, const Camera& lens, float followAboveRoof, Vec2 window) {
+    const content::CarDimensions size = content::GetCarDimensions(car);
+    const auto properties =
+        Resources::Load<CameraProperties>("CameraAssets/" + EnumName(car) + "_Camera")->cameraInGame.basicValue;
+    const Vec3 follow{0, size.height + followAboveRoof, 0};
+    const float elevation = properties.elevationAngle * kDegToRad;
+    GameObject& eye = GameObject::Create("Eye");
+    eye.SetPosition(follow + Vec3{0, std::sin(elevation), -std::cos(elevation)} * properties.radius);
+    eye.LookAt(follow);
+    Camera& camera = eye.AddComponent<Camera>();
+    camera.fieldOfView = lens.fieldOfView;
+    camera.lensShift = lens.lensShift;
+    ui::Box seen{Vec2{1e9f}, Vec2{-1e9f}};
+    // Seen from the side, along and up: the rear tyres on the ground, the bumpers and the top of the roof sign.
+    constexpr float kSignMetres = 0.35f;
+    const Vec2 outline[] = {{-size.wheelbase / 2, 0},
+                            {size.tail, size.clearance},
+                            {size.nose, size.clearance},
+                            {size.tail, size.height + kSignMetres},
+                            {size.nose, size.height + kSignMetres}};
+    for (const float x : {-size.width / 2, size.width / 2})
+        for (const Vec2& side : outline) {
+            const Vec2 at = Vec2{camera.WorldToViewport({x, side.y, side.x}, window.x / window.y)} * window;
+            seen.min = glm::min(seen.min, at);
+            seen.max = glm::max(seen.max, at);
+        }
+    DestroyImmediate(&eye);
+    return seen;
+}
+
+TEST_F(HudLooksTest, TheChaseCameraShowsEveryCarWholeBetweenTheControls) {
+    Drive();
+    const Camera& lens = Level().cameraManager->GetActiveCamera();
+    const GameObject& follow = *Level().playerCar->GetFollowPoint();
+    const float followAboveRoof =
+        follow.LocalPosition().y - content::GetCarDimensions(Level().playerCar->GetCarName()).height;
+    for (const WindowShape& shape : kShapes) {
+        Screen::SetSize(shape.width, shape.height);
+        RunFrames();
+        std::vector<ui::WidgetInfo> controls;
+        for (const ui::WidgetInfo& widget : ui::VisibleWidgets())
+            // The camera's drag area is the whole window and shows nothing.
+            if ((widget.pressable && widget.name != "MoveCameraButton") ||
+                widget.object.Get() == &Hud()->tachometerABG->Owner())
+                controls.push_back(widget);
+        for (const CarName car : EnumValues<CarName>()) {
+            const ui::Box body = ChaseView(car, lens, followAboveRoof, Vec2(shape.width, shape.height));
+            EXPECT_TRUE(body.min.x >= 0 && body.max.x <= shape.width && body.max.y <= shape.height)
+                << EnumName(car) << " leaves the window at " << shape.name;
+            for (const ui::WidgetInfo& control : controls)
+                EXPECT_FALSE(body.Overlaps(control.box))
+                    << control.name << " covers " << EnumName(car) << " at " << shape.name;
+        }
     }
 }
 
