@@ -133,6 +133,56 @@ TEST_F(HudLooksTest, TheChaseCameraShowsEveryCarWholeBetweenTheControls) {
     }
 }
 
+TEST_F(HudLooksTest, TheMapShowsTheCityInItsOwnColours) {
+    Drive();
+    Screen::SetSize(kShapes[0].width, kShapes[0].height);
+    RunFrames();
+    const ui::Image& picture = *Hud()->minimap->mapBg;
+    ASSERT_TRUE(picture.sprite) << "the city's map";
+    EXPECT_EQ(picture.color, kWhite) << "nothing tints it";
+    // Miami's streets, roofs, sand and sea from above, in the upper part of the frame, clear of the zoom buttons.
+    const Bitmap shot = Shoot(kShapes[0]);
+    ui::Box frame;
+    for (const ui::WidgetInfo& widget : ui::VisibleWidgets())
+        if (widget.name == "Minimap")
+            frame = widget.box;
+    ASSERT_GT(frame.Size().x, 0);
+    float light = 0;
+    int pixels = 0;
+    for (int y = RoundToInt(frame.At({0, 0.95f}).y); y > RoundToInt(frame.At({0, 0.5f}).y); --y)
+        for (int x = RoundToInt(frame.At({0.05f, 0}).x); x < RoundToInt(frame.At({0.95f, 0}).x); ++x, ++pixels) {
+            const Color seen = shot.Get(x, kShapes[0].height - y);
+            light += (seen.r + seen.g + seen.b) / 3;
+        }
+    EXPECT_GT(light / static_cast<float>(pixels), 0.35f) << "the map reads in daylight colours";
+    KeepPicture(shot, "Hud-Map");
+}
+
+TEST_F(HudLooksTest, TheCockpitsOwnDialsShowWhereTheHudsWereAndTheButtonsStay) {
+    Drive();
+    const auto boxOf = [](std::string_view name) {
+        for (const ui::WidgetInfo& widget : ui::VisibleWidgets())
+            if (widget.name == name)
+                return std::optional(widget.box);
+        return std::optional<ui::Box>();
+    };
+    const auto blinker = boxOf("TurnLeftLightButton");
+    ASSERT_TRUE(blinker && boxOf("DamageGauge"));
+    const GameObject& dial = Hud()->tachometerABG->Owner();
+    ASSERT_TRUE(dial.IsActiveInHierarchy());
+    for (const bool cockpit : {true, false, false}) {
+        PressKey("C");
+        EXPECT_EQ(Level().cameraManager->IsInteriorCamera(), cockpit);
+        EXPECT_EQ(dial.IsActiveInHierarchy(), !cockpit);
+        EXPECT_EQ(boxOf("DamageGauge").has_value(), !cockpit);
+        const auto now = boxOf("TurnLeftLightButton");
+        ASSERT_TRUE(now);
+        EXPECT_EQ(now->min, blinker->min) << "the buttons keep their places";
+        if (cockpit)
+            KeepPicture(Shoot(kShapes[0]), "Hud-Cockpit");
+    }
+}
+
 TEST_F(HudLooksTest, ShowsTheWheelAndTheSliderPedals) {
     StartGame();
     Game().SettingsManager().SetSelectedInput(InputOptions::WheelRight);
