@@ -1,5 +1,6 @@
 #include "content/screens/hud/HudParts.h"
 #include "engine/ui/widgets/InputField.h"
+#include "game/core/text/TextLoaderManager.h"
 #include "game/hud/InGameInterface.h"
 
 namespace fc::content::hud {
@@ -19,7 +20,8 @@ void BuildChat(Node parent, InGameInterface& hud) {
     const ScrollParts lines = ScrollList(holder, kGapTiny);
     lines.view.Flex();
     hud.chatText = Paragraph(lines.content, "", kBody).Named("ChatText").Get<ui::Text>();
-    hud.inputFieldChat = InputField(holder, "ChatField", "Say something", 120).Get<ui::InputField>();
+    hud.inputFieldChat =
+        InputField(holder, "ChatField", TextLoaderManager::GetText("ChatHint"), 120).Get<ui::InputField>();
     hud.chatHolder = holder;
 
     hud.inGameChatText = Label(corner, "", kStrong).Named("InGameChat").MaxWidth(kChatWidth).Shadow().Get<ui::Text>();
