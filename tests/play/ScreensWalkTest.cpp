@@ -1,16 +1,20 @@
 // Every screen and popup of the menus, in every language and window shape: each opens, is left by its own button and
-// by the back key, and shows no clipped text and no missing letter. A screen or popup joins the walk once the title
-// screen has the button that opens it.
+// by the back key, and shows no clipped text, no missing letter and no English word that its language says otherwise. A
+// screen or popup joins the walk once the title screen has the button that opens it.
 
 #include "engine/scene/GameObject.h"
+#include "engine/ui/text/Unicode.h"
 #include "game/core/GameManager.h"
 #include "game/core/screens/AssetsLoaderManager.h"
+#include "game/core/text/LanguageXMLManager.h"
 #include "game/core/text/SuportedLanguages.h"
+#include "game/core/text/TextLoaderManager.h"
 #include "game/menus/TitleScreenInterface.h"
 #include "play/PlayTest.h"
 #include "services/Services.h"
 
 #include <fstream>
+#include <set>
 #include <span>
 
 namespace fc {
@@ -61,6 +65,44 @@ struct WindowShape {
     const char* name;
     int width, height;
 };
+/// The words of three letters or more, in Latin letters, of an upper-case text.
+std::set<std::string> LatinWords(std::string_view text) {
+    std::set<std::string> words;
+    std::string word;
+    bool inTag = false; // Rich text's colour tags are no words.
+    for (const char letter : std::string(text) + ' ') {
+        if (letter == '<' || letter == '>' || inTag) {
+            inTag = letter != '>';
+            continue;
+        }
+        if (letter >= 'A' && letter <= 'Z') {
+            word += letter;
+            continue;
+        }
+        if (word.size() >= 3)
+            words.insert(word);
+        word.clear();
+    }
+    return words;
+}
+
+/// The words of the English texts that the current language puts otherwise and never uses itself, as the table has
+/// them: one on screen is a text that was never looked up.
+std::set<std::string> EnglishOnlyWords() {
+    const SuportedLanguages language = TextLoaderManager::GetCurrentLanguage();
+    const char* const locale = TextLoaderManager::CurrentLocale();
+    std::set<std::string> english, own;
+    for (const XMLColumns& row : LanguageXMLManager::SavedItems()) {
+        const std::string text = ui::ToUpper(row.GetTextFromLanguage(language), locale);
+        const std::string inEnglish = ui::ToUpper(row.GetTextFromLanguage(SuportedLanguages::EN));
+        own.merge(LatinWords(text));
+        if (inEnglish != text)
+            english.merge(LatinWords(inEnglish));
+    }
+    std::erase_if(english, [&own](const std::string& word) { return own.contains(word); });
+    return english;
+}
+
 constexpr WindowShape kShapes[] = {{"4:3", 1024, 768}, {"16:9", 1280, 720}, {"21:9", 1680, 720}};
 
 class ScreensWalkTest : public PlayTest {
@@ -99,11 +141,14 @@ protected:
         if (folder && (language == "EN" || language == "DE" || language == "RU" || language == "KR"))
             Do(fmt::format("shot {}/Walk-{}-{}-{}.png", folder, where, language, shape->width));
         const std::string context = where + " in " + language + " at " + shape->name;
+        const std::set<std::string> englishOnly = EnglishOnlyWords();
         for (const Json& widget : Widgets()) {
             const std::string about = fmt::format("{} '{}' on {}", widget["name"].get<std::string>(),
                                                   widget["text"].get<std::string>(), context);
             EXPECT_FALSE(widget["clipped"]) << about << " is clipped";
             EXPECT_FALSE(widget["missing_glyphs"]) << about << " lacks letters";
+            for (const std::string& word : LatinWords(widget["text"].get<std::string>()))
+                EXPECT_FALSE(englishOnly.contains(word)) << about << " is in English";
             if (!widget["pressable"])
                 continue;
             const Json& rect = widget["rect"];
