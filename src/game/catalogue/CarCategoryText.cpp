@@ -8,7 +8,7 @@ namespace fc {
 namespace {
 
 /// The keys of the text table, by category; the garage's list buttons use the same ones.
-constexpr std::array<const char*, 8> kTextKeys{"Regular",      "SUVCars",      "Performance", "LuxuryCars",
+constexpr std::array<const char*, 8> kTextKeys{"RegularCars",  "SUVCars",      "Performance", "LuxuryCars",
                                                "SupercarCars", "HypercarCars", "Exclusive",   "Limousine"};
 
 } // namespace
