@@ -12,7 +12,7 @@ namespace fc::drive {
 Arguments::Arguments(std::string_view line) : unread(Trim(line)) {}
 
 std::string Arguments::Word(std::string_view what) {
-    const std::string word(unread.substr(0, unread.find_first_of(" \t")));
+    std::string word(unread.substr(0, unread.find_first_of(" \t")));
     if (word.empty())
         throw CommandError(fmt::format("{} is missing", what));
     unread = Trim(unread.substr(word.size()));

@@ -47,7 +47,7 @@ constexpr Color Dim(Color color, float share) {
     return {color.r * share, color.g * share, color.b * share, color.a};
 }
 
-std::shared_ptr<Material> Glow(std::string name, Blend blend) {
+std::shared_ptr<Material> Glow(const std::string& name, Blend blend) {
     return Resources::Cached<Material>("RideMarkers/" + name, [name, blend] {
         Material material("RideMarker" + name, Shader::Unlit, blend);
         material.twoSided = true;

@@ -13,8 +13,9 @@ namespace fc::content {
 namespace {
 
 /// A film of dust with spatters of mud; `amount` is 0 to 1. The shader lays it on thickest low down.
+constexpr Color kDust = Color::Hex(0x9A8668), kMud = Color::Hex(0x6E5A40);
+
 std::shared_ptr<Texture> MakeDirt(float amount) {
-    constexpr Color kDust = Color::Hex(0x9A8668), kMud = Color::Hex(0x6E5A40);
     return std::make_shared<Texture>(Bitmap::Generate(128, 128, [amount](Vec2 uv) {
         // A soft film with faint spatter: strong blotches read as camouflage from the chase camera.
         const float spatter = SmoothStep(0.7f - 0.25f * amount, 0.8f - 0.15f * amount, TilingNoise(uv, 24, 3));

@@ -24,9 +24,6 @@ constexpr float kWakeMarginMetres = 0.7f;
 /// A prop stands this far along the pavement from a furniture spot; the side with more room is taken.
 constexpr float kBesideSpotMetres = 3.2f;
 constexpr float kClearOfOthersMetres = 2.2f;
-/// Where clients wait and people cross stays open.
-constexpr float kClearOfClientsMetres = 2.5f;
-constexpr float kClearOfCrossingsMetres = kCrossingWidthMetres + 2;
 /// One furniture spot in so many gets a prop beside it.
 constexpr int kSpotsPerProp = 3;
 

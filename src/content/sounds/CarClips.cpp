@@ -31,7 +31,7 @@ void StartWhereQuiet(std::vector<float>& loop) {
             quietest = i;
         }
     }
-    std::ranges::rotate(loop, loop.begin() + static_cast<std::ptrdiff_t>(quietest));
+    std::rotate(loop.begin(), loop.begin() + static_cast<std::ptrdiff_t>(quietest), loop.end());
 }
 
 /// A loop drawn into a buffer that is heard round and round, brought to `rmsDb` at most (and under the loop peak).

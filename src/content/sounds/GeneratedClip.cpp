@@ -16,7 +16,7 @@ std::shared_ptr<AudioClip> GeneratedClip(std::string name, int frames, Generator
     };
     auto made = std::make_shared<Made>(Made{std::move(generate)});
     const std::size_t expected = static_cast<std::size_t>(frames) * static_cast<std::size_t>(channels);
-    return std::make_shared<AudioClip>(name, SoundFormat{kRateHz, channels, frames}, [made, expected, name] {
+    AudioClip::SampleLoader load = [made, expected, name] {
         if (!std::exchange(made->done, true)) {
             std::vector<float> samples = made->generate();
             if (samples.size() != expected)
@@ -26,7 +26,8 @@ std::shared_ptr<AudioClip> GeneratedClip(std::string name, int frames, Generator
             made->generate = nullptr;
         }
         return made->pcm;
-    });
+    };
+    return std::make_shared<AudioClip>(std::move(name), SoundFormat{kRateHz, channels, frames}, std::move(load));
 }
 
 std::shared_ptr<AudioClip> OneShot(std::string name, float seconds, float peakDb, std::function<void(Track&)> draw) {

@@ -237,7 +237,7 @@ void Stab(float hertz, float seconds, float velocity, std::span<float> out) {
 
 float ReleaseSeconds(Instrument instrument) {
     switch (instrument) {
-        case Instrument::Kick: return 0.5f;
+        case Instrument::Kick:
         case Instrument::Snare: return 0.5f;
         case Instrument::HiHat: return 0.15f;
         case Instrument::OpenHat: return 0.6f;

@@ -161,7 +161,7 @@ void BuildTwoWheeler(GameObject& root, const TwoWheeler& row) {
     scooter->ragdollHolder = Pose(pivot, "Seat", seat);
     if (!motorcycle)
         scooter->ragdollHolder->SetLocalEulerAngles({kScooterLeanDegrees, 0, 0});
-    const float pegY = bicycle ? r * 0.9f : r * 0.9f;
+    const float pegY = r * 0.9f;
     scooter->leftFootTarget = Pose(pivot, "LeftFootTarget", {-0.14f, pegY, 0});
     scooter->rightFootTarget = Pose(pivot, "RightFootTarget", {0.14f, pegY, 0});
     if (!bicycle) {

@@ -95,7 +95,7 @@ void AudioSystem::Advance(AudioSource& source, float seconds) {
     std::erase_if(source.oneShots, [](const AudioSource::Playback& oneShot) { return !oneShot.clip; });
 }
 
-void AudioSystem::Advance(const AudioSource& source, AudioSource::Playback& playback, bool loop, Hearing hearing,
+void AudioSystem::Advance(const AudioSource& source, AudioSource::Playback& playback, bool loop, const Hearing& hearing,
                           float seconds) {
     const float pitch = std::isfinite(source.pitch) ? Clamp(source.pitch, kMinPitch, kMaxPitch) : 1;
     const double length = playback.clip->Length();

@@ -45,7 +45,8 @@ private:
 
     Hearing Hear(const AudioSource& source) const;
     void Advance(AudioSource& source, float seconds);
-    void Advance(const AudioSource& source, AudioSource::Playback& playback, bool loop, Hearing hearing, float seconds);
+    void Advance(const AudioSource& source, AudioSource::Playback& playback, bool loop, const Hearing& hearing,
+                 float seconds);
     void Mix(float seconds);
 
     std::vector<Ref<AudioSource>> sources;

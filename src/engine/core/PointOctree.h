@@ -49,7 +49,8 @@ private:
         }
         void Add(Entry entry, float minSize) {
             if (children[0]) {
-                children[ChildIndex(entry.position)]->Add(std::move(entry), minSize);
+                Node& child = *children[ChildIndex(entry.position)];
+                child.Add(std::move(entry), minSize);
                 return;
             }
             entries.push_back(std::move(entry));
@@ -60,8 +61,10 @@ private:
                 children[index] = std::make_unique<Node>(size / 2, centre + offset * (size / 4));
             }
             std::vector<Entry> held = std::exchange(entries, {});
-            for (Entry& entry : held)
-                children[ChildIndex(entry.position)]->Add(std::move(entry), minSize);
+            for (Entry& heldEntry : held) {
+                Node& child = *children[ChildIndex(heldEntry.position)];
+                child.Add(std::move(heldEntry), minSize);
+            }
         }
         void Collect(Vec3 p, float radius, std::vector<T>& result) const {
             // The distance from the point to the cube, against the radius.

@@ -19,7 +19,7 @@ struct DateTime {
 
     DateTime operator+(double laterSeconds) const { return {seconds + laterSeconds}; }
     double operator-(DateTime earlier) const { return seconds - earlier.seconds; }
-    auto operator<=>(const DateTime&) const = default;
+    auto operator<=>(const DateTime&) const = default; // NOLINT(modernize-use-nullptr): a false alarm on <=>
 };
 
 /// Real time, which goes on while the game is closed.

@@ -15,7 +15,7 @@ class Resources {
 public:
     /// `build` returns a T or a std::shared_ptr<T>. A later registration replaces an earlier one.
     template <class T, class Build>
-    static void Register(std::string path, Build build) {
+    static void Register(std::string path, Build build) { // NOLINT(performance-unnecessary-value-param): it is moved
         RegisterErased(typeid(T), std::move(path), Erase<T>(std::move(build)));
     }
 

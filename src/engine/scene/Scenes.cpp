@@ -23,7 +23,7 @@ void Scenes::Register(std::string name, std::function<void()> build) {
 }
 
 SceneOperation Scenes::Request(std::function<void()> work) {
-    const SceneOperation operation;
+    SceneOperation operation;
     Global<SceneState>().requests.emplace_back([work = std::move(work), done = operation.done] {
         Guarded(work);
         *done = true;

@@ -173,7 +173,7 @@ SaveResult SaveRecord(std::string_view fileName, const T& record) {
 template <class T>
 SaveResult LoadRecord(std::string_view fileName, T& record) {
     Json json;
-    const SaveResult result = LoadJson(fileName, json);
+    SaveResult result = LoadJson(fileName, json);
     if (result)
         FromJson(json, record);
     return result;

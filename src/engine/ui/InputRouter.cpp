@@ -123,7 +123,7 @@ void InputRouter::OnWheel(float notches) {
     }
 }
 
-void InputRouter::Begin(Press press) {
+void InputRouter::Begin(const Press& press) {
     presses.push_back(press);
     if (auto* control = press.target->GetComponent<Control>())
         control->CountPress(+1);

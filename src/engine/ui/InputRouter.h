@@ -37,7 +37,7 @@ private:
     void OnText(const std::string& text);
     void OnWheel(float notches);
 
-    void Begin(Press press);
+    void Begin(const Press& press);
     void End(std::vector<Press>::iterator press, bool click);
     void Move(std::vector<Press>::iterator press, Vec2 position);
     void PressKey(const std::string& key);

@@ -601,7 +601,8 @@ void MissionManager::SetDestinationFromCall() {
     });
     if (chosen == listed.end())
         return;
-    const Client client = *chosen;
+    // A copy: setting the target may rebuild the list that `chosen` points into.
+    const Client client = *chosen; // NOLINT(performance-unnecessary-copy-initialization)
     pathManager->SetTarget(PathTargets::Client, client.waypoint, client.position3D, client.socialStatus);
     TriggerMissionSelectedEvent(client.position3D);
 }

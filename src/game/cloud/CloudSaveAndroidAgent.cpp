@@ -45,8 +45,9 @@ void CloudSaveAndroidAgent::LoadFromCloud() {
     }
     Log::Info("Loading game progress from the cloud.");
     m_saving = false;
-    Slots().Open(m_saveName, WhileAlive(this, [this](SavedGameRequestStatus status, services::SavedGameSlot slot) {
-                     SavedGameOpened(status, std::move(slot));
+    Slots().Open(m_saveName,
+                 WhileAlive(this, [this](SavedGameRequestStatus status, const services::SavedGameSlot& slot) {
+                     SavedGameOpened(status, slot);
                  }));
 }
 
@@ -59,12 +60,13 @@ void CloudSaveAndroidAgent::SaveToCloud() {
     }
     Log::Info("Saving progress to the cloud... filename: {}", m_saveName);
     m_saving = true;
-    Slots().Open(m_saveName, WhileAlive(this, [this](SavedGameRequestStatus status, services::SavedGameSlot slot) {
-                     SavedGameOpened(status, std::move(slot));
+    Slots().Open(m_saveName,
+                 WhileAlive(this, [this](SavedGameRequestStatus status, const services::SavedGameSlot& slot) {
+                     SavedGameOpened(status, slot);
                  }));
 }
 
-void CloudSaveAndroidAgent::SavedGameOpened(SavedGameRequestStatus status, services::SavedGameSlot slot) {
+void CloudSaveAndroidAgent::SavedGameOpened(SavedGameRequestStatus status, const services::SavedGameSlot& slot) {
     if (status != SavedGameRequestStatus::Success) {
         const std::string message = "Error opening game: " + EnumName(status);
         Log::Warning("{}", message);
@@ -78,10 +80,11 @@ void CloudSaveAndroidAgent::SavedGameOpened(SavedGameRequestStatus status, servi
     }
     // The game state's pending changes go into the bundle as the player sees them.
     saveData = CloudData::FetchLocalData();
-    Slots().CommitUpdate(slot, saveData->ToBytes(),
-                         WhileAlive(this, [this](SavedGameRequestStatus status, services::SavedGameSlot written) {
-                             SavedGameWritten(status, written);
-                         }));
+    Slots().CommitUpdate(
+        slot, saveData->ToBytes(),
+        WhileAlive(this, [this](SavedGameRequestStatus status, const services::SavedGameSlot& written) {
+            SavedGameWritten(status, written);
+        }));
 }
 
 void CloudSaveAndroidAgent::SavedGameLoaded(SavedGameRequestStatus status, const std::string& bytes) {

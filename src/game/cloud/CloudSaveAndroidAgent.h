@@ -36,7 +36,7 @@ public:
 
 private:
     bool Begin();
-    void SavedGameOpened(SavedGameRequestStatus status, services::SavedGameSlot slot);
+    void SavedGameOpened(SavedGameRequestStatus status, const services::SavedGameSlot& slot);
     void SavedGameLoaded(SavedGameRequestStatus status, const std::string& bytes);
     void SavedGameWritten(SavedGameRequestStatus status, const services::SavedGameSlot& slot);
     /// Gives whether the bytes were empty or a whole bundle, which is then in place.

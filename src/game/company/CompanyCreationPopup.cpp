@@ -26,7 +26,7 @@ void ShowOnly(const std::vector<Ref<GameObject>>& choices, int chosen) {
 } // namespace
 
 CompanyCreationPopup::CompanyCreationPopup() {
-    const auto chooseLook = [this] {
+    const auto chooseLook = [] {
         PlaySound(SoundNames::ButtonClick);
         AssetsLoader().Load(EnumName(PopupNames::CompanyLogosPopup), nullptr);
     };

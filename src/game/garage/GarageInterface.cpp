@@ -82,7 +82,7 @@ GarageInterface::GarageInterface() {
     const std::pair<const char*, GameMode> modes[] = {
         {"TaxiButton", GameMode::Taxi}, {"PrivateButton", GameMode::Uber}, {"LimousineButton", GameMode::Limousine}};
     for (const auto& [name, mode] : modes)
-        OnClick(name, [this, mode] {
+        OnClick(name, [this, mode = mode] {
             ChangeGameMode(mode);
             PlayClick();
         });

@@ -111,9 +111,10 @@ void LevelCompletePopup::RateTheDriver(int happinessLevel) {
     status.SetUberRating((status.UberRating() * static_cast<float>(rides) + static_cast<float>(stars)) /
                          static_cast<float>(rides + 1));
     status.SetTotalUberMissions(rides + 1);
-    // Whole stars, and a touch more for a perfect ride, so that the fifth star is seen to be full.
+    // Whole stars, and a touch more from four stars up, so that the fifth star is seen to be full.
+    const bool topRide = stars >= 4;
     if (uberRatingValue)
-        uberRatingValue->fillAmount = static_cast<float>(stars) / kBestRating + static_cast<float>(stars / 4) * 0.03f;
+        uberRatingValue->fillAmount = static_cast<float>(stars) / kBestRating + (topRide ? 0.03f : 0.0f);
 }
 
 void LevelCompletePopup::ShowLevel() {

@@ -14,7 +14,7 @@ class MinimapReferences;
 class PathManager;
 namespace ui {
 class ScrollView;
-class Sprite;
+struct Sprite;
 class Text;
 } // namespace ui
 

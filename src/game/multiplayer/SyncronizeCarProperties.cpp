@@ -21,7 +21,6 @@ namespace {
 constexpr std::string_view kRemoteCarSounds = "CarSounds/Audi";
 /// Beyond this silence the owner may have stopped or crashed, and the copy waits where it was last sent.
 constexpr float kLongestCarrySeconds = 0.5f;
-constexpr std::string_view kExteriorPrefix = "CarExteriors/";
 constexpr std::string_view kExteriorSuffix = "-Exterior";
 
 /// The model whose exterior this is, from its template's name.

@@ -319,7 +319,7 @@ void CabMan::PrepareManForRain(bool raining) {
     ActivateUmbrella(true);
     // One of the eight cells of the canopy's 4 x 2 atlas.
     const int k = Random().Range(0, 4), m = Random().Range(0, 2);
-    const std::size_t cell = static_cast<std::size_t>(k + 4 * m);
+    const auto cell = static_cast<std::size_t>(k) + 4 * static_cast<std::size_t>(m);
     if (auto* renderer = umbrella->GetComponentInChildren<MeshRenderer>(); renderer && cell < umbrellaColors.size()) {
         for (const auto& material : renderer->Materials())
             if (material && material->name.find("_HelmetColor") != std::string::npos)

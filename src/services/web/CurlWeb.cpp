@@ -27,7 +27,7 @@ std::size_t Append(char* bytes, std::size_t, std::size_t count, void* context) {
 }
 
 /// Runs the transfer in a way that can be broken off at once. Empty if it was.
-std::optional<CURLcode> Perform(CURL* request, std::stop_token stop) {
+std::optional<CURLcode> Perform(CURL* request, const std::stop_token& stop) {
     const std::unique_ptr<CURLM, decltype(&curl_multi_cleanup)> pool(curl_multi_init(), curl_multi_cleanup);
     const std::stop_callback wake(stop, [&] { curl_multi_wakeup(pool.get()); });
     curl_multi_add_handle(pool.get(), request);

@@ -53,7 +53,7 @@ LaneEnd EndOfLane(Vec2 position, Vec2 direction, const JunctionCorner& onTheRigh
             Dot(onTheRight.buildingLine[onTheRight.buildingLine.size() / 2] - position, direction)};
 }
 
-std::vector<Vec2> CurveThrough(LaneEnd in, LaneEnd out) {
+std::vector<Vec2> CurveThrough(const LaneEnd& in, const LaneEnd& out) {
     const float turn = TurnDegrees(in.direction, out.direction);
     const std::optional<Vec2> corner = IntersectLines(in.position, in.direction, out.position, out.direction);
     float room =

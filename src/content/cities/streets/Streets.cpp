@@ -41,7 +41,7 @@ void RegisterStreetContent() {
     for (const GameCities city : EnumValues<GameCities>()) {
         for (const auto& [quality, build] : kSets) {
             RegisterTemplate(LevelQualityManager::ObjectsPath(city, quality),
-                             [city, build](GameObject& root) { build(GetCityPlan(EnumName(city)), root); });
+                             [city, build = build](GameObject& root) { build(GetCityPlan(EnumName(city)), root); });
         }
     }
 }

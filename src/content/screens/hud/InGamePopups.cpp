@@ -49,7 +49,7 @@ void BuildInGameMenu(GameObject& root) {
 }
 
 /// Where a layout puts the steering and the pedals, drawn as a little screen.
-void LayoutTile(Node grid, std::string name, std::string_view steering, bool steeringLeft) {
+void LayoutTile(Node grid, const std::string& name, std::string_view steering, bool steeringLeft) {
     const Node tile = Pressable(Card(grid, name), name).AsRow(kGapSmall).Pad({kGap, kGapSmall});
     tile.Height(170);
     const Node screen = Well(tile, "Screen").Size(240, 136).Pad(0);

@@ -20,7 +20,7 @@ using namespace kit;
 Bitmap PaintSpinner() {
     constexpr int kPixels = 192;
     Painter p(kPixels, kPixels, kAccent.WithAlpha(0));
-    p.Translate(Vec2{kPixels / 2}).SetColor(kAccent).Circle({}, 80).Stroke(20);
+    p.Translate(Vec2{kPixels / 2.0f}).SetColor(kAccent).Circle({}, 80).Stroke(20);
     p.Circle({}, 27).Fill();
     for (const Vec2& spoke : {Vec2{-78, -12}, Vec2{78, -12}, Vec2{0, 78}})
         p.Line({}, spoke).Stroke(19);

@@ -100,8 +100,8 @@ void ContactTracker::Update(btDispatcher& dispatcher, std::vector<Report>& repor
             touches.push_back(*touch);
     }
     std::ranges::stable_sort(touches, {}, [](const Touch& touch) { return std::pair(touch.key, touch.distance); });
-    const auto repeats = std::ranges::unique(touches, {}, &Touch::key);
-    touches.erase(repeats.begin(), repeats.end());
+    const auto sameKey = [](const Touch& a, const Touch& b) { return a.key == b.key; };
+    touches.erase(std::unique(touches.begin(), touches.end(), sameKey), touches.end());
 
     for (const Touch& touch : previous)
         if (!holds(touches, touch))

@@ -24,7 +24,8 @@ void GridLayout::Arrange(int axis, float start, float room, std::span<Rect* cons
     const float first = start + (room + spacing[axis] - pitch * count) * alignment[axis];
     const auto across = static_cast<std::size_t>(std::max(columns, 1));
     for (std::size_t i = 0; i < children.size(); ++i) {
-        const float slot = axis == 0 ? static_cast<float>(i % across) : count - 1 - static_cast<float>(i / across);
+        const std::size_t row = i / across, column = i % across;
+        const float slot = axis == 0 ? static_cast<float>(column) : count - 1 - static_cast<float>(row);
         children[i]->placed.inParent.min[axis] = first + slot * pitch;
         children[i]->placed.inParent.max[axis] = first + slot * pitch + cell;
     }

@@ -11,7 +11,7 @@ constexpr float kUnits = 100;
 
 Painter CenteredPainter() {
     Painter painter(kPixels, kPixels);
-    painter.Translate(Vec2{kPixels / 2}).Scale(Vec2{kPixels / kUnits});
+    painter.Translate(Vec2{kPixels / 2.0f}).Scale(Vec2{kPixels / kUnits});
     return painter;
 }
 
