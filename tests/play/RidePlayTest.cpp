@@ -308,10 +308,10 @@ TEST_P(RidesInEveryCity, RideAfterRideInEachModeAndAtEachHour) {
             const Json state = State();
             hours.insert(state["level"]["time_of_day"].get<std::string>());
             std::cout << fmt::format(
-                             "{} {} ride {} at {}: {}, money {:+}, xp {:+}, {:.0f} s, fetches {}, drives {}, "
+                             "{} {} ride {} at {}: {}, fare {}, money {:+}, xp {:+}, {:.0f} s, fetches {}, drives {}, "
                              "backed out {}, refused {}\n",
                              city, EnumName(session.mode), ride, before["level"]["time_of_day"].get<std::string>(),
-                             figures.finished ? "finished" : "NOT finished",
+                             figures.finished ? "finished" : "NOT finished", figures.fare,
                              state["money"].get<int>() - before["money"].get<int>(),
                              state["xp"].get<int>() - before["xp"].get<int>(), double(Time::FrameCount() - frame) / 60,
                              figures.fetches, figures.drives, figures.recoveries, figures.refusals)
@@ -330,10 +330,10 @@ TEST_P(RidesInEveryCity, RideAfterRideInEachModeAndAtEachHour) {
     }
     const Json atEnd = State();
     std::cout << fmt::format(
-        "{}: {} of {} rides finished ({}), hours {}, {:.0f} s of game time, money {:+}, xp {:+}, "
+        "{}: {} of {} rides finished ({}), hours {}, {:.0f} s of game time, fares {}, money {:+}, xp {:+}, "
         "{} refusals, {} calls taken, {} refills, {} retries, backed out {} times\n",
         city, finished, total, fmt::join(finishedInMode, ", "), fmt::join(hours, ", "),
-        double(Time::FrameCount() - firstFrame) / 60, atEnd["money"].get<int>() - atStart["money"].get<int>(),
+        double(Time::FrameCount() - firstFrame) / 60, fares, atEnd["money"].get<int>() - atStart["money"].get<int>(),
         atEnd["xp"].get<int>() - atStart["xp"].get<int>(), refusals, calls, refills, retries, recoveries);
     EXPECT_EQ(finished, total);
     EXPECT_EQ(State()["faults"], 0);
