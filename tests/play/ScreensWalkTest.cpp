@@ -1,6 +1,7 @@
 // Every screen and popup of the menus, in every language and window shape: each opens, is left by its own button and
-// by the back key, and shows no clipped text and no missing letter. A screen or popup joins the walk once the title
-// screen has the button that opens it. Those of a drive are walked by DrivePopupsWalkTest.
+// by the back key, and shows no clipped text, no missing letter and no English word that its language puts otherwise. A
+// screen or popup joins the walk once the title screen has the button that opens it. Those of a drive are walked by
+// DrivePopupsWalkTest.
 
 #include "engine/scene/GameObject.h"
 #include "game/core/GameManager.h"

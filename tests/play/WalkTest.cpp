@@ -2,8 +2,11 @@
 
 #include "engine/core/Screen.h"
 #include "engine/render/ScreenCapture.h"
+#include "engine/ui/text/Unicode.h"
 #include "game/core/GameManager.h"
 #include "game/core/settings/SettingsManager.h"
+#include "game/core/text/LanguageXMLManager.h"
+#include "game/core/text/TextLoaderManager.h"
 
 #include "support/Snapshot.h"
 
@@ -12,6 +15,47 @@
 #include <cstdlib>
 
 namespace fc {
+namespace {
+
+/// The words of three letters or more, in Latin letters, of an upper-case text.
+std::set<std::string> LatinWords(std::string_view text) {
+    std::set<std::string> words;
+    std::string word;
+    bool inTag = false; // Rich text's colour tags are no words.
+    for (const char letter : std::string(text) + ' ') {
+        if (letter == '<' || letter == '>' || inTag) {
+            inTag = letter != '>';
+            continue;
+        }
+        if (letter >= 'A' && letter <= 'Z') {
+            word += letter;
+            continue;
+        }
+        if (word.size() >= 3)
+            words.insert(word);
+        word.clear();
+    }
+    return words;
+}
+
+/// The words of the English texts that the current language puts otherwise and never uses itself, as the table has
+/// them: one on screen is a text that was never looked up.
+std::set<std::string> EnglishOnlyWords() {
+    const SuportedLanguages language = TextLoaderManager::GetCurrentLanguage();
+    const char* const locale = TextLoaderManager::CurrentLocale();
+    std::set<std::string> english, own;
+    for (const XMLColumns& row : LanguageXMLManager::SavedItems()) {
+        const std::string text = ui::ToUpper(row.GetTextFromLanguage(language), locale);
+        const std::string inEnglish = ui::ToUpper(row.GetTextFromLanguage(SuportedLanguages::EN));
+        own.merge(LatinWords(text));
+        if (inEnglish != text)
+            english.merge(LatinWords(inEnglish));
+    }
+    std::erase_if(english, [&own](const std::string& word) { return own.contains(word); });
+    return english;
+}
+
+} // namespace
 
 void WalkTest::StartAt(const WindowShape& startShape) {
     settings.width = startShape.width;
@@ -70,11 +114,14 @@ void WalkTest::ExpectReadable(const std::string& where) {
         sheet.captions.push_back(where);
     }
     const std::string context = where + " in " + language + " at " + shape->name;
+    const std::set<std::string> englishOnly = EnglishOnlyWords();
     for (const Json& widget : Widgets()) {
         const std::string about =
             fmt::format("{} '{}' on {}", widget["name"].get<std::string>(), widget["text"].get<std::string>(), context);
         EXPECT_FALSE(widget["clipped"]) << about << " is clipped";
         EXPECT_FALSE(widget["missing_glyphs"]) << about << " lacks letters";
+        for (const std::string& word : LatinWords(widget["text"].get<std::string>()))
+            EXPECT_FALSE(englishOnly.contains(word)) << about << " is in English";
         if (!widget["pressable"] || scrolled.contains(widget["name"].get<std::string>()))
             continue;
         const Json& rect = widget["rect"];
