@@ -61,10 +61,6 @@ constexpr Stop kOneOffs[] = {
     {"CrossPromoPopup", "", "CloseButton"},
 };
 
-struct WindowShape {
-    const char* name;
-    int width, height;
-};
 /// The words of three letters or more, in Latin letters, of an upper-case text.
 std::set<std::string> LatinWords(std::string_view text) {
     std::set<std::string> words;
@@ -103,6 +99,10 @@ std::set<std::string> EnglishOnlyWords() {
     return english;
 }
 
+struct WindowShape {
+    const char* name;
+    int width, height;
+};
 constexpr WindowShape kShapes[] = {{"4:3", 1024, 768}, {"16:9", 1280, 720}, {"21:9", 1680, 720}};
 
 class ScreensWalkTest : public PlayTest {
