@@ -145,6 +145,8 @@ public:
     std::shared_ptr<Mesh> BuildSealed();
 
 private:
+    std::shared_ptr<Mesh> HandOver();
+
     /// An affine transform as its three axes and its origin.
     struct Frame {
         Vec3 x{1, 0, 0}, y{0, 1, 0}, z{0, 0, 1}, origin{0, 0, 0};
