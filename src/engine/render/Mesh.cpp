@@ -59,7 +59,7 @@ void Mesh::Seal() {
 }
 
 void Mesh::Uploaded() const {
-    if (!sealed)
+    if (!sealed || !CpuCopiesReleasable())
         return;
     std::size_t bytes = packed.capacity() * sizeof(PackedVertex);
     for (const auto& submesh : sealedIndices)

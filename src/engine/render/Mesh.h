@@ -53,7 +53,8 @@ public:
     void MarkChanged();
 
     /// For a large mesh that is never edited or read again, such as a merged piece of a city: measures it, packs
-    /// `vertices` as the GPU takes them, moves `submeshes` aside, and lets both go once they are uploaded.
+    /// `vertices` as the GPU takes them, moves `submeshes` aside, and lets both go once they are uploaded (where the
+    /// program allows it: CpuCopiesReleasable).
     void Seal();
     bool IsSealed() const { return sealed; }
     /// A sealed mesh's vertices and index lists until its upload.

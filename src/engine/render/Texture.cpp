@@ -54,7 +54,7 @@ void Texture::SetPixels(Bitmap bitmap) {
 }
 
 void Texture::Uploaded() const {
-    if (keepPixels || layers.empty())
+    if (keepPixels || layers.empty() || !CpuCopiesReleasable())
         return;
     for (const Bitmap& layer : layers)
         FreedMemory::Note(static_cast<std::size_t>(layer.Width()) * layer.Height() * 4);

@@ -16,7 +16,8 @@ struct TextureOptions {
 };
 
 /// A picture for materials and the interface; uploaded when first drawn. uv (0, 0) is its top left corner.
-/// Once on the GPU its pixels leave the processor's memory (nothing else reads them), unless `keepPixels` says not.
+/// Once on the GPU its pixels leave the processor's memory (nothing else reads them), where the program allows it
+/// (CpuCopiesReleasable) and `keepPixels` does not say otherwise.
 class Texture {
 public:
     enum class Kind { Flat, Array, Cube };
@@ -35,7 +36,7 @@ public:
 
     void SetPixels(Bitmap bitmap);
 
-    /// The renderer has uploaded the layers: they are let go unless kept.
+    /// The renderer has uploaded the layers: they are let go unless kept or the program keeps all.
     void Uploaded() const;
     /// The pixels were let go after an upload, so the texture cannot be uploaded again (to another GL context).
     bool PixelsReleased() const { return released; }

@@ -224,7 +224,14 @@ TEST_F(Pictures, OwnMaterialsAndEditedMeshesAffectOnlyTheirRenderer) {
     EXPECT_EQ(left.OwnMaterial().name, "Paint (Instance)");
 }
 
+/// As in a program with one window: uploaded assets let their CPU copies go.
+struct ReleasingCpuCopies {
+    ReleasingCpuCopies() { AllowReleasingCpuCopies(true); }
+    ~ReleasingCpuCopies() { AllowReleasingCpuCopies(false); }
+};
+
 TEST_F(Pictures, ASealedMeshDrawsAsBeforeAndLetsItsVerticesGoOnceUploaded) {
+    const ReleasingCpuCopies releasing;
     const auto build = [](bool sealed) {
         MeshBuilder builder;
         builder.SetColor(kRed).SetEmission(0.5f).Box({0, 1, 0}, Vec3{2}).SetColor(kGreen).Box({0, 3, 0}, Vec3{1});
@@ -255,6 +262,7 @@ TEST_F(Pictures, ASealedMeshDrawsAsBeforeAndLetsItsVerticesGoOnceUploaded) {
 }
 
 TEST_F(Pictures, ATextureLetsItsPixelsGoOnceDrawnAndItsMipmapsAverageIt) {
+    const ReleasingCpuCopies releasing;
     // Red and green stripes one pixel wide, on a wall far enough off for the smallest levels to show.
     const Bitmap stripes = Bitmap::Generate(64, 16, [](Vec2 uv) { return FloorToInt(uv.x * 64) % 2 ? kRed : kGreen; });
     const auto wall = [&](Vec3 centre, bool keep) {
@@ -283,6 +291,12 @@ TEST_F(Pictures, ATextureLetsItsPixelsGoOnceDrawnAndItsMipmapsAverageIt) {
         EXPECT_GT(std::min(far.r, far.g), 0.3f) << "the stripes blend into one colour at " << x;
         EXPECT_LT(far.b, 0.2f);
     }
+
+    // A program that may draw in a second window keeps every copy.
+    AllowReleasingCpuCopies(false);
+    const auto unreleased = wall({0, 8, 60}, false);
+    Shoot();
+    EXPECT_EQ(unreleased->Layers().size(), 1u);
 }
 
 TEST_F(Pictures, ARenderTextureIsUprightAndReadable) {

@@ -11,6 +11,7 @@ namespace {
 
 int currentContext = 0;
 int contextsOpened = 0;
+bool cpuCopiesReleasable = false;
 
 constexpr const char* kPreamble = "#version 300 es\n"
                                   "precision highp float;\n"
@@ -175,3 +176,15 @@ GLuint BindTexture(const Texture& texture, int unit) {
 }
 
 } // namespace fc::gl
+
+namespace fc {
+
+void AllowReleasingCpuCopies(bool allowed) {
+    gl::cpuCopiesReleasable = allowed;
+}
+
+bool CpuCopiesReleasable() {
+    return gl::cpuCopiesReleasable;
+}
+
+} // namespace fc

@@ -93,6 +93,9 @@ int DrawSubmesh(const Mesh& mesh, int submesh, int instances) {
     if (std::exchange(mesh.gpu.stale, false))
         Upload(mesh, copy);
 
+    // A sealed mesh that let its copy go has nothing to give a second context (Upload said so).
+    if (std::ssize(copy.starts) < submesh + 2)
+        return 0;
     const std::size_t start = copy.starts.at(submesh);
     const auto count = static_cast<GLsizei>(copy.starts.at(submesh + 1) - start);
     const std::size_t indexBytes = copy.indexType == GL_UNSIGNED_SHORT ? 2 : 4;
