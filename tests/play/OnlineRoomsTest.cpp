@@ -1,13 +1,8 @@
 // Real rooms: a room server and separate game processes, each played from its own script in real time.
 
 #include "engine/core/Math.h"
-#include "engine/core/Paths.h"
 #include "engine/storage/Disk.h"
-#include "engine/storage/RecordJson.h"
-#include "support/EngineTest.h"
-#include "support/Process.h"
-
-#include <gtest/gtest.h>
+#include "play/GameProcess.h"
 
 #include <thread>
 
@@ -15,84 +10,6 @@ namespace fc {
 namespace {
 
 using namespace std::chrono_literals;
-
-/// One farecrest-drive on a profile of its own, running at real speed.
-class Player {
-public:
-    Player(const std::string& name, const std::string& server, int seed = 1)
-        : name(name), game({Paths::Program("farecrest-drive"), "--data-dir", folder.Path(), "--server", server,
-                            "--realtime", "--seed", std::to_string(seed)}) {}
-
-    Json Try(const std::string& command) {
-        game.WriteLine(command);
-        const std::string line = game.ReadLine();
-        Json answer = ParseJson(line);
-        return answer.is_object() ? answer : Json{{"ok", false}, {"error", "no answer to " + command}};
-    }
-    Json Do(const std::string& command) {
-        Json answer = Try(command);
-        EXPECT_TRUE(answer["ok"].get<bool>()) << name << ": " << command << ": " << answer.dump();
-        return answer;
-    }
-    Json State() { return Do("state"); }
-
-    /// From the start to the lobby, with this player's name.
-    void OpenLobby() {
-        // A new profile is first asked to found a company; this player puts it off.
-        for (int tries = 0; tries < 10 && !Try("wait MultiplayerButton 3")["ok"].get<bool>(); ++tries) {
-            Do("key Escape down");
-            Do("key Escape up");
-        }
-        Do("click MultiplayerButton");
-        Do("wait CreateRoom 60");
-        Do("type PlayerNameField " + name);
-    }
-    /// Until the HUD takes input, past the first drive's choice of controls.
-    void Arrive() {
-        Do("wait SteerLeft 180");
-        Do("click SteerLeft");
-        Do("wait DriveLever 30");
-    }
-    /// Polls the state, in real time, until the test holds or the seconds are up.
-    bool Await(const std::function<bool(const Json&)>& test, int seconds = 30) {
-        for (auto end = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
-             std::chrono::steady_clock::now() < end; std::this_thread::sleep_for(200ms))
-            if (test(State()))
-                return true;
-        return false;
-    }
-    std::string WidgetText(const std::string& widget) {
-        const Json widgets = Do("ui")["widgets"];
-        for (const Json& each : widgets)
-            if (each["name"] == widget)
-                return each["text"];
-        return {};
-    }
-    int Quit() {
-        game.WriteLine("quit");
-        return game.Wait();
-    }
-
-    std::string name;
-    TempFolder folder;
-    Process game;
-};
-
-Json RemoteCar(const Json& state, const std::string& owner) {
-    const Json level = state["level"];
-    if (level.is_object())
-        for (const Json& car : level["remote_cars"])
-            if (car["owner"] == owner)
-                return car;
-    return nullptr;
-}
-
-double Distance(const Json& a, const Json& b) {
-    double sum = 0;
-    for (int i = 0; i < 3; ++i)
-        sum += (a[i].get<double>() - b[i].get<double>()) * (a[i].get<double>() - b[i].get<double>());
-    return std::sqrt(sum);
-}
 
 TEST(OnlineRooms, FourDriveTogetherChatOutliveTheirMasterAndReturnWhenTheServerDies) {
     Process server({Paths::Program("farecrest-server"), "--port", "0"});
@@ -152,6 +69,26 @@ TEST(OnlineRooms, FourDriveTogetherChatOutliveTheirMasterAndReturnWhenTheServerD
         joiner->Arrive();
     }
     ASSERT_TRUE(ann.Await([](const Json& state) { return state["level"]["remote_cars"].size() == 3; }));
+
+    // However the start points were drawn, no two cars stand on one: a later player's car gives way to an earlier
+    // one's before it has moved, and is seen where it went.
+    const auto apart = [&] {
+        std::vector<Json> at;
+        for (Player* player : {&ann, &bob, &carol, &dan})
+            at.push_back(player->State()["car"]["position"]);
+        for (std::size_t i = 0; i < at.size(); ++i)
+            for (std::size_t j = i + 1; j < at.size(); ++j)
+                if (Distance(Json{at[i][0], 0, at[i][2]}, Json{at[j][0], 0, at[j][2]}) < 6)
+                    return false;
+        return true;
+    };
+    EXPECT_TRUE(ann.Await([&](const Json&) { return apart(); }, 10));
+    for (Player* player : {&bob, &carol, &dan}) {
+        EXPECT_TRUE(ann.Await([&](const Json& state) {
+            const Json copy = RemoteCar(state, player->name);
+            return !copy.is_null() && Distance(copy["position"], player->State()["car"]["position"]) < 3;
+        })) << player->name;
+    }
     eve.OpenLobby();
     eve.Do("step 2");
     EXPECT_FALSE(eve.Try("wait Join 2")["ok"].get<bool>());

@@ -9,10 +9,14 @@ namespace fc {
 /// Plays the whole game on a fresh profile, with the commands of farecrest-drive.
 class PlayTest : public testing::Test {
 protected:
-    /// The profile has founded its company already, so that the first arrival at the title screen is a plain one.
-    PlayTest() {
+    /// A fresh profile is greeted by the founding of the company; with one founded, the first arrival at the title
+    /// screen is a plain one.
+    enum class Profile { Fresh, WithCompany };
+    PlayTest() : PlayTest(Profile::WithCompany) {}
+    explicit PlayTest(Profile profile) {
         Restart();
-        FoundCompany();
+        if (profile == Profile::WithCompany)
+            FoundCompany();
     }
     /// Only before the game has started.
     void FoundCompany() { Do(R"(write CompanyManager {"CompanyCreated":true,"CompanyName":"Test Cabs"})"); }
@@ -29,6 +33,8 @@ protected:
     void AtTitle();
     /// Clicks from the title screen into a free ride in that city, unlocking it for a video if need be.
     void EnterCity(GameCities city, TimeOfDay timeOfDay = TimeOfDay::Midday);
+    /// From the title screen through the garage, in the game mode, into the city at that hour.
+    void EnterCareer(GameCities city, GameMode mode, TimeOfDay timeOfDay = TimeOfDay::Midday);
     /// Quits. The game starts again on the same profile, with `settings`, at the next command that needs it.
     void Restart();
 

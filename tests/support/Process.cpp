@@ -3,6 +3,7 @@
 #include "engine/core/Strings.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -54,6 +55,11 @@ std::string Process::ReadLine() {
     for (int letter = 0; (letter = std::fgetc(output)) != EOF && letter != '\n';)
         line += static_cast<char>(letter);
     return line;
+}
+
+bool Process::Readable(int milliseconds) {
+    pollfd ready{.fd = fileno(output), .events = POLLIN};
+    return poll(&ready, 1, milliseconds) > 0;
 }
 
 int Process::Wait() {

@@ -18,6 +18,9 @@ public:
     void WriteLine(const std::string& line);
     /// Empty once the program has closed its output.
     std::string ReadLine();
+    /// Whether output, or the end of it, comes within so many milliseconds. For a program that answers each line with
+    /// one: ask only once the answers so far have been read, since what is read ahead lies beyond this look.
+    bool Readable(int milliseconds);
     /// Closes its input and gives its exit status, or -1 if a signal ended it.
     int Wait();
     /// Without a chance to clean up.

@@ -1,5 +1,8 @@
 #include "engine/storage/RecordJson.h"
 
+#include "engine/core/Global.h"
+#include "engine/core/Log.h"
+
 namespace fc {
 namespace {
 
@@ -21,7 +24,22 @@ bool IsNestedTooDeep(std::string_view text) {
     return depth > kDeepestNesting;
 }
 
+constexpr std::string_view kBatchJournal = "SaveBatch";
+
+/// A batch that a crash interrupted is finished before any record of this run is read or written.
+void RecoverOnce() {
+    struct Recovered {
+        bool done = false;
+    };
+    if (SaveBatch::Open() || std::exchange(Global<Recovered>().done, true))
+        return;
+    if (const SaveResult result = SaveBatch::Recover(Paths::Persistent(kBatchJournal)); !result)
+        Log::Error("{}", result.message);
+}
+
 } // namespace
+
+RecordBatch::RecordBatch() : SaveBatch((RecoverOnce(), Paths::Persistent(kBatchJournal))) {}
 
 Json ParseJson(std::string_view text) {
     return IsNestedTooDeep(text) ? Json(Json::value_t::discarded) : Json::parse(text, nullptr, false);
@@ -32,10 +50,12 @@ std::string JsonText(const Json& json) {
 }
 
 SaveResult SaveJson(std::string_view fileName, const Json& json) {
+    RecoverOnce();
     return SaveFile(Paths::Persistent(fileName)).Save(JsonText(json));
 }
 
 SaveResult LoadJson(std::string_view fileName, Json& json) {
+    RecoverOnce();
     return SaveFile(Paths::Persistent(fileName)).Load([&](const std::string& text) {
         json = ParseJson(text);
         return json.is_object();

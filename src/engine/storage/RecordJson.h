@@ -4,6 +4,7 @@
 #include "engine/core/Paths.h"
 #include "engine/core/WallClock.h"
 #include "engine/storage/Record.h"
+#include "engine/storage/SaveBatch.h"
 #include "engine/storage/SaveFile.h"
 
 #include <boost/describe/members.hpp>
@@ -28,6 +29,12 @@ std::string JsonText(const Json& json);
 /// The save file of that name in the player's data folder. Only a JSON object counts as readable.
 SaveResult SaveJson(std::string_view fileName, const Json& json);
 SaveResult LoadJson(std::string_view fileName, Json& json);
+
+/// Records saved while it is open land together on `Commit`: after a crash at any moment, all or none of them are new.
+class RecordBatch : public SaveBatch {
+public:
+    RecordBatch();
+};
 
 namespace detail {
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/storage/SaveBatch.h"
 
 #include <filesystem>
 
@@ -44,10 +45,19 @@ bool IsAbsent(std::error_code error) {
 SaveResult SaveFile::Save(std::string_view text, Scramble scramble) const {
     const std::string folder = std::filesystem::absolute(path).parent_path();
     const std::string freshPath = path + ".new";
+    const std::string bytes = Header(text, scramble) + Scrambled(text, scramble);
+    if (SaveBatch* batch = SaveBatch::Open()) {
+        if (const std::error_code error = batch->Stage(path, bytes, disk))
+            return {SaveResultCode::Error, fmt::format("Cannot save {}: {}", path, error.message())};
+        return {};
+    }
+    // This save is newer than the copy that an unfinished batch left for the file.
+    if (SaveBatch::HasUnfinishedJournal())
+        disk.Remove(path + std::string(SaveBatch::kStagedSuffix));
 
     std::error_code error = disk.CreateFolders(folder);
     if (!error)
-        error = disk.Write(freshPath, Header(text, scramble) + Scrambled(text, scramble));
+        error = disk.Write(freshPath, bytes);
     if (!error)
         error = disk.Sync(freshPath);
     if (!error)
@@ -77,9 +87,26 @@ std::error_code SaveFile::Replace(const std::string& freshPath) const {
     return error;
 }
 
+std::error_code SaveFile::Adopt(const std::string& stagedPath) const {
+    std::string staged;
+    if (const std::error_code unread = disk.Read(stagedPath, staged))
+        return IsAbsent(unread) ? std::error_code{} : unread;
+    if (!Unpack(staged)) {
+        Log::Warning("{} is not whole; {} keeps its copy", stagedPath, path);
+        return {};
+    }
+    if (const std::error_code error = Replace(stagedPath))
+        return error;
+    return disk.Sync(std::filesystem::absolute(path).parent_path());
+}
+
 SaveResult SaveFile::Load(const std::function<bool(const std::string&)>& accept) const {
     SaveResult failure{SaveResultCode::NotFound, fmt::format("{} does not exist", path)};
-    for (const std::string& copy : {path, path + std::string(kBackupSuffix)}) {
+    std::vector<std::string> copies{path, path + std::string(kBackupSuffix)};
+    // Within a batch, what was saved is what is read.
+    if (const SaveBatch* batch = SaveBatch::Open(); batch && batch->Holds(path))
+        copies.insert(copies.begin(), path + std::string(SaveBatch::kStagedSuffix));
+    for (const std::string& copy : copies) {
         std::string bytes;
         const std::error_code unread = disk.Read(copy, bytes);
         if (IsAbsent(unread))

@@ -31,6 +31,9 @@ public:
     /// Hands `accept` the newest whole copy. If it returns false that copy counts as damaged, and the older one is
     /// tried.
     SaveResult Load(const std::function<bool(const std::string& text)>& accept) const;
+    /// Puts a whole copy that was written and synced beside the file in its place, as the end of a save does; one that
+    /// is missing or not whole changes nothing. See `SaveBatch`.
+    std::error_code Adopt(const std::string& stagedPath) const;
 
 private:
     std::error_code Replace(const std::string& freshPath) const;

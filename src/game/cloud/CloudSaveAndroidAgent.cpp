@@ -2,6 +2,7 @@
 
 #include "engine/core/Global.h"
 #include "engine/core/Log.h"
+#include "engine/storage/RecordJson.h"
 #include "game/career/ChallengesManager.h"
 #include "game/catalogue/CarDealer.h"
 #include "game/catalogue/CarUpgradesManager.h"
@@ -121,7 +122,9 @@ void CloudSaveAndroidAgent::MergeWith(CloudData data) {
 }
 
 void CloudSaveAndroidAgent::SaveDataLocal() {
-    // Each owner takes a copy of its own, so nothing of this run's records survives anywhere.
+    // Each owner takes a copy of its own, so nothing of this run's records survives anywhere. The six files land
+    // together: a crash part way leaves the old progress or the restored one, never a mix.
+    RecordBatch batch;
     GameManager& game = *GameManager::Instance();
     game.ChallengesManager().SetChallengesSavedProperties(saveData->Challenges);
     CarDealer::SetUserSavedProperties(saveData->PlayersCars);
@@ -132,6 +135,8 @@ void CloudSaveAndroidAgent::SaveDataLocal() {
     status.SetUserSavedProperties(saveData->PlayerProperties);
     // The shifts' starts came back with the player record.
     game.CompanyManager().ResumeShifts();
+    if (const SaveResult result = batch.Commit(); !result)
+        Log::Error("{}", result.message);
 }
 
 void CloudSaveAndroidAgent::SavedGameWritten(SavedGameRequestStatus status, const services::SavedGameSlot& slot) {

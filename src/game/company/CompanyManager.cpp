@@ -182,7 +182,8 @@ int CompanyManager::ClaimProfit(int carIndex, bool rewarded, bool claimAll) {
     const int profit = revenue - fuel - salary;
     const int amount = rewarded ? 2 * profit : profit;
 
-    // The money first, so that no failure in between can free the car without paying it.
+    // The money and the freed car land together, so that a crash can neither free the car unpaid nor pay it twice.
+    RecordBatch batch;
     GameStatusTracker& status = GameStatus();
     status.SetTotalMoney(status.TotalMoney() + amount);
     status.SetAllTimeMoney(status.AllTimeMoney() + amount);
@@ -203,6 +204,8 @@ int CompanyManager::ClaimProfit(int carIndex, bool rewarded, bool claimAll) {
 
     status.SaveGameStatus(false);
     SaveData();
+    if (const SaveResult result = batch.Commit(); !result)
+        Log::Error("{}", result.message);
 
     FirebaseSessionInformation::Current().ClaimedShifts = true;
     FirebaseManager::SendSourceEvent(

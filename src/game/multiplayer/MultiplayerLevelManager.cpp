@@ -7,6 +7,7 @@
 #include "game/core/GameManager.h"
 #include "game/core/screens/AssetsLoaderManager.h"
 #include "game/multiplayer/PhotonWrapper.h"
+#include "game/multiplayer/SyncronizeCarProperties.h"
 #include "services/rooms/RoomClient.h"
 
 namespace fc {
@@ -36,6 +37,9 @@ MultiplayerLevelManager& MultiplayerLevelManager::Initialize(GameObject* roomVie
     client.onRemoteCall.Add(this, &MultiplayerLevelManager::RemoteCall);
     // The first player of a room has nobody to wait for.
     ColourAssignment();
+    if (const LevelManager* level = Owner().GetComponent<LevelManager>();
+        level && level->playerCar && level->startPositions)
+        startSpots.Begin(*level->playerCar, *level->startPositions);
     return *this;
 }
 
@@ -108,7 +112,29 @@ void MultiplayerLevelManager::RemoteCall(const std::string& name) {
                 functions->SetPlayerColor();
 }
 
+void MultiplayerLevelManager::GiveWayAtStart() {
+    if (startSpots.Settled())
+        return;
+    const services::RoomClient& client = PhotonWrapper::Client();
+    const auto entered = [&](int number) {
+        return std::ranges::find(client.Players(), number, &services::RoomPlayer::number) - client.Players().begin();
+    };
+    const auto mine = entered(client.LocalNumber());
+    std::vector<Vec3> earlier, all;
+    for (const SyncronizeCarProperties* copy : Owner().GetComponentsInChildren<SyncronizeCarProperties>()) {
+        const services::NetworkView* stream = copy->Owner().GetComponent<services::NetworkView>();
+        if (!stream || stream->IsMine() || !copy->IsPlaced())
+            continue;
+        all.push_back(copy->Owner().Position());
+        // Only where a car first shows up: one that drives past the start later is no reason to move.
+        if (arrivedCars.insert(stream->OwnerNumber()).second && entered(stream->OwnerNumber()) < mine)
+            earlier.push_back(copy->Owner().Position());
+    }
+    startSpots.Update(earlier, all);
+}
+
 void MultiplayerLevelManager::UpdatePlayers() {
+    GiveWayAtStart();
     // Each car is matched to its player by its owner, whatever order the cars arrived in.
     std::vector<std::pair<int, PlayersColor>> cars;
     std::vector<Ref<GameObject>> objects;

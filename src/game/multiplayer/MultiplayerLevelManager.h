@@ -3,7 +3,9 @@
 #include "engine/scene/Component.h"
 #include "game/city/routes/MapMarkers.h"
 #include "game/multiplayer/PlayersColor.h"
+#include "game/multiplayer/StartSpots.h"
 
+#include <set>
 #include <vector>
 
 namespace fc {
@@ -23,7 +25,8 @@ public:
     MultiplayerLevelManager& Initialize(GameObject* view, PathManager& pathManager);
     void OnDestroy() override;
 
-    /// Called by the level every frame: rebuilds the minimap's list when a car or a colour has changed.
+    /// Called by the level every frame: rebuilds the minimap's list when a car or a colour has changed, and moves this
+    /// player's car off a start point that an earlier player's car stands on.
     void UpdatePlayers();
     /// The master's remote call has arrived.
     void SetPlayerColor() { listIsStale = true; }
@@ -40,6 +43,7 @@ private:
     void PlayerLeft(const services::RoomPlayer& player);
     void Disconnected(services::DisconnectCause cause);
     void RemoteCall(const std::string& name);
+    void GiveWayAtStart();
 
     Ref<GameObject> view;
     Ref<PathManager> pathManager;
@@ -47,6 +51,9 @@ private:
     /// The owners and colours that the list was last built from.
     std::vector<std::pair<int, PlayersColor>> listedCars;
     bool listIsStale = true;
+    StartSpots startSpots;
+    /// The owners whose cars have been placed here so far.
+    std::set<int> arrivedCars;
 };
 
 /// The target of the master's remote calls, on the scene object "PhotonView".

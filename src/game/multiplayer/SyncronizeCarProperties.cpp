@@ -21,6 +21,9 @@ namespace {
 constexpr std::string_view kRemoteCarSounds = "CarSounds/Audi";
 /// Beyond this silence the owner may have stopped or crashed, and the copy waits where it was last sent.
 constexpr float kLongestCarrySeconds = 0.5f;
+/// No car covers this much between two ticks: a step this long is a jump (a respawn, a tow, a new start), which the
+/// copies take at once instead of gliding, and which nobody extrapolates.
+constexpr float kJumpMetres = 25;
 constexpr std::string_view kExteriorSuffix = "-Exterior";
 
 /// The model whose exterior this is, from its template's name.
@@ -99,6 +102,8 @@ void SyncronizeCarProperties::Write(std::vector<services::StateValue>& values) {
     const GameObject& body = Owner();
     if (m_SynchronizePosition) {
         m_Direction = body.Position() - m_StoredPosition;
+        if (glm::length(m_Direction) > kJumpMetres)
+            m_Direction = {};
         m_StoredPosition = body.Position();
         values.emplace_back(body.Position());
         values.emplace_back(m_Direction);
@@ -133,10 +138,12 @@ void SyncronizeCarProperties::Read(services::StateReader& reader) {
     rotation = glm::normalize(rotation);
 
     GameObject& copy = Owner();
+    // A copy far from where its car now is has missed a jump: it is put there, as on the first take.
+    const bool jumped = m_SynchronizePosition && glm::distance(copy.Position(), position) > 2 * kJumpMetres;
     if (m_SynchronizePosition) {
         m_NetworkPosition = position;
-        m_Direction = direction;
-        if (m_firstTake) {
+        m_Direction = glm::length(direction) > kJumpMetres ? Vec3{} : direction;
+        if (m_firstTake || jumped) {
             copy.SetPosition(m_NetworkPosition);
             m_Distance = 0;
         } else {
@@ -148,7 +155,7 @@ void SyncronizeCarProperties::Read(services::StateReader& reader) {
     }
     if (m_SynchronizeRotation) {
         m_NetworkRotation = rotation;
-        if (m_firstTake) {
+        if (m_firstTake || jumped) {
             m_Angle = 0;
             copy.SetRotation(m_NetworkRotation);
         } else {

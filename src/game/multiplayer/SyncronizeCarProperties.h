@@ -30,6 +30,8 @@ public:
 
     /// Whether the copy has been dressed and placed; nothing is sent or applied before.
     bool IsInitialized() const { return initialize; }
+    /// On a copy: a state has come and put it where its owner's car is.
+    bool IsPlaced() const { return initialize && !m_firstTake; }
     /// On a copy: the looks that it was dressed in.
     const MyCar& Looks() const { return looks; }
     /// On a copy: the head-light state and the brake lights as last applied.

@@ -1,5 +1,6 @@
 #include "engine/storage/Preferences.h"
 #include "engine/storage/RecordJson.h"
+#include "engine/storage/SaveBatch.h"
 #include "support/EngineTest.h"
 
 namespace fc {
@@ -89,6 +90,79 @@ TEST_F(StorageTest, ADamagedFileIsSetAsideAndThePreviousCopyServes) {
     EXPECT_EQ(Loaded(path), "old");
     Disk::Real().Write(path + ".bak", "rubbish");
     EXPECT_EQ(Loaded(path), "Error");
+}
+
+/// What the three files of a batch hold now, after the next run has recovered.
+std::string Files(const std::vector<std::string>& paths) {
+    std::string contents;
+    for (const std::string& path : paths)
+        contents += Loaded(path) + " ";
+    return contents;
+}
+
+TEST_F(StorageTest, ABatchLandsWholeOrNotAtAllWhateverOperationFails) {
+    const std::string journal = Paths::Persistent("Journal");
+    for (const bool forGood : {false, true}) {
+        int failAt = 0;
+        for (bool failed = true; failed; ++failAt) {
+            const std::vector<std::string> paths{Paths::Persistent(fmt::format("A{}{}", forGood, failAt)),
+                                                 Paths::Persistent(fmt::format("B{}{}", forGood, failAt)),
+                                                 Paths::Persistent(fmt::format("sub/C{}{}", forGood, failAt))};
+            for (const std::string& path : paths)
+                SaveFile(path).Save("old");
+            FailingDisk disk(failAt, forGood);
+            {
+                SaveBatch batch(journal, disk);
+                for (const std::string& path : paths)
+                    SaveFile(path, disk).Save("new");
+                failed = !batch.Commit();
+            }
+            // Only the last sync, after which the journal is gone, may fail unnoticed.
+            EXPECT_TRUE(!failed || disk.HasFailed());
+            // The process dies here, and the next run finishes what was committed before it reads anything.
+            EXPECT_TRUE(SaveBatch::Recover(journal));
+            const std::string files = Files(paths);
+            EXPECT_TRUE(files == "new new new " || (failed && files == "old old old "))
+                << (forGood ? "power cut" : "one failure") << " at operation " << failAt << ": " << files;
+            EXPECT_FALSE(Disk::Exists(journal));
+        }
+        EXPECT_GT(failAt, 12);
+    }
+}
+
+TEST_F(StorageTest, ABatchReadsItsOwnSavesAndOneNotCommittedChangesNothingAndALaterSaveOutranksAnUnfinishedOne) {
+    const std::string journal = Paths::Persistent("Journal"), path = Paths::Persistent("Record");
+    SaveFile(path).Save("old");
+    {
+        SaveBatch batch(journal);
+        SaveFile(path).Save("staged");
+        EXPECT_EQ(Loaded(path), "staged");
+        EXPECT_EQ(Files({Paths::Persistent("Other")}), "NotFound ");
+        // A batch within it joins it, and its commit waits for the outer one's.
+        SaveBatch inner(journal);
+        SaveFile(path).Save("inner");
+        EXPECT_TRUE(inner.Commit());
+        EXPECT_FALSE(Disk::Exists(journal));
+    }
+    EXPECT_EQ(Loaded(path), "old");
+    EXPECT_FALSE(Disk::Exists(path + ".batch"));
+
+    // The journal is down but a copy cannot be put in place, and the game goes on saving the record in the old way.
+    bool unfinished = false;
+    for (int failAt = 0; !unfinished && failAt < 40; ++failAt) {
+        FailingDisk disk(failAt, false);
+        {
+            SaveBatch batch(journal, disk);
+            SaveFile(path, disk).Save(fmt::format("batched {}", failAt));
+            unfinished = !batch.Commit() && Disk::Exists(journal);
+        }
+        if (!unfinished)
+            continue;
+        SaveFile(path).Save("newer");
+        EXPECT_TRUE(SaveBatch::Recover(journal));
+        EXPECT_EQ(Loaded(path), "newer");
+    }
+    EXPECT_TRUE(unfinished);
 }
 
 FC_ENUM(Town, Port, Capital);
