@@ -62,9 +62,22 @@ Node VideoButton(Node parent) {
     return Button(parent, "WatchVideoButton", "", Style::Video, "play-circle");
 }
 
-void SetStatusColours(Color& red, Color& white) {
-    red = kBad;
-    white = kInk;
+/// Points a popup whose status icon turns red on a warning at its status card; `iconName` is the icon of no warning.
+template <class WarningPopup>
+void WireStatus(WarningPopup& popup, const StatusParts& status, std::string_view iconName) {
+    popup.descriptionText = status.text;
+    popup.descriptionImage = status.icon;
+    popup.redIcon = ui::Sprite::Icon("alert-circle");
+    popup.whiteIcon = ui::Sprite::Icon(std::string(iconName));
+    popup.redColor = kBad;
+    popup.whiteColor = kInk;
+}
+
+/// The row of ways to pay, and its first: a purchase for money.
+std::pair<Node, OptionParts> MoneyOption(Node body) {
+    const Node options = Row(body, kGap).Named("Options");
+    return {options, Option(options, "cash-multiple", kMoneyInk,
+                            [](Node card) { return MoneyButton(card, "BuyButton", Currency::Money); })};
 }
 
 void BuildRefillPopup(GameObject& root) {
@@ -72,16 +85,10 @@ void BuildRefillPopup(GameObject& root) {
     const auto [window, title, body] = Popup(root, "", {.width = kWidth, .icon = "gas-station", .accent = kFuelColor});
     popup.refillTitleText = title;
     const StatusParts status = Status(body, "gas-station", "gas-station", kFuelColor);
-    popup.descriptionText = status.text;
-    popup.descriptionImage = status.icon;
+    WireStatus(popup, status, "gas-station");
     popup.fuelLevel = status.fill;
-    popup.redIcon = ui::Sprite::Icon("alert-circle");
-    popup.whiteIcon = ui::Sprite::Icon("gas-station");
-    SetStatusColours(popup.redColor, popup.whiteColor);
 
-    const Node options = Row(body, kGap).Named("Options");
-    const OptionParts money = Option(options, "cash-multiple", kMoneyInk,
-                                     [](Node card) { return MoneyButton(card, "BuyButton", Currency::Money); });
+    const auto [options, money] = MoneyOption(body);
     popup.refillText = money.button.Find("Caption");
     popup.refillPrice = money.button.Find("Amount");
     popup.descriptionRefillText = money.note;
@@ -102,16 +109,10 @@ void BuildRepairPopup(GameObject& root) {
         Popup(root, "", {.width = kWidth * 0.8f, .icon = "wrench", .accent = kServiceColor});
     popup.repairTitleText = title;
     const StatusParts status = Status(body, "car", "alert", kBad);
-    popup.descriptionText = status.text;
-    popup.descriptionImage = status.icon;
+    WireStatus(popup, status, "wrench");
     popup.damageLevel = status.fill;
-    popup.redIcon = ui::Sprite::Icon("alert-circle");
-    popup.whiteIcon = ui::Sprite::Icon("wrench");
-    SetStatusColours(popup.redColor, popup.whiteColor);
 
-    const Node options = Row(body, kGap).Named("Options");
-    const OptionParts money = Option(options, "cash-multiple", kMoneyInk,
-                                     [](Node card) { return MoneyButton(card, "BuyButton", Currency::Money); });
+    const auto [options, money] = MoneyOption(body);
     popup.repairText = money.button.Find("Caption");
     popup.repairPrice = money.button.Find("Amount");
     const OptionParts video = Option(options, "play-circle", kInfo, VideoButton);
@@ -132,9 +133,7 @@ void BuildCleanPopup(GameObject& root) {
     popup.descriptionText = status.text;
     popup.dirtLevel = status.fill;
 
-    const Node options = Row(body, kGap).Named("Options");
-    const OptionParts money = Option(options, "cash-multiple", kMoneyInk,
-                                     [](Node card) { return MoneyButton(card, "BuyButton", Currency::Money); });
+    const auto [options, money] = MoneyOption(body);
     popup.cleanText = money.button.Find("Caption");
     popup.cleanPrice = money.button.Find("Amount");
     const OptionParts video = Option(options, "play-circle", kInfo, VideoButton);
