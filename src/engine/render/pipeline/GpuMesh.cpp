@@ -93,6 +93,9 @@ int DrawSubmesh(const Mesh& mesh, int submesh, int instances) {
     if (std::exchange(mesh.gpu.stale, false))
         Upload(mesh, copy);
 
+    // A sealed mesh that kept nothing for this context has no submeshes here; the upload has said so.
+    if (submesh < 0 || submesh + 1 >= std::ssize(copy.starts))
+        return 0;
     const std::size_t start = copy.starts.at(submesh);
     const auto count = static_cast<GLsizei>(copy.starts.at(submesh + 1) - start);
     const std::size_t indexBytes = copy.indexType == GL_UNSIGNED_SHORT ? 2 : 4;
