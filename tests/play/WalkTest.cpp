@@ -106,7 +106,7 @@ void WalkTest::ExpectReadable(const std::string& where) {
         sheet.captions.push_back(where);
     }
     const std::string context = where + " in " + language + " at " + shape->name;
-    const std::set<std::string> englishOnly = EnglishOnlyWords();
+    const std::set<std::string> englishOnly = expectOwnLanguage ? EnglishOnlyWords() : std::set<std::string>{};
     for (const Json& widget : Widgets()) {
         const std::string about =
             fmt::format("{} '{}' on {}", widget["name"].get<std::string>(), widget["text"].get<std::string>(), context);

@@ -54,6 +54,8 @@ protected:
     std::string language = "EN";
     std::set<std::string> walked;
     int checked = 0;
+    /// Also fails on a word of an English text that the language puts otherwise: a text that was never looked up.
+    bool expectOwnLanguage = false;
 
 private:
     struct Sheet {

@@ -59,7 +59,6 @@ void Hands::Up(const std::string& name) {
     if (!IsHolding(name))
         throw CommandError(name + " is not held");
     Lift(name);
-    session.NoteClick();
     session.RunFrame();
 }
 

@@ -16,7 +16,6 @@ struct TextureOptions {
 };
 
 /// A picture for materials and the interface; uploaded when first drawn. uv (0, 0) is its top left corner.
-/// Once on the GPU its pixels leave the processor's memory (nothing else reads them), unless `keepPixels` says not.
 class Texture {
 public:
     enum class Kind { Flat, Array, Cube };
@@ -30,18 +29,11 @@ public:
     int Width() const { return width; }
     int Height() const { return height; }
     const TextureOptions& Options() const { return options; }
-    /// Empty for a texture that cameras draw into, and once uploaded unless `keepPixels` is set.
+    /// Empty for a texture that cameras draw into.
     const std::vector<Bitmap>& Layers() const { return layers; }
 
     void SetPixels(Bitmap bitmap);
 
-    /// The renderer has uploaded the layers: they are let go unless kept.
-    void Uploaded() const;
-    /// The pixels were let go after an upload, so the texture cannot be uploaded again (to another GL context).
-    bool PixelsReleased() const { return released; }
-
-    /// Set for a texture that is drawn in more than one GL context.
-    bool keepPixels = false;
     GpuCopy gpu;
 
 protected:
@@ -52,9 +44,7 @@ private:
     int width;
     int height;
     TextureOptions options;
-    /// Let go by Uploaded, which is part of drawing and so of a const texture.
-    mutable std::vector<Bitmap> layers;
-    mutable bool released = false;
+    std::vector<Bitmap> layers;
 };
 
 /// What a camera can draw into instead of the window. It is the same way up as any other texture.

@@ -73,12 +73,12 @@ void CityMeshes::Finish(GameObject& parent, const std::shared_ptr<Material>& mat
         if (!tile.near.Empty()) {
             GameObject& look = object.CreateChild("Look");
             look.SetLayer(GameLayers::buildingsLayer);
-            AddRenderer(look, tile.near.BuildSealed(), material);
+            AddRenderer(look, tile.near.Build(), material);
             auto& lods = look.Require<MeshRenderer>().lods;
             if (!tile.far.Empty())
-                lods.push_back({kFarFromMetres, tile.far.BuildSealed()});
+                lods.push_back({kFarFromMetres, tile.far.Build()});
             if (!tile.distant.Empty())
-                lods.push_back({kDistantFromMetres, tile.distant.BuildSealed()});
+                lods.push_back({kDistantFromMetres, tile.distant.Build()});
         }
 
         if (!tile.collision.empty()) {
@@ -94,11 +94,11 @@ void CityMeshes::Finish(GameObject& parent, const std::shared_ptr<Material>& mat
     for (auto& [key, skyline] : skylines) {
         GameObject& far = parent.CreateChild("Skyline_" + std::to_string(key.first) + "_" + std::to_string(key.second));
         far.SetLayer(GameLayers::buildingsLayer);
-        AddRenderer(far, skyline.BuildSealed(), material);
+        AddRenderer(far, skyline.Build(), material);
         far.Require<MeshRenderer>().backdrop = true;
     }
     if (!scenery.Empty()) {
-        const std::shared_ptr<Mesh> land = scenery.BuildSealed();
+        const std::shared_ptr<Mesh> land = scenery.Build();
         for (const bool backdrop : {false, true}) {
             GameObject& object = parent.CreateChild(backdrop ? "FarScenery" : "Scenery");
             object.SetLayer(GameLayers::buildingsLayer);

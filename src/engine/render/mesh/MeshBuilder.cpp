@@ -186,14 +186,6 @@ std::shared_ptr<Mesh> MeshBuilder::Build() {
     built->vertices = std::exchange(mesh.vertices, {});
     built->vertices.shrink_to_fit();
     built->submeshes = std::exchange(mesh.submeshes, {});
-    for (auto& submesh : built->submeshes)
-        submesh.shrink_to_fit();
-    return built;
-}
-
-std::shared_ptr<Mesh> MeshBuilder::BuildSealed() {
-    std::shared_ptr<Mesh> built = Build();
-    built->Seal();
     return built;
 }
 

@@ -141,8 +141,6 @@ public:
     int TriangleCount() const { return mesh.TriangleCount(); }
     /// Hands over the mesh and leaves the builder empty.
     std::shared_ptr<Mesh> Build();
-    /// The same, sealed (Mesh::Seal): for a large mesh that nothing edits or reads.
-    std::shared_ptr<Mesh> BuildSealed();
 
 private:
     /// An affine transform as its three axes and its origin.
