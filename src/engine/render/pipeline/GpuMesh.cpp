@@ -83,9 +83,6 @@ int DrawSubmesh(const Mesh& mesh, int submesh, int instances) {
     if (std::exchange(mesh.gpu.stale, false))
         Upload(mesh, copy);
 
-    // A sealed mesh that kept nothing for this context has no submeshes here; the upload has said so.
-    if (submesh < 0 || submesh + 1 >= std::ssize(copy.starts))
-        return 0;
     const std::size_t start = copy.starts.at(submesh);
     const auto count = static_cast<GLsizei>(copy.starts.at(submesh + 1) - start);
     glDrawElementsInstanced(GL_TRIANGLES, count, GL_UNSIGNED_INT,
