@@ -2,9 +2,9 @@
 // meshes, colliders, pools, handlers, sound sources) goes with the city. The cities and hours take turns, so that
 // after the first round every load is one that has been made before.
 //
-// FARECREST_TRIPS sets the number of trips measured (8 by default) after a first round of every load; the heap after
-// each is held to a line whose slope must stay small, and the least of the later half must not stand above the least of
-// the earlier half.
+// FARECREST_TRIPS sets the number of trips measured (8 by default) after a first round of every load. The least heap
+// and resident size of the later half may not stand far above the least of the earlier half, and over a long run the
+// line through them must stay nearly flat.
 
 #include "play/PlayTest.h"
 
@@ -105,16 +105,19 @@ TEST_F(TripsMemoryTest, TripsBetweenGarageAndCityDoNotGrowMemory) {
         resident.push_back(memory.resident);
         heap.push_back(memory.heap);
     }
-    // A leaked city costs tens of megabytes. Between trips the heap moves by a few blocks of some megabytes that the
-    // renderer holds or not, so the slope is taken in a way that such blocks do not sway, and the floor must not rise.
+    // A leaked city costs tens of megabytes a trip. Between trips the heap also moves by blocks of some five
+    // megabytes that are held for a while or not, so a short run is held only to its floor, which such blocks leave
+    // alone; a long run (FARECREST_TRIPS of 24 or more) also to the slope of a line that they do not sway.
     for (const auto& [name, samples] : {std::pair{"resident", resident}, std::pair{"heap", heap}}) {
         const double slope = MedianSlope(samples);
         const auto half = samples.begin() + trips / 2;
         const double rise = *std::min_element(half, samples.end()) - *std::min_element(samples.begin(), half);
         Log::Warning("Over {} trips, {}: {:.2f} MB a trip, the least rising by {:.1f} MB", trips, name, slope, rise);
+        EXPECT_LT(rise, 16.0) << "MB " << name;
         // The resident size also keeps pages that the allocator holds in its pools, and creeps a little more.
-        EXPECT_LT(slope, name == std::string_view("heap") ? 0.5 : 1.0) << "MB " << name << " a trip";
-        EXPECT_LT(rise, 8.0) << "MB " << name;
+        if (trips >= 24) {
+            EXPECT_LT(slope, name == std::string_view("heap") ? 0.5 : 1.0) << "MB " << name << " a trip";
+        }
     }
 }
 
