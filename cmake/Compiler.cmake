@@ -19,6 +19,8 @@ if(FARECREST_SANITIZE)
     set(CMAKE_CXX_FLAGS_RELEASE "-O1 -g1 -fno-omit-frame-pointer -D_GLIBCXX_ASSERTIONS")
     add_compile_options(-fsanitize=address,undefined -fno-sanitize=vptr -fno-sanitize-recover=all)
     add_link_options(-fsanitize=address,undefined)
+    # The engine's list of what the leak checker may ignore, in every program, whether it calls the engine or not.
+    add_link_options(-Wl,--undefined=__lsan_default_suppressions)
 endif()
 
 # Thin archives list their objects instead of copying them.

@@ -3,6 +3,7 @@
 #include "content/Content.h"
 #include "engine/core/Screen.h"
 #include "engine/render/ScreenCapture.h"
+#include "engine/render/pipeline/PassClock.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/draw/InterfacePass.h"
 #include "services/Services.h"
@@ -29,6 +30,8 @@ Game::Game(const GameSettings& settings) : engine(settings.engine) {
 RenderStats Game::Draw(Renderer& renderer) {
     renderer.DrawFrame(Screen::Width(), Screen::Height());
     const ui::InterfacePass::Stats interface = ui::InterfacePass::Draw(Screen::Width(), Screen::Height());
+    PassClock::Mark("interface");
+    PassClock::EndFrame();
     if (ScreenCapture::Pending())
         ScreenCapture::Deliver(ScreenCapture::ReadWindow(Screen::Width(), Screen::Height()));
     return {renderer.Stats().drawCalls + interface.drawCalls, renderer.Stats().triangles + interface.triangles};

@@ -119,7 +119,9 @@ protected:
 
         // Shares, with one slip forgiven on a short run.
         const auto atMost = [](int count, int of, int percent) { return count <= std::max(1, of * percent / 100); };
-        EXPECT_GT(traffic.stopLinesPassed, seconds / 10);
+        // Enough signalled stop lines passed for the share of reds run to mean something: the night's thinner traffic
+        // passes one every ten to fifteen seconds of the roam.
+        EXPECT_GT(traffic.stopLinesPassed, seconds / 15);
         EXPECT_TRUE(atMost(traffic.redsRun, traffic.stopLinesPassed, 2)) << "stop lines passed at red";
         EXPECT_TRUE(atMost(traffic.offLane, traffic.samples, 2)) << "out of lane";
         EXPECT_TRUE(atMost(traffic.stuck, traffic.Vehicles(), 10)) << "vehicles stuck";

@@ -7,6 +7,7 @@
 #include "game/city/level/LevelManager.h"
 #include "game/city/roads/PossibleDestinations.h"
 #include "game/city/routes/PathManager.h"
+#include "game/core/GameLayers.h"
 #include "game/core/screens/AssetsLoaderManager.h"
 #include "game/core/screens/GenericPopup.h"
 #include "game/vehicle/Car.h"
@@ -122,6 +123,27 @@ TEST_F(AutopilotTest, BacksOutWithTheLeverWhenSomethingBlocksTheWay) {
     const Json answer = Do("autopilot roam 20");
     EXPECT_GT(answer["metres"].get<float>(), 50);
     EXPECT_TRUE(car.GetDriveMode()) << "the lever is back at forward";
+}
+
+TEST_F(AutopilotTest, GoesRoundAVehicleThatStaysInItsLane) {
+    Drive(GameCities::NewYork);
+    const GameObject& body = LevelManager::Instance()->playerCar->GetCarTransform();
+    // A car that has broken down a little way ahead, in the same lane.
+    GameObject& stalled = GameObject::Create("Stalled");
+    stalled.SetLayer(GameLayers::botsLayer);
+    stalled.SetPose(body.Position() + body.Forward() * 15.0f + kUp, body.Rotation());
+    stalled.AddComponent<BoxCollider>(Vec3{1.8f, 1.5f, 4.5f});
+
+    const Vec3 start = body.Position(), ahead = body.Forward();
+    float furthest = 0;
+    bool waitedBehind = false;
+    for (int sample = 0; sample < 16 && furthest < 25; ++sample) {
+        waitedBehind |= Do("autopilot roam 5")["held_by"] == "Stalled";
+        furthest = std::max(furthest, Dot(body.Position() - start, ahead));
+    }
+    EXPECT_TRUE(waitedBehind) << "it waits behind it a while, as in a queue";
+    EXPECT_GT(furthest, 25) << "it has got past";
+    EXPECT_EQ(State()["faults"], 0);
 }
 
 TEST_F(AutopilotTest, LetsGoWhenAPopupOpens) {

@@ -182,7 +182,10 @@ TEST_F(HitsPlayTest, APropGoesOverAndStaysDown) {
     ASSERT_TRUE(Ram(
         at, way, [&] { return prop->WasHit(); }, "prop"));
     Do("step 3");
-    EXPECT_LT(Dot(prop->Owner().Up(), kUp), 0.9f) << "it should lie where it fell";
+    // Knocked over, it lies where it fell; one thrown clear may land on its feet. Either way it is not put back.
+    const bool lies = Dot(prop->Owner().Up(), kUp) < 0.9f;
+    const bool thrownClear = Distance(prop->Owner().Position(), at) > 1.0f;
+    EXPECT_TRUE(lies || thrownClear) << "it should stay where it fell";
     EXPECT_GE(Taxi().GetDamage(), damageBefore);
     EXPECT_EQ(State()["faults"], 0);
 }

@@ -1,6 +1,8 @@
 #include "play/PlayTest.h"
 
 #include "engine/core/Strings.h"
+#include "game/core/GameManager.h"
+#include "game/core/state/GameStatusTracker.h"
 
 namespace fc {
 
@@ -43,6 +45,24 @@ void PlayTest::EnterCity(GameCities city, TimeOfDay timeOfDay) {
     // A locked city opens for a rewarded video.
     if (!Try("wait Button_TimeOfDay_0 0.5"))
         Do("click UnlockCityWithAdButton; click AdCloseButton; wait Button_TimeOfDay_0");
+    Do(fmt::format("click Button_TimeOfDay_{}", ToInt(timeOfDay)));
+    for (int half = 0; half < 120 && (State()["scene"] != EnumName(city) || State()["car"].is_null()); ++half)
+        Do("step 0.5");
+    ASSERT_EQ(State()["scene"], EnumName(city));
+}
+
+void PlayTest::EnterCareer(GameCities city, GameMode mode, TimeOfDay timeOfDay) {
+    static constexpr const char* kModeTabs[] = {"TaxiButton", "PrivateButton", "LimousineButton"};
+    AtTitle();
+    Do(fmt::format("click CareerButton; wait PlayButton; click {}; step 0.5; click PlayButton",
+                   kModeTabs[ToInt(mode)]));
+    Do("wait NextCityButton");
+    // The selection opens on the city of the last drive.
+    const int shown = ToInt(GameManager::Instance()->GameStatus().CurrentCity());
+    for (int next = 0; next < (ToInt(city) - shown + EnumCount<GameCities>()) % EnumCount<GameCities>(); ++next)
+        Do("click NextCityButton; step 0.3");
+    if (!Try(fmt::format("wait Button_TimeOfDay_{} 0.5", ToInt(timeOfDay))))
+        Do("click UnlockCityWithAdButton; click AdCloseButton");
     Do(fmt::format("click Button_TimeOfDay_{}", ToInt(timeOfDay)));
     for (int half = 0; half < 120 && (State()["scene"] != EnumName(city) || State()["car"].is_null()); ++half)
         Do("step 0.5");

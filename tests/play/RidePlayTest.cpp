@@ -1,5 +1,6 @@
 // Career rides played through: clicks on the screens and the autopilot at the wheel.
 
+#include "engine/core/Time.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/catalogue/CarDealer.h"
 #include "game/city/level/LevelManager.h"
@@ -16,34 +17,15 @@
 namespace fc {
 namespace {
 
-/// How many rides in a row each city is driven; twenty is the full run.
+/// How many rides in a row each city is driven: three by default, twenty for the full run.
 int RidesPerCity() {
     const char* given = std::getenv("FARECREST_RIDES");
-    return given ? std::atoi(given) : 20;
+    return given ? std::max(1, std::atoi(given)) : 3;
 }
 
 class RidePlayTest : public PlayTest {
 protected:
     static constexpr float kRefuelBelow = 0.2f;
-
-    /// From the title screen through the garage, in the game mode, into the city at that hour.
-    void EnterCareer(GameCities city, GameMode mode, TimeOfDay hour = TimeOfDay::Midday) {
-        static constexpr const char* kModeTabs[] = {"TaxiButton", "PrivateButton", "LimousineButton"};
-        AtTitle();
-        Do(fmt::format("click CareerButton; wait PlayButton; click {}; step 0.5; click PlayButton",
-                       kModeTabs[ToInt(mode)]));
-        Do("wait NextCityButton");
-        // The selection opens on the city of the last drive.
-        const int shown = ToInt(GameManager::Instance()->GameStatus().CurrentCity());
-        for (int next = 0; next < (ToInt(city) - shown + EnumCount<GameCities>()) % EnumCount<GameCities>(); ++next)
-            Do("click NextCityButton; step 0.3");
-        if (!Try(fmt::format("wait Button_TimeOfDay_{} 0.5", ToInt(hour))))
-            Do("click UnlockCityWithAdButton; click AdCloseButton");
-        Do(fmt::format("click Button_TimeOfDay_{}", ToInt(hour)));
-        for (int half = 0; half < 120 && (State()["scene"] != EnumName(city) || State()["car"].is_null()); ++half)
-            Do("step 0.5");
-        ASSERT_EQ(State()["scene"], EnumName(city));
-    }
 
     void LeaveForTheTitle() {
         Do("step 1; click PauseButton; click GarageButton");
@@ -91,20 +73,24 @@ protected:
 
     struct RideFigures {
         bool finished = false;
-        int refusals = 0, fetches = 0, drives = 0, calls = 0, refills = 0;
+        int refusals = 0, fetches = 0, drives = 0, calls = 0, refills = 0, recoveries = 0;
+        /// As the meter showed it at the end.
+        int fare = 0;
         std::vector<std::string> stuckPopups;
+        /// What the autopilot said last, for a ride that did not finish.
+        Json lastDrive;
     };
 
-    /// One ride, from looking for a client to the result, as a player with the autopilot does it.
-    RideFigures RideOnce() {
-        RideFigures figures;
-        // Between rides the tank is filled before it runs dry.
-        if (State()["car"]["fuel"].get<float>() < kRefuelBelow) {
-            driver->Execute("autopilot gas 400");
-            Do("step 2");
-            CloseThePopups();
-            ++figures.refills;
-        }
+    /// An autopilot command whose backing out is counted.
+    bool Drive(std::string_view command, RideFigures& figures) {
+        const Json answer = driver->Execute(command);
+        figures.recoveries += answer.value("recoveries", 0);
+        figures.lastDrive = answer;
+        return answer["ok"];
+    }
+
+    /// Drives to the clients who wait, and stops beside one, until one of them walks to the car.
+    void FetchAClient(RideFigures& figures) {
         for (int tries = 0; tries < 60 && Searching(); ++tries) {
             if (PopupOpen("RejectCarPopup")) {
                 ++figures.refusals;
@@ -117,31 +103,54 @@ protected:
             if (Try("click AcceptClient"))
                 ++figures.calls;
             if (Waiting() == 0) {
-                Do("autopilot roam 2");
+                Drive("autopilot roam 2", figures);
                 continue;
             }
             ++figures.fetches;
-            if (!driver->Execute("autopilot client 120")["ok"])
-                Do("autopilot roam 2");
+            if (!Drive("autopilot client 120", figures))
+                Drive("autopilot roam 2", figures);
             else
                 HoldTheBrake();
             Do("step 1");
         }
-        // He walks to the car and gets in; his card opens.
-        for (int i = 0; i < 40 && !PopupOpen("ClientProfilePopup"); ++i)
-            Do("step 1");
-        CloseThePopups();
+    }
+
+    /// One ride, from looking for a client to the result, as a player with the autopilot does it.
+    RideFigures RideOnce() {
+        RideFigures figures;
+        // Between rides the tank is filled before it runs dry; a client on the way may have him stop short.
+        for (int tries = 0; tries < 4 && Searching() && State()["car"]["fuel"].get<float>() < kRefuelBelow; ++tries) {
+            Drive("autopilot gas 400", figures);
+            Do("step 2");
+            figures.refusals += PopupOpen("RejectCarPopup");
+            CloseThePopups();
+            ++figures.refills;
+        }
+        // A client who turns the car down, or is lost on his way to it, sends him looking again.
+        for (int attempt = 0; attempt < 4 && RideState() != "Driving"; ++attempt) {
+            FetchAClient(figures);
+            // He walks to the car and gets in; his card opens. A pump's offer or a refused car may come first.
+            for (int i = 0; i < 60 && !PopupOpen("ClientProfilePopup") && !Searching(); ++i) {
+                if (!Popups().empty())
+                    CloseThePopups();
+                Do("step 1");
+            }
+            figures.refusals += PopupOpen("RejectCarPopup");
+            CloseThePopups();
+        }
         const bool rode = RideState() == "Driving";
         for (int tries = 0; tries < 8 && RideState() == "Driving"; ++tries) {
             ++figures.drives;
-            driver->Execute("autopilot destination 400");
+            Drive("autopilot destination 400", figures);
             Do("step 1");
-            if (PopupOpen("LightMapSwitchPopup") || PopupOpen("ClientProfilePopup"))
+            // A pump or a wash on the way offers its service, the hour may change: he answers and drives on.
+            if (!Popups().empty())
                 CloseThePopups();
         }
         for (int i = 0; i < 30 && !Searching(); ++i)
             Do("step 1");
         figures.finished = rode && Searching();
+        figures.fare = Ride().value("fare", 0);
         CloseThePopups();
         figures.stuckPopups = Popups();
         return figures;
@@ -238,9 +247,9 @@ TEST_F(RidePlayTest, AFirstCareerRideIsPaidAndKept) {
 
 class RidesInEveryCity : public RidePlayTest, public testing::WithParamInterface<GameCities> {};
 
-// Run by hand (--gtest_also_run_disabled_tests): some four minutes a city for twenty rides. The autopilot still stalls
-// now and then with a stretch limousine or on a kerb, so it is no gate yet.
-TEST_P(RidesInEveryCity, DISABLED_RideAfterRideInEachModeAndAtEachHour) {
+// Twenty rides a city (FARECREST_RIDES=20) take some four minutes each; the default of three drives one ride in each
+// mode, each at another hour.
+TEST_P(RidesInEveryCity, RideAfterRideInEachModeAndAtEachHour) {
     // A car that a VIP will get into, for the limousine rides.
     AtTitle();
     CarDealer::BuyCar(CarName::CadillacCT6V_Limousine);
@@ -253,30 +262,60 @@ TEST_P(RidesInEveryCity, DISABLED_RideAfterRideInEachModeAndAtEachHour) {
     } sessions[] = {{GameMode::Taxi, TimeOfDay::Midday, total - 2 * (total / 3)},
                     {GameMode::Uber, TimeOfDay::SunsetSunrise, total / 3},
                     {GameMode::Limousine, TimeOfDay::Night, total / 3}};
-    int finished = 0, refusals = 0, calls = 0;
+    const std::string city = EnumName(GetParam());
+    int finished = 0, refusals = 0, calls = 0, recoveries = 0, refills = 0, retries = 0, fares = 0;
+    std::vector<std::string> finishedInMode;
     std::set<std::string> hours;
+    const std::int64_t firstFrame = Time::FrameCount();
+    const Json atStart = State();
     for (const auto& session : sessions) {
         if (session.rides == 0)
             continue;
         EnterCareer(GetParam(), session.mode, session.hour);
         CloseThePopups();
+        const int finishedBefore = finished;
         for (int ride = 0; ride < session.rides; ++ride) {
+            const Json before = State();
+            const std::int64_t frame = Time::FrameCount();
+            hours.insert(before["level"]["time_of_day"].get<std::string>());
             const RideFigures figures = RideOnce();
             finished += figures.finished;
+            fares += figures.fare;
             refusals += figures.refusals;
             calls += figures.calls;
+            recoveries += figures.recoveries;
+            refills += figures.refills;
+            retries += std::max(0, figures.fetches - 1) + std::max(0, figures.drives - 1);
             const Json state = State();
             hours.insert(state["level"]["time_of_day"].get<std::string>());
-            EXPECT_TRUE(figures.finished) << EnumName(session.mode) << " ride " << ride << " " << state["ride"]
-                                          << " at " << state["car"]["position"] << " fetches " << figures.fetches
-                                          << " drives " << figures.drives << " held still " << HeldStill() << " fuel "
-                                          << state["car"]["fuel"] << " damage " << state["car"]["damage"];
+            std::cout << fmt::format(
+                             "{} {} ride {} at {}: {}, fare {}, money {:+}, xp {:+}, {:.0f} s, fetches {}, drives {}, "
+                             "backed out {}, refused {}\n",
+                             city, EnumName(session.mode), ride, before["level"]["time_of_day"].get<std::string>(),
+                             figures.finished ? "finished" : "NOT finished", figures.fare,
+                             state["money"].get<int>() - before["money"].get<int>(),
+                             state["xp"].get<int>() - before["xp"].get<int>(), double(Time::FrameCount() - frame) / 60,
+                             figures.fetches, figures.drives, figures.recoveries, figures.refusals)
+                      << std::flush;
+            EXPECT_TRUE(figures.finished)
+                << EnumName(session.mode) << " ride " << ride << " " << state["ride"] << " at "
+                << state["car"]["position"] << " fetches " << figures.fetches << " drives " << figures.drives
+                << " held still " << HeldStill() << " fuel " << state["car"]["fuel"] << " damage "
+                << state["car"]["damage"] << " popups " << state["popups"] << " time scale " << Time::Scale()
+                << " last drive " << figures.lastDrive;
             EXPECT_TRUE(figures.stuckPopups.empty()) << "a popup that cannot be left: " << figures.stuckPopups[0];
         }
+        finishedInMode.push_back(
+            fmt::format("{} {}/{}", EnumName(session.mode), finished - finishedBefore, session.rides));
         LeaveForTheTitle();
     }
-    std::cout << fmt::format("{}: {} of {} rides finished, {} refusals, {} calls taken, hours {}\n",
-                             EnumName(GetParam()), finished, total, refusals, calls, fmt::join(hours, ", "));
+    const Json atEnd = State();
+    std::cout << fmt::format(
+        "{}: {} of {} rides finished ({}), hours {}, {:.0f} s of game time, fares {}, money {:+}, xp {:+}, "
+        "{} refusals, {} calls taken, {} refills, {} retries, backed out {} times\n",
+        city, finished, total, fmt::join(finishedInMode, ", "), fmt::join(hours, ", "),
+        double(Time::FrameCount() - firstFrame) / 60, fares, atEnd["money"].get<int>() - atStart["money"].get<int>(),
+        atEnd["xp"].get<int>() - atStart["xp"].get<int>(), refusals, calls, refills, retries, recoveries);
     EXPECT_EQ(finished, total);
     EXPECT_EQ(State()["faults"], 0);
 }

@@ -1,13 +1,13 @@
 // Every screen and popup of the menus, in every language and window shape: each opens, is left by its own button and
-// by the back key, and shows no clipped text and no missing letter. A screen or popup joins the walk once the title
-// screen has the button that opens it.
+// by the back key, and shows no clipped text, no missing letter and no English word that its language puts otherwise. A
+// screen or popup joins the walk once the title screen has the button that opens it. Those of a drive are walked by
+// DrivePopupsWalkTest.
 
 #include "engine/scene/GameObject.h"
 #include "game/core/GameManager.h"
 #include "game/core/screens/AssetsLoaderManager.h"
-#include "game/core/text/SuportedLanguages.h"
 #include "game/menus/TitleScreenInterface.h"
-#include "play/PlayTest.h"
+#include "play/WalkTest.h"
 #include "services/Services.h"
 
 #include <fstream>
@@ -44,12 +44,6 @@ constexpr Stop kGarageStops[] = {
     {"NumberPlateInterface", "LicencePlateButton", "BackButton"},
 };
 
-/// What the driving HUD opens.
-constexpr Stop kDriveStops[] = {
-    {"InGameMenuPopup", "PauseButton", "ResumeButton"},
-    {"MapPopup", "MapBG", "CloseButton"},
-};
-
 /// Those of the arrival chain, which come by themselves once in a while; the walk opens them itself.
 constexpr Stop kOneOffs[] = {
     {"RatePopup", "", "SoAndSo"},
@@ -57,15 +51,10 @@ constexpr Stop kOneOffs[] = {
     {"CrossPromoPopup", "", "CloseButton"},
 };
 
-struct WindowShape {
-    const char* name;
-    int width, height;
-};
-constexpr WindowShape kShapes[] = {{"4:3", 1024, 768}, {"16:9", 1280, 720}, {"21:9", 1680, 720}};
-
-class ScreensWalkTest : public PlayTest {
+class ScreensWalkTest : public WalkTest {
 protected:
     ScreensWalkTest() {
+        expectOwnLanguage = true;
         // The studio's pages, so that the buttons that lead to them are there.
         std::ofstream(dataFolder.Path() + "/services.json") << R"({"links": {
             "youtube": "https://example.com/channel", "instagram": "https://example.com/photos",
@@ -74,54 +63,15 @@ protected:
             "hauler_run": "https://example.com/c"}})";
     }
 
-    void StartAt(const WindowShape& shape) {
-        settings.width = shape.width;
-        settings.height = shape.height;
-        Restart();
-        this->shape = &shape;
+    void StartAtTitle(const WindowShape& at) {
+        StartAt(at);
         // A rating question may greet a later start.
         if (Try("wait SoAndSo 6"))
             Do("click SoAndSo");
         Do("wait SettingsButton 30");
     }
 
-    Json Widgets() { return Do("ui")["widgets"]; }
-
-    bool Shows(std::string_view widget) {
-        const Json widgets = Widgets();
-        return std::ranges::any_of(widgets, [&](const Json& each) { return each["name"] == widget; });
-    }
-
-    /// No text cut off or missing a letter, and every button inside the window. With FARECREST_PICTURES set, the
-    /// languages of the longest words and of other scripts are kept as pictures too.
-    void ExpectReadable(const std::string& where) {
-        static const char* const folder = std::getenv("FARECREST_PICTURES");
-        if (folder && (language == "EN" || language == "DE" || language == "RU" || language == "KR"))
-            Do(fmt::format("shot {}/Walk-{}-{}-{}.png", folder, where, language, shape->width));
-        const std::string context = where + " in " + language + " at " + shape->name;
-        for (const Json& widget : Widgets()) {
-            const std::string about = fmt::format("{} '{}' on {}", widget["name"].get<std::string>(),
-                                                  widget["text"].get<std::string>(), context);
-            EXPECT_FALSE(widget["clipped"]) << about << " is clipped";
-            EXPECT_FALSE(widget["missing_glyphs"]) << about << " lacks letters";
-            if (!widget["pressable"])
-                continue;
-            const Json& rect = widget["rect"];
-            EXPECT_TRUE(rect[0] >= 0 && rect[1] >= 0 && rect[0].get<int>() + rect[2].get<int>() <= shape->width &&
-                        rect[1].get<int>() + rect[3].get<int>() <= shape->height)
-                << about << " lies outside the window";
-        }
-        ++checked;
-    }
-
-    void ExpectOpen(const Stop& stop) {
-        const Json state = State();
-        const bool open = state["screen"] == stop.name ||
-                          std::ranges::find(state["popups"], Json(stop.name)) != state["popups"].end();
-        EXPECT_TRUE(open) << stop.name << " in " << language << " at " << shape->name << ": " << state.dump();
-    }
-
-    void PressBack() { Do("key Escape down; key Escape up"); }
+    void ExpectOpen(const Stop& stop) { WalkTest::ExpectOpen(stop.name); }
 
     /// Walks the stops whose openers are on show.
     void WalkAll(std::span<const Stop> stops) {
@@ -187,30 +137,11 @@ protected:
     void NextLanguage() {
         Do("click SettingsButton; click RightArrowLanguageButton; click CloseButton; wait SettingsButton");
     }
-
-    /// Into a drive: the first drive's choice of controls, the pause menu, and back to the title.
-    void WalkDrive() {
-        EnterCity(GameCities::Miami);
-        if (Try("wait SteerRight 30")) {
-            ExpectReadable("ControlSelectPopup");
-            Do("click CloseButton");
-            walked.insert("ControlSelectPopup");
-        }
-        Do("wait PauseButton 30");
-        ExpectReadable("InGameInterface");
-        WalkAll(kDriveStops);
-        Do("click PauseButton; click GarageButton; wait SettingsButton 60");
-    }
-
-    const WindowShape* shape = nullptr;
-    std::string language = "EN";
-    std::set<std::string> walked;
-    int checked = 0;
 };
 
 TEST_F(ScreensWalkTest, EveryMenuReadsInEveryLanguageAndWindowShape) {
-    for (const WindowShape& shape : kShapes) {
-        StartAt(shape);
+    for (const WindowShape& at : kWindowShapes) {
+        StartAtTitle(at);
         for (const SuportedLanguages each : EnumValues<SuportedLanguages>()) {
             language = EnumName(each);
             ExpectReadable("TitleScreenInterface");
@@ -227,19 +158,11 @@ TEST_F(ScreensWalkTest, EveryMenuReadsInEveryLanguageAndWindowShape) {
         }
         // Ten steps bring the language round to the first.
         language = "EN";
-        WalkDrive();
     }
-    for (const char* mustWalk : {"SettingsPopup",     "AboutPopup",
-                                 "ExitPopup",         "SubscribePopup",
-                                 "CloudPopup",        "SelectCityInterface",
-                                 "GarageInterface",   "MultiplayerInterface",
-                                 "DailyRewardPopup",  "ChallengesPopup",
-                                 "StatisticsPopup",   "CustomizeInterface",
-                                 "RimsInterface",     "NumberPlateInterface",
-                                 "RatePopup",         "UpdateNewPopup",
-                                 "CrossPromoPopup",   "Profile",
-                                 "InGameMenuPopup",   "MapPopup",
-                                 "ControlSelectPopup"})
+    for (const char* mustWalk : {"SettingsPopup", "AboutPopup", "ExitPopup", "SubscribePopup", "CloudPopup",
+                                 "SelectCityInterface", "GarageInterface", "MultiplayerInterface", "DailyRewardPopup",
+                                 "ChallengesPopup", "StatisticsPopup", "CustomizeInterface", "RimsInterface",
+                                 "NumberPlateInterface", "RatePopup", "UpdateNewPopup", "CrossPromoPopup", "Profile"})
         EXPECT_TRUE(walked.contains(mustWalk)) << mustWalk;
     EXPECT_EQ(State()["faults"], 0);
     EXPECT_EQ(State()["missing"], Json::array());

@@ -3,13 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#if defined(__SANITIZE_ADDRESS__)
-// Caches that the font library (through cairo) and the desktop bus (through SDL) keep until the process ends.
-extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libfontconfig.so\nleak:libdbus-1.so\n";
-}
-#endif
-
 namespace {
 
 class FailOnFault : public testing::EmptyTestEventListener {

@@ -93,13 +93,17 @@ public:
                 } else {
                     if (track.target->intersection) {
                         ++stopLinesPassed;
-                        redsRun += track.target->currentColor == IntersectionColors::Red;
+                        // The light as the vehicle came up to it: one that turns red behind a vehicle that has
+                        // crossed on green, before the next look, was not run.
+                        redsRun += track.lightAhead == IntersectionColors::Red;
                     }
                     ++handOversByMinute[minute];
                     track.previous = track.target;
                     track.target = target;
                 }
             }
+            if (track.target)
+                track.lightAhead = track.target->currentColor;
             if (track.previous && track.target) {
                 const Vec2 from = ToPlan(track.previous->Position()), to = ToPlan(track.target->Position());
                 const float offset = std::abs(Cross(Normalized(to - from), ToPlan(bot->Owner().Position()) - from));
@@ -119,6 +123,8 @@ private:
         Ref<WaypointCar> target, previous;
         float stillSeconds = 0;
         bool counted = false;
+        /// The colour of the light at the target, at the last look.
+        IntersectionColors lightAhead = IntersectionColors::Green;
     };
     std::map<const GenericVehicle*, Track> tracks;
 };

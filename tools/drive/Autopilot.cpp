@@ -3,7 +3,9 @@
 #include "drive/Session.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
+#include "engine/physics/Rigidbody.h"
 #include "game/career/ActiveZoneManager.h"
 #include "game/career/DestinationPoint.h"
 #include "game/career/MissionManager.h"
@@ -65,6 +67,12 @@ constexpr float kKeepBackMetres = 6;
 const LayerMask kTrafficMask = MaskOf(GameLayers::botsLayer, GameLayers::peopleLayer, GameLayers::bycicleLayer);
 
 constexpr float kStuckSeconds = 2.5f;
+/// Behind a vehicle or a person that has not moved on for this long, longer than any wait at the lights, it backs out
+/// and goes round on the left, looking past that one for so long.
+constexpr float kBlockedSeconds = 30;
+constexpr float kPassingSeconds = 8;
+constexpr float kPassingSideMetres = 3;
+constexpr float kPassingMetresPerSecond = 5;
 constexpr float kReversingSeconds = 2.2f;
 constexpr float kStandingMetresPerSecond = 0.4f;
 
@@ -102,39 +110,49 @@ Autopilot::Autopilot(AutopilotGoal chosen, std::uint64_t seed) : goal(chosen), d
     WaypointCar* first = lanes.Ahead(start.position, start.forward);
     if (!first)
         throw CommandError("the car is far from every lane");
-    Aim(*level->pathManager, *first, start.position);
+    Aim(*level->pathManager, *first);
     if (!PlanFrom(CarPose()))
         throw CommandError(lastWaypoint ? "no lane leads to the goal" : "the car is far from every lane");
 }
 
-void Autopilot::Aim(const PathManager& map, WaypointCar& first, Vec3 from) {
-    std::optional<Vec3> place;
+void Autopilot::Aim(const PathManager& map, WaypointCar& first) {
+    lastWaypoint = nullptr;
+    offTheLane.reset();
+    aimedAt.reset();
     switch (goal) {
         case AutopilotGoal::gas: AimAtStation(map.GetGasStations(), first); return;
         case AutopilotGoal::service: AimAtStation(map.GetCarServices(), first); return;
         case AutopilotGoal::wash: AimAtStation(map.GetCarWashes(), first); return;
-        case AutopilotGoal::client:
-            // The one that the route leads to, or else the nearest who waits.
-            for (const Vec3& candidate : GoalPlaces(map))
-                if (!place || Distance(candidate, from) < Distance(*place, from))
-                    place = candidate;
-            if (!place)
-                throw CommandError("no client is waiting");
-            break;
-        case AutopilotGoal::destination:
-            if (map.GetCurrentPathTarget() != PathTargets::Destination)
-                throw CommandError("there is no destination");
-            place = map.GetDestinationPosition();
-            break;
         case AutopilotGoal::roam: return;
+        case AutopilotGoal::client:
+        case AutopilotGoal::destination: break;
     }
-    aimedAt = place;
-    // It draws up beside the client or the door, not at the lane's next waypoint.
-    Vec3 abreast;
-    if ((lastWaypoint = lanes.KerbsideBefore(*place, abreast)))
-        offTheLane = abreast;
-    else
-        lastWaypoint = lanes.KerbsideNear(*place);
+    const std::vector<Vec3> places = GoalPlaces(map);
+    if (places.empty())
+        throw CommandError(goal == AutopilotGoal::client ? "no client is waiting" : "there is no destination");
+    // The client whom the lanes reach soonest, as a driver who knows the one-way streets picks him. It draws up
+    // beside the client or the door, not at the lane's next waypoint.
+    float best = std::numeric_limits<float>::max();
+    for (const Vec3& place : places) {
+        Vec3 abreast;
+        std::optional<Vec3> pullUp;
+        WaypointCar* beside = lanes.KerbsideBefore(place, abreast);
+        if (beside)
+            pullUp = abreast;
+        else
+            beside = lanes.KerbsideNear(place);
+        if (!beside)
+            continue;
+        const LaneMap::Way way = LaneMap::Route(&first, beside);
+        if ((way.waypoints.empty() && beside != &first) || way.cost >= best)
+            continue;
+        best = way.cost;
+        aimedAt = place;
+        lastWaypoint = beside;
+        offTheLane = pullUp;
+    }
+    if (!aimedAt)
+        throw CommandError("no lane leads to the goal");
 }
 
 void Autopilot::AimAtStation(const std::vector<MapObject>& stations, WaypointCar& first) {
@@ -175,6 +193,31 @@ std::vector<Vec3> Autopilot::GoalPlaces(const PathManager& map) const {
             if (marker && dynamic_cast<const PickupPoint*>(marker.Get()) && marker->Owner().IsActiveInHierarchy())
                 places.push_back(marker->Owner().Position());
     return places;
+}
+
+bool Autopilot::FollowTheGoal(const Pose& pose) {
+    constexpr float kLookEverySeconds = 0.5f;
+    if (!aimedAt || (secondsToLookAgain -= Time::DeltaTime()) > 0)
+        return false;
+    secondsToLookAgain = kLookEverySeconds;
+    const PathManager& map = *LevelManager::Instance()->pathManager;
+    const std::vector<Vec3> places = GoalPlaces(map);
+    if (std::ranges::any_of(places, [this](Vec3 place) { return Distance(place, *aimedAt) < 1; }))
+        return false;
+    if (places.empty()) {
+        const MissionManager* rides = MissionManager::Instance();
+        const GameMissions ride = rides ? rides->ActiveMission() : MissionManager::SearchMission();
+        const bool movedOn =
+            goal == AutopilotGoal::client ? ride != MissionManager::SearchMission() : ride != GameMissions::Driving;
+        if (movedOn)
+            return true;
+    }
+    WaypointCar* first = lanes.Ahead(pose.position, pose.forward);
+    if (!first)
+        return false;
+    Aim(map, *first);
+    PlanFrom(pose);
+    return false;
 }
 
 bool Autopilot::CanGoOn(AutopilotGoal wanted) const {
@@ -293,7 +336,7 @@ float Autopilot::CourseLength(const std::vector<Vec3>& course) {
     return metres;
 }
 
-float Autopilot::SpeedWanted(const Pose& pose, const std::vector<Vec3>& course) const {
+float Autopilot::SpeedWanted(const Pose& pose, const std::vector<Vec3>& course) {
     float wanted = kCruiseMetresPerSecond;
     float along = 0;
     for (size_t i = 1; i < course.size(); ++i) {
@@ -323,8 +366,22 @@ float Autopilot::SpeedWanted(const Pose& pose, const std::vector<Vec3>& course) 
     // Whoever is in the way ahead: it keeps its distance as a driver does.
     const Vec3 eye = pose.position + kUp * kLookoutHeightMetres;
     const float range = pose.speed * pose.speed / (2 * kComfortableBraking) + kKeepBackMetres * 2;
-    if (const auto ahead = Physics::Raycast(eye, Flat(pose.forward), range, kTrafficMask))
-        wanted = std::min(wanted, SpeedBefore(0, ahead->distance - kKeepBackMetres) - 1);
+    heldBy.clear();
+    blocker = nullptr;
+    if (const auto ahead = Physics::Raycast(eye, Flat(pose.forward), range, kTrafficMask); ahead && ahead->collider) {
+        const Rigidbody* body = ahead->collider->AttachedRigidbody();
+        GameObject& thing = body ? body->Owner() : ahead->collider->Owner();
+        const float behind = SpeedBefore(0, ahead->distance - kKeepBackMetres) - 1;
+        if (passingSeconds > 0 && passing == &thing) {
+            wanted = std::min(wanted, kPassingMetresPerSecond);
+        } else {
+            if (behind < wanted) {
+                heldBy = thing.Name();
+                blocker = thing;
+            }
+            wanted = std::min(wanted, behind);
+        }
+    }
     return std::max(wanted, 0.0f);
 }
 
@@ -340,6 +397,9 @@ float Autopilot::SteerWanted(const Pose& pose, const std::vector<Vec3>& course) 
         }
         left -= length;
     }
+    // Going round something that stands in the lane.
+    if (passingSeconds > 0)
+        aim -= Normalized(Flat(TheCar().GetCarTransform().Right())) * kPassingSideMetres;
     const float bearing = SignedAngle(Flat(pose.forward), Flat(aim - pose.position), kUp) * kDegToRad;
     const float wheels = std::atan2(2 * kWheelbaseMetres * std::sin(bearing), lookAhead) * kRadToDeg;
     return Clamp(wheels / kFullLockDegrees, -1.0f, 1.0f);
@@ -359,10 +419,18 @@ bool Autopilot::Recover(const Pose& pose, float wanted) {
         }
         return true;
     }
+    if (passingSeconds > 0 && pose.speed > 0)
+        passingSeconds -= dt;
     stuckSeconds = isHeldUp ? stuckSeconds + dt : 0;
-    if (stuckSeconds < kStuckSeconds)
+    const bool isBlocked = blocker && std::abs(pose.speed) < kStandingMetresPerSecond;
+    blockedSeconds = isBlocked ? blockedSeconds + dt : 0;
+    if (blockedSeconds >= kBlockedSeconds) {
+        passing = blocker;
+        passingSeconds = kPassingSeconds;
+    } else if (stuckSeconds < kStuckSeconds) {
         return false;
-    stuckSeconds = 0;
+    }
+    stuckSeconds = blockedSeconds = 0;
     reversingSeconds = kReversingSeconds;
     ++recoveries;
     if (TheCar().GetDriveMode())
@@ -378,6 +446,10 @@ bool Autopilot::Steer() {
         metres += Distance(*lastPosition, pose.position);
     lastPosition = pose.position;
 
+    if (FollowTheGoal(pose)) {
+        ReleaseAll();
+        return true;
+    }
     Advance(pose);
     MeasureStraying(pose);
     const std::vector<Vec3> course = CourseAhead(pose);

@@ -32,7 +32,9 @@ public:
     Autopilot(const Autopilot&) = delete;
     Autopilot& operator=(const Autopilot&) = delete;
 
-    /// Works the controls for the coming frame. True once the car stands at the goal; never when roaming.
+    /// Works the controls for the coming frame. True once the car stands at the goal; never when roaming. A client who
+    /// stops waiting gives way to the nearest other one, and a changed destination is followed; throws CommandError
+    /// when nothing is left to drive to.
     bool Steer();
     /// Lets go of every key; the next Steer takes them up again.
     void ReleaseAll();
@@ -47,6 +49,10 @@ public:
     float TakeLongestHoldUp() { return std::exchange(longestHoldUp, 0.0f); }
     /// The farthest it has strayed from the line between two waypoints, in metres. Takes itself back to 0.
     float TakeWidestOfTheLane() { return std::exchange(widestOfTheLane, 0.0f); }
+    /// What it waits behind now: the name of the vehicle or person in the way, or empty.
+    const std::string& HeldBy() const { return heldBy; }
+    /// The client or destination it drives to; nothing for a station or a roam.
+    std::optional<Vec3> AimedAt() const { return aimedAt; }
 
 private:
     struct Pose {
@@ -55,8 +61,11 @@ private:
         float speed;
     };
 
-    /// Picks where the lanes end; nothing for a roam.
-    void Aim(const PathManager& map, WaypointCar& first, Vec3 from);
+    /// Picks where the lanes end; nothing for a roam. Throws CommandError when nothing of the goal can be reached.
+    void Aim(const PathManager& map, WaypointCar& first);
+    /// Aims afresh when the client or destination aimed at is no longer what the goal means. True when the ride has
+    /// moved on without it: the game took the car as stopped at the client or the destination.
+    bool FollowTheGoal(const Pose& pose);
     /// The clients who wait and whom the route leads to, or the destination: the places that the goal may mean now.
     std::vector<Vec3> GoalPlaces(const PathManager& map) const;
     /// The station that the quickest way leads to.
@@ -73,8 +82,9 @@ private:
     std::vector<Vec3> CourseAhead(const Pose& pose) const;
     bool IsOffTheLane(const std::vector<Vec3>& course) const;
     static float CourseLength(const std::vector<Vec3>& course);
-    float SpeedWanted(const Pose& pose, const std::vector<Vec3>& course) const;
+    float SpeedWanted(const Pose& pose, const std::vector<Vec3>& course);
     float SteerWanted(const Pose& pose, const std::vector<Vec3>& course) const;
+    /// Backs out when it has stood too long where it meant to go on, or behind something that stays in the way.
     bool Recover(const Pose& pose, float wanted);
 
     /// Holds the turn key, if any, that brings the steering nearest to the wanted share of full lock.
@@ -96,6 +106,7 @@ private:
     std::optional<Vec3> offTheLane;
     /// The client or destination aimed at; another ride's is another goal.
     std::optional<Vec3> aimedAt;
+    float secondsToLookAgain = 0;
 
     std::map<std::string, bool> held;
     std::string tapped;
@@ -106,6 +117,10 @@ private:
     float reversingSeconds = 0;
     int recoveries = 0;
     float heldUpSeconds = 0, longestHoldUp = 0;
+    std::string heldBy;
+    /// What stands in the way this frame, how long it has, and the one being gone round.
+    Ref<GameObject> blocker, passing;
+    float blockedSeconds = 0, passingSeconds = 0;
     float widestOfTheLane = 0;
 };
 

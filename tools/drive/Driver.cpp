@@ -106,6 +106,8 @@ void Drive(Call& call) {
     pilot.TakeLongestHoldUp();
     pilot.TakeWidestOfTheLane();
     std::optional<std::string> popup;
+    // Also when the goal is lost on the way.
+    const std::unique_ptr<Autopilot, void (*)(Autopilot*)> letGo(&pilot, [](Autopilot* held) { held->ReleaseAll(); });
     const bool reached = call.session.RunUntil(
         [&] {
             popup = OpenPopup();
@@ -114,13 +116,17 @@ void Drive(Call& call) {
         seconds);
     pilot.ReleaseAll();
     if (!reached && *goal != AutopilotGoal::roam)
-        throw CommandError(fmt::format("the {} was not reached in {} s", name, seconds));
+        throw CommandError(fmt::format("the {} was not reached in {} s{}", name, seconds,
+                                       pilot.HeldBy().empty() ? "" : ", held up by " + pilot.HeldBy()));
     call.answer["reached"] = reached && !popup;
     call.answer["popup"] = popup ? Json(*popup) : Json();
     call.answer["metres"] = RoundToInt(pilot.Metres() - metresBefore);
     call.answer["recoveries"] = pilot.Recoveries() - recoveriesBefore;
     call.answer["held_up_s"] = pilot.TakeLongestHoldUp();
     call.answer["off_lane_m"] = pilot.TakeWidestOfTheLane();
+    call.answer["held_by"] = pilot.HeldBy();
+    if (const std::optional<Vec3> aim = pilot.AimedAt())
+        call.answer["aimed_at"] = {aim->x, aim->y, aim->z};
 }
 
 /// Of a run of samples in milliseconds.

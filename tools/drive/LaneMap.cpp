@@ -19,6 +19,9 @@ constexpr float kAcrossPenaltyMetres = 30;
 constexpr float kStopLineMetres = 150;
 /// The waypoints on the straight part of a street; the others lie in junctions.
 constexpr std::string_view kStreetWaypointName = "Lane";
+/// From the first of these to the next waypoint a lane runs straight along a street: out of one junction, along the
+/// street and up to the approach of the next.
+constexpr std::string_view kAlongTheStreetNames[] = {"Entry", "Lane", "Approach"};
 
 bool IsVehicleLane(const WaypointCar& waypoint) {
     const GameObject* holder = waypoint.Owner().Parent();
@@ -33,6 +36,9 @@ LaneMap LaneMap::OfScene() {
     for (WaypointCar* waypoint : GameObject::FindComponents<WaypointCar>())
         if (IsVehicleLane(*waypoint))
             map.lanes.emplace_back(waypoint);
+    for (const Ref<WaypointCar>& waypoint : map.lanes)
+        for (const Ref<Waypoint>& link : waypoint->neighbors)
+            map.entered.insert(link.Get());
     return map;
 }
 
@@ -74,25 +80,31 @@ WaypointCar* LaneMap::KerbsideNear(Vec3 place) const {
 }
 
 WaypointCar* LaneMap::KerbsideBefore(Vec3 place, Vec3& abreast) const {
-    // A tile is 40 m long, so the place lies within a tile's length of the waypoint before it.
-    constexpr float kFarthestAlongMetres = 45, kFarthestAcrossMetres = 9;
+    constexpr float kFarthestAcrossMetres = 9;
     WaypointCar* best = nullptr;
     float bestCost = std::numeric_limits<float>::max();
     for (const Ref<WaypointCar>& waypoint : lanes) {
-        if (!waypoint || waypoint->Owner().Name() != kStreetWaypointName)
+        // Along the street, from where a car leaves one junction to where it nears the next; the first link stays in
+        // the lane.
+        if (!waypoint || waypoint->neighbors.empty() || !entered.contains(waypoint.Get()) ||
+            !std::ranges::count(kAlongTheStreetNames, waypoint->Owner().Name()))
             continue;
-        const Vec3 from = Flat(waypoint->Position()), forward = Normalized(Flat(waypoint->Owner().Forward()));
+        const Vec3 from = Flat(waypoint->Position()), to = Flat(waypoint->neighbors.front()->Position());
+        const float length = Distance(from, to);
+        if (length < 0.01f)
+            continue;
+        const Vec3 forward = (to - from) / length;
         const Vec3 offset = Flat(place) - from;
         const float along = Dot(offset, forward);
         const float across = Length(offset - forward * along);
-        if (along < 0 || along > kFarthestAlongMetres || across > kFarthestAcrossMetres)
+        if (along < 0 || along > length || across > kFarthestAcrossMetres)
             continue;
         // Nearest the kerb first, and then the shortest crawl.
         const float cost = across * 4 + along;
         if (cost < bestCost) {
             bestCost = cost;
             best = waypoint;
-            abreast = waypoint->Position() + forward * along;
+            abreast = Lerp(waypoint->Position(), waypoint->neighbors.front()->Position(), along / length);
         }
     }
     return best;

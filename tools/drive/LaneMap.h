@@ -3,6 +3,7 @@
 #include "engine/core/Ref.h"
 #include "game/city/roads/WaypointCar.h"
 
+#include <unordered_set>
 #include <vector>
 
 namespace fc::drive {
@@ -18,8 +19,8 @@ public:
     WaypointCar* Ahead(Vec3 position, Vec3 forward) const;
     /// The waypoint nearest to a place on the straight part of a street, where a car may stop beside the kerb.
     WaypointCar* KerbsideNear(Vec3 place) const;
-    /// Where a car pulls up beside a place on the pavement: the kerbside waypoint before it, and the point of that lane
-    /// abreast of the place. Null when no lane passes within reach.
+    /// Where a car pulls up beside a place on the pavement: the waypoint before it of the lane nearest the kerb, and
+    /// the point of that lane abreast of the place, short of the next waypoint. Null when no lane passes within reach.
     WaypointCar* KerbsideBefore(Vec3 place, Vec3& abreast) const;
 
     struct Way {
@@ -33,6 +34,8 @@ public:
 
 private:
     std::vector<Ref<WaypointCar>> lanes;
+    /// Those that some lane leads to; a lane out of a junction that no turn enters is no place to pull up.
+    std::unordered_set<const Waypoint*> entered;
 };
 
 } // namespace fc::drive

@@ -12,9 +12,9 @@ namespace {
 
 // Angles round the car: 0 is its right, 90 its nose, -90 its tail.
 constexpr float kFrontThreeQuarterDegrees = 38;
-constexpr float kIdleElevationDegrees = 13;
+constexpr float kIdleElevationDegrees = 15;
 /// The 35 degree lens of the showroom sees a car whole, on its turntable, at this many lengths from its middle.
-constexpr float kLengthsAway = 1.3f;
+constexpr float kLengthsAway = 1.4f;
 constexpr float kExtraMetres = 2.6f;
 
 CameraGarageProperties FrameCar(const CarDimensions& car) {
@@ -26,7 +26,8 @@ CameraGarageProperties FrameCar(const CarDimensions& car) {
                         .maxElevationAngle = 48,
                         .minZoom = std::max(car.length * 0.75f, 3.f),
                         .maxZoom = radius * 1.3f};
-    views.lookAtPointPosition = {0, car.height * 0.42f, middle};
+    // Below the car's middle, so that the car stands above the figures and buttons in the lower part of the screen.
+    views.lookAtPointPosition = {0, car.height * 0.18f, middle};
     views.lookAtPointCenterOffset = car.width * 0.18f;
     views.lookAtPointCenterOffsetPaint = car.width * 0.32f;
     // The first wheel holder is the front left one, the plate is at the tail.

@@ -166,8 +166,8 @@ void AddWalls(GameObject& room, GameObject& lowQuality) {
         const Vec3 out{std::cos(a), 0, std::sin(a)};
         const Vec3 along{-out.z, 0, out.x};
         const Vec3 base = out * (kWallRadius - 0.05f);
-        strips.Quad(base - along * 0.07f + kUp * 1.4f, base - along * 0.07f + kUp * 4.6f,
-                    base + along * 0.07f + kUp * 4.6f, base + along * 0.07f + kUp * 1.4f);
+        strips.Quad(base - along * 0.3f + kUp * 1.4f, base - along * 0.3f + kUp * 4.6f,
+                    base + along * 0.3f + kUp * 4.6f, base + along * 0.3f + kUp * 1.4f);
     }
     // A lit skirting that draws the line between floor and wall.
     for (int i = 0; i < kSegments; ++i) {

@@ -4,6 +4,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Quality.h"
 #include "engine/render/effects/GlowEffect.h"
+#include "engine/render/pipeline/PassClock.h"
 #include "engine/render/pipeline/PostPass.h"
 #include "engine/render/pipeline/ScenePass.h"
 #include "engine/scene/GameObject.h"
@@ -34,8 +35,10 @@ public:
         pool.Trim();
         glDisable(GL_SCISSOR_TEST);
         glDepthMask(GL_TRUE);
+        PassClock::Mark("outside");
         for (MeshRenderer* renderer : MeshRenderer::All())
             renderer->Prepare();
+        PassClock::Mark("prepare");
 
         for (const Camera::Request& request : Camera::TakeRequests()) {
             if (!request.camera)
@@ -47,6 +50,7 @@ public:
         }
         for (const Camera* camera : Camera::All())
             DrawIntoTexture(*camera);
+        PassClock::Mark("cameras");
     }
 
     /// The camera's view with render scale, anti-aliasing and glow.
@@ -61,11 +65,15 @@ public:
         const RenderTarget& picture = DrawOffscreen(view, antiAliasing == AntiAliasing::Multisample);
         if (glowing)
             post.AddGlow(picture, *glow, pool);
-        if (antiAliasing != AntiAliasing::Edges)
-            return picture.CopyTo(output, width, height);
+        PassClock::Mark("glow");
+        if (antiAliasing != AntiAliasing::Edges) {
+            picture.CopyTo(output, width, height);
+            return PassClock::Mark("copy");
+        }
         glBindFramebuffer(GL_FRAMEBUFFER, output);
         glViewport(0, 0, width, height);
         post.SmoothEdges(picture);
+        PassClock::Mark("edges");
     }
 
     RenderStats stats;

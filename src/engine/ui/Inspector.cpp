@@ -4,7 +4,9 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/HitTest.h"
+#include "engine/ui/text/Font.h"
 #include "engine/ui/widgets/Control.h"
+#include "engine/ui/widgets/Image.h"
 #include "engine/ui/widgets/Text.h"
 
 namespace fc::ui {
@@ -39,6 +41,9 @@ struct Survey {
             info.clipped = text->IsClipped();
             info.missingGlyphs = text->HasMissingGlyphs();
         }
+        // An icon that the icon font does not have draws nothing.
+        if (const auto* image = object.GetComponent<Image>(); image && !image->sprite.icon.empty())
+            info.missingGlyphs = info.missingGlyphs || FindIcon(image->sprite.icon).index == 0;
     }
 
     void Visit(const Rect& rect, Box view) {

@@ -15,7 +15,7 @@ struct WidgetInfo {
     bool pressable = false;
     std::string obstacle; ///< Why it is not pressable.
     bool clipped = false;
-    bool missingGlyphs = false;
+    bool missingGlyphs = false; ///< A letter, or an icon, that the fonts lack.
 };
 
 /// Every object with a widget or a pointer handler that shows on the screen, in drawing order. A widget is pressable

@@ -227,11 +227,13 @@ Vec3 MissionManager::CameraPosition() const {
     return cameraManager ? cameraManager->GetActiveCameraTransform().Position() : playerCar->GetCarPosition();
 }
 
-GenericMan* MissionManager::PlaceClient(WaypointTile& tile, SocialStatus status) {
+GenericMan* MissionManager::PlaceClient(WaypointTile& tile, std::optional<SocialStatus> status) {
     WaypointPeople* waypoint = PeopleMethods::GetFreeWaypoint(&tile, CameraPosition());
     if (!waypoint)
         return nullptr;
-    GenericMan* man = trafficPeopleManager->AddHuman(*waypoint, playerCar->GetCarTransform(), status);
+    // A taxi's client is a VIP or not by the dice, once there is a place for him.
+    GenericMan* man = trafficPeopleManager->AddHuman(*waypoint, playerCar->GetCarTransform(),
+                                                     status ? *status : ClientManager::GenerateSocialStatus());
     if (!man)
         return nullptr;
     activeZones->AddParkingPoint(waypoint->Position(), *man);
@@ -242,7 +244,7 @@ void MissionManager::SearchTaxi() {
     const std::vector<Ref<WaypointTile>> tiles = TilesOfRing(Random().Range(0, kNearRings));
     if (tiles.empty())
         return;
-    PlaceClient(*Random().Pick(tiles), ClientManager::GenerateSocialStatus());
+    PlaceClient(*Random().Pick(tiles), std::nullopt);
 }
 
 void MissionManager::SearchUber() {

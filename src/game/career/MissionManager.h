@@ -155,8 +155,9 @@ private:
     void PlayManSounds(PenaltyReason reason);
     void MissionManager_onStartCountTime();
 
-    /// A waiting client on a free pavement point of that tile, or round it, with his marker.
-    GenericMan* PlaceClient(WaypointTile& tile, SocialStatus status);
+    /// A waiting client on a free pavement point of that tile, or round it, with his marker; of a status drawn as a
+    /// taxi's clients are when none is given.
+    GenericMan* PlaceClient(WaypointTile& tile, std::optional<SocialStatus> status);
     std::vector<Ref<WaypointTile>> TilesOfRing(int ring) const;
     Vec3 CameraPosition() const;
     void HandUberMissionsToHud();

@@ -5,6 +5,7 @@
 #include "engine/ui/widgets/Image.h"
 #include "engine/ui/widgets/Text.h"
 #include "game/catalogue/upgrades/CarUpgradesTypes.h"
+#include "game/core/text/TextLoaderManager.h"
 
 #include <cmath>
 #include <fmt/format.h>
@@ -19,7 +20,7 @@ constexpr float kSwollenLevel = 1.25f;
 constexpr float kStepSeconds = 0.02f;
 
 std::string LevelCaption(int level) {
-    return fmt::format("LEVEL {}", level);
+    return fmt::format("{} {}", TextLoaderManager::GetText(TextIds::Level), level);
 }
 
 void SetText(const Ref<ui::Text>& label, std::string text) {

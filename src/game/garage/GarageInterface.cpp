@@ -8,6 +8,7 @@
 #include "engine/ui/widgets/Control.h"
 #include "engine/ui/widgets/Text.h"
 #include "game/career/ChallengesManager.h"
+#include "game/catalogue/CarCategoryText.h"
 #include "game/catalogue/CarDealer.h"
 #include "game/catalogue/CarDefaults.h"
 #include "game/catalogue/CarPrices.h"
@@ -392,7 +393,7 @@ void GarageInterface::RefreshUI() {
 void GarageInterface::RefreshCarInfo(CarName car) {
     const CarCharacteristics& row = CarDefaults::GetCarCaracteristics(car);
     const PowerAndTorque gained = CarUpgradesManager::GetGainedHPAndTorque(car, row.isElectric);
-    SetText(classText, ui::ToUpper(EnumName(row.category)));
+    SetText(classText, CarCategoryText(row.category));
     SetText(horsePowerText, FormatThousands(row.hpToShow + gained.power));
     SetText(torqueText, FormatThousands(row.nmToShow + gained.torque));
     SetText(transmissionText, EnumName(row.transmissionToShow));

@@ -35,7 +35,7 @@ constexpr std::pair<CarUpgradesTypes, TextIds> kNames[] = {
 };
 
 std::string LevelCaption(int level) {
-    return fmt::format("LEVEL {}", level);
+    return fmt::format("{} {}", TextLoaderManager::GetText(TextIds::Level), level);
 }
 
 void SetText(const Ref<ui::Text>& label, std::string text) {

@@ -19,6 +19,7 @@
 #include "game/hud/MinimapReferences.h"
 #include "game/outreach/GameplayIntestitialsHandler.h"
 #include "game/outreach/ShareWrapper.h"
+#include "game/vehicle/cameras/CameraManager.h"
 #include "game/vehicle/view/Needle.h"
 
 // The HUD's life and what it opens. The rest of the class is in the other InGame*.cpp files.
@@ -222,6 +223,10 @@ void InGameInterface::PopupWasClosed(const std::string& name) {
 
 void InGameInterface::SetCameraNumber(int number) {
     SetText(cameraNumberText, std::to_string(number + 1));
+    const bool inCockpit = number == ToInt(GameplayCameras::InteriorCamera);
+    for (const Ref<GameObject>& dial : hiddenInCockpit)
+        if (dial)
+            dial->SetActive(!inCockpit);
 }
 
 void InGameInterface::OnDestroy() {

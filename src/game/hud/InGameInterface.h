@@ -157,6 +157,8 @@ public:
     Ref<GameObject> lever, driveLine, reverseLine;
 
     Ref<ui::Text> cameraNumberText, moneyAmount, adShowingInText;
+    /// Dials that the cockpit has on its own dashboard: hidden while the interior camera shows that.
+    std::vector<Ref<GameObject>> hiddenInCockpit;
 
     // Message box
     Ref<GameObject> messageBox, moneySymbol;

@@ -9,9 +9,12 @@
 namespace fc {
 
 void MinimapReferences::Initialzie(GameCities city) {
-    // Without a picture the map stays dark, and the pins and the route still show the way.
-    if (mapBg)
+    // Without a picture the ground beneath shows through, and the pins and the route still show the way.
+    if (mapBg) {
         mapBg->sprite = Resources::Load<Texture>("Minimaps/" + EnumName(city) + "_Minimap");
+        if (!mapBg->sprite)
+            mapBg->color.a = 0;
+    }
     for (GameObject* hidden : {destinationPin.Get(), humanPin.Get()})
         if (hidden)
             hidden->SetActive(false);

@@ -40,14 +40,13 @@ public:
     static std::string GetDescription(Personality personality);
     const ui::Sprite* GetPersonalityImage(Personality personality, SocialStatus socialStatus) const;
     const ui::Sprite* GetGenderImage(Gender gender, SocialStatus socialStatus) const;
+    /// Shows that card in the layout of its client's status.
+    void Fill(const ClientCard& card);
 
     Ref<GameObject> regularPopupObject, vipPopupObject;
     ClientInfo regularClientInfo, vipClientInfo;
     std::vector<ClientPersonalityImage> clientPersonalityImage;
     std::vector<ClientGenderImage> clientGenderImage;
-
-private:
-    void Fill(const ClientCard& card);
 };
 
 /// A VIP client will not ride in a car of this class.

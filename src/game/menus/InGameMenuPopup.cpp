@@ -1,4 +1,5 @@
 #include "game/menus/InGameMenuPopup.h"
+#include "game/multiplayer/PhotonWrapper.h"
 
 #include "engine/ui/widgets/Image.h"
 #include "engine/ui/widgets/Slider.h"
@@ -108,13 +109,18 @@ void InGameMenuPopup::UpdateVolumeValue(float val) {
 void InGameMenuPopup::Leave() {
     if (std::exchange(leaving, true))
         return;
+    LevelManager* level = LevelManager::Instance();
+    if (level)
+        level->PauseSpecialSounds();
     LevelManager::ShowExitInterstitial();
     GameStatusTracker& status = GameStatus();
     if (status.gameType == GameType::Multiplayer) {
-        if (LevelManager* level = LevelManager::Instance())
+        if (level)
             level->runUpdates = false;
         AssetsLoader().Load(EnumName(SceneNames::Garage), EnumName(GUIInterfaceNames::MultiplayerInterface),
                             InterfaceLoadingType::UseLoadingScreen);
+        // Back in the lobby the player is in no room, free to make or join another.
+        PhotonWrapper::LeaveRoom();
         return;
     }
     AssetsLoader().Load(EnumName(SceneNames::Garage), EnumName(GUIInterfaceNames::TitleScreenInterface),

@@ -400,7 +400,10 @@ void MultiplayerInterface::Refused(services::RoomRequest request, services::Refu
             break;
         case services::RoomRequest::Join: break;
     }
-    errorMessage = std::string(services::Describe(reason));
+    // A private room that is not there to be joined is told in the player's language; the rest as the service says.
+    const bool roomUnavailable = reason == services::Refusal::NoSuchRoom || reason == services::Refusal::RoomFull ||
+                                 reason == services::Refusal::RoomClosed;
+    errorMessage = roomUnavailable ? Text(TextIds::PrivateRoomErrorText) : std::string(services::Describe(reason));
     ShowErrorAfterLoading();
 }
 

@@ -29,6 +29,8 @@ void FirebaseManager::SendSourceEvent(const IFirebaseModel& model) {
 }
 
 void FirebaseManager::SendMissionStartedEvent(const FirebaseMissionStart& start) {
+    // Like the other flags of the session, it tells whether it ever happened in this run.
+    FirebaseSessionInformation::Current().InMission = true;
     SendCustomEvent("level_start", start);
 }
 

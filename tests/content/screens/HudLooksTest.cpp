@@ -1,6 +1,10 @@
+#include "content/cars/CarDimensions.h"
 #include "engine/core/Screen.h"
+#include "engine/render/Camera.h"
 #include "engine/render/ScreenCapture.h"
+#include "engine/scene/Resources.h"
 #include "engine/ui/draw/InterfacePass.h"
+#include "engine/ui/widgets/Image.h"
 #include "engine/ui/widgets/Polyline.h"
 #include "game/catalogue/CarDealer.h"
 #include "game/city/roads/RoadsManager.h"
@@ -12,6 +16,8 @@
 #include "game/hud/HudFixture.h"
 #include "game/hud/MinimapReferences.h"
 #include "game/vehicle/Car.h"
+#include "game/vehicle/cameras/CameraManager.h"
+#include "game/vehicle/cameras/CameraProperties.h"
 #include "support/Snapshot.h"
 
 namespace fc {
@@ -66,6 +72,114 @@ TEST_F(HudLooksTest, FitsEveryWindowShapeWithoutCoveringItself) {
                 << shape.name;
         EXPECT_GT(controls.size(), 20u) << shape.name;
         KeepPicture(Shoot(shape), std::string("Hud-") + shape.name);
+    }
+}
+
+/// The window box, in pixels from the bottom left, that the chase camera at rest shows a model's body in: the body's
+/// box as the level's own chase lens sees it, `followAboveRoof` being where its follow point stands.
+ui::Box ChaseView(CarName car, const Camera& lens, float followAboveRoof, Vec2 window) {
+    const content::CarDimensions size = content::GetCarDimensions(car);
+    const auto properties =
+        Resources::Load<CameraProperties>("CameraAssets/" + EnumName(car) + "_Camera")->cameraInGame.basicValue;
+    const Vec3 follow{0, size.height + followAboveRoof, 0};
+    const float elevation = properties.elevationAngle * kDegToRad;
+    GameObject& eye = GameObject::Create("Eye");
+    eye.SetPosition(follow + Vec3{0, std::sin(elevation), -std::cos(elevation)} * properties.radius);
+    eye.LookAt(follow);
+    Camera& camera = eye.AddComponent<Camera>();
+    camera.fieldOfView = lens.fieldOfView;
+    camera.lensShift = lens.lensShift;
+    ui::Box seen{Vec2{1e9f}, Vec2{-1e9f}};
+    // Seen from the side, along and up: the rear tyres on the ground, the bumpers and the top of the roof sign.
+    constexpr float kSignMetres = 0.35f;
+    const Vec2 outline[] = {{-size.wheelbase / 2, 0},
+                            {size.tail, size.clearance},
+                            {size.nose, size.clearance},
+                            {size.tail, size.height + kSignMetres},
+                            {size.nose, size.height + kSignMetres}};
+    for (const float x : {-size.width / 2, size.width / 2})
+        for (const Vec2& side : outline) {
+            const Vec2 at = Vec2{camera.WorldToViewport({x, side.y, side.x}, window.x / window.y)} * window;
+            seen.min = glm::min(seen.min, at);
+            seen.max = glm::max(seen.max, at);
+        }
+    DestroyImmediate(&eye);
+    return seen;
+}
+
+TEST_F(HudLooksTest, TheChaseCameraShowsEveryCarWholeBetweenTheControls) {
+    Drive();
+    const Camera& lens = Level().cameraManager->GetActiveCamera();
+    const GameObject& follow = *Level().playerCar->GetFollowPoint();
+    const float followAboveRoof =
+        follow.LocalPosition().y - content::GetCarDimensions(Level().playerCar->GetCarName()).height;
+    for (const WindowShape& shape : kShapes) {
+        Screen::SetSize(shape.width, shape.height);
+        RunFrames();
+        std::vector<ui::WidgetInfo> controls;
+        for (const ui::WidgetInfo& widget : ui::VisibleWidgets())
+            // The camera's drag area is the whole window and shows nothing.
+            if ((widget.pressable && widget.name != "MoveCameraButton") ||
+                widget.object.Get() == &Hud()->tachometerABG->Owner())
+                controls.push_back(widget);
+        for (const CarName car : EnumValues<CarName>()) {
+            const ui::Box body = ChaseView(car, lens, followAboveRoof, Vec2(shape.width, shape.height));
+            EXPECT_TRUE(body.min.x >= 0 && body.max.x <= shape.width && body.max.y <= shape.height)
+                << EnumName(car) << " leaves the window at " << shape.name;
+            for (const ui::WidgetInfo& control : controls)
+                EXPECT_FALSE(body.Overlaps(control.box))
+                    << control.name << " covers " << EnumName(car) << " at " << shape.name;
+        }
+    }
+}
+
+TEST_F(HudLooksTest, TheMapShowsTheCityInItsOwnColours) {
+    Drive();
+    Screen::SetSize(kShapes[0].width, kShapes[0].height);
+    RunFrames();
+    const ui::Image& picture = *Hud()->minimap->mapBg;
+    ASSERT_TRUE(picture.sprite) << "the city's map";
+    EXPECT_EQ(picture.color, kWhite) << "nothing tints it";
+    // Miami's streets, roofs, sand and sea from above, in the upper part of the frame, clear of the zoom buttons.
+    const Bitmap shot = Shoot(kShapes[0]);
+    ui::Box frame;
+    for (const ui::WidgetInfo& widget : ui::VisibleWidgets())
+        if (widget.name == "Minimap")
+            frame = widget.box;
+    ASSERT_GT(frame.Size().x, 0);
+    float light = 0;
+    int pixels = 0;
+    for (int y = RoundToInt(frame.At({0, 0.95f}).y); y > RoundToInt(frame.At({0, 0.5f}).y); --y)
+        for (int x = RoundToInt(frame.At({0.05f, 0}).x); x < RoundToInt(frame.At({0.95f, 0}).x); ++x, ++pixels) {
+            const Color seen = shot.Get(x, kShapes[0].height - y);
+            light += (seen.r + seen.g + seen.b) / 3;
+        }
+    EXPECT_GT(light / static_cast<float>(pixels), 0.35f) << "the map reads in daylight colours";
+    KeepPicture(shot, "Hud-Map");
+}
+
+TEST_F(HudLooksTest, TheCockpitsOwnDialsShowWhereTheHudsWereAndTheButtonsStay) {
+    Drive();
+    const auto boxOf = [](std::string_view name) {
+        for (const ui::WidgetInfo& widget : ui::VisibleWidgets())
+            if (widget.name == name)
+                return std::optional(widget.box);
+        return std::optional<ui::Box>();
+    };
+    const auto blinker = boxOf("TurnLeftLightButton");
+    ASSERT_TRUE(blinker && boxOf("DamageGauge"));
+    const GameObject& dial = Hud()->tachometerABG->Owner();
+    ASSERT_TRUE(dial.IsActiveInHierarchy());
+    for (const bool cockpit : {true, false, false}) {
+        PressKey("C");
+        EXPECT_EQ(Level().cameraManager->IsInteriorCamera(), cockpit);
+        EXPECT_EQ(dial.IsActiveInHierarchy(), !cockpit);
+        EXPECT_EQ(boxOf("DamageGauge").has_value(), !cockpit);
+        const auto now = boxOf("TurnLeftLightButton");
+        ASSERT_TRUE(now);
+        EXPECT_EQ(now->min, blinker->min) << "the buttons keep their places";
+        if (cockpit)
+            KeepPicture(Shoot(kShapes[0]), "Hud-Cockpit");
     }
 }
 

@@ -13,6 +13,7 @@
 #include "engine/render/lighting/Light.h"
 #include "engine/render/lighting/LightMap.h"
 #include "engine/render/lighting/Projector.h"
+#include "engine/render/lighting/Sky.h"
 #include "engine/render/mesh/MeshBuilder.h"
 #include "engine/scene/GameObject.h"
 #include "support/EngineTest.h"
@@ -194,6 +195,25 @@ TEST_F(Pictures, TheBackdropShowsBeyondTheFarClipAndBehindAllElse) {
     Shoot();
     EXPECT_TRUE(IsRed(At({0, 200, 1500})));
     EXPECT_TRUE(IsGreen(At({0, 7, 270})));
+}
+
+TEST_F(Pictures, OnlyASkyWithStarsShowsThem) {
+    floor.SetEnabled(false);
+    Aim({0, 2, 0}, {0, 40, 10});
+    for (const float stars : {0.0f, 1.0f}) {
+        Sky sky;
+        sky.zenith = sky.horizon = sky.cloudLight = sky.cloudShade = Color{0.02f, 0.03f, 0.08f};
+        sky.sunSizeDegrees = 0;
+        sky.sunGlow = kBlack;
+        sky.stars = stars;
+        Environment::Current().skybox = sky.ToMaterial();
+        Shoot();
+        int specks = 0;
+        for (int y = 0; y < picture.Height(); ++y)
+            for (int x = 0; x < picture.Width(); ++x)
+                specks += picture.Get(x, y).g > 0.3f ? 1 : 0;
+        EXPECT_EQ(specks > 0, stars > 0) << specks << " bright pixels with stars " << stars;
+    }
 }
 
 TEST_F(Pictures, BonesMoveAndHideTheirVertices) {

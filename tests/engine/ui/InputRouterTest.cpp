@@ -110,6 +110,14 @@ TEST_F(InputRouterTest, TheInspectorCallsPressableOnlyWhatAPressWouldReach) {
     EXPECT_EQ(VisibleWidgets().size(), 1u);
 }
 
+TEST_F(InputRouterTest, TheInspectorTellsOfAnIconThatTheFontLacks) {
+    auto& icon = Add<Image>(canvas, {100, 100});
+    for (const auto& [name, lacking] : {std::pair{"car", false}, {"no-such-icon", true}}) {
+        icon.sprite = Sprite::Icon(name);
+        EXPECT_EQ(VisibleWidgets().at(0).missingGlyphs, lacking) << name;
+    }
+}
+
 TEST_F(InputRouterTest, AListTakesOverAMovingFingerAndStopsAtItsEnd) {
     auto& view = Add<ScrollView>(canvas, {200, 200});
     auto& entry = Add<Recorder>(view.Owner(), {200, 600});

@@ -71,6 +71,17 @@ TEST_F(LayoutTest, TextShrinksBeforeItIsClipped) {
     EXPECT_TRUE(text.IsClipped());
 }
 
+TEST_F(LayoutTest, ATypedTextKeepsToOneLine) {
+    // Too long for the field at any size on one line; a label would break the word in two to fit it.
+    for (const bool singleLine : {false, true}) {
+        auto& text = Add<Text>(canvas, {150, 80});
+        text.singleLine = singleLine;
+        text.text = "NOWHEREROOMNOWHERE";
+        Canvas::LayOutAll();
+        EXPECT_EQ(text.IsClipped(), singleLine) << "single line " << singleLine;
+    }
+}
+
 TEST(TextLayoutTest, ColourTagsTakeNoRoomUnlessTheyAreMalformedOrSwitchedOff) {
     const TextLayout tagged("A<COLOR=#FF0000>B</COLOR>C", Font::Bold);
     ASSERT_EQ(tagged.letters.size(), 3u);

@@ -1,5 +1,6 @@
 // Career rides in a real city: the controller, its markers and the people it sends to the car.
 
+#include "engine/physics/Rigidbody.h"
 #include "game/career/ActiveZoneManager.h"
 #include "game/career/ClientProfile.h"
 #include "game/career/DestinationPoint.h"
@@ -331,6 +332,8 @@ TEST_F(RideTest, ACarTowedToAPumpMidRideIsRoutedOnFromThere) {
     const Vec3 pump = nearest->position3D;
     const Vec2 start = map.Convert3DPathToUI(std::span(&pump, 1), pump).front();
     EXPECT_LT(Distance(map.GetPath().front(), start), 0.01f) << "in route units, of 0 to 1 across the city";
+    EXPECT_TRUE(RunUntil([&] { return !TheCar().GetCarTransform().GetComponent<Rigidbody>()->IsKinematic(); }, 5))
+        << "the car drives on from the pump";
 }
 
 } // namespace

@@ -1,9 +1,15 @@
 #include "game/city/level/LevelManager.h"
 
 #include "engine/core/Time.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Collision.h"
 #include "game/city/roads/RoadsManager.h"
+#include "game/core/GameLayers.h"
+#include "game/core/input/UserInputManager.h"
 #include "game/core/state/GameStatusTracker.h"
 #include "game/vehicle/Car.h"
+#include "game/vehicle/input/InputProperties.h"
+#include "game/vehicle/physics/wear/CarDamage.h"
 #include "support/GameTest.h"
 
 namespace fc {
@@ -63,6 +69,24 @@ TEST_F(LevelManagerTest, TheHourMovesOnAfterFiveRidesAndOnlyWithLightingScenario
     RunFor(1);
     EXPECT_EQ(Status().timeOfDay, TimeOfDay::SunsetSunrise);
     EXPECT_EQ(FaultCount(), 0);
+}
+
+TEST_F(LevelManagerTest, WhateverTheCarHitsEndsTheCruise) {
+    UserInputManager::TriggerButtonClickEvent(GameObject::Create("CruiseControlButton"), -1);
+    RunFrames();
+    const InputProperties& input = *Level().CurrentInput();
+    ASSERT_TRUE(input.cruiseControl);
+    GameObject& wall = GameObject::Create("Wall");
+    wall.SetLayer(GameLayers::buildingCollidersLayer);
+    Collider& bricks = wall.AddComponent<BoxCollider>(Vec3{1, 1, 1});
+    Collider& body = *TheCar().Owner().GetComponentInChildren<Collider>();
+    TheCar().Owner().Require<CarDamage>().OnCollisionEnter({.gameObject = wall,
+                                                            .collider = bricks,
+                                                            .rigidbody = nullptr,
+                                                            .thisCollider = body,
+                                                            .relativeVelocity = {0, 0, -5}});
+    EXPECT_FALSE(input.cruiseControl);
+    EXPECT_GT(TheCar().GetDamage(), 0);
 }
 
 TEST_F(LevelManagerTest, AFreeRideHasNoRoomView) {

@@ -5,6 +5,7 @@
 #include "game/core/settings/SettingsManager.h"
 #include "game/core/text/LanguageDetection.h"
 #include "game/core/util/GeneralFunctions.h"
+#include "game/garage/GarageManager.h"
 #include "support/GameTest.h"
 
 namespace fc {
@@ -54,6 +55,13 @@ TEST_F(SettingsTest, TheProbeChoosesQualityFromTheFrameRate) {
     StartGame();
     RegisterTemplate("PerformanceTest/ObjectsForPerformanceTest", [](GameObject&) {});
     auto& probe = GameObject::Create("Probe").AddComponent<FpsCounter>().Init();
+    // A showroom of nothing but its two sets of objects, which follow the choice.
+    auto& garage = GameObject::Create("Showroom").AddComponent<GarageManager>();
+    garage.SetEnabled(false);
+    for (Ref<GameObject>* set : {&garage.lowQualityObjects, &garage.highQualityObjects}) {
+        *set = GameObject::Create("QualityObjects");
+        (*set)->SetActive(false);
+    }
     for (const auto& [fps, quality] : {std::pair{46.0f, High}, {44.0f, Medium}, {29.0f, Low}}) {
         probe.StartCalculateFps();
         for (int frame = 0; frame < 10; ++frame)
@@ -61,6 +69,8 @@ TEST_F(SettingsTest, TheProbeChoosesQualityFromTheFrameRate) {
         probe.SetQualityLevel();
         EXPECT_EQ(Game().SettingsManager().QualityLevel(), quality) << fps;
         EXPECT_EQ(Game().SettingsManager().Mirror(), quality == High) << fps;
+        EXPECT_EQ(garage.highQualityObjects->IsActive(), quality == High) << fps;
+        EXPECT_EQ(garage.lowQualityObjects->IsActive(), quality == Low) << fps;
     }
 }
 

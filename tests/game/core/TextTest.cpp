@@ -1,4 +1,5 @@
 #include "engine/scene/Resources.h"
+#include "game/catalogue/CarCategoryText.h"
 #include "game/core/text/LanguageXMLManager.h"
 #include "game/core/text/TextLoaderManager.h"
 #include "support/GameTest.h"
@@ -31,6 +32,12 @@ TEST_F(TextTest, TheShippedTableHoldsEveryKeyOnceInEveryLanguage) {
     }
     for (const TextIds id : EnumValues<TextIds>())
         EXPECT_TRUE(keys.contains(EnumName(id))) << EnumName(id);
+    // Texts asked for by a name of their own.
+    for (const SuportedLanguages language : EnumValues<SuportedLanguages>()) {
+        TextLoaderManager::SetCurrentLanguage(language);
+        for (const CarCategory category : EnumValues<CarCategory>())
+            EXPECT_NE(CarCategoryText(category), "") << EnumName(category) << " in " << EnumName(language);
+    }
 }
 
 TEST_F(TextTest, ALookUpTakesTheFirstRowThatHasTheTextInUpperCase) {

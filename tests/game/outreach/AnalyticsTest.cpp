@@ -19,6 +19,7 @@ TEST_F(AnalyticsTest, ARunLeavesItsEventsAsLinesOfJson) {
     const FirebaseMissionStart start("Rome", "Forum", "BMWE30", "Taxi");
     FirebaseManager::SendGameplayStartEvent({"Taxi", "Career", "BMWE30", "Rome", "Night", ""});
     FirebaseManager::SendMissionEndedEvent(nullptr, {0, 1, 0});
+    FirebaseManager::SendMissionStartedEvent(start);
     FirebaseManager::SendMissionEndedEvent(&start, {1, 0, 120});
     Game().Analytics().NewDesignEvent("Rate:Great");
     FirebaseSessionInformation::Current().Screen = "garage_screen";
@@ -31,10 +32,12 @@ TEST_F(AnalyticsTest, ARunLeavesItsEventsAsLinesOfJson) {
         testing::ElementsAre(
             R"({"event":"gameplay_start","params":{"game_mode":"Taxi","gameplay_mode":"Career",)"
             R"("car_name":"BMWE30","map":"Rome","time_of_day":"Night"}})",
+            R"({"event":"level_start","params":{"level_name":"Rome","position":"Forum",)"
+            R"("car_name":"BMWE30","game_mode":"Taxi"}})",
             R"({"event":"level_end","params":{"level_name":"Rome","position":"Forum",)"
             R"("car_name":"BMWE30","game_mode":"Taxi","success":1,"canceled":0,"xp_earned":120.0}})",
             R"({"event":"Rate:Great","params":{}})",
-            testing::StartsWith(R"({"event":"exit_game","params":{"screen":"garage_screen","in_mission":"false",)")));
+            testing::StartsWith(R"({"event":"exit_game","params":{"screen":"garage_screen","in_mission":"true",)")));
 }
 
 TEST_F(AnalyticsTest, ASignInAskedForBeforeTheServiceIsUpFollowsOnce) {

@@ -6,9 +6,11 @@
 #include "engine/render/Material.h"
 #include "engine/render/TextMesh.h"
 #include "engine/scene/Template.h"
+#include "game/career/MissionManager.h"
 #include "game/catalogue/CarDealer.h"
 #include "game/catalogue/CarUpgradesManager.h"
 #include "game/catalogue/PlayerCars.h"
+#include "game/city/signals/IntersectionTriggerColor.h"
 #include "game/core/GameLayers.h"
 #include "game/vehicle/CarLoader.h"
 #include "game/vehicle/cameras/CameraManager.h"
@@ -185,6 +187,32 @@ TEST_F(CarTest, ARespawnedCarIsHeldForASecondOfRealTimeEvenWhileTheGameIsPaused)
     RunFor(0.3f);
     EXPECT_FALSE(body.IsKinematic());
     Time::SetScale(1);
+}
+
+TEST_F(CarTest, RunningARedLightFromTheSignalsSideIsReportedAndNothingElseIs) {
+    // Stop lines across the road ahead: a red one passed from its signal's side, a red one that the car meets from
+    // beyond the junction, and a green one.
+    struct Line {
+        float z, upstream;
+        bool red;
+    };
+    for (const Line& line : {Line{25, -3, true}, Line{50, 3, true}, Line{75, -3, false}}) {
+        GameObject& stop = GameObject::Create("StopTrigger");
+        stop.SetLayer(GameLayers::trafficLights);
+        stop.SetPosition({0, 0, line.z});
+        stop.AddComponent<BoxCollider>(Vec3{20, 3, 1}, Vec3{0, 1.5f, 0}).SetTrigger(true);
+        stop.AddComponent<IntersectionTriggerColor>().isRed = line.red;
+        stop.CreateChild("Upstream", Vec3{0, 0, line.upstream});
+    }
+    std::vector<PenaltyReason> penalties;
+    GameObject& listener = GameObject::Create("Rides");
+    MissionManager::OnPenalty().Add(&listener, [&](PenaltyReason reason) { penalties.push_back(reason); });
+
+    Car& car = Load(CarName::CrownVicTaxi);
+    input.engineOn = true;
+    input.accelerationPercent = 1;
+    ASSERT_TRUE(RunUntil([&] { return car.GetCarPosition().z > 85; }, 30));
+    EXPECT_EQ(penalties, std::vector{PenaltyReason::TrafficLights});
 }
 
 TEST_F(CarTest, ADirectionalRimIsMirroredOnOneSideOnlyAndTheNextRimIsNot) {

@@ -17,10 +17,12 @@ struct Lens {
     float nearClip;
     /// The layer that this view leaves out.
     int hiddenLayer;
+    /// Moves the picture up without tilting the view, in halves of its height.
+    float riseOfPicture = 0;
 };
 
 // The chase lens is long enough to keep the car's shape true; the others are wide, for a sense of speed.
-constexpr Lens kChaseLens{55, 0.4f, GameLayers::carInteriorLayer};
+constexpr Lens kChaseLens{55, 0.4f, GameLayers::carInteriorLayer, 0.14f};
 constexpr Lens kCockpitLens{58, 0.08f, GameLayers::carExteriorLayer};
 constexpr Lens kBonnetLens{62, 0.15f, GameLayers::carInteriorLayer};
 
@@ -31,21 +33,44 @@ void BuildRig(GenericCameraScript& script, const Lens& lens) {
     camera.fieldOfView = lens.fieldOfView;
     camera.nearClip = lens.nearClip;
     camera.cullingMask = ~MaskOf(lens.hiddenLayer);
+    camera.lensShift = {0, lens.riseOfPicture};
     script.myCamera = camera;
 }
 
-/// The orbit's centre is the middle of the roof. The distance is measured from the tail, so that every model, however
-/// long, fills the same part of the picture and leaves the road ahead in view above its roof.
+/// The chase camera stands this far above the point over the roof that it follows and looks at.
+constexpr float kMetresAboveFollowPoint = 1.0f;
+/// Where the lowest of the car, its rear tyres or its bumper, shows, from -1 at the bottom of the picture to 1 at its
+/// top: above the dials along the bottom of the screen, on every window shape.
+constexpr float kLowestOfCarInPicture = -0.47f;
+
+/// From -1 at the bottom of the picture to 1 at its top: where the chase lens, `back` metres behind the point that it
+/// follows, shows a point `along` metres ahead of that point and `up` above it.
+float PictureHeight(float back, float along, float up) {
+    const float view = std::atan2(-kMetresAboveFollowPoint, back);
+    const float ray = std::atan2(up - kMetresAboveFollowPoint, along + back);
+    return std::tan(ray - view) / std::tan(kChaseLens.fieldOfView * kDegToRad / 2) + kChaseLens.riseOfPicture;
+}
+
+/// The orbit's centre is just over the middle of the roof. The camera stands as close as leaves the whole car above
+/// the dials, so that a tall car is seen from farther back than a low one, and the road ahead shows over its roof.
 CameraProperties FrameCar(const CarDimensions& car) {
-    constexpr float kMetresBehindTail = 2.3f;
-    constexpr float kMetresBackPerMetreOfHeight = 1.6f;
-    constexpr float kMetresAboveRoof = 1.05f;
     constexpr float kClosestMetresToBody = 1.2f;
     constexpr float kZoomOutMetres = 3;
 
-    const float back = -car.tail + kMetresBehindTail + kMetresBackPerMetreOfHeight * car.height;
-    const float radius = std::hypot(back, kMetresAboveRoof);
-    return {{.basicValue = {.radius = radius, .elevationAngle = std::atan2(kMetresAboveRoof, back) * kRadToDeg},
+    const float follow = car.height + kFollowPointAboveRoofMetres;
+    const auto lowest = [&](float back) {
+        return std::min(PictureHeight(back, -car.wheelbase / 2, -follow),
+                        PictureHeight(back, car.tail, car.clearance - follow));
+    };
+    // Farther back, the car shrinks towards the point looked at, over it, so its lowest point rises.
+    float near = -car.tail + 0.5f, far = -car.tail + 40;
+    for (int halving = 0; halving < 32; ++halving) {
+        const float back = (near + far) / 2;
+        (lowest(back) < kLowestOfCarInPicture ? near : far) = back;
+    }
+    const float back = far;
+    const float radius = std::hypot(back, kMetresAboveFollowPoint);
+    return {{.basicValue = {.radius = radius, .elevationAngle = std::atan2(kMetresAboveFollowPoint, back) * kRadToDeg},
              .minElevationAngle = -4,
              .maxElevationAngle = 70,
              .minZoom = std::max(car.nose, -car.tail) + kClosestMetresToBody,

@@ -7,7 +7,9 @@
 #include "engine/render/Material.h"
 #include "engine/render/TextMesh.h"
 #include "engine/render/Texture.h"
+#include "engine/render/texture/Painter.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Resources.h"
 #include "game/catalogue/CarDefaults.h"
 #include "game/core/GameLayers.h"
 #include "game/vehicle/view/CarInteriorGraphics.h"
@@ -208,6 +210,27 @@ void AddMeter(const Body& body, CarInteriorGraphics& view) {
     view.taxiMeter = fare;
 }
 
+/// What the mirror shows when no camera draws into it: dim glass with a lighter band where the rear window is and a
+/// sheen across it, which reads as a mirror by day and by night.
+std::shared_ptr<Texture> MirrorGlass() {
+    return Resources::Cached<Texture>("Cockpit/MirrorGlass", [] {
+        constexpr int kWidth = 256, kHeight = 72;
+        Painter p(kWidth, kHeight);
+        p.SetLinearGradient({0, 0}, {0, kHeight},
+                            {{0, Color::Hex(0x9AA9BA)},
+                             {0.45f, Color::Hex(0x6D7C8E)},
+                             {0.55f, Color::Hex(0x4A5563)},
+                             {1, Color::Hex(0x2E343D)}})
+            .Rect(0, 0, kWidth, kHeight)
+            .Fill();
+        for (const auto& [x, width, alpha] : {std::tuple{150.0f, 34.0f, 0.22f}, {196.0f, 12.0f, 0.14f}})
+            p.SetColor(kWhite.WithAlpha(alpha))
+                .Polygon({{x, 0}, {x + width, 0}, {x + width - 46, kHeight}, {x - 46, kHeight}})
+                .Fill();
+        return std::make_shared<Texture>(p.ToBitmap(), TextureOptions{.repeat = false});
+    });
+}
+
 void AddMirror(MeshBuilder& mesh, const Body& body, const CabinTheme& theme, CarInteriorGraphics& view) {
     constexpr Vec2 kGlassSize{0.2f, 0.056f};
     const CabinLayout& layout = body.layout;
@@ -254,7 +277,9 @@ GameObject& BuildCockpit(CarName car, GameObject& parent) {
     AddConsole(mesh, *body, theme);
     AddMirror(mesh, *body, theme, view);
     const auto mirrorGlass = std::make_shared<Material>("Dashboard_InteriorMirror");
-    mirrorGlass->SetColor(Color::Hex(0x6F7F8E));
+    // A live mirror replaces the picture with its camera's.
+    mirrorGlass->shader = Shader::Unlit;
+    mirrorGlass->SetTexture(property::kMainTexture, MirrorGlass());
     view.dashboardRenderer = root.AddComponent<MeshRenderer>(
         mesh.Build(), std::vector{Material::Default(), GaugesMaterial(ranges), mirrorGlass});
     view.dashboardRenderer->castShadows = false;

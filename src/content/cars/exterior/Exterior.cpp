@@ -3,6 +3,7 @@
 #include "content/cars/tuning/DrivingEffects.h"
 
 #include "content/cars/body/Marks.h"
+#include "content/cars/cameras/GameplayCameraRigs.h"
 #include "content/cars/exterior/Fittings.h"
 #include "content/cars/exterior/Furniture.h"
 #include "content/cars/exterior/Lamps.h"
@@ -118,7 +119,8 @@ void AddCameraPoints(const Body& body, CarName car, CarExteriorGraphics& view) {
     const CarDimensions& size = body.shape.size;
     const std::string asset = "CameraAssets/" + EnumName(car) + "_Camera";
     view.cameraProperties = Resources::Load<CameraProperties>(asset);
-    view.cameraFollowPoint = view.Owner().CreateChild("CameraFollowPoint", {0, size.height + 0.1f, 0});
+    view.cameraFollowPoint =
+        view.Owner().CreateChild("CameraFollowPoint", {0, size.height + kFollowPointAboveRoofMetres, 0});
     const Vec3 onBonnet = OnDeck(body, 0, size.cabinFront + 0.05f) + kUp * 0.36f;
     view.cameraHolders = {view.Owner().CreateChild("OnHoodCamera", onBonnet, Euler(4, 0, 0))};
 }

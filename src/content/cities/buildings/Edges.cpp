@@ -205,7 +205,6 @@ void BuildEdges(const CityPlan& plan, const CityStyle& style, CityMeshes& meshes
     Rng rng(plan.seed * 104729u + 5);
     std::vector<Polygon> placed;
     MeshBuilder& scenery = meshes.Scenery();
-    AddSea(scenery, style);
     Polygon rimLine;
     for (const RimSegment& segment : plan.rim)
         rimLine.push_back(segment.from);
@@ -267,6 +266,8 @@ void BuildEdges(const CityPlan& plan, const CityStyle& style, CityMeshes& meshes
             }
         }
     }
+    // Last, so that where land lies over it the depth test spares the rasteriser shading the water first.
+    AddSea(scenery, style);
 }
 
 } // namespace fc::content::buildings

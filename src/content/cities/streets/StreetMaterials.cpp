@@ -62,13 +62,14 @@ Color Granite(Vec2 uv) {
     return Grey(0.84f + 0.1f * TilingNoise(uv, 128, 1, 10) + 0.05f * TilingNoise(uv, 8, 1, 11));
 }
 
-std::shared_ptr<Texture> RoadTexture(const std::string& cityName, Paving paving) {
+std::shared_ptr<Texture> RoadTexture(GameCities city, Paving paving) {
     std::vector<Bitmap> layers;
     layers.push_back(Bitmap::Generate(kTexturePixels, kTexturePixels, paving == Paving::Cobbles ? Cobbles : Asphalt));
     layers.push_back(Bitmap::Generate(kTexturePixels, kTexturePixels, Paint));
     layers.push_back(Bitmap::Generate(kTexturePixels, kTexturePixels, Slabs));
     layers.push_back(Bitmap::Generate(kTexturePixels, kTexturePixels, Granite));
-    layers.push_back(PaintStreetNames(cityName, kTexturePixels));
+    for (const GameCities each : CitiesPavedAs(city))
+        layers.push_back(PaintStreetNames(EnumName(each), kTexturePixels));
     return std::make_shared<Texture>(std::move(layers));
 }
 
@@ -102,11 +103,13 @@ std::shared_ptr<Material> FoliageMaterial() {
 }
 
 void RegisterRoadTextures() {
-    for (const GameCities city : {GameCities::Miami, GameCities::Rome, GameCities::NewYork}) {
-        const std::string name = EnumName(city);
-        const Paving paving = StreetLookOf(name).paving;
+    for (const GameCities city : EnumValues<GameCities>()) {
+        // A city that paves as another adds only its sign layer to that one's texture.
+        if (CitiesPavedAs(city).front() != city)
+            continue;
+        const Paving paving = StreetLookOf(EnumName(city)).paving;
         Resources::Register<Texture>(MaterialsManager::RoadTexturePath(city, std::string(kRoadMaterialName)),
-                                     [name, paving] { return RoadTexture(name, paving); });
+                                     [city, paving] { return RoadTexture(city, paving); });
     }
     // Flat detail: the wet road shader makes its own ripples.
     Resources::Register<Texture>(std::string(MaterialsManager::kDetailNormalsPath), [] {

@@ -5,6 +5,7 @@
 #include "content/cities/streets/SignalHeads.h"
 #include "content/cities/streets/StreetMaterials.h"
 #include "engine/render/texture/Painter.h"
+#include "game/city/lighting/MaterialsManager.h"
 
 #include <map>
 #include <numeric>
@@ -26,7 +27,6 @@ struct PlateStyle {
     std::vector<std::string> names;
 };
 
-// Los Angeles paves its roads, and so signs its streets, as New York does.
 const std::map<std::string, PlateStyle, std::less<>> kStyles = {
     {"Miami",
      {Color::Hex(0x1E6E4A),
@@ -43,6 +43,11 @@ const std::map<std::string, PlateStyle, std::less<>> kStyles = {
       kWhite,
       {"HARROW AVE", "KINGSLEY ST", "ELMWOOD AVE", "MERCER PL", "BRANNON ST", "OAKHURST AVE", "FULLER ST",
        "LINDEN BLVD"}}},
+    {"LosAngeles",
+     {Color::Hex(0x1F4F8F),
+      kWhite,
+      {"MIRASOL BLVD", "JACARANDA AVE", "CANYON LARK DR", "PALO DORADO AVE", "VISTA CIELO DR", "SAGEBRUSH AVE",
+       "BUENA LOMA ST", "LAUREL MESA BLVD"}}},
 };
 
 int Find(std::vector<int>& parent, int item) {
@@ -72,8 +77,24 @@ std::vector<int> NameRows(const CityPlan& plan) {
     return rows;
 }
 
+std::vector<GameCities> CitiesPavedAs(GameCities city) {
+    const std::string texture = MaterialsManager::RoadTexturePath(city, "Road");
+    std::vector<GameCities> cities;
+    for (const GameCities each : EnumValues<GameCities>())
+        if (MaterialsManager::RoadTexturePath(each, "Road") == texture)
+            cities.push_back(each);
+    return cities;
+}
+
+int SignLayerOf(GameCities city) {
+    const std::vector<GameCities> sharing = CitiesPavedAs(city);
+    return static_cast<int>(RoadLayer::Signs) + static_cast<int>(std::ranges::find(sharing, city) - sharing.begin());
+}
+
 void BuildNamePlates(const CityPlan& plan, Chunks& surfaces) {
     const std::vector<int> rows = NameRows(plan);
+    const std::optional<GameCities> city = ParseEnum<GameCities>(plan.name);
+    const int signLayer = city ? SignLayerOf(*city) : static_cast<int>(RoadLayer::Signs);
     for (const Junction& junction : plan.junctions) {
         if (!junction.signalled)
             continue;
@@ -90,7 +111,7 @@ void BuildNamePlates(const CityPlan& plan, Chunks& surfaces) {
             const Vec2 uvBottom{1, static_cast<float>(row + 1) / kStreetNameRows};
             surfaces.Draw(arm.signalPost, Chunks::Detail::NearOnly, [&](MeshBuilder& builder) {
                 builder.SetColor(kWhite);
-                builder.brush.layer = static_cast<int>(RoadLayer::Signs);
+                builder.brush.layer = signLayer;
                 // Readable from both sides: towards the arriving drivers and away from them.
                 builder.Quad(at(half, bottom, skin), at(half, top, skin), at(-half, top, skin), at(-half, bottom, skin),
                              uvTop, uvBottom);
@@ -102,7 +123,7 @@ void BuildNamePlates(const CityPlan& plan, Chunks& surfaces) {
 }
 
 Bitmap PaintStreetNames(const std::string& cityName, int pixels) {
-    const PlateStyle& style = kStyles.at(cityName == "LosAngeles" ? "NewYork" : cityName);
+    const PlateStyle& style = kStyles.at(cityName);
     const float row = static_cast<float>(pixels) / kStreetNameRows;
     Painter painter(pixels, pixels, style.plate);
     for (int i = 0; i < kStreetNameRows; ++i) {

@@ -47,7 +47,7 @@ struct CategoryTab {
 };
 /// In the order of GarageCategory, which is the order the screen reads them in.
 constexpr CategoryTab kCategoryTabs[] = {
-    {GarageCategory::Regular, "Regular", "car"},           {GarageCategory::SUV, "SUVCars", "truck"},
+    {GarageCategory::Regular, "RegularCars", "car"},       {GarageCategory::SUV, "SUVCars", "truck"},
     {GarageCategory::Performance, "Performance", "gauge"}, {GarageCategory::Luxury, "LuxuryCars", "diamond"},
     {GarageCategory::Supercar, "SupercarCars", "flash"},   {GarageCategory::Hypercar, "HypercarCars", "rocket"},
     {GarageCategory::All, "AllCars", "view-grid"},         {GarageCategory::Owned, "OwnedCars", "key-variant"}};

@@ -1,5 +1,6 @@
 #include "content/screens/hud/HudParts.h"
 #include "engine/ui/widgets/InputField.h"
+#include "game/core/text/TextLoaderManager.h"
 #include "game/hud/InGameInterface.h"
 
 namespace fc::content::hud {
@@ -19,13 +20,14 @@ void BuildChat(Node parent, InGameInterface& hud) {
     const ScrollParts lines = ScrollList(holder, kGapTiny);
     lines.view.Flex();
     hud.chatText = Paragraph(lines.content, "", kBody).Named("ChatText").Get<ui::Text>();
-    hud.inputFieldChat = InputField(holder, "ChatField", "Say something", 120).Get<ui::InputField>();
+    hud.inputFieldChat =
+        InputField(holder, "ChatField", TextLoaderManager::GetText("ChatPlaceholder"), 120).Get<ui::InputField>();
     hud.chatHolder = holder;
 
     hud.inGameChatText = Label(corner, "", kStrong).Named("InGameChat").MaxWidth(kChatWidth).Shadow().Get<ui::Text>();
 
     const Node buttons = Row(corner, kGapSmall);
-    hud.chatButton = GlassButton(buttons, "ChatButton", "chat", kTouchSize).Object();
+    hud.chatButton = GlassButton(buttons, "ChatButton", "message-text", kTouchSize).Object();
     hud.shareRoomButton = GlassButton(buttons, "ShareRoomButton", "share-variant", kTouchSize).Object();
     const Node share = Column(buttons, 0);
     hud.shareRoomText = Label(share, "", kNote).Named("ShareRoomText").Get<ui::Text>();

@@ -143,8 +143,8 @@ void BuildDrivingControls(Node parent, InGameInterface& hud) {
 }
 
 void BuildDriveLever(Node parent, InGameInterface& hud) {
-    const Node lever = Well(parent, "DriveLever").Size(96, 272).Pad(0);
-    lever.Radius(48).Border(kWhite.WithAlpha(0.16f));
+    const Node lever = Well(parent, "DriveLever").Size(88, 236).Pad(0);
+    lever.Radius(44).Border(kWhite.WithAlpha(0.16f));
     const TextStyle mark{ui::Font::Black, 28, kGood};
     hud.driveLine = Label(lever, "D", mark).Named("DriveLine").Size(60, 32).At(kTop, {0, 8});
     hud.reverseLine =

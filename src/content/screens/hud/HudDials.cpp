@@ -9,9 +9,13 @@
 namespace fc::content::hud {
 namespace {
 
-constexpr float kDialSize = 284;
-constexpr float kGaugeSize = 84;
-constexpr float kSwitchSize = 80;
+// Low enough that the chase camera shows the whole car above the dials.
+constexpr float kDialSize = 240;
+/// The dial's parts were laid out on a face of 284.
+constexpr float kDialScale = kDialSize / 284;
+constexpr float kGaugeSize = 72;
+constexpr float kGaugeGap = 4;
+constexpr float kSwitchSize = 72;
 constexpr Color kElectricAccent = Color::Hex(0x46D8FF);
 constexpr Color kNeedleColor = Color::Hex(0xFF6A3D);
 
@@ -50,29 +54,35 @@ Node NeedleOn(Node dial, Ref<ui::Image>& image, NeedleProperties& properties, fl
 }
 
 void BuildTachometer(Node parent, InGameInterface& hud) {
-    const Node dial = Group(parent, "Tachometer").Size(kDialSize);
+    const Node dial = Group(parent, "Tachometer").Fill();
     hud.tachometerABG = Shape(dial, kWhite, 0).Named("Face").Fill().Get<ui::Image>();
     hud.numberHolder = Group(dial, "Numbers").Fill();
-    hud.numberTemplate = {
-        "RPMLabel", [](GameObject& root) {
+    hud.numberTemplate = {"RPMLabel", [](GameObject& root) {
+                              Node(root).Fill();
+                              Label(root, "", {ui::Font::Black, 28 * kDialScale, kInk})
+                                  .Named("RPMNumber")
+                                  .Size(52 * kDialScale, 34 * kDialScale)
+                                  .At(kTop, {0, 42 * kDialScale});
+                          }};
+    hud.lineTemplate = {
+        "RPMTick", [](GameObject& root) {
             Node(root).Fill();
-            Label(root, "", {ui::Font::Black, 28, kInk}).Named("RPMNumber").Size(52, 34).At(kTop, {0, 42});
+            Shape(root, kInk.WithAlpha(0.55f), 2).Size(4, 16 * kDialScale).At(kTop, {0, 20 * kDialScale});
         }};
-    hud.lineTemplate = {"RPMTick", [](GameObject& root) {
-                            Node(root).Fill();
-                            Shape(root, kInk.WithAlpha(0.55f), 2).Size(4, 16).At(kTop, {0, 20});
-                        }};
     const Node electric = Group(dial, "ElectricFace").Fill().Hidden();
     hud.numberHolderElectric = electric;
-    Icon(electric, "flash", 54).At(kTop, {0, 62}).Tint(kElectricAccent);
+    Icon(electric, "flash", 54 * kDialScale).At(kTop, {0, 62 * kDialScale}).Tint(kElectricAccent);
 
     NeedleOn(dial, hud.tachometerANeedle, hud.rpmNeedleProperties, kRevStartAngle, kRevSweep);
-    hud.speedText = Label(dial, "0", {ui::Font::BlackItalic, 74, kInk}).Size(190, 78).At(kCenter, {0, -44}).Shadow();
-    hud.metricText = Label(dial, "", kNote).Size(120, 30).At(kCenter, {0, -98});
+    hud.speedText = Label(dial, "0", {ui::Font::BlackItalic, 74 * kDialScale, kInk})
+                        .Size(190 * kDialScale, 78 * kDialScale)
+                        .At(kCenter, {0, -44 * kDialScale})
+                        .Shadow();
+    hud.metricText = Label(dial, "", kNote).Size(120, 30).At(kCenter, {0, -98 * kDialScale});
 
     // The warnings light up inside the dial, where the eye already is.
-    hud.warningLightFuel = Icon(dial, "gas-station", 30).At(kCenter, {-40, 28}).Tint(kBad);
-    hud.warningLightDamage = Icon(dial, "wrench", 30).At(kCenter, {40, 28}).Tint(kBad);
+    hud.warningLightFuel = Icon(dial, "gas-station", 30).At(kCenter, {-40 * kDialScale, 28 * kDialScale}).Tint(kBad);
+    hud.warningLightDamage = Icon(dial, "wrench", 30).At(kCenter, {40 * kDialScale, 28 * kDialScale}).Tint(kBad);
 }
 
 void BuildGauge(Node parent, std::string name, std::string_view icon, Ref<ui::Image>& face, Ref<ui::Image>& needle,
@@ -82,7 +92,7 @@ void BuildGauge(Node parent, std::string name, std::string_view icon, Ref<ui::Im
     const Node faceNode = Shape(dial, kWhite, 0).Named("Face").Fill();
     faceNode.Get<ui::Image>().sprite = PaintedSprite("Hud/WearFace", [] { return PaintGaugeFace(kGood, kBad); });
     face = faceNode.Get<ui::Image>();
-    Icon(dial, icon, 26).At(kBottom, {0, 14}).Tint(kMutedInk);
+    Icon(dial, icon, 22).At(kBottom, {0, 12}).Tint(kMutedInk);
     NeedleOn(dial, needle, properties, kGaugeStartAngle, kGaugeSweep);
     if (caption.Get() == nullptr)
         caption = Label(row, "", {ui::Font::Bold, 20, kInk, 0.07f})
@@ -94,7 +104,7 @@ void BuildGauge(Node parent, std::string name, std::string_view icon, Ref<ui::Im
 }
 
 void BuildStatusGauges(Node parent, InGameInterface& hud) {
-    const Node column = Column(parent, 4).Named("StatusGauges").Width(206);
+    const Node column = Column(parent, kGaugeGap).Named("StatusGauges").Fill();
     Ref<ui::Text> fuelCaption;
     BuildGauge(column, "FuelGauge", "gas-station", hud.tachometerBBG, hud.statusFuelIndicatorNeedle,
                hud.fuelNeedleProperties, fuelCaption);
@@ -134,8 +144,13 @@ void BuildDials(Node parent, InGameInterface& hud) {
     hud.flashButton = SwitchButton(cluster, "FlashButton", "flash", kSwitchSize);
     hud.hornButton = SwitchButton(cluster, "HornButton", "bullhorn", kSwitchSize);
     hud.leftLightButton = SwitchButton(cluster, "TurnLeftLightButton", "arrow-left-bold", kSwitchSize + 8);
-    BuildTachometer(cluster, hud);
-    BuildStatusGauges(cluster, hud);
+    // The cockpit has dials of its own, and its wheel and dashboard show through the room that these leave, while
+    // the buttons round them stay where the thumbs know them.
+    const Node tachometerRoom = Group(cluster, "TachometerRoom").Size(kDialSize);
+    BuildTachometer(tachometerRoom, hud);
+    const Node gaugesRoom = Group(cluster, "GaugesRoom").Size(206, 3 * kGaugeSize + 2 * kGaugeGap);
+    BuildStatusGauges(gaugesRoom, hud);
+    hud.hiddenInCockpit = {tachometerRoom.Find("Tachometer").Object(), gaugesRoom.Find("StatusGauges").Object()};
     hud.rightLightButton = SwitchButton(cluster, "TurnRightLightButton", "arrow-right-bold", kSwitchSize + 8);
     hud.handbrakeButton = SwitchButton(cluster, "HandbrakeButton", "parking", kSwitchSize);
 }

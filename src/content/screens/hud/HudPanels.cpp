@@ -11,7 +11,8 @@ namespace {
 
 constexpr float kMapSize = 360;
 constexpr Vec2 kBoxSize{760, 112};
-constexpr Color kMapGround = Color::Hex(0x1A2238);
+// The colour of the baked picture beyond the city's edge.
+constexpr Color kMapGround = Color::Hex(0x4E5A66);
 
 struct MessageIcon {
     MessageInfoType type;
@@ -61,10 +62,12 @@ void BuildMinimap(Node parent, InGameInterface& hud) {
 
     auto& map = frame.Add<MinimapReferences>();
     hud.minimap = map;
+    // Beyond the city's picture, and where there is none.
+    Shape(frame, kMapGround, 0).Named("MapGround").Fill().Object().SetSiblingIndex(0);
     const Node holder = Group(frame, "MapHolder").Size(kMapSize).At(kCenter);
     map.mapHolder = holder;
-    const Node picture =
-        Shape(holder, kMapGround, 0).Named("MapPicture").Size(PathManager::kPinUnitsPerSide).At(kCenter);
+    // White, so that the picture shows in its own colours.
+    const Node picture = Shape(holder, kWhite, 0).Named("MapPicture").Size(PathManager::kPinUnitsPerSide).At(kCenter);
     picture.Get<ui::Image>().fit = ui::Image::Fit::Stretch;
     map.mapBg = picture.Get<ui::Image>();
     map.pinsHolder = picture;

@@ -19,7 +19,7 @@ struct Station {
 
 constexpr Station kStations[] = {{RadioName::Off, "volume-off"},
                                  {RadioName::Dance, "headphones"},
-                                 {RadioName::Rock, "saxophone"},
+                                 {RadioName::Rock, "guitar-electric"},
                                  {RadioName::HipHop, "microphone-variant"}};
 
 void BuildInGameMenu(GameObject& root) {

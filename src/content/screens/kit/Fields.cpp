@@ -60,6 +60,7 @@ Node InputField(Node parent, std::string name, const Caption& placeholder, int c
     const Insets textArea{kGap, kGapTiny, 72, kGapTiny};
     auto& field = well.Add<ui::InputField>();
     field.label = Label(well, "", kStrong).Named("Text").Fill(textArea).Align(kMidLeft);
+    field.label->singleLine = true;
     field.placeholder =
         Label(well, placeholder).Named("Placeholder").Fill(textArea).Align(kMidLeft).Tint(kMutedInk.WithAlpha(0.6f));
     field.characterLimit = static_cast<std::size_t>(characterLimit);

@@ -70,7 +70,8 @@ void BuildLobby(GameObject& root) {
     lobby.joinPrivateTitleText = Label(actions, "", kNote).Named("JoinPrivateTitle");
     const Node privateRow = Row(actions, kGapSmall);
     lobby.roomNameText = InputField(privateRow, "RoomNameField", TextIds::Room, 48).Flex();
-    const Node joinPrivate = Button(privateRow, "JoinPrivate", TextIds::Join, Style::Secondary, "key");
+    // As wide as the rooms' own join buttons in every language, so that the field keeps room for a long name.
+    const Node joinPrivate = Button(privateRow, "JoinPrivate", TextIds::Join, Style::Secondary, "key").Width(200);
     lobby.joinPrivateText = joinPrivate.Find("Caption");
     lobby.joinPrivateButton = joinPrivate.Object();
     Paragraph(actions, TextLoaderManager::GetText("RoomHostHint"), kNote).Named("Hint");
@@ -86,7 +87,7 @@ void BuildMultiplayerError(GameObject& root) {
 
 void BuildPrivateRoomError(GameObject& root) {
     auto& popup = root.AddComponent<PrivateRoomErrorPopup>();
-    const auto [window, title, body] = Popup(root, "", {.width = 900, .icon = "lock-alert", .accent = kBad});
+    const auto [window, title, body] = Popup(root, "", {.width = 900, .icon = "lock-outline", .accent = kBad});
     popup.title = title;
     popup.roomName = Label(body, "", kValue).Named("RoomName");
     popup.body = Paragraph(body, "").Named("Body");

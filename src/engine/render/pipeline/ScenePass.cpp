@@ -7,6 +7,7 @@
 #include "engine/render/lighting/LightMap.h"
 #include "engine/render/pipeline/Horizon.h"
 #include "engine/render/pipeline/Lighting.h"
+#include "engine/render/pipeline/PassClock.h"
 #include "engine/render/pipeline/TextureUnits.h"
 #include "engine/scene/GameObject.h"
 
@@ -30,9 +31,16 @@ void Clear(const View& view) {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 }
 
+/// Times the window's own view apart from the reflections, probes and pictures drawn for it.
+void Mark(const View& view, const char* mainName, const char* otherName) {
+    PassClock::Mark(!view.rough && !view.topRowFirst ? mainName : otherName);
+}
+
 } // namespace
 
 void ScenePass::Render(const View& view, GLuint framebuffer) {
+    const auto mark = [&](const char* mainName, const char* otherName) { Mark(view, mainName, otherName); };
+    mark("before", "other.before");
     const Lighting lighting(view);
     std::vector<Visible> visibles = FindVisible(view, Frustum(view.ViewProjection()));
     const Horizon horizon(view);
@@ -42,7 +50,9 @@ void ScenePass::Render(const View& view, GLuint framebuffer) {
         std::erase_if(visibles, [](const Visible& each) { return each.bounds.max.y < kGroundLevelMetres; });
     if (!view.rough) {
         TakeProbes(visibles, lighting);
+        mark("cull", "other.cull");
         RenderMirror(conditions);
+        mark("mirror", "other.mirror");
     }
 
     ViewUniforms uniforms(view, lighting);
@@ -52,10 +62,12 @@ void ScenePass::Render(const View& view, GLuint framebuffer) {
         lightMap->Cover(map, view);
         uniforms.SetLightMap(*lightMap);
     }
+    mark("lightmap", "other.lightmap");
     conditions.shadowed = shadows.Render(view, lighting, meshes, uniforms);
     const DrawList list = ListDraws(visibles, conditions);
     sprites.Gather(view, lighting);
     sky.BindNoise();
+    mark("shadows+list", "other.shadows+list");
 
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glViewport(0, 0, view.width, view.height);
@@ -63,14 +75,22 @@ void ScenePass::Render(const View& view, GLuint framebuffer) {
     glDepthRangef(0, kBackdropDepth);
     meshes.SetView(view, uniforms);
     meshes.Submit(list.solid, lighting);
+    // A software rasteriser starts on what it has been given only at a flush: the solids keep its threads busy
+    // while this one goes on to the sky, the blended things and the interface.
+    glFlush();
+    mark("solid", "other.solid");
     if (!view.background)
         RenderBackdrop(view, lighting);
+    mark("backdrop.blended", "other.backdrop.blended");
 
     glDepthRangef(0, kBackdropDepth);
     meshes.SetView(view, uniforms);
     meshes.Submit(sprites.OnGround(), lighting);
+    mark("contact", "other.contact");
     meshes.Submit(list.blended, lighting);
+    mark("blended", "other.blended");
     meshes.Submit(sprites.InAir(), lighting);
+    mark("sprites", "other.sprites");
     glDepthRangef(0, 1);
     glDisable(GL_DEPTH_TEST);
 }
@@ -128,7 +148,9 @@ void ScenePass::RenderBackdrop(const View& view, const Lighting& lighting) {
     const DrawList list =
         view.mirrored ? DrawList{} : ListDraws(FindVisible(far, Frustum(far.ViewProjection())), {far, lighting});
     meshes.Submit(list.solid, lighting);
+    Mark(view, "backdrop", "other.backdrop");
     sky.Render(view, lighting.sky);
+    Mark(view, "sky", "other.sky");
     meshes.Submit(list.blended, lighting);
 }
 

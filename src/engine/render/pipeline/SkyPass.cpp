@@ -13,15 +13,26 @@ namespace {
 
 constexpr int kNoiseSize = 256;
 
-constexpr const char* kFragment = R"(
+// The direction is linear across the screen, so the corners give it and the rasteriser interpolates it for nothing.
+constexpr const char* kVertex = R"(
 uniform mat3 uToDirection;
+out vec3 vDirection;
+void main() {
+    vec2 corner = vec2(gl_VertexID & 1, gl_VertexID >> 1) * 4.0 - 1.0;
+    vDirection = uToDirection * vec3(corner, 1.0);
+    gl_Position = vec4(corner, 1.0, 1.0);
+}
+)";
+
+constexpr const char* kFragment = R"(
 uniform vec4 uSun;        // Colour, and the square of its radius.
 uniform vec4 uCloudLight; // Colour, and the density at which clouds begin.
 uniform vec4 uCloudShade; // Colour, and the brightness of stars.
 uniform sampler2D uNoise;
-in vec2 vScreen;
+in vec3 vDirection;
 out vec4 oColor;
 
+#if STARS
 float Stars(vec3 direction) {
     vec2 place = direction.xz / (1.0 + abs(direction.y)) * 110.0;
     vec2 cell = floor(place);
@@ -32,11 +43,15 @@ float Stars(vec3 direction) {
     float size = Saturate(dice.z * 4.0 - 3.0);
     return Saturate(1.0 - dot(off, off) * 55.0) * size * size * Saturate(direction.y * 5.0);
 }
+#endif
 
 void main() {
-    vec3 direction = normalize(uToDirection * vec3(vScreen * 2.0 - 1.0, 1.0));
+    vec3 direction = normalize(vDirection);
     vec3 glow = SunGlow(direction);
-    vec3 color = SkyGradient(direction.y) + glow + Stars(direction) * uCloudShade.w;
+    vec3 color = SkyGradient(direction.y) + glow;
+#if STARS
+    color += Stars(direction) * uCloudShade.w;
+#endif
 
     vec3 fromSun = direction - uTowardsSkySun.xyz;
     float radii = dot(fromSun, fromSun) / uSun.w;
@@ -67,8 +82,11 @@ Bitmap PaintNoise() {
 } // namespace
 
 SkyPass::SkyPass()
-    : program(kCoveringVertexGlsl, std::string(kViewGlsl) + kFragment), noise(PaintNoise(), {.mipmaps = false}) {
-    ConnectToView(program);
+    : programs{gl::Program(kVertex, std::string("#define STARS 0\n") + kViewGlsl + kFragment),
+               gl::Program(kVertex, std::string("#define STARS 1\n") + kViewGlsl + kFragment)},
+      noise(PaintNoise(), {.mipmaps = false}) {
+    for (const gl::Program& program : programs)
+        ConnectToView(program);
 }
 
 void SkyPass::BindNoise() const {
@@ -81,6 +99,8 @@ void SkyPass::Render(const View& view, const Sky& sky) const {
     const Vec3 up = view.Axis(1) * (view.topRowFirst ? -spread : spread);
     // A shifted lens looks through the middle of the window somewhat to the side.
     const Mat3 toDirection{across, up, view.Axis(2) - across * view.lensShift.x - up * view.lensShift.y};
+    // Every pixel pays for every instruction, so a sky without stars leaves them out.
+    const gl::Program& program = programs[sky.stars > 0 ? 1 : 0];
     const auto set = [&](const char* name, Color color, float extra) {
         glUniform4f(program.Uniform(name), color.r, color.g, color.b, extra);
     };

@@ -18,7 +18,7 @@ public:
     void BindNoise() const;
 
 private:
-    gl::Program program;
+    gl::Program programs[2]; ///< Without and with stars.
     Texture noise;
 };
 

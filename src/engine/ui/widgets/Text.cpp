@@ -74,7 +74,8 @@ void Text::FitInto(Vec2 room) {
     for (float scale = 1;; scale -= kShrinkStep) {
         const bool smallest = scale - kShrinkStep < minScale;
         fittedSize = size * scale;
-        layout.Wrap(wraps || scale < kWrapAnywayScale ? room.x / fittedSize : kUnlimited, smallest);
+        const bool wrapped = !singleLine && (wraps || scale < kWrapAnywayScale);
+        layout.Wrap(wrapped ? room.x / fittedSize : kUnlimited, smallest && !singleLine);
         clipped = !text.empty() && (layout.Width() * fittedSize > room.x || layout.Height() * fittedSize > room.y);
         if (!clipped || smallest)
             break;

@@ -18,6 +18,8 @@ public:
     Vec2 alignment{0.5f, 0.5f};
     /// Asks for the height of its wrapped lines. Without this it takes a second line only to avoid getting tiny.
     bool wraps = false;
+    /// Never takes a second line, as what a player types into a field.
+    bool singleLine = false;
     /// The smallest fraction of `size` that it shrinks to; 1 never shrinks.
     float minScale = 0.45f;
     /// Switch off for whatever a player has typed.

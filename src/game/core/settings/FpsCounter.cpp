@@ -5,6 +5,7 @@
 #include "engine/scene/Template.h"
 #include "game/core/GameManager.h"
 #include "game/core/settings/SettingsManager.h"
+#include "game/garage/GarageManager.h"
 
 namespace fc {
 namespace {
@@ -55,6 +56,8 @@ void FpsCounter::SetQualityLevel() {
     settings.SetMirror(smooth);
     settings.SetResolutionLevel(smooth ? QualityLevel::Medium : QualityLevel::Low);
     settings.SetQualityLevel(smooth ? QualityLevel::High : belowSmooth);
+    if (GarageManager* garage = GarageManager::Instance())
+        garage->ChangeQualitySettings(settings.QualityLevel(), false);
 }
 
 void FpsCounter::DestroyInstance() {

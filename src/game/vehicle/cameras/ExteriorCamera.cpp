@@ -28,6 +28,10 @@ void ExteriorCamera::InitializeCamera(GameObject* followPoint, GameObject* watch
     autoRotate = cameraAutoRotate;
     SetTarget(followPoint);
     SetCameraPosition();
+    // The camera swings out from the car, not round it from the world's north: a swing across the street meets the
+    // buildings, and what it zooms in to escape them it never gives back.
+    if (target)
+        Owner().SetRotation(target->Rotation());
 }
 
 void ExteriorCamera::Follow(int velocity, bool drive) {

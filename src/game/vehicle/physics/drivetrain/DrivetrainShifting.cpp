@@ -105,17 +105,24 @@ void Drivetrain::ContinueGearChange() {
 void Drivetrain::ChooseGear() {
     if (Time::PreciseNow() - ShiftDelay >= kShiftTimesBetweenShifts * shiftTime)
         CanShiftAgain = true;
-    if (changingGear || !CanShiftAgain || !OnGround())
+    if (changingGear)
         return;
 
     const bool forward = gearRatios[gear] > 0;
     const bool inUpshiftZone =
         rpm >= shiftUpRPM && gear + 1 < std::ssize(gearRatios) && clutch.GetClutchPosition() != 0 && !engaging;
+    const bool canShift = CanShiftAgain && OnGround();
     const bool canShiftDown = gear > 0 && gear != first && gear != firstReverse && gear != neutral;
     if (inUpshiftZone) {
-        ShiftAutomatically(forward ? gear + 1 : gear - 1);
-        Log::Info("SHIFT {}", forward ? 1 : 2);
-    } else if (canShiftDown && rpm <= shiftDownRPM && inputThrottle < kDownshiftBelowThrottle) {
+        // Revs held high where no upshift can be made (in the air, or just after a change) start the wait afresh,
+        // so that a car that lands with its engine racing settles before it changes up.
+        if (canShift) {
+            Shift(forward ? gear + 1 : gear - 1);
+            Log::Info("SHIFT {}", forward ? 1 : 2);
+        }
+        CanShiftAgain = false;
+        ShiftDelay = Time::PreciseNow();
+    } else if (canShift && canShiftDown && rpm <= shiftDownRPM && inputThrottle < kDownshiftBelowThrottle) {
         if (velo < kStraightToFirstBelowMetresPerSecond)
             return ShiftAutomatically(first);
         ShiftAutomatically(forward ? gear - 1 : gear + 1);

@@ -5,10 +5,12 @@
 #include "engine/physics/Collision.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/GameObject.h"
+#include "game/career/MissionManager.h"
 #include "game/city/level/LevelManager.h"
 #include "game/city/props/DynamicObject.h"
 #include "game/city/props/DynamicObjectsManager.h"
 #include "game/city/signals/Intersection.h"
+#include "game/city/signals/IntersectionTriggerColor.h"
 #include "game/city/signals/IntersectionTriggerSyncronize.h"
 #include "game/core/GameLayers.h"
 #include "game/core/GameManager.h"
@@ -46,12 +48,14 @@ void CarDamage::OnCollisionEnter(const Collision& collision) {
     GameObject& other = collision.gameObject;
     const float damagePerKilogram = Length(collision.relativeVelocity) * kDamagePerMomentum;
     switch (other.Layer()) {
-        case GameLayers::propsDynamicLayer:
-            if (!collision.rigidbody)
+        case GameLayers::propsDynamicLayer: {
+            auto* prop = other.GetComponent<DynamicObject>();
+            if (!prop || !collision.rigidbody)
                 return;
-            KnockOver(collision);
+            KnockOver(*prop, collision);
             AddDamage(other, collision.rigidbody->Mass() * damagePerKilogram);
             break;
+        }
         case GameLayers::propsStaticLayer:
         case GameLayers::buildingCollidersLayer:
             PlayHitSound();
@@ -64,17 +68,19 @@ void CarDamage::OnCollisionEnter(const Collision& collision) {
             AddDamage(other, collision.rigidbody->Mass() * damagePerKilogram);
             break;
     }
+    // Held speed would drive the car on into whatever it met.
+    if (LevelManager* level = LevelManager::Instance())
+        level->CarHit();
 }
 
-void CarDamage::KnockOver(const Collision& collision) {
-    auto* prop = collision.gameObject.GetComponent<DynamicObject>();
-    if (!prop || prop->WasHit() || prop->IsKinematic())
+void CarDamage::KnockOver(DynamicObject& prop, const Collision& collision) {
+    if (prop.WasHit() || prop.IsKinematic())
         return;
     if (LevelManager* level = LevelManager::Instance(); level && level->dynamicObjectsManager)
-        level->dynamicObjectsManager->AddObject(*prop);
-    prop->Hit(Length(body->Velocity()));
+        level->dynamicObjectsManager->AddObject(prop);
+    prop.Hit(Length(body->Velocity()));
     // The car gives up the momentum that threw the prop over.
-    body->AddForce(Normalized(collision.relativeVelocity) * prop->Force());
+    body->AddForce(Normalized(collision.relativeVelocity) * prop.Force());
 }
 
 void CarDamage::AddDamage(GameObject& obj, float amount) {
@@ -96,8 +102,19 @@ void CarDamage::OnTriggerEnter(Collider& trigger) {
         Touch(trigger.Owner());
     if (gameType == GameType::Multiplayer)
         return;
+    if (trigger.Layer() == GameLayers::trafficLights)
+        PassStopLine(trigger.Owner());
     if (trigger.Layer() == GameLayers::waterLayer)
         ApproachIntersection(trigger.Owner());
+}
+
+void CarDamage::PassStopLine(const GameObject& trigger) const {
+    const auto* signal = trigger.GetComponent<IntersectionTriggerColor>();
+    if (!signal || !signal->isRed || trigger.ChildCount() == 0)
+        return;
+    const Vec3 car = Owner().Position();
+    if (Distance(car, trigger.Position()) > Distance(car, trigger.Child(0).Position()))
+        MissionManager::TriggerPenaltyEvent(PenaltyReason::TrafficLights);
 }
 
 void CarDamage::Touch(const GameObject& trigger) {
@@ -116,7 +133,8 @@ void CarDamage::ApproachIntersection(const GameObject& trigger) {
     if (stillThere)
         return;
     lastIntersection = approach->intersection;
-    approach->SetSemaphor(false);
+    const LevelManager* level = LevelManager::Instance();
+    approach->SetSemaphor(level && level->InMission());
 }
 
 } // namespace fc

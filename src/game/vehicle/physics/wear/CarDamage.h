@@ -7,6 +7,7 @@
 
 namespace fc {
 
+class DynamicObject;
 class Intersection;
 class Rigidbody;
 
@@ -32,8 +33,10 @@ private:
     void AddDamage(GameObject& obj, float amount);
     void PlayHitSound() const;
     /// A street prop that the car has pushed hard enough falls over.
-    void KnockOver(const Collision& collision);
+    void KnockOver(DynamicObject& prop, const Collision& collision);
     void Touch(const GameObject& trigger);
+    /// A car that crosses a stop line on red, coming from the signal's side, has run the light.
+    void PassStopLine(const GameObject& trigger) const;
     void ApproachIntersection(const GameObject& trigger);
 
     Ref<Rigidbody> body;

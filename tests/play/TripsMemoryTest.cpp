@@ -1,0 +1,129 @@
+// Trips from the garage into a city and back must not make the game grow: whatever a city load makes (textures,
+// meshes, colliders, pools, handlers, sound sources) goes with the city. The cities and hours take turns, so that
+// after the first round every load is one that has been made before.
+//
+// FARECREST_TRIPS sets the number of trips measured (8 by default) after a first round of every load; the heap after
+// each is fitted with a line, whose slope must stay small.
+
+#include "play/PlayTest.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <numeric>
+
+#include <malloc.h>
+#include <unistd.h>
+
+namespace fc {
+namespace {
+
+double ResidentMegabytes() {
+    long pages = 0, resident = 0;
+    std::ifstream("/proc/self/statm") >> pages >> resident;
+    return double(resident) * double(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
+/// What the allocator has handed out and not had back; steadier than the resident size, which keeps freed pages.
+double HeapMegabytes() {
+    const struct mallinfo2 heap = mallinfo2();
+    return double(heap.uordblks + heap.hblkhd) / (1024.0 * 1024.0);
+}
+
+/// The least-squares line through the samples against their index: its slope and that slope's standard error.
+struct Fit {
+    double slope, error;
+};
+Fit FitLine(const std::vector<double>& samples) {
+    const double n = double(samples.size()), meanX = (n - 1) / 2;
+    const double meanY = std::accumulate(samples.begin(), samples.end(), 0.0) / n;
+    double covariance = 0, variance = 0;
+    for (std::size_t i = 0; i < samples.size(); ++i) {
+        covariance += (double(i) - meanX) * (samples[i] - meanY);
+        variance += (double(i) - meanX) * (double(i) - meanX);
+    }
+    const double slope = covariance / variance;
+    double residuals = 0;
+    for (std::size_t i = 0; i < samples.size(); ++i)
+        residuals += std::pow(samples[i] - meanY - slope * (double(i) - meanX), 2);
+    return {slope, std::sqrt(residuals / (n - 2) / variance)};
+}
+
+constexpr int kLoads = 12;
+
+class TripsMemoryTest : public PlayTest {
+protected:
+    TripsMemoryTest() {
+        // Every city is open, and no rating question waits at the title.
+        Do(R"(write GameTaxi {"rateSeen":true})");
+        Do(R"(write PlayerTaxi {"totalMoney":500000,"totalCoins":50000})");
+    }
+
+    /// From the garage screen into the city for a short drive, and back to the showroom's title screen by the pause
+    /// menu. Four cities, three hours: twelve different loads, then the same again.
+    void Trip(int load) {
+        const int city = load % 4, hour = (load / 4) % 3;
+        Do("click GarageButton; click PlayButton; wait Button_TimeOfDay_0");
+        for (int next = 0; next < city; ++next)
+            Do("click NextCityButton; step 0.3");
+        if (!Try("wait Button_TimeOfDay_0 0.5"))
+            Do("click UnlockCityWithAdButton; click AdCloseButton; wait Button_TimeOfDay_0");
+        Do(fmt::format("click Button_TimeOfDay_{}", hour));
+        for (int half = 0; half < 120 && State()["level"].is_null(); ++half)
+            Do("step 0.5");
+        // The first drive asks for the controls.
+        if (Try("wait SteerRight 3"))
+            Do("key Escape down; key Escape up; step 0.5");
+        // Drawn, so that the city's textures and meshes are uploaded as well.
+        Do("wait PauseButton; autopilot roam 5; bench 0.5");
+        Do("click PauseButton; click GarageButton; wait GarageButton 60; step 1");
+        Do(fmt::format("shot {}/garage.png", dataFolder.Path()));
+        const Json state = State();
+        ASSERT_TRUE(state["missing"].empty()) << state.dump();
+    }
+
+    /// After a trip, in MB.
+    struct Memory {
+        double resident, heap;
+    };
+    static Memory Sample(std::string_view what, int index) {
+        malloc_trim(0);
+        const Memory memory{ResidentMegabytes(), HeapMegabytes()};
+        Log::Warning("{} {}: {:.1f} MB resident, {:.1f} MB of heap", what, index + 1, memory.resident, memory.heap);
+        return memory;
+    }
+};
+
+TEST_F(TripsMemoryTest, TripsBetweenGarageAndCityDoNotGrowMemory) {
+    const char* count = std::getenv("FARECREST_TRIPS");
+    const int trips = std::max(8, count && *count ? std::atoi(count) : 8);
+    AtTitle();
+    // A first round of every load fills what lasts the whole game: above all the renderer's shader for each new mix
+    // of features (some 80 in all, which the software rasteriser keeps at about 1.5 MB each), then the clips first
+    // heard and the cards of the city selection.
+    for (int load = 0; load < kLoads; ++load) {
+        ASSERT_NO_FATAL_FAILURE(Trip(load));
+        Sample("Round 1, load", load);
+    }
+    std::vector<double> resident, heap;
+    for (int trip = 0; trip < trips; ++trip) {
+        ASSERT_NO_FATAL_FAILURE(Trip(trip));
+        const Memory memory = Sample("Trip", trip);
+        resident.push_back(memory.resident);
+        heap.push_back(memory.heap);
+    }
+    // A leaked city costs tens of megabytes. Between trips the heap moves by a few blocks of some megabytes that the
+    // renderer holds or not, so the slope must be clearly above a small figure to fail, and the floor must not rise.
+    for (const auto& [name, samples] : {std::pair{"resident", resident}, std::pair{"heap", heap}}) {
+        const Fit fit = FitLine(samples);
+        const auto half = samples.begin() + trips / 2;
+        const double rise = *std::min_element(half, samples.end()) - *std::min_element(samples.begin(), half);
+        Log::Warning("Over {} trips, {}: {:.2f} ± {:.2f} MB a trip, the least rising by {:.1f} MB", trips, name,
+                     fit.slope, fit.error, rise);
+        EXPECT_LT(fit.slope - 2 * fit.error, 0.25) << "MB " << name << " a trip";
+        EXPECT_LT(rise, 8.0) << "MB " << name;
+    }
+}
+
+} // namespace
+} // namespace fc

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "game/core/text/SuportedLanguages.h"
+#include "play/PlayTest.h"
+
+#include "engine/render/texture/Bitmap.h"
+
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace fc {
+
+struct WindowShape {
+    const char* name;
+    int width, height;
+};
+inline constexpr WindowShape kWindowShapes[] = {{"4:3", 1024, 768}, {"16:9", 1280, 720}, {"21:9", 1680, 720}};
+
+/// Walks screens and popups as a player does, and holds each to being readable: no text cut off or missing a letter,
+/// and every button inside the window.
+class WalkTest : public PlayTest {
+protected:
+    void TearDown() override;
+
+    /// Starts the game again on the same profile in a window of that shape.
+    void StartAt(const WindowShape& shape);
+    /// Starts the game again on the same profile in a window that holds every shape, so that one opening of a popup
+    /// is looked at in each (`ExpectReadableInEveryShape`).
+    void StartInEveryShape();
+
+    Json Widgets() { return Do("ui")["widgets"]; }
+    bool Shows(std::string_view widget);
+
+    /// With FARECREST_PICTURES set, the languages of the longest words and of other scripts are kept as pictures too,
+    /// named Walk-<where>-<language>-<width>, and on contact sheets WalkSheet-<test>-<language>-<width>.
+    void ExpectReadable(const std::string& where);
+    /// The same at each window shape in turn, as a window that the player resizes.
+    void ExpectReadableInEveryShape(const std::string& where);
+    /// As the screen or as one of the popups that `state` names.
+    void ExpectOpen(std::string_view name);
+    void ExpectClosed(std::string_view name);
+    bool IsOpen(std::string_view name);
+
+    void PressBack() { Do("key Escape down; key Escape up"); }
+    /// Switches the language in the running game, as the settings popup does; labels follow by themselves, and a
+    /// popup opened afterwards takes its texts in it.
+    void SetLanguage(SuportedLanguages language);
+
+    const WindowShape* shape = nullptr;
+    /// Widgets on a picture that scrolls, which may lie past the window's edge.
+    std::set<std::string> scrolled;
+    std::string language = "EN";
+    std::set<std::string> walked;
+    int checked = 0;
+    /// Also fails on a word of an English text that the language puts otherwise: a text that was never looked up.
+    bool expectOwnLanguage = false;
+
+private:
+    struct Sheet {
+        std::vector<Bitmap> pictures;
+        std::vector<std::string> captions;
+    };
+    std::map<std::string, Sheet> sheets;
+};
+
+} // namespace fc
