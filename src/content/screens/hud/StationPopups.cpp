@@ -80,6 +80,19 @@ std::pair<Node, OptionParts> MoneyOption(Node body) {
                             [](Node card) { return MoneyButton(card, "BuyButton", Currency::Money); })};
 }
 
+struct MoneyOrVideoParts {
+    OptionParts money, video;
+};
+
+/// Money or a video, with no notes under them: the ways to pay for a repair or a wash.
+MoneyOrVideoParts MoneyOrVideo(Node body) {
+    const auto [options, money] = MoneyOption(body);
+    const OptionParts video = Option(options, "play-circle", kInfo, VideoButton);
+    for (const OptionParts* option : {&money, &video})
+        option->note.Object().Parent()->SetActive(false);
+    return {money, video};
+}
+
 void BuildRefillPopup(GameObject& root) {
     auto& popup = root.AddComponent<RefillPopup>();
     const auto [window, title, body] = Popup(root, "", {.width = kWidth, .icon = "gas-station", .accent = kFuelColor});
@@ -112,14 +125,11 @@ void BuildRepairPopup(GameObject& root) {
     WireStatus(popup, status, "wrench");
     popup.damageLevel = status.fill;
 
-    const auto [options, money] = MoneyOption(body);
+    const auto [money, video] = MoneyOrVideo(body);
     popup.repairText = money.button.Find("Caption");
     popup.repairPrice = money.button.Find("Amount");
-    const OptionParts video = Option(options, "play-circle", kInfo, VideoButton);
     popup.repairVideoText = video.button.Find("Caption");
     popup.watchVideoButton = video.button;
-    for (const OptionParts* option : {&money, &video})
-        option->note.Object().Parent()->SetActive(false);
 }
 
 void BuildCleanPopup(GameObject& root) {
@@ -133,14 +143,11 @@ void BuildCleanPopup(GameObject& root) {
     popup.descriptionText = status.text;
     popup.dirtLevel = status.fill;
 
-    const auto [options, money] = MoneyOption(body);
+    const auto [money, video] = MoneyOrVideo(body);
     popup.cleanText = money.button.Find("Caption");
     popup.cleanPrice = money.button.Find("Amount");
-    const OptionParts video = Option(options, "play-circle", kInfo, VideoButton);
     popup.cleanVideoText = video.button.Find("Caption");
     popup.watchVideoButton = video.button;
-    for (const OptionParts* option : {&money, &video})
-        option->note.Object().Parent()->SetActive(false);
 }
 
 } // namespace
