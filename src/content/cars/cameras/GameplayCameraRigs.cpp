@@ -80,8 +80,12 @@ CameraProperties FrameCar(const CarDimensions& car) {
 } // namespace
 
 void RegisterGameplayCameras() {
-    RegisterTemplate("Cameras/MainCamera",
-                     [](GameObject& root) { BuildRig(root.AddComponent<ExteriorCamera>(), kChaseLens); });
+    RegisterTemplate("Cameras/MainCamera", [](GameObject& root) {
+        auto& chase = root.AddComponent<ExteriorCamera>();
+        BuildRig(chase, kChaseLens);
+        // Traffic queued close behind the taxi would otherwise fill the picture from inside.
+        chase.vehicleMask = MaskOf(GameLayers::botsLayer, GameLayers::bycicleLayer);
+    });
     RegisterTemplate("Cameras/InteriorCamera",
                      [](GameObject& root) { BuildRig(root.AddComponent<InteriorCamera>(), kCockpitLens); });
     RegisterTemplate("Cameras/FixedCamera",
