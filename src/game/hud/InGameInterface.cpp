@@ -125,7 +125,7 @@ void InGameInterface::Initialize(int maxRPMOfCar) {
     SetText(cleanText, TextLoaderManager::GetText(TextIds::Clean));
 
     if (minimap)
-        minimap->Initialzie(GameStatus().CurrentCity());
+        minimap->Initialzie(GameStatus().CurrentCity(), GameStatus().timeOfDay);
     SwitchIndicatorsGraphics(isElectricCar);
     SetZoomLevel(0);
     PathTargetChanged(PathTargets::None, {}, {}, SocialStatus::Regular);
