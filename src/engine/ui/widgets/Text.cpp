@@ -12,6 +12,9 @@ constexpr float kWrapAnywayScale = 0.8f;
 constexpr float kSlackUnits = 0.05f;
 constexpr float kLeadingEm = kLineHeightEm - 1;
 constexpr float kShadowDropEm = 0.06f;
+constexpr float kShadowRimEm = 0.035f;
+constexpr Vec2 kShadowOffsetsEm[] = {
+    {0, -kShadowDropEm}, {-kShadowRimEm, 0}, {kShadowRimEm, 0}, {0, kShadowRimEm}, {0, -kShadowRimEm}};
 constexpr float kCaretWidthEm = 0.08f;
 constexpr float kUnlimited = std::numeric_limits<float>::infinity();
 constexpr Vec2 kNotYet{-1, -1};
@@ -50,9 +53,12 @@ float Text::Measure(int axis, float width) {
 
 void Text::Draw(DrawList& list, const Box& box) {
     FitInto(box.Size());
+    // The shadow drops below the letters and rims them thinly all round, so that text over the street reads on a
+    // white crossing as well as on the dark road.
     if (shadow.a > 0)
-        DrawLetters(list, box, true);
-    DrawLetters(list, box, false);
+        for (const Vec2& offsetEm : kShadowOffsetsEm)
+            DrawLetters(list, box, offsetEm * fittedSize);
+    DrawLetters(list, box, std::nullopt);
 }
 
 void Text::Shape() {
@@ -91,9 +97,10 @@ Vec2 Text::LineOrigin(const Box& box, std::size_t line) const {
     return box.min + spare * alignment + Vec2{0, baselineEm * fittedSize};
 }
 
-void Text::DrawLetters(DrawList& list, const Box& box, bool asShadow) const {
+void Text::DrawLetters(DrawList& list, const Box& box, std::optional<Vec2> shadowOffset) const {
+    const bool asShadow = shadowOffset.has_value();
     for (std::size_t line = 0; line < layout.lines.size(); ++line) {
-        const Vec2 origin = LineOrigin(box, line) - Vec2{0, asShadow ? kShadowDropEm * fittedSize : 0};
+        const Vec2 origin = LineOrigin(box, line) + shadowOffset.value_or(Vec2{0});
         for (std::size_t i = layout.lines[line].begin; i < layout.lines[line].end; ++i) {
             const TextLayout::Letter& letter = layout.letters[i];
             Color ink = asShadow ? shadow : letter.color.value_or(color.WithAlpha(1));

@@ -3,6 +3,7 @@
 #include "engine/ui/Widget.h"
 #include "engine/ui/text/TextLayout.h"
 
+#include <optional>
 #include <string>
 
 namespace fc::ui {
@@ -41,7 +42,8 @@ private:
     void Shape();
     void FitInto(Vec2 room);
     Vec2 LineOrigin(const Box& box, std::size_t line) const;
-    void DrawLetters(DrawList& list, const Box& box, bool asShadow) const;
+    /// The letters in their colours, or in the shadow colour moved by `shadowOffset` (pixels).
+    void DrawLetters(DrawList& list, const Box& box, std::optional<Vec2> shadowOffset) const;
 
     /// What the layout was made from.
     struct Shaped {
