@@ -10,6 +10,9 @@ namespace {
 
 constexpr float kMaxEmission = 8;
 
+/// The headings, on the ground, that a mesh sorted by view keeps an order of its triangles for.
+constexpr Vec2 kViewHeadings[] = {{1, 1}, {-1, 1}, {-1, -1}, {1, -1}};
+
 struct PackedVertex {
     Vec3 position;
     Vec4 normalAndBone;
@@ -33,9 +36,25 @@ constexpr Attribute kAttributes[] = {
 struct GpuMesh : GpuObject {
     gl::VertexArray layout;
     gl::Buffer vertices, indices;
-    /// Where each submesh begins in `indices`, and where the last one ends.
+    /// Where each submesh begins in `indices`, and where the last one ends; for a mesh sorted by view, once for
+    /// each heading after the order as given.
     std::vector<std::size_t> starts;
 };
+
+/// Near to far for an eye that looks along `heading`: by where the middle of each triangle lies along it.
+void AppendSorted(const Mesh& mesh, const std::vector<std::uint32_t>& triangles, Vec2 heading,
+                  std::vector<std::uint32_t>& indices) {
+    std::vector<std::pair<float, std::uint32_t>> keyed;
+    keyed.reserve(triangles.size() / 3);
+    for (std::size_t i = 0; i + 2 < triangles.size(); i += 3) {
+        const Vec3 sum = mesh.vertices[triangles[i]].position + mesh.vertices[triangles[i + 1]].position +
+                         mesh.vertices[triangles[i + 2]].position;
+        keyed.emplace_back(sum.x * heading.x + sum.z * heading.y, static_cast<std::uint32_t>(i));
+    }
+    std::ranges::stable_sort(keyed, {}, &std::pair<float, std::uint32_t>::first);
+    for (const auto& [key, first] : keyed)
+        indices.insert(indices.end(), {triangles[first], triangles[first + 1], triangles[first + 2]});
+}
 
 std::uint8_t ToByte(float share) {
     return static_cast<std::uint8_t>(Clamp01(share) * 255 + 0.5f);
@@ -62,6 +81,14 @@ void Upload(const Mesh& mesh, GpuMesh& copy) {
         indices.insert(indices.end(), submesh.begin(), submesh.end());
         copy.starts.push_back(indices.size());
     }
+    if (mesh.sortedByView) {
+        for (const Vec2& heading : kViewHeadings) {
+            for (const auto& submesh : mesh.submeshes) {
+                AppendSorted(mesh, submesh, heading, indices);
+                copy.starts.push_back(indices.size());
+            }
+        }
+    }
 
     glBindBuffer(GL_ARRAY_BUFFER, copy.vertices.Id());
     glBufferData(GL_ARRAY_BUFFER, std::ssize(vertices) * sizeof(PackedVertex), vertices.data(), usage);
@@ -77,14 +104,26 @@ void Upload(const Mesh& mesh, GpuMesh& copy) {
 
 } // namespace
 
-int DrawSubmesh(const Mesh& mesh, int submesh, int instances) {
+int DrawSubmesh(const Mesh& mesh, int submesh, int instances, Vec3 towards) {
     auto& copy = mesh.gpu.Get<GpuMesh>(gl::CurrentContext());
     glBindVertexArray(copy.layout.Id());
     if (std::exchange(mesh.gpu.stale, false))
         Upload(mesh, copy);
 
-    const std::size_t start = copy.starts.at(submesh);
-    const auto count = static_cast<GLsizei>(copy.starts.at(submesh + 1) - start);
+    // starts holds one run of submesh + 1 entries, then one of submesh entries for each heading.
+    const std::size_t submeshes = mesh.submeshes.size();
+    std::size_t slot = static_cast<std::size_t>(submesh);
+    if (copy.starts.size() > submeshes + 1 && (towards.x != 0 || towards.z != 0)) {
+        std::size_t best = 0;
+        for (std::size_t i = 1; i < std::size(kViewHeadings); ++i) {
+            if (Dot(kViewHeadings[i], Vec2{towards.x, towards.z}) >
+                Dot(kViewHeadings[best], Vec2{towards.x, towards.z}))
+                best = i;
+        }
+        slot += submeshes + best * submeshes;
+    }
+    const std::size_t start = copy.starts.at(slot);
+    const auto count = static_cast<GLsizei>(copy.starts.at(slot + 1) - start);
     glDrawElementsInstanced(GL_TRIANGLES, count, GL_UNSIGNED_INT,
                             reinterpret_cast<const void*>(start * sizeof(std::uint32_t)), instances);
     return count / 3 * instances;
