@@ -75,7 +75,7 @@ void CityMeshes::Finish(GameObject& parent, const std::shared_ptr<Material>& mat
             look.SetLayer(GameLayers::buildingsLayer);
             // A tile's facades stand in every direction and overlap each other many times over.
             const auto build = [](MeshBuilder& builder) {
-                std::shared_ptr<Mesh> mesh = builder.Build();
+                std::shared_ptr<Mesh> mesh = builder.BuildSealed();
                 mesh->sortedByView = true;
                 return mesh;
             };
@@ -100,11 +100,11 @@ void CityMeshes::Finish(GameObject& parent, const std::shared_ptr<Material>& mat
     for (auto& [key, skyline] : skylines) {
         GameObject& far = parent.CreateChild("Skyline_" + std::to_string(key.first) + "_" + std::to_string(key.second));
         far.SetLayer(GameLayers::buildingsLayer);
-        AddRenderer(far, skyline.Build(), material);
+        AddRenderer(far, skyline.BuildSealed(), material);
         far.Require<MeshRenderer>().backdrop = true;
     }
     if (!scenery.Empty()) {
-        const std::shared_ptr<Mesh> land = scenery.Build();
+        const std::shared_ptr<Mesh> land = scenery.BuildSealed();
         for (const bool backdrop : {false, true}) {
             GameObject& object = parent.CreateChild(backdrop ? "FarScenery" : "Scenery");
             object.SetLayer(GameLayers::buildingsLayer);
