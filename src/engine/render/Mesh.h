@@ -48,6 +48,11 @@ public:
     std::vector<Vertex> vertices;
     /// Triangle indices, one list for each material of the renderer.
     std::vector<std::vector<std::uint32_t>> submeshes;
+    /// For a large static mesh seen from many sides, such as a merged block of buildings: its triangles also go to
+    /// the GPU in a few orders, near to far along four diagonal headings, and each drawing takes the one that suits
+    /// the view, so that the depth test rejects most hidden surfaces before they are shaded. Costs four times the
+    /// index memory.
+    bool sortedByView = false;
 
     /// Call after editing a mesh that is in use: it is measured and uploaded again.
     void MarkChanged();

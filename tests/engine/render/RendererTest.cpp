@@ -204,6 +204,36 @@ TEST_F(Pictures, OccludersSaveDrawCallsWithoutChangingThePicture) {
     EXPECT_LT(callsWith, callsWithout / 2);
 }
 
+TEST_F(Pictures, AMeshSortedByViewLooksTheSameFromEverySide) {
+    // A block of towers in one mesh with two materials, seen from outside it and from within, every way round.
+    MeshBuilder builder;
+    Rng rng(7);
+    for (int column = -3; column <= 3; ++column) {
+        for (int row = -3; row <= 3; ++row) {
+            builder.SetSubmesh((column + row) & 1).SetColor(Color::FromHsv(rng.Value(), 0.8f, 0.9f));
+            builder.Box(Vec3{column * 12.0f, 0, row * 12.0f}, {8, rng.Range(4.0f, 30.0f), 8});
+        }
+    }
+    MeshRenderer& block = GameObject::Create("Block").AddComponent<MeshRenderer>(builder.Build());
+    block.sharedMaterials = {std::make_shared<Material>("Plaster"), std::make_shared<Material>("Brick")};
+    const auto sorted = std::make_shared<Mesh>(*block.mesh);
+    sorted->Seal();
+    sorted->sortedByView = true;
+
+    for (const Vec3& eye : {Vec3{0, 3, -60}, Vec3{70, 40, 50}, Vec3{-6, 2.5f, -6}}) {
+        for (float yaw : {0.0f, 60.0f, 135.0f, 200.0f, 290.0f}) {
+            camera.Owner().SetPose(eye, Euler(eye.y > 10 ? 25 : 5, yaw, 0));
+            const std::shared_ptr<Mesh> given = block.mesh;
+            const Bitmap expected = Snapshot(camera, kWidth, kHeight);
+            const int triangles = SnapshotStats().triangles;
+            block.mesh = sorted;
+            EXPECT_TRUE(Snapshot(camera, kWidth, kHeight) == expected) << eye.x << " towards " << yaw;
+            EXPECT_EQ(SnapshotStats().triangles, triangles);
+            block.mesh = given;
+        }
+    }
+}
+
 TEST_F(Pictures, TheBackdropShowsBeyondTheFarClipAndBehindAllElse) {
     Environment::Current().fog = false;
     Aim({0, 2, 0}, {0, 2, 1});

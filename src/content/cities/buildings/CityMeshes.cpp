@@ -73,12 +73,18 @@ void CityMeshes::Finish(GameObject& parent, const std::shared_ptr<Material>& mat
         if (!tile.near.Empty()) {
             GameObject& look = object.CreateChild("Look");
             look.SetLayer(GameLayers::buildingsLayer);
-            AddRenderer(look, tile.near.BuildSealed(), material);
+            // A tile's facades stand in every direction and overlap each other many times over.
+            const auto build = [](MeshBuilder& builder) {
+                std::shared_ptr<Mesh> mesh = builder.BuildSealed();
+                mesh->sortedByView = true;
+                return mesh;
+            };
+            AddRenderer(look, build(tile.near), material);
             auto& lods = look.Require<MeshRenderer>().lods;
             if (!tile.far.Empty())
-                lods.push_back({kFarFromMetres, tile.far.BuildSealed()});
+                lods.push_back({kFarFromMetres, build(tile.far)});
             if (!tile.distant.Empty())
-                lods.push_back({kDistantFromMetres, tile.distant.BuildSealed()});
+                lods.push_back({kDistantFromMetres, build(tile.distant)});
         }
 
         if (!tile.collision.empty()) {

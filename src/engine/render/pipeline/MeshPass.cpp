@@ -1,6 +1,7 @@
 #include "engine/render/pipeline/MeshPass.h"
 
 #include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
 #include "engine/render/Quality.h"
 #include "engine/render/Texture.h"
 #include "engine/render/lighting/Environment.h"
@@ -87,9 +88,24 @@ Texture* CubeMapOf(const Material& material, const Lighting& lighting) {
 
 void MeshPass::SetView(const View& view, const ViewUniforms& uniforms) {
     eye = view.eye;
+    forward = view.Axis(2);
     reversed = view.Reversed();
     glBindBufferBase(GL_UNIFORM_BUFFER, 0, viewBuffer.Id());
     glBufferData(GL_UNIFORM_BUFFER, sizeof uniforms, &uniforms, GL_STREAM_DRAW);
+}
+
+Vec3 MeshPass::Towards(const Draw& draw) const {
+    if (!draw.mesh->sortedByView || draw.skinned || draw.poses.size() != 1)
+        return {};
+    const Mat4 toMesh = glm::inverse(draw.poses.front());
+    const Vec3 from = toMesh * Vec4{eye, 1};
+    const Bounds& bounds = draw.mesh->GetBounds();
+    // From outside, near to far is the way from the eye to the mesh; from inside, the way the eye looks.
+    const Vec3 offset = bounds.Centre() - from;
+    const Vec3 reach = bounds.Extents();
+    if (std::abs(offset.x) > reach.x || std::abs(offset.z) > reach.z)
+        return offset;
+    return Mat3{toMesh} * forward;
 }
 
 void MeshPass::Submit(std::span<const Draw> draws, const Lighting& lighting) {
@@ -105,8 +121,8 @@ void MeshPass::Submit(std::span<const Draw> draws, const Lighting& lighting) {
         SetPoses(shader, draw);
         if (draw.features & kTwoLamps)
             SetLamps(shader, draw, lighting);
-        stats.triangles +=
-            DrawSubmesh(*draw.mesh, draw.submesh, draw.skinned ? 1 : static_cast<int>(draw.poses.size()));
+        stats.triangles += DrawSubmesh(*draw.mesh, draw.submesh, draw.skinned ? 1 : static_cast<int>(draw.poses.size()),
+                                       Towards(draw));
         ++stats.drawCalls;
     }
     glDepthMask(GL_TRUE);

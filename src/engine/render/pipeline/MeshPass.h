@@ -30,11 +30,14 @@ private:
     void SetState(const Draw& draw) const;
     void SetPoses(const SurfaceShader& shader, const Draw& draw) const;
     void SetLamps(const SurfaceShader& shader, const Draw& draw, const Lighting& lighting) const;
+    /// The direction of view in the mesh's own space, for a mesh that keeps its triangles sorted by view.
+    Vec3 Towards(const Draw& draw) const;
 
     RenderStats& stats;
     std::unordered_map<SurfaceShader::Features, SurfaceShader> shaders;
     gl::Buffer viewBuffer;
     Vec3 eye;
+    Vec3 forward;
     bool reversed = false;
 };
 
