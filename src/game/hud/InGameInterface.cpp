@@ -93,7 +93,6 @@ void InGameInterface::Initialize(int maxRPMOfCar) {
 
     currentZoomLevel = 0;
     isElectricCar = CarDefaults::GetCarCaracteristics(CarDealer::ActiveCarName()).isElectric;
-    SetText(metricText, GeneralFunctions::GetSpeedUnit());
     if (isElectricCar)
         rpmNeedleProperties.degreesToRotate = kElectricRevSweep;
 
@@ -114,15 +113,10 @@ void InGameInterface::Initialize(int maxRPMOfCar) {
     Show(clientCall, false);
     InitializeChat();
 
-    SetText(clientMessage, TextLoaderManager::GetText(TextIds::NewClient));
-    SetText(clientMessageAccept, TextLoaderManager::GetText(TextIds::Accept));
-    SetText(clientMessageReject, TextLoaderManager::GetText(TextIds::Cancel));
+    RefreshTexts();
+    TextLoaderManager::onLanguageChanged.Add(this, &InGameInterface::RefreshTexts);
     Show(warningLightFuel, false);
     Show(warningLightDamage, false);
-    SetText(fareText, TextLoaderManager::GetText(TextIds::Fare));
-    SetText(timeText, TextLoaderManager::GetText(TextIds::Time));
-    SetText(damageText, TextLoaderManager::GetText(TextIds::Damage));
-    SetText(cleanText, TextLoaderManager::GetText(TextIds::Clean));
 
     if (minimap)
         minimap->Initialzie(GameStatus().CurrentCity());
@@ -141,6 +135,18 @@ void InGameInterface::Initialize(int maxRPMOfCar) {
     SetText(moneyAmount, FormatThousands(money.Shown()));
     SetText(adShowingInText, "");
     initialized = true;
+}
+
+void InGameInterface::RefreshTexts() {
+    SetText(metricText, GeneralFunctions::GetSpeedUnit());
+    SetText(clientMessage, TextLoaderManager::GetText(TextIds::NewClient));
+    SetText(clientMessageAccept, TextLoaderManager::GetText(TextIds::Accept));
+    SetText(clientMessageReject, TextLoaderManager::GetText(TextIds::Cancel));
+    SetText(fareText, TextLoaderManager::GetText(TextIds::Fare));
+    SetText(timeText, TextLoaderManager::GetText(TextIds::Time));
+    SetText(damageText, TextLoaderManager::GetText(TextIds::Damage));
+    SetText(cleanText, TextLoaderManager::GetText(TextIds::Clean));
+    SetHappinessLevel(happinessLevel);
 }
 
 void InGameInterface::AllWasLoaded() {

@@ -200,6 +200,9 @@ protected:
     void OnDestroy() override;
 
 private:
+    /// The words that the HUD sets itself, again whenever the language changes.
+    void RefreshTexts();
+
     // Gauges and switches
     void SwitchIndicatorsGraphics(bool electric);
     void SetupSpeedometer();
@@ -260,6 +263,7 @@ private:
     Vec3 messageBoxFinalPosition{}, messageBoxInitialPosition{};
     RoutineHandle hideBoxMessage;
     bool clientCallIsActive = false;
+    int happinessLevel = 0;
 
     static constexpr float mapZoomLevel[] = {0.5f, 1, 2};
     int currentZoomLevel = 0;
