@@ -119,7 +119,7 @@ void InGameInterface::Initialize(int maxRPMOfCar) {
     Show(warningLightDamage, false);
 
     if (minimap)
-        minimap->Initialzie(GameStatus().CurrentCity());
+        minimap->Initialzie(GameStatus().CurrentCity(), GameStatus().timeOfDay);
     SwitchIndicatorsGraphics(isElectricCar);
     SetZoomLevel(0);
     PathTargetChanged(PathTargets::None, {}, {}, SocialStatus::Regular);
