@@ -35,13 +35,19 @@ void DestinationPoint::Disable() {
 
 PickupPoint& PickupPoint::Initialize(GenericMan* client) {
     man = client;
+    placement = client ? client->placement : 0;
     return *this;
+}
+
+bool PickupPoint::OwnClientWaits() const {
+    return man && man->placement == placement && man->CharacterState == ManState::WaitForCab;
 }
 
 void PickupPoint::Disable() {
     DestinationPoint::Disable();
+    const bool waits = OwnClientWaits();
     GenericMan* client = std::exchange(man, nullptr);
-    if (client && client->CharacterState == ManState::WaitForCab)
+    if (waits)
         if (auto* cabMan = dynamic_cast<CabMan*>(client))
             cabMan->StopWaitingForCab();
 }
@@ -49,7 +55,8 @@ void PickupPoint::Disable() {
 void PickupPoint::Update() {
     if (!man)
         return;
-    if (!man->Owner().IsActiveInHierarchy()) {
+    // Parked, even if his body has been placed again since: nobody waits here any more.
+    if (!man->Owner().IsActiveInHierarchy() || man->placement != placement) {
         Disable();
         return;
     }

@@ -35,10 +35,16 @@ public:
     PickupPoint& Initialize(GenericMan* client);
     /// Also tells a client who still waits that he may walk on.
     void Disable() override;
-    /// A client who has stopped waiting takes his marker with him.
+    /// A client who has stopped waiting, or has been parked, takes his marker with him.
     void Update() override;
 
     Ref<GenericMan> man;
+
+private:
+    /// The client's placement this marker was put down for: once he has been parked, his body may be waiting
+    /// elsewhere for another marker.
+    int placement = 0;
+    bool OwnClientWaits() const;
 };
 
 } // namespace fc

@@ -27,6 +27,7 @@ constexpr float kStreetWalkSpeed = 0.5f;
 } // namespace
 
 void GenericMan::Initialize(Waypoint* waypointTarget, bool, bool, QualityLevel) {
+    ++placement;
     rigidbodyMan = Owner().GetComponent<Rigidbody>();
     target = dynamic_cast<WaypointPeople*>(waypointTarget);
     DressBody();

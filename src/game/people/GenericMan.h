@@ -77,6 +77,9 @@ public:
     // State.
 
     ManState CharacterState = ManState::FreeWalk;
+    /// Counts his placements by the spawner. A pooled body can be parked and placed elsewhere within one frame, so
+    /// whoever holds on to him for one placement (a ride's marker) tells the two apart by this.
+    int placement = 0;
     Ref<WaypointPeople> target, prevTarget;
     float currentDistance = 0, oldDistance = 1000;
     /// Horizontal; the sidestep overrides the heading while it is not zero.

@@ -7,6 +7,8 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/Template.h"
+#include "game/career/ActiveZoneManager.h"
+#include "game/career/DestinationPoint.h"
 #include "game/career/MissionManager.h"
 #include "game/city/level/TrafficMix.h"
 #include "game/city/roads/RoadTile.h"
@@ -281,6 +283,37 @@ TEST_F(PeopleTest, PeopleFarBehindTheCarAreTakenAwayButAnUberClientWaits) {
     const auto walkers =
         std::ranges::find(people.TrafficBalanceList(), TrafficParticipants::PeopleWalk, &TrafficBalance::type);
     EXPECT_EQ(walkers->currentParticipantsNumber, 0) << "the budget has room again";
+}
+
+TEST_F(PeopleTest, AClientParkedAndPlacedElsewhereInOneFrameLeavesHisOldMarkerBehind) {
+    // The level's once-a-second pass parks a waiting client left far behind, and the tile change of the same frame
+    // places a new client: the pool hands out the same body, so the old marker must not go on standing for him.
+    TrafficPeopleManager& people = Spawner();
+    ActiveZoneManager& zones = level->AddComponent<ActiveZoneManager>().Initielize(GameCities::Miami);
+    GameObject& car = GameObject::Create("Car");
+    GenericMan& client = *people.AddHuman(*start, car, SocialStatus::Regular);
+    zones.AddParkingPoint(start->Position(), client);
+    const Ref<DestinationPoint> oldMarker = zones.Markers().front();
+    RunFrames();
+    ASSERT_TRUE(oldMarker->Owner().IsActive());
+
+    car.SetPosition(start->Position() + Vec3{0, 0, 200});
+    people.UpdateTrafficPeople(car);
+    GenericMan& again = *people.AddHuman(*end, car, SocialStatus::Regular);
+    ASSERT_EQ(&again, &client) << "the same pooled body";
+    zones.AddParkingPoint(end->Position(), again);
+    const Ref<DestinationPoint> newMarker = zones.Markers().back();
+    RunFrames(2);
+
+    EXPECT_FALSE(oldMarker->Owner().IsActive()) << "nobody waits at the old spot";
+    EXPECT_TRUE(newMarker->Owner().IsActive());
+    EXPECT_EQ(dynamic_cast<PickupPoint&>(*newMarker).man, &again);
+    EXPECT_EQ(again.CharacterState, ManState::WaitForCab) << "the old marker does not send the new client off";
+    EXPECT_LT(Distance(Flat(again.Owner().Position()), Flat(newMarker->Owner().Position())), 1.0f);
+
+    // Put away later, the old marker still leaves him be.
+    oldMarker->Disable();
+    EXPECT_EQ(again.CharacterState, ManState::WaitForCab);
 }
 
 TEST_F(PeopleTest, APersonTakenAgainFromThePoolStartsAfresh) {
