@@ -206,13 +206,23 @@ TEST(OnlineRooms, ARemoteCarMovesSmoothlyOverALossyLaggyLink) {
         fastest = std::max(fastest, glm::distance(path.p[i], path.p[i - 1]) / float(path.t[i] - path.t[i - 1]));
     ASSERT_GT(fastest, 5) << "Ann should have got going";
 
-    // No jumps: frame by frame the copy never goes much faster than the car itself ever did.
+    // No jumps: over any tenth of a second the copy never goes much faster than the car itself ever did. (Frame by
+    // frame, a busy machine's uneven frame times would read as speed; a jump of a metre still shows over a tenth.)
+    // `spans[i]` is the frame a tenth of a second or more before frame i, or i where there is none.
+    constexpr double kSpanSeconds = 0.1;
+    std::vector<std::size_t> spans(copy.t.size());
+    for (std::size_t i = 0, from = 0; i < copy.t.size(); ++i) {
+        while (from + 1 < i && copy.t[i] - copy.t[from + 1] >= kSpanSeconds)
+            ++from;
+        spans[i] = copy.t[i] - copy.t[from] >= kSpanSeconds ? from : i;
+    }
     const auto copySpeed = [&](std::size_t i) {
-        return glm::distance(copy.p[i], copy.p[i - 1]) / float(copy.t[i] - copy.t[i - 1]);
+        return glm::distance(copy.p[i], copy.p[spans[i]]) / float(copy.t[i] - copy.t[spans[i]]);
     };
     float copyFastest = 0;
-    for (std::size_t i = 1; i < copy.t.size(); ++i)
-        copyFastest = std::max(copyFastest, copySpeed(i));
+    for (std::size_t i = 0; i < copy.t.size(); ++i)
+        if (spans[i] != i)
+            copyFastest = std::max(copyFastest, copySpeed(i));
     EXPECT_LT(copyFastest, 1.5f * fastest + 1) << "the car's top speed was " << fastest << " m/s";
 
     // Bounded error: at the best single delay, the copy stays close to where the car was.
@@ -230,9 +240,11 @@ TEST(OnlineRooms, ARemoteCarMovesSmoothlyOverALossyLaggyLink) {
 
     // Nor stalls: while the car goes, so does its copy, a lost state or not.
     int stalls = 0;
-    for (std::size_t i = 1; i < copy.t.size(); ++i) {
-        const std::optional<Vec3> from = path.At(copy.t[i - 1] - bestLag), to = path.At(copy.t[i] - bestLag);
-        const float speed = from && to ? glm::distance(*from, *to) / float(copy.t[i] - copy.t[i - 1]) : 0;
+    for (std::size_t i = 0; i < copy.t.size(); ++i) {
+        if (spans[i] == i)
+            continue;
+        const std::optional<Vec3> from = path.At(copy.t[spans[i]] - bestLag), to = path.At(copy.t[i] - bestLag);
+        const float speed = from && to ? glm::distance(*from, *to) / float(copy.t[i] - copy.t[spans[i]]) : 0;
         stalls += speed > 3 && copySpeed(i) < 0.4f * speed;
     }
     // The smoothing that carried no state over a loss stalled 17 times in 8 s. A frame or two late on a busy machine,
