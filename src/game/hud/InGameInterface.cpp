@@ -1,4 +1,5 @@
 #include "game/hud/InGameInterface.h"
+#include "game/core/text/NumberFormat.h"
 
 #include "engine/core/Strings.h"
 #include "engine/storage/Disk.h"
@@ -138,7 +139,7 @@ void InGameInterface::Initialize(int maxRPMOfCar) {
     UpdateTimeTextColor(std::numeric_limits<float>::max());
 
     money.Reset(GameStatus().TotalMoney());
-    SetText(moneyAmount, FormatThousands(money.Shown()));
+    SetText(moneyAmount, FormatNumber(money.Shown()));
     SetText(adShowingInText, "");
     initialized = true;
 }
