@@ -1,6 +1,7 @@
 #include "app/Game.h"
 #include "app/WindowLoop.h"
 #include "engine/render/Window.h"
+#include "engine/render/gl/GpuCopy.h"
 
 #include <CLI/CLI.hpp>
 #include <fmt/core.h>
@@ -17,6 +18,8 @@ int main(int argc, char** argv) {
 
     try {
         fc::Window window({.title = "Fare Crest"});
+        // The one window: what is uploaded need not stay on the processor too.
+        fc::AllowReleasingCpuCopies(true);
         fc::Game game(settings);
         fc::RunWindowLoop(window, [&](float seconds) { game.RunFrame(seconds); });
     } catch (const fc::WindowError& error) {

@@ -24,8 +24,12 @@ protected:
 
     Json SavedSettings() { return Do("read GameTaxi")["record"]["settings"]; }
 
-    /// Triangles drawn a frame on a short drive.
-    double TrianglesOnTheRoad() { return Do("bench 2")["triangles"]; }
+    /// Triangles drawn a frame on a short drive, which also tells how long the city took to load.
+    double TrianglesOnTheRoad() {
+        const Json bench = Do("bench 2");
+        EXPECT_GT(bench["load_s"].get<double>(), 0.5) << "the loading screen's fades alone take longer";
+        return bench["triangles"];
+    }
 
     void OpenSettings() { Do("click SettingsButton; wait CloseButton"); }
     void CloseSettings() { Do("click CloseButton; wait SettingsButton"); }

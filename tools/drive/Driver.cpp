@@ -174,6 +174,8 @@ void Bench(Call& call) {
     call.answer["triangles"] = triangles / frames;
     call.answer["rss_mb"] = RoundToInt(float(ResidentMegabytes()));
     call.answer["metres"] = RoundToInt(pilot.Metres() - metresBefore);
+    const std::optional<double> load = call.session.CityLoadSeconds();
+    call.answer["load_s"] = load ? Json(*load) : Json();
     pilot.ReleaseAll();
 }
 

@@ -59,6 +59,7 @@ void Hands::Up(const std::string& name) {
     if (!IsHolding(name))
         throw CommandError(name + " is not held");
     Lift(name);
+    session.NoteClick();
     session.RunFrame();
 }
 

@@ -1,5 +1,6 @@
 #include "drive/Driver.h"
 #include "engine/core/Strings.h"
+#include "engine/render/gl/GpuCopy.h"
 
 #include <CLI/CLI.hpp>
 
@@ -30,6 +31,8 @@ int main(int argc, char** argv) {
 
     // With a buffer of its own, the stream can tell whether it holds a line already.
     std::ios::sync_with_stdio(false);
+    // The session draws in its one window, as the game does, so it lets uploaded copies go as the game does.
+    fc::AllowReleasingCpuCopies(true);
     fc::drive::Driver driver(settings);
     for (std::string line; !driver.IsFinished();) {
         if (settings.realtime && driver.session.HasStarted() && !InputIsWaiting())

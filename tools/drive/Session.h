@@ -2,13 +2,15 @@
 
 #include "app/FramePacer.h"
 #include "app/Game.h"
+#include "engine/core/Ref.h"
 
 #include <functional>
 #include <stdexcept>
 
 namespace fc {
+class LevelManager;
 class Window;
-}
+} // namespace fc
 
 namespace fc::drive {
 
@@ -48,6 +50,12 @@ public:
     /// Moves the wall clock on, also before the start.
     void Skip(double seconds);
 
+    /// A click has ended: a city that it opens is timed from here.
+    void NoteClick();
+    /// How long the player waited for the city on show, from the click that opened it to its first drivable frame;
+    /// none before a city has loaded.
+    std::optional<double> CityLoadSeconds() const { return cityLoadSeconds; }
+
     /// Returns when the picture is complete.
     RenderStats Draw();
     Bitmap Capture();
@@ -55,7 +63,14 @@ public:
 private:
     std::string ClockPath() const { return settings.dataFolder + "/drive-clock"; }
 
+    void OpenWindow();
+    void TimeCityLoad(double frameSeconds);
+
     SessionSettings settings;
+    /// Waited since the last click, and the city whose load was last timed.
+    double sinceClick = 0;
+    Ref<LevelManager> timedLevel;
+    std::optional<double> cityLoadSeconds;
     DateTime startTime;
     FramePacer pacer;
     std::unique_ptr<Window> window;

@@ -4,6 +4,7 @@
 #include "engine/render/Bounds.h"
 #include "engine/render/gl/GpuCopy.h"
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -23,6 +24,23 @@ struct Vertex {
     std::uint8_t bone = 0;   ///< Which bone of a SkinnedMeshRenderer moves it.
 };
 
+/// A Vertex as the GPU takes it, 36 bytes instead of 68: the normal in ten bits an axis, colour and surface in bytes,
+/// each light as the root of its share of kMaxEmission.
+struct PackedVertex {
+    static constexpr float kMaxEmission = 8;
+    static PackedVertex Pack(const Vertex& vertex);
+
+    Vec3 position;
+    /// x, y and z in ten signed bits each, from bit 0 up.
+    std::uint32_t normal;
+    Vec2 uv;
+    std::array<std::uint8_t, 4> color;
+    /// Gloss, emission, glow, paint.
+    std::array<std::uint8_t, 4> surface;
+    /// Bone, layer and two unused.
+    std::array<std::uint8_t, 4> boneAndLayer;
+};
+
 /// Triangles on the CPU; uploaded when first drawn, freed on the GPU with the mesh.
 /// A triangle a, b, c faces along Cross(b - a, c - a): it runs clockwise seen from the front.
 class Mesh {
@@ -34,11 +52,25 @@ public:
     /// Call after editing a mesh that is in use: it is measured and uploaded again.
     void MarkChanged();
 
+    /// For a large mesh that is never edited or read again, such as a merged piece of a city: measures it, packs
+    /// `vertices` as the GPU takes them, moves `submeshes` aside, and lets both go once they are uploaded (where the
+    /// program allows it: CpuCopiesReleasable).
+    void Seal();
+    bool IsSealed() const { return sealed; }
+    /// A sealed mesh's vertices and index lists until its upload.
+    const std::vector<PackedVertex>& Packed() const { return packed; }
+    const std::vector<std::vector<std::uint32_t>>& SealedIndices() const { return sealedIndices; }
+    /// The renderer has uploaded the mesh.
+    void Uploaded() const;
+
     const Bounds& GetBounds() const;
     /// Replaces the measured bounds for good.
     void SetBounds(const Bounds& value);
     int TriangleCount() const;
     bool HasGloss() const;
+    /// The index lists, counted: unlike `submeshes` these hold for a sealed mesh after its upload too.
+    int SubmeshCount() const;
+    bool SubmeshEmpty(int submesh) const;
 
     GpuCopy gpu;
 
@@ -49,6 +81,12 @@ private:
     mutable bool glossy = false;
     mutable bool measured = false;
     bool boundsFixed = false;
+    bool sealed = false;
+    /// Let go by Uploaded, which is part of drawing and so of a const mesh.
+    mutable std::vector<PackedVertex> packed;
+    mutable std::vector<std::vector<std::uint32_t>> sealedIndices;
+    /// A sealed mesh's index counts, one for each submesh.
+    std::vector<std::size_t> sealedIndexCounts;
 };
 
 } // namespace fc

@@ -1,5 +1,6 @@
 #include "engine/render/Renderer.h"
 
+#include "engine/core/FreedMemory.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Quality.h"
@@ -135,6 +136,8 @@ void Renderer::DrawFrame(int width, int height) {
         glClearColor(0, 0, 0, 1);
         glClear(GL_COLOR_BUFFER_BIT);
     }
+    // The CPU copies of what this frame uploaded are gone.
+    FreedMemory::ReturnIfMuch();
 }
 
 Bitmap Renderer::Capture(Camera& camera, int width, int height) {

@@ -1,5 +1,7 @@
 #include "engine/render/Texture.h"
 
+#include "engine/core/FreedMemory.h"
+
 #include <stdexcept>
 
 namespace fc {
@@ -47,7 +49,17 @@ void Texture::SetPixels(Bitmap bitmap) {
     height = bitmap.Height();
     layers.clear();
     layers.push_back(std::move(bitmap));
+    released = false;
     gpu.stale = true;
+}
+
+void Texture::Uploaded() const {
+    if (keepPixels || layers.empty() || !CpuCopiesReleasable())
+        return;
+    for (const Bitmap& layer : layers)
+        FreedMemory::Note(static_cast<std::size_t>(layer.Width()) * layer.Height() * 4);
+    layers = std::vector<Bitmap>();
+    released = true;
 }
 
 RenderTexture::RenderTexture(int pixelsWide, int pixelsHigh) : Texture(Kind::Flat, pixelsWide, pixelsHigh, kPlain) {}

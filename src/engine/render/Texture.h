@@ -16,6 +16,8 @@ struct TextureOptions {
 };
 
 /// A picture for materials and the interface; uploaded when first drawn. uv (0, 0) is its top left corner.
+/// Once on the GPU its pixels leave the processor's memory (nothing else reads them), where the program allows it
+/// (CpuCopiesReleasable) and `keepPixels` does not say otherwise.
 class Texture {
 public:
     enum class Kind { Flat, Array, Cube };
@@ -29,11 +31,18 @@ public:
     int Width() const { return width; }
     int Height() const { return height; }
     const TextureOptions& Options() const { return options; }
-    /// Empty for a texture that cameras draw into.
+    /// Empty for a texture that cameras draw into, and once uploaded unless `keepPixels` is set.
     const std::vector<Bitmap>& Layers() const { return layers; }
 
     void SetPixels(Bitmap bitmap);
 
+    /// The renderer has uploaded the layers: they are let go unless kept or the program keeps all.
+    void Uploaded() const;
+    /// The pixels were let go after an upload, so the texture cannot be uploaded again (to another GL context).
+    bool PixelsReleased() const { return released; }
+
+    /// Set for a texture that is drawn in more than one GL context.
+    bool keepPixels = false;
     GpuCopy gpu;
 
 protected:
@@ -44,7 +53,9 @@ private:
     int width;
     int height;
     TextureOptions options;
-    std::vector<Bitmap> layers;
+    /// Let go by Uploaded, which is part of drawing and so of a const texture.
+    mutable std::vector<Bitmap> layers;
+    mutable bool released = false;
 };
 
 /// What a camera can draw into instead of the window. It is the same way up as any other texture.

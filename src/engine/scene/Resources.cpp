@@ -1,5 +1,6 @@
 #include "engine/scene/Resources.h"
 
+#include "engine/core/FreedMemory.h"
 #include "engine/core/Global.h"
 #include "engine/core/Log.h"
 
@@ -71,6 +72,8 @@ void Resources::ReleaseUnused() {
         for (auto& [type, shelf] : Global<Store>().shelves)
             released += std::erase_if(shelf.assets, [](const auto& entry) { return entry.second.use_count() <= 1; });
     }
+    // Called between scenes, when the last one's memory has just been freed.
+    FreedMemory::ReturnNow();
 }
 
 std::vector<std::string> Resources::Missing() {

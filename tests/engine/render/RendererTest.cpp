@@ -244,6 +244,81 @@ TEST_F(Pictures, OwnMaterialsAndEditedMeshesAffectOnlyTheirRenderer) {
     EXPECT_EQ(left.OwnMaterial().name, "Paint (Instance)");
 }
 
+/// As in a program with one window: uploaded assets let their CPU copies go.
+struct ReleasingCpuCopies {
+    ReleasingCpuCopies() { AllowReleasingCpuCopies(true); }
+    ~ReleasingCpuCopies() { AllowReleasingCpuCopies(false); }
+};
+
+TEST_F(Pictures, ASealedMeshDrawsAsBeforeAndLetsItsVerticesGoOnceUploaded) {
+    const ReleasingCpuCopies releasing;
+    const auto build = [](bool sealed) {
+        MeshBuilder builder;
+        builder.SetColor(kRed).SetEmission(0.5f).Box({0, 1, 0}, Vec3{2}).SetColor(kGreen).Box({0, 3, 0}, Vec3{1});
+        return sealed ? builder.BuildSealed() : builder.Build();
+    };
+    MeshRenderer& box = AddBox({0, 0, 0}, Vec3{1});
+    box.mesh = build(false);
+    const Bounds bounds = box.mesh->GetBounds();
+    const int triangles = box.mesh->TriangleCount();
+    Shoot();
+    const Bitmap plain = picture;
+
+    const std::shared_ptr<Mesh> sealed = build(true);
+    EXPECT_TRUE(sealed->vertices.empty());
+    EXPECT_EQ(sealed->Packed().size(), 48u);
+    EXPECT_EQ(sealed->GetBounds().min, bounds.min);
+    EXPECT_EQ(sealed->GetBounds().max, bounds.max);
+    EXPECT_EQ(sealed->TriangleCount(), triangles);
+    EXPECT_THROW(sealed->MarkChanged(), std::logic_error);
+    box.mesh = sealed;
+    Shoot();
+    EXPECT_TRUE(picture == plain) << "packing on the processor is the packing for the GPU";
+    EXPECT_TRUE(sealed->Packed().empty() && sealed->SealedIndices().empty());
+    EXPECT_EQ(sealed->TriangleCount(), triangles);
+    EXPECT_EQ(sealed->SubmeshCount(), 1);
+    Shoot();
+    EXPECT_TRUE(picture == plain) << "and the uploaded copy goes on drawing";
+}
+
+TEST_F(Pictures, ATextureLetsItsPixelsGoOnceDrawnAndItsMipmapsAverageIt) {
+    const ReleasingCpuCopies releasing;
+    // Red and green stripes one pixel wide, on a wall far enough off for the smallest levels to show.
+    const Bitmap stripes = Bitmap::Generate(64, 16, [](Vec2 uv) { return FloorToInt(uv.x * 64) % 2 ? kRed : kGreen; });
+    const auto wall = [&](Vec3 centre, bool keep) {
+        auto texture = std::make_shared<Texture>(stripes);
+        texture->keepPixels = keep;
+        auto material = std::make_shared<Material>("Stripes", Shader::Unlit);
+        material->SetTexture(property::kMainTexture, texture);
+        const Vec3 half{2, 0.5f, 0};
+        GameObject::Create("Wall").AddComponent<MeshRenderer>(
+            MeshBuilder()
+                .Quad(centre - half, centre + Vec3{-half.x, half.y, 0}, centre + half,
+                      centre + Vec3{half.x, -half.y, 0}, {0, 0}, {1, 1})
+                .Build(),
+            material);
+        return texture;
+    };
+    floor.SetEnabled(false);
+    const auto released = wall({-3, 3, 60}, false), kept = wall({3, 3, 60}, true);
+    Aim({0, 3, -14}, {0, 3, 60});
+    Shoot();
+    EXPECT_TRUE(released->Layers().empty() && released->PixelsReleased());
+    EXPECT_EQ(kept->Layers().size(), 1u);
+    EXPECT_FALSE(kept->PixelsReleased());
+    for (const float x : {-3.0f, 3.0f}) {
+        const Color far = At({x, 3, 60});
+        EXPECT_GT(std::min(far.r, far.g), 0.3f) << "the stripes blend into one colour at " << x;
+        EXPECT_LT(far.b, 0.2f);
+    }
+
+    // A program that may draw in a second window keeps every copy.
+    AllowReleasingCpuCopies(false);
+    const auto unreleased = wall({0, 8, 60}, false);
+    Shoot();
+    EXPECT_EQ(unreleased->Layers().size(), 1u);
+}
+
 TEST_F(Pictures, ARenderTextureIsUprightAndReadable) {
     AddBox({101, 3, 4}, Vec3{1.5f}, kRed);
     auto& other = GameObject::Create("Mirror camera").AddComponent<Camera>();

@@ -73,12 +73,12 @@ void CityMeshes::Finish(GameObject& parent, const std::shared_ptr<Material>& mat
         if (!tile.near.Empty()) {
             GameObject& look = object.CreateChild("Look");
             look.SetLayer(GameLayers::buildingsLayer);
-            AddRenderer(look, tile.near.Build(), material);
+            AddRenderer(look, tile.near.BuildSealed(), material);
             auto& lods = look.Require<MeshRenderer>().lods;
             if (!tile.far.Empty())
-                lods.push_back({kFarFromMetres, tile.far.Build()});
+                lods.push_back({kFarFromMetres, tile.far.BuildSealed()});
             if (!tile.distant.Empty())
-                lods.push_back({kDistantFromMetres, tile.distant.Build()});
+                lods.push_back({kDistantFromMetres, tile.distant.BuildSealed()});
         }
 
         if (!tile.collision.empty()) {
@@ -94,11 +94,11 @@ void CityMeshes::Finish(GameObject& parent, const std::shared_ptr<Material>& mat
     for (auto& [key, skyline] : skylines) {
         GameObject& far = parent.CreateChild("Skyline_" + std::to_string(key.first) + "_" + std::to_string(key.second));
         far.SetLayer(GameLayers::buildingsLayer);
-        AddRenderer(far, skyline.Build(), material);
+        AddRenderer(far, skyline.BuildSealed(), material);
         far.Require<MeshRenderer>().backdrop = true;
     }
     if (!scenery.Empty()) {
-        const std::shared_ptr<Mesh> land = scenery.Build();
+        const std::shared_ptr<Mesh> land = scenery.BuildSealed();
         for (const bool backdrop : {false, true}) {
             GameObject& object = parent.CreateChild(backdrop ? "FarScenery" : "Scenery");
             object.SetLayer(GameLayers::buildingsLayer);

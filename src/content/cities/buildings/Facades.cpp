@@ -1,5 +1,6 @@
 #include "content/cities/buildings/Facades.h"
 
+#include "engine/core/Global.h"
 #include "engine/core/Random.h"
 #include "engine/render/Material.h"
 #include "engine/render/Texture.h"
@@ -332,19 +333,26 @@ std::pair<Bitmap, Bitmap> PaintLayer(Facade facade) {
 } // namespace
 
 std::shared_ptr<Material> BuildingMaterial() {
-    return Resources::Cached<Material>("Buildings", [] {
-        std::vector<Bitmap> colours, glows;
-        for (int layer = 0; layer < static_cast<int>(Facade::Count); ++layer) {
-            auto [colour, glow] = PaintLayer(static_cast<Facade>(layer));
-            colours.push_back(std::move(colour));
-            glows.push_back(std::move(glow));
-        }
-        Material material("Buildings");
-        material.SetTexture(property::kMainTexture, std::make_shared<Texture>(std::move(colours)));
-        material.SetTexture(property::kGlowTexture, std::make_shared<Texture>(std::move(glows)));
-        material.SetFloat(property::kGlowStrength, 0);
-        return material;
-    });
+    // Every city wears these facades, and painting them is a tenth of a city's load: they are kept for the game.
+    struct Kept {
+        std::shared_ptr<Material> material;
+    };
+    std::shared_ptr<Material>& kept = Global<Kept>().material;
+    if (kept)
+        return kept;
+    return kept = Resources::Cached<Material>("Buildings", [] {
+               std::vector<Bitmap> colours, glows;
+               for (int layer = 0; layer < static_cast<int>(Facade::Count); ++layer) {
+                   auto [colour, glow] = PaintLayer(static_cast<Facade>(layer));
+                   colours.push_back(std::move(colour));
+                   glows.push_back(std::move(glow));
+               }
+               Material material("Buildings");
+               material.SetTexture(property::kMainTexture, std::make_shared<Texture>(std::move(colours)));
+               material.SetTexture(property::kGlowTexture, std::make_shared<Texture>(std::move(glows)));
+               material.SetFloat(property::kGlowStrength, 0);
+               return material;
+           });
 }
 
 } // namespace fc::content::buildings

@@ -42,9 +42,9 @@ void Chunks::Build(const CityObjects& objects, const std::string& name, const st
         GameObject& object = TileNearest(objects, middle).CreateChild(name);
         object.SetPosition({});
         object.SetLayer(GameLayers::roadLayer);
-        MeshRenderer& renderer = object.AddComponent<MeshRenderer>(cell.near.Build(), material);
+        MeshRenderer& renderer = object.AddComponent<MeshRenderer>(cell.near.BuildSealed(), material);
         if (!cell.far.Empty())
-            renderer.lods = {{kFarMetres, cell.far.Build()}};
+            renderer.lods = {{kFarMetres, cell.far.BuildSealed()}};
         renderer.castShadows = false;
     }
     cells.clear();

@@ -8,8 +8,9 @@ void UseSurface(MeshBuilder& builder, Color color, RoadLayer layer) {
     builder.brush.uvPerMetre = Vec2{1 / RoadLayerRepeatMetres(layer)};
 }
 
+constexpr float kSliverSquareMetres = 1e-4f;
+
 void FlatTriangle(MeshBuilder& builder, Vec2 a, Vec2 b, Vec2 c, float height) {
-    constexpr float kSliverSquareMetres = 1e-4f;
     const float area = Cross(b - a, c - a);
     if (std::abs(area) < kSliverSquareMetres)
         return;
@@ -21,6 +22,16 @@ void FlatTriangle(MeshBuilder& builder, Vec2 a, Vec2 b, Vec2 c, float height) {
 }
 
 void FlatQuad(MeshBuilder& builder, Vec2 a, Vec2 b, Vec2 c, Vec2 d, float height) {
+    // The two halves share their diagonal's corners when they face the same way, as nearly every quad does: four
+    // corners instead of six, which the streets' memory and vertex work feel.
+    const float first = Cross(b - a, c - a), second = Cross(c - a, d - a);
+    if (std::min(std::abs(first), std::abs(second)) >= kSliverSquareMetres && (first > 0) == (second > 0)) {
+        // Counter-clockwise on the map looks clockwise from above, in this left-handed world.
+        if (first > 0)
+            std::swap(b, d);
+        builder.Quad(FromPlan(a, height), FromPlan(b, height), FromPlan(c, height), FromPlan(d, height));
+        return;
+    }
     FlatTriangle(builder, a, b, c, height);
     FlatTriangle(builder, a, c, d, height);
 }

@@ -1,5 +1,6 @@
 #include "engine/render/gl/Gl.h"
 
+#include "engine/core/Log.h"
 #include "engine/render/Quality.h"
 #include "engine/render/Texture.h"
 
@@ -10,6 +11,7 @@ namespace {
 
 int currentContext = 0;
 int contextsOpened = 0;
+bool cpuCopiesReleasable = false;
 
 constexpr const char* kPreamble = "#version 300 es\n"
                                   "precision highp float;\n"
@@ -48,28 +50,56 @@ GLenum TargetOf(const Texture& texture) {
     }
 }
 
-void Upload(const Texture& texture, GLenum target) {
-    const auto& layers = texture.Layers();
-    const int width = texture.Width(), height = texture.Height(), count = static_cast<int>(layers.size());
-    const auto pixels = [&](int layer) { return layer < count ? layers[layer].Data() : nullptr; };
+/// The level below, made on the processor: a driver's own mipmaps can cost a software renderer a tenth of a second
+/// to set up for each new size, which the player would wait for on the first frame of a city.
+std::vector<Bitmap> NextLevel(const std::vector<Bitmap>& level) {
+    std::vector<Bitmap> next;
+    next.reserve(level.size());
+    for (const Bitmap& picture : level)
+        next.push_back(picture.Halved());
+    return next;
+}
+
+void UploadLevel(GLenum target, int level, int width, int height, const std::vector<Bitmap>& layers, int count) {
+    const auto pixels = [&](int layer) -> const void* {
+        return layer < std::ssize(layers) ? layers[layer].Data() : nullptr;
+    };
     if (target == GL_TEXTURE_2D_ARRAY) {
-        glTexImage3D(target, 0, GL_RGBA8, width, height, count, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-        for (int layer = 0; layer < count; ++layer)
-            glTexSubImage3D(target, 0, 0, 0, layer, width, height, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixels(layer));
+        glTexImage3D(target, level, GL_RGBA8, width, height, count, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        for (int layer = 0; layer < std::ssize(layers); ++layer)
+            glTexSubImage3D(target, level, 0, 0, layer, width, height, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixels(layer));
     } else if (target == GL_TEXTURE_CUBE_MAP) {
         for (int face = 0; face < 6; ++face)
-            glTexImage2D(GL_TEXTURE_CUBE_MAP_POSITIVE_X + face, 0, GL_RGBA8, width, height, 0, GL_RGBA,
+            glTexImage2D(GL_TEXTURE_CUBE_MAP_POSITIVE_X + face, level, GL_RGBA8, width, height, 0, GL_RGBA,
                          GL_UNSIGNED_BYTE, pixels(face));
     } else {
-        glTexImage2D(target, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels(0));
+        glTexImage2D(target, level, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels(0));
     }
+}
+
+void Upload(const Texture& texture, GLenum target) {
+    if (texture.PixelsReleased())
+        Log::Error("A texture of {} x {} is wanted in a second GL context but kept no pixels; set keepPixels",
+                   texture.Width(), texture.Height());
+    const std::vector<Bitmap>& layers = texture.Layers();
+    const int count = target == GL_TEXTURE_2D_ARRAY ? static_cast<int>(layers.size()) : 1;
+    UploadLevel(target, 0, texture.Width(), texture.Height(), layers, count);
 
     const TextureOptions& options = texture.Options();
     for (GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
         glTexParameteri(target, axis, options.repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
     glTexParameteri(target, GL_TEXTURE_MAG_FILTER, options.smooth ? GL_LINEAR : GL_NEAREST);
-    if (options.mipmaps)
+    if (options.mipmaps && !layers.empty() && target != GL_TEXTURE_CUBE_MAP) {
+        int width = texture.Width(), height = texture.Height(), level = 0;
+        for (std::vector<Bitmap> smaller = NextLevel(layers); width > 1 || height > 1; smaller = NextLevel(smaller)) {
+            width = std::max(1, width / 2);
+            height = std::max(1, height / 2);
+            UploadLevel(target, ++level, width, height, smaller, count);
+        }
+    } else if (options.mipmaps) {
         glGenerateMipmap(target);
+    }
+    texture.Uploaded();
 }
 
 GLint MinFilterOf(const TextureOptions& options) {
@@ -146,3 +176,15 @@ GLuint BindTexture(const Texture& texture, int unit) {
 }
 
 } // namespace fc::gl
+
+namespace fc {
+
+void AllowReleasingCpuCopies(bool allowed) {
+    gl::cpuCopiesReleasable = allowed;
+}
+
+bool CpuCopiesReleasable() {
+    return gl::cpuCopiesReleasable;
+}
+
+} // namespace fc

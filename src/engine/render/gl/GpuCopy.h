@@ -10,6 +10,12 @@ struct GpuObject {
     int context = 0; ///< Which GL context made it; see gl::CurrentContext.
 };
 
+/// Whether an asset may let its CPU copy go once uploaded (a texture's pixels, a sealed mesh's vertices). Only a
+/// program that draws in a single GL context may allow it, as the game and farecrest-drive do, for an asset that let go
+/// cannot be uploaded to a second context. Off by default, so that tests which open several windows keep every copy.
+void AllowReleasingCpuCopies(bool allowed);
+bool CpuCopiesReleasable();
+
 /// An asset's slot for its GPU object. It stays empty until the asset is drawn, so assets need no GL context.
 /// A copied asset gets an empty slot of its own.
 struct GpuCopy {

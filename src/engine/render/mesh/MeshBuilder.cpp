@@ -181,11 +181,25 @@ MeshBuilder& MeshBuilder::Modify(Mark since, const std::function<void(Vertex&)>&
     return *this;
 }
 
-std::shared_ptr<Mesh> MeshBuilder::Build() {
+std::shared_ptr<Mesh> MeshBuilder::HandOver() {
     auto built = std::make_shared<Mesh>();
     built->vertices = std::exchange(mesh.vertices, {});
-    built->vertices.shrink_to_fit();
     built->submeshes = std::exchange(mesh.submeshes, {});
+    for (auto& submesh : built->submeshes)
+        submesh.shrink_to_fit();
+    return built;
+}
+
+std::shared_ptr<Mesh> MeshBuilder::Build() {
+    std::shared_ptr<Mesh> built = HandOver();
+    built->vertices.shrink_to_fit();
+    return built;
+}
+
+std::shared_ptr<Mesh> MeshBuilder::BuildSealed() {
+    // Without a snug copy of the vertices first: sealing packs them anew and lets these go.
+    std::shared_ptr<Mesh> built = HandOver();
+    built->Seal();
     return built;
 }
 

@@ -141,8 +141,12 @@ public:
     int TriangleCount() const { return mesh.TriangleCount(); }
     /// Hands over the mesh and leaves the builder empty.
     std::shared_ptr<Mesh> Build();
+    /// The same, sealed (Mesh::Seal): for a large mesh that nothing edits or reads.
+    std::shared_ptr<Mesh> BuildSealed();
 
 private:
+    std::shared_ptr<Mesh> HandOver();
+
     /// An affine transform as its three axes and its origin.
     struct Frame {
         Vec3 x{1, 0, 0}, y{0, 1, 0}, z{0, 0, 1}, origin{0, 0, 0};

@@ -1,33 +1,28 @@
 #include "engine/render/pipeline/GpuMesh.h"
 
+#include "engine/core/Log.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/gl/Gl.h"
 
 #include <array>
+#include <limits>
 
 namespace fc {
 namespace {
 
-constexpr float kMaxEmission = 8;
-
-struct PackedVertex {
-    Vec3 position;
-    Vec4 normalAndBone;
-    Vec3 uvAndLayer;
-    std::array<std::uint8_t, 4> color;
-    /// Gloss, emission, glow, paint. The two lights are stored as the root of their share of kMaxEmission.
-    std::array<std::uint8_t, 4> surface;
-};
-
 struct Attribute {
     GLint size;
     GLenum type;
+    bool normalized;
     std::size_t offset;
 };
 constexpr Attribute kAttributes[] = {
-    {3, GL_FLOAT, offsetof(PackedVertex, position)},        {4, GL_FLOAT, offsetof(PackedVertex, normalAndBone)},
-    {3, GL_FLOAT, offsetof(PackedVertex, uvAndLayer)},      {4, GL_UNSIGNED_BYTE, offsetof(PackedVertex, color)},
-    {4, GL_UNSIGNED_BYTE, offsetof(PackedVertex, surface)},
+    {3, GL_FLOAT, false, offsetof(PackedVertex, position)},
+    {4, GL_INT_2_10_10_10_REV, true, offsetof(PackedVertex, normal)},
+    {2, GL_FLOAT, false, offsetof(PackedVertex, uv)},
+    {4, GL_UNSIGNED_BYTE, true, offsetof(PackedVertex, color)},
+    {4, GL_UNSIGNED_BYTE, true, offsetof(PackedVertex, surface)},
+    {2, GL_UNSIGNED_BYTE, false, offsetof(PackedVertex, boneAndLayer)},
 };
 
 struct GpuMesh : GpuObject {
@@ -35,44 +30,59 @@ struct GpuMesh : GpuObject {
     gl::Buffer vertices, indices;
     /// Where each submesh begins in `indices`, and where the last one ends.
     std::vector<std::size_t> starts;
+    /// Two bytes an index where the vertices allow it.
+    GLenum indexType = GL_UNSIGNED_INT;
 };
 
-std::uint8_t ToByte(float share) {
-    return static_cast<std::uint8_t>(Clamp01(share) * 255 + 0.5f);
-}
-
-std::uint8_t LightToByte(float light) {
-    return light > 0 ? ToByte(std::sqrt(light / kMaxEmission)) : 0;
-}
-
-void Upload(const Mesh& mesh, GpuMesh& copy) {
-    std::vector<PackedVertex> vertices;
-    vertices.reserve(mesh.vertices.size());
-    for (const Vertex& v : mesh.vertices)
-        vertices.push_back({v.position,
-                            {v.normal, v.bone},
-                            {v.uv, v.layer},
-                            {ToByte(v.color.r), ToByte(v.color.g), ToByte(v.color.b), ToByte(v.color.a)},
-                            {ToByte(v.gloss), LightToByte(v.emission), LightToByte(v.glow), ToByte(v.paint)}});
-
-    const GLenum usage = copy.starts.empty() ? GL_STATIC_DRAW : GL_STREAM_DRAW;
-    std::vector<std::uint32_t> indices;
+template <class Index>
+std::vector<Index> JoinIndices(const std::vector<std::vector<std::uint32_t>>& submeshes, GpuMesh& copy) {
+    std::vector<Index> indices;
     copy.starts = {0};
-    for (const auto& submesh : mesh.submeshes) {
+    for (const auto& submesh : submeshes) {
         indices.insert(indices.end(), submesh.begin(), submesh.end());
         copy.starts.push_back(indices.size());
     }
+    return indices;
+}
 
+template <class Index>
+void UploadIndices(const std::vector<std::vector<std::uint32_t>>& submeshes, GpuMesh& copy, GLenum usage) {
+    const std::vector<Index> indices = JoinIndices<Index>(submeshes, copy);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, copy.indices.Id());
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::ssize(indices) * sizeof(Index), indices.data(), usage);
+}
+
+void Upload(const Mesh& mesh, GpuMesh& copy) {
+    std::vector<PackedVertex> packing;
+    if (mesh.IsSealed() && mesh.Packed().empty() && mesh.TriangleCount() > 0)
+        Log::Error("A sealed mesh of {} triangles is wanted in a second GL context but kept no vertices",
+                   mesh.TriangleCount());
+    if (!mesh.IsSealed()) {
+        packing.reserve(mesh.vertices.size());
+        for (const Vertex& v : mesh.vertices)
+            packing.push_back(PackedVertex::Pack(v));
+    }
+    const std::vector<PackedVertex>& vertices = mesh.IsSealed() ? mesh.Packed() : packing;
+    const auto& submeshes = mesh.IsSealed() ? mesh.SealedIndices() : mesh.submeshes;
+
+    const GLenum usage = copy.starts.empty() ? GL_STATIC_DRAW : GL_STREAM_DRAW;
     glBindBuffer(GL_ARRAY_BUFFER, copy.vertices.Id());
     glBufferData(GL_ARRAY_BUFFER, std::ssize(vertices) * sizeof(PackedVertex), vertices.data(), usage);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, copy.indices.Id());
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::ssize(indices) * sizeof(std::uint32_t), indices.data(), usage);
+    // A mesh that is edited keeps four bytes, so that it may grow.
+    copy.indexType = mesh.IsSealed() && vertices.size() <= std::numeric_limits<std::uint16_t>::max() + 1
+                         ? GL_UNSIGNED_SHORT
+                         : GL_UNSIGNED_INT;
+    if (copy.indexType == GL_UNSIGNED_SHORT)
+        UploadIndices<std::uint16_t>(submeshes, copy, usage);
+    else
+        UploadIndices<std::uint32_t>(submeshes, copy, usage);
     GLuint location = 0;
-    for (const auto& [size, type, offset] : kAttributes) {
+    for (const auto& [size, type, normalized, offset] : kAttributes) {
         glEnableVertexAttribArray(location);
-        glVertexAttribPointer(location++, size, type, type != GL_FLOAT, sizeof(PackedVertex),
+        glVertexAttribPointer(location++, size, type, normalized, sizeof(PackedVertex),
                               reinterpret_cast<const void*>(offset));
     }
+    mesh.Uploaded();
 }
 
 } // namespace
@@ -83,10 +93,14 @@ int DrawSubmesh(const Mesh& mesh, int submesh, int instances) {
     if (std::exchange(mesh.gpu.stale, false))
         Upload(mesh, copy);
 
+    // A sealed mesh that let its copy go has nothing to give a second context (Upload said so).
+    if (std::ssize(copy.starts) < submesh + 2)
+        return 0;
     const std::size_t start = copy.starts.at(submesh);
     const auto count = static_cast<GLsizei>(copy.starts.at(submesh + 1) - start);
-    glDrawElementsInstanced(GL_TRIANGLES, count, GL_UNSIGNED_INT,
-                            reinterpret_cast<const void*>(start * sizeof(std::uint32_t)), instances);
+    const std::size_t indexBytes = copy.indexType == GL_UNSIGNED_SHORT ? 2 : 4;
+    glDrawElementsInstanced(GL_TRIANGLES, count, copy.indexType, reinterpret_cast<const void*>(start * indexBytes),
+                            instances);
     return count / 3 * instances;
 }
 

@@ -21,14 +21,29 @@ float RadiusFor(const View& view) {
                     kStreetRadiusMetres + 8 * std::max(0.0f, view.eye.y - kStreetHeightMetres));
 }
 
-} // namespace
-
-LightMapWindow::LightMapWindow() {
-    for (const gl::TextureObject* texture : {&sun, &lamps}) {
+/// Makes the texture if it is needed and missing, and lets it go if it is not needed.
+void Provide(std::optional<gl::TextureObject>& texture, bool needed) {
+    if (!needed) {
+        texture.reset();
+    } else if (!texture) {
+        texture.emplace();
         glActiveTexture(GL_TEXTURE0);
         glBindTexture(GL_TEXTURE_2D, texture->Id());
         AllocateTexture(GL_RGBA8, kTexelsAcross, kTexelsAcross, GL_REPEAT);
     }
+}
+
+} // namespace
+
+LightMapWindow::LightMapWindow() = default;
+
+bool LightMapWindow::ReadsSun(const LightMap& map) {
+    return map.HasSun();
+}
+
+bool LightMapWindow::ReadsLamps(const LightMap& map) {
+    // Without a sun the lamp map carries the openness to the sky.
+    return map.HasLamps() || !map.HasSun();
 }
 
 float LightMapWindow::SpanMetres() const {
@@ -44,6 +59,8 @@ void LightMapWindow::Cover(const std::shared_ptr<const LightMap>& map, const Vie
         source = map;
         texelMetres = wanted;
         slots.assign(kTilesAcross * kTilesAcross, std::nullopt);
+        Provide(sun, ReadsSun(*map));
+        Provide(lamps, ReadsLamps(*map));
     }
     radiusMetres = std::min(radiusMetres, texelMetres * kTexelsOfRadius);
 
@@ -59,9 +76,9 @@ void LightMapWindow::Cover(const std::shared_ptr<const LightMap>& map, const Vie
 
 void LightMapWindow::Bind() const {
     glActiveTexture(GL_TEXTURE0 + kSunMapUnit);
-    glBindTexture(GL_TEXTURE_2D, sun.Id());
+    glBindTexture(GL_TEXTURE_2D, sun ? sun->Id() : 0);
     glActiveTexture(GL_TEXTURE0 + kLampMapUnit);
-    glBindTexture(GL_TEXTURE_2D, lamps.Id());
+    glBindTexture(GL_TEXTURE_2D, lamps ? lamps->Id() : 0);
 }
 
 void LightMapWindow::BakeTile(const LightMap& map, glm::ivec2 tile) {
@@ -74,6 +91,8 @@ void LightMapWindow::BakeTile(const LightMap& map, glm::ivec2 tile) {
 
     const LightMap::Tile baked = map.Bake(Vec2{tile * kSide} * texelMetres, texelMetres);
     for (const auto& [unit, texels] : {std::pair{kSunMapUnit, &baked.sun}, std::pair{kLampMapUnit, &baked.lamps}}) {
+        if (!(unit == kSunMapUnit ? sun : lamps))
+            continue;
         glActiveTexture(GL_TEXTURE0 + unit);
         glTexSubImage2D(GL_TEXTURE_2D, 0, place.x * kSide, place.y * kSide, kSide, kSide, GL_RGBA, GL_UNSIGNED_BYTE,
                         texels->data());

@@ -4,6 +4,7 @@
 #include "engine/render/pipeline/View.h"
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace fc {
@@ -24,11 +25,15 @@ public:
     /// How far from the last view's eye the textures are valid.
     float RadiusMetres() const { return radiusMetres; }
 
+    /// Which of the two textures a draw under that map reads; only those are kept (16 MB each).
+    static bool ReadsSun(const LightMap& map);
+    static bool ReadsLamps(const LightMap& map);
+
 private:
     void Bind() const;
     void BakeTile(const LightMap& map, glm::ivec2 tile);
 
-    gl::TextureObject sun, lamps;
+    std::optional<gl::TextureObject> sun, lamps;
     std::weak_ptr<const LightMap> source;
     /// Which tile of the world each slot holds.
     std::vector<std::optional<glm::ivec2>> slots;

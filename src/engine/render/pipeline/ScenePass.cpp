@@ -110,7 +110,7 @@ void ScenePass::RenderCubeMap(const View& around, const CubeMap& cubeMap, int fa
 void ScenePass::TakeProbes(const std::vector<Visible>& visibles, const Lighting& lighting) {
     constexpr int kAllFaces = 63;
     for (const Visible& visible : visibles) {
-        for (int submesh = 0; submesh < std::ssize(visible.mesh->submeshes); ++submesh) {
+        for (int submesh = 0; submesh < visible.mesh->SubmeshCount(); ++submesh) {
             auto* cubeMap = static_cast<CubeMap*>(CubeMapOf(MaterialOf(*visible.renderer, submesh), lighting));
             if (!cubeMap)
                 continue;
@@ -158,8 +158,8 @@ DrawList ScenePass::ListDraws(const std::vector<Visible>& visibles, const Condit
     DrawList list;
     for (const Visible& visible : visibles) {
         const MeshRenderer& renderer = *visible.renderer;
-        for (int submesh = 0; submesh < std::ssize(visible.mesh->submeshes); ++submesh) {
-            if (visible.mesh->submeshes[submesh].empty())
+        for (int submesh = 0; submesh < visible.mesh->SubmeshCount(); ++submesh) {
+            if (visible.mesh->SubmeshEmpty(submesh))
                 continue;
             const Material& material = MaterialOf(renderer, submesh);
             Draw draw{.mesh = visible.mesh,
@@ -184,7 +184,8 @@ void ScenePass::AddLight(Draw& draw, const Visible& visible, const Conditions& c
     if (view.backdrop)
         return;
     if (const LightMap* map = lighting.atmosphere.lightMap.get())
-        draw.features |= (map->HasSun() ? kSunMap : 0u) | (map->HasLamps() || !map->HasSun() ? kLampMap : 0u);
+        draw.features |=
+            (LightMapWindow::ReadsSun(*map) ? kSunMap : 0u) | (LightMapWindow::ReadsLamps(*map) ? kLampMap : 0u);
     if (view.rough)
         return;
 

@@ -45,10 +45,10 @@ DrawList ListCasters(const View& sunView, Bounds& all) {
         const MeshRenderer& renderer = *visible.renderer;
         if (!renderer.castShadows || visible.bounds.max.y < kThinnestCasterMetres)
             continue;
-        for (int submesh = 0; submesh < std::ssize(visible.mesh->submeshes); ++submesh) {
+        for (int submesh = 0; submesh < visible.mesh->SubmeshCount(); ++submesh) {
             const Material& material = MaterialOf(renderer, submesh);
             const auto features = FeaturesOf(material);
-            if ((features & kBlended) || material.decal || visible.mesh->submeshes[submesh].empty())
+            if ((features & kBlended) || material.decal || visible.mesh->SubmeshEmpty(submesh))
                 continue;
             const auto holes = features & kCutout ? features & (kCutout | kMainTexture | kMainArray) : 0;
             list.Add({visible.mesh, submesh, &material, kDepthOnly | holes}, visible);

@@ -37,22 +37,23 @@ VARYING vec3 vDirt;
 
 constexpr const char* kVertex = R"(
 layout(location = 0) in vec3 aPosition;
-layout(location = 1) in vec4 aNormalAndBone;
-layout(location = 2) in vec3 aUvAndLayer;
+layout(location = 1) in vec4 aNormal;
+layout(location = 2) in vec2 aUv;
 layout(location = 3) in vec4 aColor;
 layout(location = 4) in vec4 aSurface;
+layout(location = 5) in vec2 aBoneAndLayer;
 uniform vec4 uPoses[MANY_POSES == 1 ? 96 : 3]; // Three rows each, from the mesh to the eye.
 uniform bool uSkinned;
 
 void main() {
 #if MANY_POSES
-    int pose = 3 * (uSkinned ? int(aNormalAndBone.w) : gl_InstanceID);
+    int pose = 3 * (uSkinned ? int(aBoneAndLayer.x) : gl_InstanceID);
 #else
     const int pose = 0;
 #endif
     mat3x4 rows = mat3x4(uPoses[pose], uPoses[pose + 1], uPoses[pose + 2]);
     vFromEye = vec4(aPosition, 1.0) * rows;
-    vNormal = vec4(aNormalAndBone.xyz, 0.0) * rows;
+    vNormal = vec4(aNormal.xyz, 0.0) * rows;
     gl_Position = uViewProjection * vec4(vFromEye, 1.0);
 
     vec4 color = aColor * mix(vec4(1.0), uColor, aSurface.w);
@@ -60,8 +61,8 @@ void main() {
     vAlpha = color.a;
     vGloss = aSurface.x + uSurface.x;
     vEmission = 8.0 * (aSurface.y * aSurface.y + aSurface.z * aSurface.z * uSurface.z) + uSurface.y;
-    vUv = aUvAndLayer.xy;
-    vLayer = aUvAndLayer.z;
+    vUv = aUv;
+    vLayer = aBoneAndLayer.y;
 #if SHADOW
     vShadow = (uToShadowMap * vec4(vFromEye + normalize(vNormal) * (1.8 * uTexels.w), 1.0)).xyz;
 #endif

@@ -2,6 +2,7 @@
 
 #include "engine/storage/Disk.h"
 
+#include <algorithm>
 #include <limits>
 #include <memory>
 
@@ -107,6 +108,24 @@ Bitmap Bitmap::Resized(int newWidth, int newHeight) const {
         stbir_resize_uint8_srgb(Data(), width, height, 0, resized.Data(), newWidth, newHeight, 0, kChannels,
                                 kAlphaChannel, 0);
     return resized;
+}
+
+Bitmap Bitmap::Halved() const {
+    Bitmap half(std::max(1, width / 2), std::max(1, height / 2));
+    for (int y = 0; y < half.height; ++y) {
+        const int rows[] = {std::min(2 * y, height - 1), std::min(2 * y + 1, height - 1)};
+        for (int x = 0; x < half.width; ++x) {
+            const int columns[] = {std::min(2 * x, width - 1), std::min(2 * x + 1, width - 1)};
+            for (int channel = 0; channel < kChannels; ++channel) {
+                int sum = 2; // rounds to nearest
+                for (const int row : rows)
+                    for (const int column : columns)
+                        sum += bytes[(row * width + column) * kChannels + channel];
+                half.bytes[(y * half.width + x) * kChannels + channel] = static_cast<std::uint8_t>(sum / 4);
+            }
+        }
+    }
+    return half;
 }
 
 void Bitmap::FlipVertically() {

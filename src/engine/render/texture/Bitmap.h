@@ -37,6 +37,9 @@ public:
     /// Copies `source` with its top left corner at x, y.
     void Paste(const Bitmap& source, int x, int y);
     Bitmap Resized(int newWidth, int newHeight) const;
+    /// The next smaller level of a mipmap: each side halved (down to 1), each pixel the mean of the bytes of the
+    /// two by two that it covers, as a graphics driver makes mipmaps of a plain (not sRGB) texture.
+    Bitmap Halved() const;
     void FlipVertically();
 
     bool operator==(const Bitmap&) const = default;

@@ -1,19 +1,32 @@
 #include "game/city/pooling/PoolingManager.h"
 
+#include "engine/core/Global.h"
 #include "engine/core/Random.h"
 #include "engine/scene/Resources.h"
 #include "game/city/pooling/CityAvailability.h"
 
+#include <map>
+
 namespace fc {
 namespace {
 
-/// A template is only a recipe, so this looks at a copy that never wakes.
-bool IsAvailableIn(const Template& source, GameCities city) {
-    GameObject& sample = Instantiate(source, nullptr, [](GameObject& root) { root.SetActive(false); });
-    const CityAvailability* vehicle = sample.GetComponent<CityAvailability>();
-    const bool available = vehicle && std::ranges::count(vehicle->botAvailabilityInCity, city) > 0;
-    DestroyImmediate(&sample);
-    return available;
+/// The cities of each vehicle template, by folder and name. A template is only a recipe, so finding them means
+/// building a copy that never wakes: a whole vehicle, once a game rather than at every load.
+struct KnownCities {
+    std::map<std::string, std::vector<GameCities>, std::less<>> byTemplate;
+};
+
+bool IsAvailableIn(const std::string& folder, const Template& source, GameCities city) {
+    auto& known = Global<KnownCities>().byTemplate;
+    const std::string key = folder + '/' + source.name;
+    auto found = known.find(key);
+    if (found == known.end()) {
+        GameObject& sample = Instantiate(source, nullptr, [](GameObject& root) { root.SetActive(false); });
+        const CityAvailability* vehicle = sample.GetComponent<CityAvailability>();
+        found = known.emplace(key, vehicle ? vehicle->botAvailabilityInCity : std::vector<GameCities>{}).first;
+        DestroyImmediate(&sample);
+    }
+    return std::ranges::count(found->second, city) > 0;
 }
 
 } // namespace
@@ -23,7 +36,7 @@ PoolingManager& PoolingManager::Initialize(const std::string& path, int maxNumbe
     parent = GameObject::Create(path);
     parent->SetParent(&Owner(), Keep::WorldPose);
     if (vehicle)
-        CleanObjectList(city);
+        CleanObjectList(path, city);
     objectList.clear();
     for (int i = 0; i < maxNumber && !objectsFromResources.empty(); ++i)
         InstantiateObject(*PickTemplate({}));
@@ -44,8 +57,8 @@ void PoolingManager::DestroyObject(GameObject* object) {
     Destroy(object);
 }
 
-void PoolingManager::CleanObjectList(GameCities city) {
-    std::erase_if(objectsFromResources, [city](const auto& source) { return !IsAvailableIn(*source, city); });
+void PoolingManager::CleanObjectList(const std::string& folder, GameCities city) {
+    std::erase_if(objectsFromResources, [&](const auto& source) { return !IsAvailableIn(folder, *source, city); });
 }
 
 const Template* PoolingManager::PickTemplate(std::string_view name) const {

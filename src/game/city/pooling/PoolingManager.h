@@ -23,7 +23,7 @@ private:
         std::string originalPrefabName;
     };
 
-    void CleanObjectList(GameCities city);
+    void CleanObjectList(const std::string& folder, GameCities city);
     const Template* PickTemplate(std::string_view name) const;
     GameObject& InstantiateObject(const Template& source);
 

@@ -8,22 +8,23 @@
 
 namespace fc {
 
-template <class Station>
-std::vector<MapObject> PathManager::FindStations() const {
-    std::vector<MapObject> stations;
-    for (const Station* station : GameObject::FindComponents<Station>()) {
-        const GameObject& object = station->Owner();
-        stations.push_back({Convert3DPointToUI(object.Position()), object.Position(), object.GetComponent<Waypoint>()});
-    }
-    return stations;
-}
-
 PathManager& PathManager::Initialize(Color color, GameCities city) {
     gameCity = city;
     playerColor = color;
-    gasStations = FindStations<GasStation>();
-    carWashes = FindStations<CarWash>();
-    carServices = FindStations<CarService>();
+    gasStations.clear();
+    carWashes.clear();
+    carServices.clear();
+    // One walk over the city for all three kinds: the city has tens of thousands of objects.
+    for (const ServiceStation* station : GameObject::FindComponents<ServiceStation>()) {
+        const GameObject& object = station->Owner();
+        const MapObject pin{Convert3DPointToUI(object.Position()), object.Position(), object.GetComponent<Waypoint>()};
+        if (dynamic_cast<const GasStation*>(station))
+            gasStations.push_back(pin);
+        else if (dynamic_cast<const CarWash*>(station))
+            carWashes.push_back(pin);
+        else if (dynamic_cast<const CarService*>(station))
+            carServices.push_back(pin);
+    }
     return *this;
 }
 

@@ -70,8 +70,6 @@ public:
 
 private:
     static std::vector<Vec2> PinsOf(const std::vector<MapObject>& stations);
-    template <class Station>
-    std::vector<MapObject> FindStations() const;
     float MapSize() const { return realMapSize[ToInt(gameCity)]; }
     void RecomputePath();
     void PlaceMarker(MultiplayerPlayer& marker, const GameObject* car) const;
