@@ -122,8 +122,9 @@ TEST_F(MenuPopupsWalkTest, TheCloudsAnswers) {
             EXPECT_EQ(TextOf("StateText"), TextLoaderManager::GetText(answer)) << button << " in " << language;
         };
     };
-    // An empty slot has nothing to load; once saved, it has.
-    WalkInEveryLanguage("SaveLoadCloudPopup", ask("LoadGameButton", TextIds::Failed), "CloseButton", "CloudSaveButton");
+    // An empty slot reads without fault and changes nothing; once saved, it reads the game back.
+    WalkInEveryLanguage("SaveLoadCloudPopup", ask("LoadGameButton", TextIds::Successful), "CloseButton",
+                        "CloudSaveButton");
     WalkInEveryLanguage("SaveLoadCloudPopup", ask("SaveGameButton", TextIds::Successful), "CloseButton",
                         "CloudSaveButton");
     WalkInEveryLanguage("SaveLoadCloudPopup", ask("LoadGameButton", TextIds::Successful), "CloseButton",
