@@ -115,15 +115,10 @@ void InGameInterface::Initialize(int maxRPMOfCar) {
     Show(clientCall, false);
     InitializeChat();
 
-    SetText(clientMessage, TextLoaderManager::GetText(TextIds::NewClient));
-    SetText(clientMessageAccept, TextLoaderManager::GetText(TextIds::Accept));
-    SetText(clientMessageReject, TextLoaderManager::GetText(TextIds::Cancel));
     Show(warningLightFuel, false);
     Show(warningLightDamage, false);
-    SetText(fareText, TextLoaderManager::GetText(TextIds::Fare));
-    SetText(timeText, TextLoaderManager::GetText(TextIds::Time));
-    SetText(damageText, TextLoaderManager::GetText(TextIds::Damage));
-    SetText(cleanText, TextLoaderManager::GetText(TextIds::Clean));
+    FillTexts();
+    TextLoaderManager::onLanguageChanged.Add(this, &InGameInterface::FillTexts);
 
     if (minimap)
         minimap->Initialzie(GameStatus().CurrentCity());
@@ -142,6 +137,18 @@ void InGameInterface::Initialize(int maxRPMOfCar) {
     SetText(moneyAmount, FormatNumber(money.Shown()));
     SetText(adShowingInText, "");
     initialized = true;
+}
+
+void InGameInterface::FillTexts() {
+    SetText(clientMessage, TextLoaderManager::GetText(TextIds::NewClient));
+    SetText(clientMessageAccept, TextLoaderManager::GetText(TextIds::Accept));
+    SetText(clientMessageReject, TextLoaderManager::GetText(TextIds::Cancel));
+    SetText(fareText, TextLoaderManager::GetText(TextIds::Fare));
+    SetText(timeText, TextLoaderManager::GetText(TextIds::Time));
+    SetText(damageText, TextLoaderManager::GetText(TextIds::Damage));
+    SetText(cleanText, TextLoaderManager::GetText(TextIds::Clean));
+    if (moodLevel)
+        SetHappinessLevel(*moodLevel);
 }
 
 void InGameInterface::AllWasLoaded() {

@@ -12,6 +12,7 @@
 #include "game/vehicle/view/BlinkingType.h"
 #include "game/vehicle/view/NeedleProperties.h"
 
+#include <optional>
 #include <span>
 
 namespace fc {
@@ -269,8 +270,12 @@ private:
 
     std::string filename, path;
     int screenshotIndex = 0;
+    /// The client's mood on show, if any.
+    std::optional<int> moodLevel;
 
     void InitializeChat();
+    /// The labels' texts in the current language.
+    void FillTexts();
 };
 
 } // namespace fc
