@@ -149,6 +149,8 @@ void InGameInterface::FillTexts() {
     SetText(cleanText, TextLoaderManager::GetText(TextIds::Clean));
     if (moodLevel)
         SetHappinessLevel(*moodLevel);
+    if (boxMessageActive && messageText)
+        messageText->text = MessageQueue::TextOf(shownNotice);
 }
 
 void InGameInterface::AllWasLoaded() {

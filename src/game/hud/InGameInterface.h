@@ -272,6 +272,8 @@ private:
     int screenshotIndex = 0;
     /// The client's mood on show, if any.
     std::optional<int> moodLevel;
+    /// The notice in the message box.
+    MessageInfos shownNotice;
 
     void InitializeChat();
     /// The labels' texts in the current language.

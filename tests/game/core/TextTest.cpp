@@ -3,6 +3,7 @@
 #include "game/core/text/LanguageXMLManager.h"
 #include "game/core/text/NumberFormat.h"
 #include "game/core/text/TextLoaderManager.h"
+#include "game/hud/MessageQueue.h"
 #include "support/GameTest.h"
 
 #include <set>
@@ -57,6 +58,20 @@ TEST_F(TextTest, ALookUpTakesTheFirstRowThatHasTheTextInUpperCase) {
 
     ReadTable("Broken", R"(<Texts><Row StringID="Taxi" EN="cab"/>)");
     EXPECT_EQ(In(EN, "Taxi"), "");
+}
+
+TEST_F(TextTest, ANoticeThatIsATextOfTheTableIsWordedAgainInANewLanguage) {
+    StartGame();
+    using enum SuportedLanguages;
+    TextLoaderManager::SetCurrentLanguage(EN);
+    const std::string lowFuel = TextLoaderManager::GetText(TextIds::LowFuel);
+    const MessageInfos notice{MessageInfoType::FuelWarnings, lowFuel, TextLoaderManager::KeyOf(lowFuel)};
+    EXPECT_EQ(notice.key, "LowFuel");
+    EXPECT_EQ(TextLoaderManager::KeyOf("LOW FUEL: 3 LITRES"), "") << "a notice put together has no key";
+    TextLoaderManager::SetCurrentLanguage(DE);
+    EXPECT_EQ(MessageQueue::TextOf(notice), TextLoaderManager::GetText(TextIds::LowFuel));
+    EXPECT_NE(MessageQueue::TextOf(notice), lowFuel);
+    TextLoaderManager::SetCurrentLanguage(EN);
 }
 
 TEST_F(TextTest, NumbersTakeTheLanguagesMarks) {
