@@ -79,10 +79,10 @@ TEST_F(CloudSavePlayTest, SixRecordsComeBackIntoAWipedDataFolder) {
     EXPECT_EQ(TextOf("PlayButton"), "CANCEL SHIFT");
 }
 
-TEST_F(CloudSavePlayTest, LoadingAnEmptySlotSucceedsAndChangesNothing) {
+TEST_F(CloudSavePlayTest, LoadingAnEmptySlotFailsAndChangesNothing) {
     Do("wait CloudSaveButton 60");
     const Json before = Records();
-    EXPECT_EQ(UseCloud("LoadGameButton"), "SUCCESSFUL");
+    EXPECT_EQ(UseCloud("LoadGameButton"), "FAILED");
     EXPECT_EQ(Records(), before);
 }
 

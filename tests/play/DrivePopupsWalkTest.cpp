@@ -157,22 +157,30 @@ TEST_F(DrivePopupsWalkTest, EveryPopupOfADriveReadsInEveryLanguageAndWindowShape
 }
 
 TEST_F(DrivePopupsWalkTest, AnOnlineDriveReadsInEveryLanguageAndThePauseMenuLeavesItsRoom) {
+    UsePrivateRoomServer();
     StartInEveryShape();
     AtTitle();
-    Do("click MultiplayerButton; wait CreateRoom 60; click CreateRoom; wait SteerLeft 60; click SteerLeft");
-    Do("wait PauseButton 30");
+    Do("click MultiplayerButton");
+    AwaitOnline("CreateRoom");
+    Do("click CreateRoom");
+    AwaitOnline("SteerLeft");
+    Do("click SteerLeft; wait PauseButton 30");
     ASSERT_FALSE(State()["room"].is_null());
-    Do("click PauseButton; click GarageButton; wait CreateRoom 60");
+    Do("click PauseButton; click GarageButton");
+    AwaitOnline("CreateRoom");
     EXPECT_TRUE(State()["room"].is_null()) << "still in the room that was left";
     // So another room can be made at once: a private one, whose HUD offers to share it, with the chat open and shut.
     for (const SuportedLanguages each : EnumValues<SuportedLanguages>()) {
         SetLanguage(each);
-        Do("click CreatePrivate; wait ShareRoomButton 60; step 0.5");
+        Do("click CreatePrivate");
+        AwaitOnline("ShareRoomButton");
+        Do("step 0.5");
         EXPECT_FALSE(State()["room"].is_null());
         ExpectReadableInEveryShape("InGameInterface-Online");
         Do("click ChatButton; wait ChatField; step 0.3");
         ExpectReadableInEveryShape("InGameInterface-Chat");
-        Do("click ChatButton; step 0.3; click PauseButton; click GarageButton; wait CreateRoom 60");
+        Do("click ChatButton; step 0.3; click PauseButton; click GarageButton");
+        AwaitOnline("CreateRoom");
         EXPECT_TRUE(State()["room"].is_null());
     }
     EXPECT_EQ(State()["faults"], 0);
@@ -307,61 +315,48 @@ TEST_F(CareerRideWalkTest, TheRideHailingTipsComeOnTheFirstSuchDrive) {
 struct Stranding {
     const char* popup;
     float fuel, damage;
-    void (*askAgain)();
     const char* kept; ///< The consumable that the garage keeps a little of.
     float keptAmount;
 };
 constexpr Stranding kStrandings[] = {
-    {"RefillPopup", 0, 0, GasStation::TriggerFuelNeededEvent, "fuel", 0.05f},
-    {"RepairPopup", 1, 1, CarService::TriggerServiceNeededEvent, "damage", 0.95f},
+    {"RefillPopup", 0, 0, "fuel", 0.05f},
+    {"RepairPopup", 1, 1, "damage", 0.95f},
 };
 
 class StrandedWalkTest : public DrivePopupsWalkTest, public testing::WithParamInterface<Stranding> {
 protected:
-    void DriveStranded() {
+    /// A fresh start with the car as it was left, in that language, into Miami, where the watcher asks at once.
+    void DriveStranded(SuportedLanguages inLanguage) {
         StartInEveryShape();
         const Stranding& stranding = GetParam();
         Do(fmt::format(R"(write Cars {{"selectedCar":16,"selectedLimousine":73,"ownedCars":[{{"name":16,)"
                        R"("selectedWheel":6,"damage":{},"fuel":{},"clean":0}}]}})",
                        stranding.damage, stranding.fuel));
         AtTitle();
+        SetLanguage(inLanguage);
         EnterCity(GameCities::Miami);
-        Do("wait CloseButton 10");
+        Do("wait CloseButton 10; step 0.3");
         ExpectOpen(stranding.popup);
+    }
+
+    float KeptAfterwards() {
+        AtTitle();
+        return Do("read Cars")["record"]["ownedCars"][0][GetParam().kept].get<float>();
     }
 };
 
 TEST_P(StrandedWalkTest, ReadsInEveryLanguageAndLeavesForTheGarage) {
     const Stranding& stranding = GetParam();
-    DriveStranded();
     for (const SuportedLanguages each : EnumValues<SuportedLanguages>()) {
-        SetLanguage(each);
-        // Looked at again in the new language, the watcher asks for it as it did on the road.
-        if (!IsOpen(stranding.popup)) {
-            stranding.askAgain();
-            Do("wait CloseButton 10");
-        }
-        Do("step 0.3");
-        ExpectOpen(stranding.popup);
+        DriveStranded(each);
         ExpectReadableInEveryShape(std::string(stranding.popup) + "-Stranded");
-        if (each != SuportedLanguages::KR)
-            for (GenericPopup* open : GameObject::FindComponents<GenericPopup>())
-                if (open->Owner().Name() == stranding.popup) {
-                    open->ClosePopup();
-                    Do("step 1");
-                }
+        // Unbought, the car goes home with a little of what it lacked, by the button or by the back key.
+        if (ToInt(each) % 2 == 0)
+            Do("click CloseButton");
+        else
+            PressBack();
+        EXPECT_NEAR(KeptAfterwards(), stranding.keptAmount, 1e-3f) << language;
     }
-    // Unbought, the car goes home with a little of what it lacked.
-    Do("click CloseButton");
-    AtTitle();
-    const Json car = Do("read Cars")["record"]["ownedCars"][0];
-    EXPECT_NEAR(car[stranding.kept].get<float>(), stranding.keptAmount, 1e-3f);
-
-    // The back key does the same.
-    DriveStranded();
-    PressBack();
-    AtTitle();
-    EXPECT_NEAR(Do("read Cars")["record"]["ownedCars"][0][stranding.kept].get<float>(), stranding.keptAmount, 1e-3f);
     EXPECT_EQ(State()["faults"], 0);
 }
 

@@ -11,6 +11,7 @@
 #include "play/WalkTest.h"
 #include "services/rooms/RoomClient.h"
 
+#include <fstream>
 #include <functional>
 
 namespace fc {
@@ -22,12 +23,14 @@ protected:
         return [this, widget] { Do("click " + widget); };
     }
 
-    /// In every language: opens it, looks, leaves by its button; opens it again and leaves by the back key. `after`
-    /// is what takes input once it has gone.
-    void WalkInEveryLanguage(const std::string& name, const std::function<void()>& open, std::string_view leave,
-                             std::string_view after) {
+    /// In every language: `enter` brings the screen below into being in it, as a player who set the language at the
+    /// title and came back does; then the popup opens, is looked at and left by its button, and opens again and is
+    /// left by the back key. `after` is what takes input once it has gone.
+    void WalkInEveryLanguage(const std::string& name, const std::function<void()>& enter,
+                             const std::function<void()>& open, std::string_view leave, std::string_view after) {
         for (const SuportedLanguages each : EnumValues<SuportedLanguages>()) {
             SetLanguage(each);
+            enter();
             for (const bool byBackKey : {false, true}) {
                 open();
                 Do(fmt::format("wait {} 30; step 0.3", leave));
@@ -44,6 +47,13 @@ protected:
         }
         SetLanguage(SuportedLanguages::EN);
         walked.insert(name);
+    }
+
+    /// From the title screen or from a screen whose back button leads there, into the garage.
+    void EnterGarage() {
+        if (!Try("wait GarageButton 1"))
+            Do("click BackButton");
+        Do("wait GarageButton 30; click GarageButton; wait SendToWorkButton 30; step 0.5");
     }
 
     void Finally() {
@@ -93,26 +103,35 @@ TEST_F(MenuPopupsWalkTest, FoundingTheCompany) {
 TEST_F(MenuPopupsWalkTest, AShiftAtWork) {
     StartInEveryShape();
     AtTitle();
-    Do("click GarageButton; wait SendToWorkButton; click SendToWorkButton; step 0.5");
-    // The car on show is at work: its play button offers to end the shift, and the fleet's claim is at hand.
-    WalkInEveryLanguage("ClaimShiftProfitPopup", Clicking("PlayButton"), "CloseButton", "SendToWorkButton");
-    WalkInEveryLanguage("ClaimAllShiftProfitPopup", Clicking("ClaimAllButton"), "CloseButton", "SendToWorkButton");
+    EnterGarage();
+    Do("click SendToWorkButton; step 0.5");
+    // The car on show is at work: its play button offers to end the shift, and the fleet's claim is at hand, which
+    // names the cars that it covers in the company's own words.
+    asTheyStand = {"SelectedCarsValue"};
+    WalkInEveryLanguage(
+        "ClaimShiftProfitPopup", [this] { EnterGarage(); }, Clicking("PlayButton"), "CloseButton", "SendToWorkButton");
+    WalkInEveryLanguage(
+        "ClaimAllShiftProfitPopup", [this] { EnterGarage(); }, Clicking("ClaimAllButton"), "CloseButton",
+        "SendToWorkButton");
     Finally();
 }
 
 TEST_F(MenuPopupsWalkTest, AChangeLeftUnbought) {
     StartInEveryShape();
     AtTitle();
-    Do("click GarageButton; click RimsButton; wait NextButton; click NextButton; step 1");
     // Leaving with a rim tried on asks first; no, by its button or the back key, stays.
-    WalkInEveryLanguage("CustomizeConfirmationPopup", Clicking("BackButton"), "NoButton", "NextButton");
+    const auto tryARim = [this] {
+        if (Try("wait NextButton 1"))
+            Do("click BackButton; wait YesButton; click YesButton");
+        EnterGarage();
+        Do("click RimsButton; wait NextButton; click NextButton; step 1");
+    };
+    WalkInEveryLanguage("CustomizeConfirmationPopup", tryARim, Clicking("BackButton"), "NoButton", "NextButton");
     Do("click BackButton; wait YesButton; click YesButton; wait SendToWorkButton");
     Finally();
 }
 
 TEST_F(MenuPopupsWalkTest, TheCloudsAnswers) {
-    StartInEveryShape();
-    AtTitle();
     const auto ask = [this](const char* button, TextIds answer) {
         return [this, button, answer] {
             Do(fmt::format("click CloudSaveButton; click {}", button));
@@ -122,27 +141,43 @@ TEST_F(MenuPopupsWalkTest, TheCloudsAnswers) {
             EXPECT_EQ(TextOf("StateText"), TextLoaderManager::GetText(answer)) << button << " in " << language;
         };
     };
-    // An empty slot reads without fault and changes nothing; once saved, it reads the game back.
-    WalkInEveryLanguage("SaveLoadCloudPopup", ask("LoadGameButton", TextIds::Successful), "CloseButton",
+    const auto atTitle = [this] { Do("wait CloudSaveButton 30"); };
+    // A folder for the slots that cannot be made, as on a full or read-only disk: the copy fails.
+    std::ofstream(dataFolder.Path() + "/services.json")
+        << fmt::format(R"({{"cloud_dir": "{}/services.json/slots"}})", dataFolder.Path());
+    StartInEveryShape();
+    AtTitle();
+    WalkInEveryLanguage("SaveLoadCloudPopup", atTitle, ask("SaveGameButton", TextIds::Failed), "CloseButton",
                         "CloudSaveButton");
-    WalkInEveryLanguage("SaveLoadCloudPopup", ask("SaveGameButton", TextIds::Successful), "CloseButton",
+    // Where it can be written, it is; and what was copied comes back.
+    std::ofstream(dataFolder.Path() + "/services.json")
+        << fmt::format(R"({{"cloud_dir": "{}/slots"}})", dataFolder.Path());
+    StartInEveryShape();
+    AtTitle();
+    WalkInEveryLanguage("SaveLoadCloudPopup", atTitle, ask("SaveGameButton", TextIds::Successful), "CloseButton",
                         "CloudSaveButton");
-    WalkInEveryLanguage("SaveLoadCloudPopup", ask("LoadGameButton", TextIds::Successful), "CloseButton",
+    WalkInEveryLanguage("SaveLoadCloudPopup", atTitle, ask("LoadGameButton", TextIds::Successful), "CloseButton",
                         "CloudSaveButton");
     Finally();
 }
 
 TEST_F(MenuPopupsWalkTest, TheLobbysErrors) {
+    UsePrivateRoomServer();
     StartInEveryShape();
     AtTitle();
-    Do("click MultiplayerButton; wait CreateRoom 30");
+    // Into the lobby afresh in each language, as from the title screen.
+    const auto enterLobby = [this] {
+        if (!Try("wait MultiplayerButton 1"))
+            Do("click BackButton; wait MultiplayerButton 30");
+        Do("click MultiplayerButton");
+        AwaitOnline("CreateRoom");
+    };
     // No room of that name.
     WalkInEveryLanguage(
-        "PrivateRoomErrorPopup",
+        "PrivateRoomErrorPopup", enterLobby,
         [this] {
             Do("type RoomNameField Nowhere_Room; click JoinPrivate");
-            for (int i = 0; i < 100 && !IsOpen("PrivateRoomErrorPopup"); ++i)
-                Do("step 0.1");
+            AwaitOnline("CloseButton");
             Do("step 0.5");
             const Json widgets = Widgets();
             const Json told = TextLoaderManager::GetText(TextIds::PrivateRoomErrorText);
@@ -152,7 +187,7 @@ TEST_F(MenuPopupsWalkTest, TheLobbysErrors) {
         "CloseButton", "JoinPrivate");
     // The connection is lost; the lobby shows it, and the player leaves.
     WalkInEveryLanguage(
-        "MultiplayerErrorPopup",
+        "MultiplayerErrorPopup", enterLobby,
         [] { Global<services::RoomClient>().onDisconnected.Raise(services::DisconnectCause::ConnectionLost); },
         "CloseButton", "BackButton");
     Do("click BackButton; wait GarageButton 30");

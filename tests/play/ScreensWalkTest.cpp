@@ -60,6 +60,7 @@ protected:
             "facebook": "https://example.com/page", "more_games": "https://example.com/games",
             "lesson_run": "https://example.com/a", "patrol_run": "https://example.com/b",
             "hauler_run": "https://example.com/c"}})";
+        UsePrivateRoomServer();
     }
 
     void StartAtTitle(const WindowShape& at) {

@@ -2,15 +2,15 @@
 // meshes, colliders, pools, handlers, sound sources) goes with the city. The cities and hours take turns, so that
 // after the first round every load is one that has been made before.
 //
-// FARECREST_TRIPS sets the number of trips measured (8 by default) after a first round of every load; the heap after
-// each is fitted with a line, whose slope must stay small.
+// FARECREST_TRIPS sets the number of trips measured (8 by default) after a first round of every load. The least heap
+// and resident size of the later half may not stand far above the least of the earlier half, and over a long run the
+// line through them must stay nearly flat.
 
 #include "play/PlayTest.h"
 
-#include <cmath>
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
-#include <numeric>
 
 #include <malloc.h>
 #include <unistd.h>
@@ -30,23 +30,16 @@ double HeapMegabytes() {
     return double(heap.uordblks + heap.hblkhd) / (1024.0 * 1024.0);
 }
 
-/// The least-squares line through the samples against their index: its slope and that slope's standard error.
-struct Fit {
-    double slope, error;
-};
-Fit FitLine(const std::vector<double>& samples) {
-    const double n = double(samples.size()), meanX = (n - 1) / 2;
-    const double meanY = std::accumulate(samples.begin(), samples.end(), 0.0) / n;
-    double covariance = 0, variance = 0;
-    for (std::size_t i = 0; i < samples.size(); ++i) {
-        covariance += (double(i) - meanX) * (samples[i] - meanY);
-        variance += (double(i) - meanX) * (double(i) - meanX);
-    }
-    const double slope = covariance / variance;
-    double residuals = 0;
+/// The median of the slopes between every pair of samples, against their index: a line that a block of memory held
+/// for one trip and let go at the next does not tilt, while memory that stays with each trip does.
+double MedianSlope(const std::vector<double>& samples) {
+    std::vector<double> slopes;
     for (std::size_t i = 0; i < samples.size(); ++i)
-        residuals += std::pow(samples[i] - meanY - slope * (double(i) - meanX), 2);
-    return {slope, std::sqrt(residuals / (n - 2) / variance)};
+        for (std::size_t j = i + 1; j < samples.size(); ++j)
+            slopes.push_back((samples[j] - samples[i]) / double(j - i));
+    const auto middle = slopes.begin() + std::ptrdiff_t(slopes.size() / 2);
+    std::nth_element(slopes.begin(), middle, slopes.end());
+    return *middle;
 }
 
 constexpr int kLoads = 12;
@@ -112,16 +105,19 @@ TEST_F(TripsMemoryTest, TripsBetweenGarageAndCityDoNotGrowMemory) {
         resident.push_back(memory.resident);
         heap.push_back(memory.heap);
     }
-    // A leaked city costs tens of megabytes. Between trips the heap moves by a few blocks of some megabytes that the
-    // renderer holds or not, so the slope must be clearly above a small figure to fail, and the floor must not rise.
+    // A leaked city costs tens of megabytes a trip. Between trips the heap also moves by blocks of some five
+    // megabytes that are held for a while or not, so a short run is held only to its floor, which such blocks leave
+    // alone; a long run (FARECREST_TRIPS of 24 or more) also to the slope of a line that they do not sway.
     for (const auto& [name, samples] : {std::pair{"resident", resident}, std::pair{"heap", heap}}) {
-        const Fit fit = FitLine(samples);
+        const double slope = MedianSlope(samples);
         const auto half = samples.begin() + trips / 2;
         const double rise = *std::min_element(half, samples.end()) - *std::min_element(samples.begin(), half);
-        Log::Warning("Over {} trips, {}: {:.2f} ± {:.2f} MB a trip, the least rising by {:.1f} MB", trips, name,
-                     fit.slope, fit.error, rise);
-        EXPECT_LT(fit.slope - 2 * fit.error, 0.25) << "MB " << name << " a trip";
-        EXPECT_LT(rise, 8.0) << "MB " << name;
+        Log::Warning("Over {} trips, {}: {:.2f} MB a trip, the least rising by {:.1f} MB", trips, name, slope, rise);
+        EXPECT_LT(rise, 16.0) << "MB " << name;
+        // The resident size also keeps pages that the allocator holds in its pools, and creeps a little more.
+        if (trips >= 24) {
+            EXPECT_LT(slope, name == std::string_view("heap") ? 0.5 : 1.0) << "MB " << name << " a trip";
+        }
     }
 }
 

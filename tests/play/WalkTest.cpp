@@ -1,5 +1,6 @@
 #include "play/WalkTest.h"
 
+#include "engine/core/Paths.h"
 #include "engine/core/Screen.h"
 #include "engine/render/ScreenCapture.h"
 #include "engine/ui/text/Unicode.h"
@@ -11,6 +12,7 @@
 #include "support/Snapshot.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 
 namespace fc {
@@ -89,6 +91,20 @@ void WalkTest::ExpectReadableInEveryShape(const std::string& where) {
     Screen::SetSize(shape->width, shape->height);
 }
 
+void WalkTest::UsePrivateRoomServer() {
+    roomServer = std::make_unique<Process>(std::vector<std::string>{Paths::Program("farecrest-server"), "--port", "0"});
+    const std::string listening = roomServer->ReadLine();
+    ASSERT_TRUE(listening.starts_with("Listening on ")) << listening;
+    settings.roomServer = listening.substr(listening.find("127.0.0.1"));
+}
+
+void WalkTest::AwaitOnline(std::string_view widget, double wallSeconds) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(wallSeconds);
+    while (!Try(fmt::format("wait {} 1", widget)))
+        if (std::chrono::steady_clock::now() > end)
+            Do(fmt::format("wait {} 1", widget));
+}
+
 bool WalkTest::Shows(std::string_view widget) {
     const Json widgets = Widgets();
     return std::ranges::any_of(widgets, [&](const Json& each) { return each["name"] == widget; });
@@ -112,8 +128,10 @@ void WalkTest::ExpectReadable(const std::string& where) {
             fmt::format("{} '{}' on {}", widget["name"].get<std::string>(), widget["text"].get<std::string>(), context);
         EXPECT_FALSE(widget["clipped"]) << about << " is clipped";
         EXPECT_FALSE(widget["missing_glyphs"]) << about << " lacks letters";
-        for (const std::string& word : LatinWords(widget["text"].get<std::string>()))
-            EXPECT_FALSE(englishOnly.contains(word)) << about << " is in English";
+        if (!asTheyStand.contains(widget["name"].get<std::string>())) {
+            for (const std::string& word : LatinWords(widget["text"].get<std::string>()))
+                EXPECT_FALSE(englishOnly.contains(word)) << about << " is in English";
+        }
         if (!widget["pressable"] || scrolled.contains(widget["name"].get<std::string>()))
             continue;
         const Json& rect = widget["rect"];

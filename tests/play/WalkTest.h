@@ -2,10 +2,12 @@
 
 #include "game/core/text/SuportedLanguages.h"
 #include "play/PlayTest.h"
+#include "support/Process.h"
 
 #include "engine/render/texture/Bitmap.h"
 
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -44,6 +46,11 @@ protected:
     bool IsOpen(std::string_view name);
 
     void PressBack() { Do("key Escape down; key Escape up"); }
+    /// Gives the walk a room server of its own, so that rooms of other games on this machine stay out of its lobby.
+    /// For the games that `StartAt` or `StartInEveryShape` start after it.
+    void UsePrivateRoomServer();
+    /// Waits for a widget that comes with the room server's answer, which takes real time however fast the frames go.
+    void AwaitOnline(std::string_view widget, double wallSeconds = 60);
     /// Switches the language in the running game, as the settings popup does; labels follow by themselves, and a
     /// popup opened afterwards takes its texts in it.
     void SetLanguage(SuportedLanguages language);
@@ -51,6 +58,8 @@ protected:
     const WindowShape* shape = nullptr;
     /// Widgets on a picture that scrolls, which may lie past the window's edge.
     std::set<std::string> scrolled;
+    /// Widgets whose words the game shows as they stand in every language.
+    std::set<std::string> asTheyStand;
     std::string language = "EN";
     std::set<std::string> walked;
     int checked = 0;
@@ -58,6 +67,8 @@ protected:
     bool expectOwnLanguage = true;
 
 private:
+    std::unique_ptr<Process> roomServer;
+
     struct Sheet {
         std::vector<Bitmap> pictures;
         std::vector<std::string> captions;

@@ -31,16 +31,23 @@ Camera* Camera::Main() {
     return best;
 }
 
+float Camera::FieldOfViewAt(float aspect) const {
+    if (aspect <= 0 || aspect >= narrowestAspect)
+        return fieldOfView;
+    return 2 * std::atan(std::tan(fieldOfView * kDegToRad / 2) * narrowestAspect / aspect) * kRadToDeg;
+}
+
 Vec3 Camera::ViewportToWorld(Vec3 viewport, float aspect) const {
     const float halfHeight =
-        orthographicSize > 0 ? orthographicSize : viewport.z * std::tan(fieldOfView * kDegToRad / 2);
+        orthographicSize > 0 ? orthographicSize : viewport.z * std::tan(FieldOfViewAt(aspect) * kDegToRad / 2);
     const Vec2 offCentre = (Vec2{viewport} * 2.0f - 1.0f - lensShift) * Vec2{halfHeight * aspect, halfHeight};
     return Owner().Position() + Owner().TransformDirection({offCentre, viewport.z});
 }
 
 Vec3 Camera::WorldToViewport(Vec3 point, float aspect) const {
     const Vec4 seen = ViewMatrix() * Vec4{point, 1};
-    const Vec4 clip = ProjectionMatrix(fieldOfView, orthographicSize, aspect, nearClip, farClip, lensShift) * seen;
+    const Vec4 clip =
+        ProjectionMatrix(FieldOfViewAt(aspect), orthographicSize, aspect, nearClip, farClip, lensShift) * seen;
     const Vec2 centred = clip.w == 0 ? Vec2{0} : Vec2{clip} / clip.w;
     return {centred * 0.5f + 0.5f, seen.z};
 }

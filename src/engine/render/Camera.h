@@ -21,6 +21,9 @@ public:
     static Camera* Main();
 
     float fieldOfView = 60; ///< Vertical, in degrees.
+    /// In a window narrower than this width to height, the view keeps the width that it has at this shape and grows
+    /// taller instead, so that what stands at its sides stays in the picture; 0 keeps the vertical angle always.
+    float narrowestAspect = 0;
     float nearClip = 0.3f;
     float farClip = 300;
     /// Above 0 the view is parallel, and this is half its height in metres.
@@ -39,6 +42,8 @@ public:
     /// A texture to draw into instead of the window.
     std::shared_ptr<RenderTexture> targetTexture;
 
+    /// The vertical angle of view, in degrees, in a window of this width to height.
+    float FieldOfViewAt(float aspect) const;
     /// x and y run 0..1 from the bottom left of the view; z is metres in front of the camera, negative behind it.
     Vec3 WorldToViewport(Vec3 point, float aspect) const;
     /// The reverse of WorldToViewport.

@@ -1,7 +1,9 @@
 #include "game/garage/Purchase.h"
 
 #include "engine/core/Global.h"
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/storage/RecordJson.h"
 #include "game/career/ChallengesManager.h"
 #include "game/core/GameManager.h"
 #include "game/core/state/GameStatusTracker.h"
@@ -28,12 +30,17 @@ bool Purchase(Wallet wallet, int price, const std::function<void()>& store) {
     if (price < 0 || balance < price || lastFrame == Time::FrameCount())
         return false;
     lastFrame = Time::FrameCount();
+    // The price and what it bought land together: a crash between the two saves would give the thing away or lose
+    // the money.
+    RecordBatch batch;
     if (wallet == Wallet::Money)
         status.SetTotalMoney(balance - price);
     else
         status.SetTotalCoins(balance - price);
     store();
     status.SaveGameStatus(true);
+    if (const SaveResult result = batch.Commit(); !result)
+        Log::Error("{}", result.message);
     return true;
 }
 

@@ -94,7 +94,6 @@ void InGameInterface::Initialize(int maxRPMOfCar) {
 
     currentZoomLevel = 0;
     isElectricCar = CarDefaults::GetCarCaracteristics(CarDealer::ActiveCarName()).isElectric;
-    SetText(metricText, GeneralFunctions::GetSpeedUnit());
     if (isElectricCar)
         rpmNeedleProperties.degreesToRotate = kElectricRevSweep;
 
@@ -115,13 +114,13 @@ void InGameInterface::Initialize(int maxRPMOfCar) {
     Show(clientCall, false);
     InitializeChat();
 
+    RefreshTexts();
+    TextLoaderManager::onLanguageChanged.Add(this, &InGameInterface::RefreshTexts);
     Show(warningLightFuel, false);
     Show(warningLightDamage, false);
-    FillTexts();
-    TextLoaderManager::onLanguageChanged.Add(this, &InGameInterface::FillTexts);
 
     if (minimap)
-        minimap->Initialzie(GameStatus().CurrentCity());
+        minimap->Initialzie(GameStatus().CurrentCity(), GameStatus().timeOfDay);
     SwitchIndicatorsGraphics(isElectricCar);
     SetZoomLevel(0);
     PathTargetChanged(PathTargets::None, {}, {}, SocialStatus::Regular);
@@ -139,7 +138,8 @@ void InGameInterface::Initialize(int maxRPMOfCar) {
     initialized = true;
 }
 
-void InGameInterface::FillTexts() {
+void InGameInterface::RefreshTexts() {
+    SetText(metricText, GeneralFunctions::GetSpeedUnit());
     SetText(clientMessage, TextLoaderManager::GetText(TextIds::NewClient));
     SetText(clientMessageAccept, TextLoaderManager::GetText(TextIds::Accept));
     SetText(clientMessageReject, TextLoaderManager::GetText(TextIds::Cancel));
@@ -147,8 +147,7 @@ void InGameInterface::FillTexts() {
     SetText(timeText, TextLoaderManager::GetText(TextIds::Time));
     SetText(damageText, TextLoaderManager::GetText(TextIds::Damage));
     SetText(cleanText, TextLoaderManager::GetText(TextIds::Clean));
-    if (moodLevel)
-        SetHappinessLevel(*moodLevel);
+    SetHappinessLevel(happinessLevel);
     if (boxMessageActive && messageText)
         messageText->text = MessageQueue::TextOf(shownNotice);
 }

@@ -12,7 +12,6 @@
 #include "game/vehicle/view/BlinkingType.h"
 #include "game/vehicle/view/NeedleProperties.h"
 
-#include <optional>
 #include <span>
 
 namespace fc {
@@ -201,6 +200,9 @@ protected:
     void OnDestroy() override;
 
 private:
+    /// The words that the HUD sets itself, again whenever the language changes.
+    void RefreshTexts();
+
     // Gauges and switches
     void SwitchIndicatorsGraphics(bool electric);
     void SetupSpeedometer();
@@ -261,6 +263,7 @@ private:
     Vec3 messageBoxFinalPosition{}, messageBoxInitialPosition{};
     RoutineHandle hideBoxMessage;
     bool clientCallIsActive = false;
+    int happinessLevel = 0;
 
     static constexpr float mapZoomLevel[] = {0.5f, 1, 2};
     int currentZoomLevel = 0;
@@ -270,14 +273,10 @@ private:
 
     std::string filename, path;
     int screenshotIndex = 0;
-    /// The client's mood on show, if any.
-    std::optional<int> moodLevel;
     /// The notice in the message box.
     MessageInfos shownNotice;
 
     void InitializeChat();
-    /// The labels' texts in the current language.
-    void FillTexts();
 };
 
 } // namespace fc

@@ -179,7 +179,7 @@ void InGameInterface::EnableMissionUI(bool enable) {
 void InGameInterface::SetHappinessLevel(int level) {
     if (level < 0 || level >= static_cast<int>(std::size(kMoods)))
         return;
-    moodLevel = level;
+    happinessLevel = level;
     if (face && level < static_cast<int>(allFaces.size()))
         face->sprite = allFaces[level];
     if (moodText)

@@ -8,10 +8,12 @@
 
 namespace fc {
 
-void MinimapReferences::Initialzie(GameCities city) {
+void MinimapReferences::Initialzie(GameCities city, TimeOfDay time) {
     // Without a picture the ground beneath shows through, and the pins and the route still show the way.
     if (mapBg) {
         mapBg->sprite = Resources::Load<Texture>("Minimaps/" + EnumName(city) + "_Minimap");
+        if (static_cast<std::size_t>(ToInt(time)) < hourTints.size())
+            mapBg->color = hourTints[ToInt(time)];
         if (!mapBg->sprite)
             mapBg->color.a = 0;
     }

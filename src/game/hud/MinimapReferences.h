@@ -1,10 +1,12 @@
 #pragma once
 
+#include "engine/core/Color.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/Sprite.h"
 #include "game/core/GameEnums.h"
 
 #include <span>
+#include <vector>
 
 namespace fc {
 
@@ -33,8 +35,12 @@ public:
     /// The two looks of a client.
     ui::Sprite normal, VIP;
 
-    /// Puts the city's picture in place, and hides the route and the target pins.
-    void Initialzie(GameCities city);
+    /// The picture's colour at each hour, by TimeOfDay: the city is photographed by day, and the HUD dims and cools
+    /// it for the night. Empty leaves the colour that the picture was built with.
+    std::vector<Color> hourTints;
+
+    /// Puts the city's picture in place in the colour of the hour, and hides the route and the target pins.
+    void Initialzie(GameCities city, TimeOfDay time);
     void SetScale(float scale);
     /// Draws the route through these points, given in route units.
     void SetRoute(std::span<const Vec2> path);

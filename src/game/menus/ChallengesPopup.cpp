@@ -1,8 +1,10 @@
 #include "game/menus/ChallengesPopup.h"
 #include "game/core/text/NumberFormat.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/Strings.h"
 #include "engine/scene/Template.h"
+#include "engine/storage/RecordJson.h"
 #include "engine/ui/widgets/ScrollView.h"
 #include "engine/ui/widgets/Text.h"
 #include "game/career/ChallengesManager.h"
@@ -43,6 +45,11 @@ void SetColor(const Ref<ui::Text>& label, Color color) {
 
 bool IsReady(const auto& challenge) {
     return challenge.completed == ChallengeState::ReadyToClaim;
+}
+
+void CommitClaim(RecordBatch& batch) {
+    if (const SaveResult result = batch.Commit(); !result)
+        Log::Error("{}", result.message);
 }
 
 } // namespace
@@ -176,12 +183,15 @@ void ChallengesPopup::ClaimDaily(GameObject& row) {
     const ChallengesDailyEnum kind = tag->challengeName;
     if (scrollBar)
         lastScrollbar = scrollBar->NormalizedPosition();
+    // The claim and its prize land together, so that a crash can neither lose the prize nor pay it twice.
+    RecordBatch batch;
     if (!challengesManager->ChangeDailyChallangeState(kind, ChallengeState::Claimed))
         return;
     const int prize = ChallengesPrizes::GetChallengePrize(kind);
     GameStatus().SetTotalMoney(GameStatus().TotalMoney() + prize);
     GameStatus().SetAllTimeMoney(GameStatus().AllTimeMoney() + prize);
     GameStatus().SaveGameStatus(false);
+    CommitClaim(batch);
     RefreshChallenges(true);
     CheckForNotifications();
     FirebaseManager::SendSourceEvent(FirebaseChallengesModel("daily_challenge", EnumName(kind), prize));
@@ -198,11 +208,13 @@ void ChallengesPopup::ClaimLifetime(GameObject& row) {
     const auto entry = std::ranges::find(list, kind, &ChallengeLifetimeProperties::challengeName);
     if (entry == list.end() || entry->completed != ChallengeState::ReadyToClaim)
         return;
+    RecordBatch batch;
     GameStatus().ChangeLifetimeChallangeState(kind, ChallengeState::Claimed);
     const int prize = ChallengesPrizes::GetChallengePrize(kind);
     GameStatus().SetTotalMoney(GameStatus().TotalMoney() + prize);
     GameStatus().SetAllTimeMoney(GameStatus().AllTimeMoney() + prize);
     GameStatus().SaveGameStatus(false);
+    CommitClaim(batch);
     RefreshChallenges(false);
     CheckForNotifications();
     FirebaseManager::SendSourceEvent(FirebaseChallengesModel("lifetime_challenge", EnumName(kind), prize));

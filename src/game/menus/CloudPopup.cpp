@@ -68,10 +68,10 @@ void CloudPopup::OnSaveCallback(bool saved, const std::string& /*error*/) {
     ShowResult();
 }
 
-void CloudPopup::OnLoadCallback(SavedGameRequestStatus requestStatus, const CloudData* /*data*/) {
+void CloudPopup::OnLoadCallback(SavedGameRequestStatus requestStatus, const CloudData* data) {
     CloudSaveAndroidAgent::OnDataLoaded.Remove(this, &CloudPopup::OnLoadCallback);
-    // A slot with nothing in it yet is read without fault; the records are as they were.
-    SetCloudOperationSuccess(requestStatus == SavedGameRequestStatus::Success);
+    // An empty slot restored nothing, and the player should not be told otherwise.
+    SetCloudOperationSuccess(requestStatus == SavedGameRequestStatus::Success && data);
     ShowResult();
 }
 

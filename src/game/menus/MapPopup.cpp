@@ -90,7 +90,7 @@ void MapPopup::Start() {
     const LevelManager* level = LevelManager::Instance();
     pathManager = level ? level->pathManager.Get() : nullptr;
     if (minimap && pathManager)
-        minimap->Initialzie(pathManager->GetCity());
+        minimap->Initialzie(pathManager->GetCity(), GameStatus().timeOfDay);
 
     SetText(location, Legend(TextIds::YourLocation));
     SetText(client, Legend(TextIds::Client));

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/Time.h"
 #include "game/city/level/LevelManager.h"
 #include "game/city/routes/PathManager.h"
 #include "game/core/GameManager.h"
@@ -15,6 +16,8 @@ namespace {
 
 constexpr std::string_view kSetPlayerColorCall = "SetPlayerColor";
 constexpr int kMostPlayers = 4;
+/// A car that has not come by then may never come: its owner may be leaving.
+constexpr float kLongestWaitForCarsSeconds = 5;
 
 } // namespace
 
@@ -120,11 +123,20 @@ void MultiplayerLevelManager::GiveWayAtStart() {
         return std::ranges::find(client.Players(), number, &services::RoomPlayer::number) - client.Players().begin();
     };
     const auto mine = entered(client.LocalNumber());
-    std::vector<Vec3> earlier, all;
+    std::vector<const SyncronizeCarProperties*> placed;
     for (const SyncronizeCarProperties* copy : Owner().GetComponentsInChildren<SyncronizeCarProperties>()) {
         const services::NetworkView* stream = copy->Owner().GetComponent<services::NetworkView>();
-        if (!stream || stream->IsMine() || !copy->IsPlaced())
-            continue;
+        if (stream && !stream->IsMine() && copy->IsPlaced())
+            placed.push_back(copy);
+    }
+    // The cars of those already here come one by one after the level has loaded: the way is given once they all
+    // stand where they are, so that the start chosen is free of every one of them.
+    secondsInRoom += Time::DeltaTime();
+    if (placed.size() + 1 < client.Players().size() && secondsInRoom < kLongestWaitForCarsSeconds)
+        return;
+    std::vector<Vec3> earlier, all;
+    for (const SyncronizeCarProperties* copy : placed) {
+        const services::NetworkView* stream = copy->Owner().GetComponent<services::NetworkView>();
         all.push_back(copy->Owner().Position());
         // Only where a car first shows up: one that drives past the start later is no reason to move.
         if (arrivedCars.insert(stream->OwnerNumber()).second && entered(stream->OwnerNumber()) < mine)

@@ -54,6 +54,7 @@ private:
     StartSpots startSpots;
     /// The owners whose cars have been placed here so far.
     std::set<int> arrivedCars;
+    float secondsInRoom = 0;
 };
 
 /// The target of the master's remote calls, on the scene object "PhotonView".

@@ -100,6 +100,23 @@ TEST_F(Pictures, AShiftedLensMovesThePictureAndItsMapping) {
     EXPECT_NEAR(Distance(back, Vec3{0, 1, 0}), 0, 1e-3f);
 }
 
+TEST_F(Pictures, ALensThatKeepsItsWidthShowsTheSameSidesInANarrowerWindow) {
+    AddBox({9, 1, 0}, Vec3{1}, kRed);
+    Aim({0, 1, -10}, {0, 1, 0});
+    constexpr float kWide = static_cast<float>(kWidth) / kHeight, kNarrow = 4.0f / 3;
+    const float seenWide = camera.WorldToViewport({9, 1, 0}, kWide).x;
+    ASSERT_GT(camera.WorldToViewport({9, 1, 0}, kNarrow).x, 1) << "a plain lens loses the box in the narrow window";
+
+    camera.narrowestAspect = kWide;
+    picture = Snapshot(camera, FloorToInt(kHeight * kNarrow), kHeight);
+    EXPECT_NEAR(camera.WorldToViewport({9, 1, 0}, kNarrow).x, seenWide, 1e-4f);
+    EXPECT_TRUE(IsRed(At({9, 1, 0}))) << "the picture agrees with the mapping";
+    EXPECT_NEAR(Distance(camera.ViewportToWorld({seenWide, 0.5f, 10}, kNarrow), Vec3{9, 1, 0}), 0, 1e-3f);
+    // In a window at least as wide, the vertical angle stands.
+    for (const float aspect : {kWide, 21.0f / 9})
+        EXPECT_FLOAT_EQ(camera.FieldOfViewAt(aspect), camera.fieldOfView);
+}
+
 TEST_F(Pictures, TheLightMapShadesGroundAndWallsFarFromTheOriginButNotTheRoof) {
     // One place, then another that takes the same texels of the wrapping texture.
     const Vec3 tower{-900, 0, 700}, elsewhere = tower + Vec3{819.2f, 0, 0};

@@ -19,11 +19,15 @@ struct Lens {
     int hiddenLayer;
     /// Moves the picture up without tilting the view, in halves of its height.
     float riseOfPicture = 0;
+    /// In narrower windows the lens keeps the width that it has at this shape; 0 keeps its height instead.
+    float narrowestAspect = 0;
 };
 
 // The chase lens is long enough to keep the car's shape true; the others are wide, for a sense of speed.
 constexpr Lens kChaseLens{55, 0.4f, GameLayers::carInteriorLayer, 0.14f};
-constexpr Lens kCockpitLens{58, 0.08f, GameLayers::carExteriorLayer};
+// The cockpit lens sees the whole wheel over the buttons along the bottom, and the mirror's end inside the switches
+// down the right-hand side, at every window shape from 4:3 to 21:9.
+constexpr Lens kCockpitLens{64, 0.08f, GameLayers::carExteriorLayer, 0.16f, 1.92f};
 constexpr Lens kBonnetLens{62, 0.15f, GameLayers::carInteriorLayer};
 
 void BuildRig(GenericCameraScript& script, const Lens& lens) {
@@ -34,6 +38,7 @@ void BuildRig(GenericCameraScript& script, const Lens& lens) {
     camera.nearClip = lens.nearClip;
     camera.cullingMask = ~MaskOf(lens.hiddenLayer);
     camera.lensShift = {0, lens.riseOfPicture};
+    camera.narrowestAspect = lens.narrowestAspect;
     script.myCamera = camera;
 }
 
@@ -80,8 +85,12 @@ CameraProperties FrameCar(const CarDimensions& car) {
 } // namespace
 
 void RegisterGameplayCameras() {
-    RegisterTemplate("Cameras/MainCamera",
-                     [](GameObject& root) { BuildRig(root.AddComponent<ExteriorCamera>(), kChaseLens); });
+    RegisterTemplate("Cameras/MainCamera", [](GameObject& root) {
+        auto& chase = root.AddComponent<ExteriorCamera>();
+        BuildRig(chase, kChaseLens);
+        // Traffic queued close behind the taxi would otherwise fill the picture from inside.
+        chase.vehicleMask = MaskOf(GameLayers::botsLayer, GameLayers::bycicleLayer);
+    });
     RegisterTemplate("Cameras/InteriorCamera",
                      [](GameObject& root) { BuildRig(root.AddComponent<InteriorCamera>(), kCockpitLens); });
     RegisterTemplate("Cameras/FixedCamera",

@@ -194,7 +194,7 @@ CityStyle NewYork() {
 
 // Los Angeles: wide low stucco boxes behind parking strips, billboards, a cluster of glass downtown.
 CityStyle LosAngeles() {
-    const auto stuccos = Palette({0xEAD9C0, 0xF1E4CF, 0xE4C9A8, 0xD9E0D0, 0xF0D8C8, 0xE6E1D6, 0xD7B99A});
+    const auto stuccos = Palette({0xF2C9A0, 0xF6E0B4, 0xE8AE88, 0xC9E0C6, 0xF2C2B4, 0xF4E8CC, 0xE2A676, 0xB6D6DC});
     const BuildingKind shop{.facade = Facade::Stucco,
                             .otherFacade = Facade::Deco,
                             .otherChance = 0.2f,
@@ -216,7 +216,7 @@ CityStyle LosAngeles() {
                              .minFloors = 18,
                              .maxFloors = 40,
                              .roof = Roof::Crown,
-                             .walls = Palette({0x8EB0C8, 0xA7C0CF, 0x7E9DB5, 0xC8D2D8}),
+                             .walls = Palette({0x5E9CD0, 0x7FB8D8, 0x4A86B0, 0xC8A27A, 0x6FB0B8}),
                              .trim = Color::Hex(0xE6ECEF)};
     const BuildingKind house{.facade = Facade::Stucco,
                              .ground = Facade::Stucco,
@@ -232,7 +232,7 @@ CityStyle LosAngeles() {
         .roof = Color::Hex(0xCFC6B8),
         .ground = Color::Hex(0xC9B896),
         .lawn = Color::Hex(0x9AAE5E),
-        .paving = Color::Hex(0xD8CCB6),
+        .paving = Color::Hex(0xCDB592),
         .water = Color::Hex(0x3A8FB0),
         .sand = Color::Hex(0xE8D4A8),
         .far = Color::Hex(0xB59A78),

@@ -4,7 +4,8 @@ namespace fc::content::lighting {
 namespace {
 
 // Midday is bright and saturated, the sunset warm with a low sun and long shadows, the night blue under a moon, lit
-// by the lamps. Each city keeps a sky of its own: clear Miami, hazy gold Rome, cool New York, smoggy Los Angeles.
+// by the lamps. Each city keeps a sky of its own: clear Miami, hazy gold Rome, cool New York, and Los Angeles clear and
+// hard-lit by day, hazy gold at dusk.
 const HourLook kLooks[4][3] = {
     // Miami
     {{.sky = {.zenith = Color::Hex(0x1F6FD9),
@@ -172,22 +173,22 @@ const HourLook kLooks[4][3] = {
       .fogOpacity = 0.6f,
       .lampsLit = true}},
     // Los Angeles
-    {{.sky = {.zenith = Color::Hex(0x3A7ACC),
-              .horizon = Color::Hex(0xE2DCC8),
-              .ground = Color::Hex(0x8A8070),
+    {{.sky = {.zenith = Color::Hex(0x236BD6),
+              .horizon = Color::Hex(0xB4D4EE),
+              .ground = Color::Hex(0x9A8466),
               .sunColor = Color::Hex(0xFFF4DA),
-              .sunGlow = Color::Hex(0x5A4A2A),
-              .cloudCover = 0.15f,
-              .cloudShade = Color::Hex(0xD8D0C0)},
+              .sunGlow = Color::Hex(0x6A5630),
+              .cloudCover = 0.2f,
+              .cloudShade = Color::Hex(0xC4D2E2)},
       .sunPitch = 64,
       .sunYaw = 185,
-      .sunColor = Color::Hex(0xFFF0D2),
-      .sunIntensity = 1.1f,
-      .ambientSky = Color::Hex(0xA4B6CA),
-      .ambientGround = Color::Hex(0xAA9A7E),
-      .exposure = 1.05f,
-      .fogStart = 70,
-      .fogOpacity = 0.55f},
+      .sunColor = Color::Hex(0xFFEDC8),
+      .sunIntensity = 1.2f,
+      .ambientSky = Color::Hex(0x86B0E2),
+      .ambientGround = Color::Hex(0xBC9C70),
+      .exposure = 1.08f,
+      .fogStart = 90,
+      .fogOpacity = 0.38f},
      {.sky = {.zenith = Color::Hex(0x51488E),
               .horizon = Color::Hex(0xFF9A58),
               .ground = Color::Hex(0x7A4A3A),

@@ -55,6 +55,12 @@ Template Pin(std::string name, std::string_view icon, Color color) {
 
 } // namespace
 
+std::vector<Color> MapHourTints() {
+    // The map is photographed at midday; the sunset warms it, and the night dims it to the blue of the streets, so
+    // that the HUD does not glare out of the dark picture round it.
+    return {kWhite, Color::Hex(0xF2D4BA), Color::Hex(0x5E6E9E)};
+}
+
 void BuildMinimap(Node parent, InGameInterface& hud) {
     const Node frame = Panel(parent, "Minimap").Size(kMapSize).Pad(0).Mask(kRadiusLarge);
     frame.Radius(kRadiusLarge).Border(kWhite.WithAlpha(0.2f), 3);
@@ -66,10 +72,11 @@ void BuildMinimap(Node parent, InGameInterface& hud) {
     Shape(frame, kMapGround, 0).Named("MapGround").Fill().Object().SetSiblingIndex(0);
     const Node holder = Group(frame, "MapHolder").Size(kMapSize).At(kCenter);
     map.mapHolder = holder;
-    // White, so that the picture shows in its own colours.
+    // The picture shows in its own colours by day, in those of the hour otherwise.
     const Node picture = Shape(holder, kWhite, 0).Named("MapPicture").Size(PathManager::kPinUnitsPerSide).At(kCenter);
     picture.Get<ui::Image>().fit = ui::Image::Fit::Stretch;
     map.mapBg = picture.Get<ui::Image>();
+    map.hourTints = MapHourTints();
     map.pinsHolder = picture;
 
     const Node route = Group(picture, "Route").Fill();

@@ -2,6 +2,8 @@
 
 #include "content/screens/kit/Kit.h"
 
+#include <vector>
+
 // The pieces of the driving HUD, which InGameInterfaceScreen.cpp puts together. Each takes the HUD's component and
 // wires the fields of its piece.
 
@@ -31,6 +33,8 @@ void BuildSwitches(Node parent, InGameInterface& hud);
 void BuildDrivingControls(Node parent, InGameInterface& hud);
 void BuildDriveLever(Node parent, InGameInterface& hud);
 void BuildMinimap(Node parent, InGameInterface& hud);
+/// The colours of the city map's daylight picture at each hour, by TimeOfDay, for the minimap and the map popup.
+std::vector<Color> MapHourTints();
 void BuildMessageBoxes(Node parent, InGameInterface& hud);
 void BuildMissionPanel(Node parent, InGameInterface& hud);
 /// The room's chat and the share button of a private room, shown in a multiplayer level only.

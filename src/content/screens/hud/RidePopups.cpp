@@ -117,6 +117,7 @@ void BuildMapPopup(GameObject& root) {
     const Node picture = Shape(scroll.content, Color::Hex(0x1A2238), 0).Named("MapPicture").Fill();
     picture.Get<ui::Image>().fit = ui::Image::Fit::Stretch;
     map.mapBg = picture.Get<ui::Image>();
+    map.hourTints = hud::MapHourTints();
     map.mapHolder = scroll.content.Object();
     map.pinsHolder = picture;
     auto& line = Group(picture, "Route").Fill().Add<ui::Polyline>();

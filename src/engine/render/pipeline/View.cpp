@@ -25,12 +25,13 @@ bool Frustum::Touches(Vec3 centre, float radius) const {
 }
 
 View View::Of(const Camera& camera, int width, int height) {
+    const float aspect = static_cast<float>(width) / static_cast<float>(height);
     return {.toView = camera.ViewMatrix(),
             .eye = camera.Owner().Position(),
             .width = width,
             .height = height,
-            .aspect = static_cast<float>(width) / static_cast<float>(height),
-            .fieldOfView = camera.fieldOfView,
+            .aspect = aspect,
+            .fieldOfView = camera.FieldOfViewAt(aspect),
             .orthographicSize = camera.orthographicSize,
             .nearClip = camera.nearClip,
             .farClip = camera.farClip,

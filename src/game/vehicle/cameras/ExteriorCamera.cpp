@@ -2,6 +2,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "game/core/GameLayers.h"
 
@@ -17,6 +18,8 @@ constexpr float kDoubleTapLerpSpeed = 10;
 // Each frame while a building is in the way.
 constexpr float kEscapeZoom = -0.2f;
 constexpr Vec2 kEscapeTurnDegrees{0, 1};
+/// How far short of a vehicle in the way the lens stops, more than the near clip so that none of it is cut open.
+constexpr float kClearOfVehicleMetres = 0.6f;
 
 } // namespace
 
@@ -44,6 +47,7 @@ void ExteriorCamera::Follow(int velocity, bool drive) {
         LeaveBuilding();
     else if (autoRotate)
         AutoRotate(velocity, drive);
+    KeepOutOfVehicles();
 }
 
 bool ExteriorCamera::IsBehindBuilding() const {
@@ -56,6 +60,17 @@ void ExteriorCamera::LeaveBuilding() {
     ZoomCamera(kEscapeZoom);
     if (cameraOrbiter.IsFullyZoomedIn())
         RotateCamera(kEscapeTurnDegrees);
+}
+
+void ExteriorCamera::KeepOutOfVehicles() {
+    GameObject& lens = myCamera->Owner();
+    lens.SetLocalPosition({});
+    if (vehicleMask == 0)
+        return;
+    const Vec3 from = target->Position();
+    const Vec3 to = lens.Position();
+    if (const auto vehicle = Physics::Linecast(from, to, vehicleMask))
+        lens.SetPosition(from + Normalized(to - from) * std::max(vehicle->distance - kClearOfVehicleMetres, 0.0f));
 }
 
 void ExteriorCamera::AutoRotate(int velocity, bool drive) {
