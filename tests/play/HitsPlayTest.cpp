@@ -33,9 +33,7 @@ class HitsPlayTest : public PlayTest {
 protected:
     void SetUp() override {
         EnterCity(GameCities::NewYork);
-        Do("step 1");
-        for (int tries = 0; tries < 5 && !State()["popups"].empty(); ++tries)
-            Do("click CloseButton; step 1");
+        CloseGreetingPopups();
         Do("step 15");
     }
 

@@ -25,9 +25,7 @@ class PeoplePlayTest : public PlayTest {
 protected:
     void SetUp() override {
         EnterCity(GameCities::NewYork);
-        Do("step 1");
-        for (int tries = 0; tries < 5 && !State()["popups"].empty(); ++tries)
-            Do("click CloseButton; step 1");
+        CloseGreetingPopups();
     }
 
     static TrafficPeopleManager& People() { return *LevelManager::Instance()->trafficPeopleManager; }

@@ -51,6 +51,12 @@ void PlayTest::EnterCity(GameCities city, TimeOfDay timeOfDay) {
     ASSERT_EQ(State()["scene"], EnumName(city));
 }
 
+void PlayTest::CloseGreetingPopups() {
+    Do("step 1");
+    for (int tries = 0; tries < 5 && !State()["popups"].empty(); ++tries)
+        Do("click CloseButton; step 1");
+}
+
 void PlayTest::EnterCareer(GameCities city, GameMode mode, TimeOfDay timeOfDay) {
     static constexpr const char* kModeTabs[] = {"TaxiButton", "PrivateButton", "LimousineButton"};
     AtTitle();

@@ -33,6 +33,8 @@ protected:
     void AtTitle();
     /// Clicks from the title screen into a free ride in that city, unlocking it for a video if need be.
     void EnterCity(GameCities city, TimeOfDay timeOfDay = TimeOfDay::Midday);
+    /// Steps once into the ride and closes the popups that may greet it, such as the first ride's hints.
+    void CloseGreetingPopups();
     /// From the title screen through the garage, in the game mode, into the city at that hour.
     void EnterCareer(GameCities city, GameMode mode, TimeOfDay timeOfDay = TimeOfDay::Midday);
     /// Quits. The game starts again on the same profile, with `settings`, at the next command that needs it.

@@ -2,11 +2,13 @@
 
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ScreenCapture.h"
 #include "engine/render/Window.h"
 #include "engine/render/lighting/Light.h"
 #include "engine/render/mesh/MeshBuilder.h"
 #include "engine/render/texture/Painter.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/draw/InterfacePass.h"
 
 #include <gtest/gtest.h>
 
@@ -72,6 +74,12 @@ void KeepPicture(const Bitmap& picture, const std::string& name) {
     if (const char* folder = std::getenv("FARECREST_PICTURES")) {
         EXPECT_TRUE(picture.WritePng(std::string(folder) + "/" + name + ".png")) << "cannot write to " << folder;
     }
+}
+
+Bitmap ShootWindow(const TestWindowShape& shape) {
+    TestRenderer().DrawFrame(shape.width, shape.height);
+    ui::InterfacePass::Draw(shape.width, shape.height);
+    return ScreenCapture::ReadWindow(shape.width, shape.height);
 }
 
 } // namespace fc

@@ -17,6 +17,15 @@ Renderer& TestRenderer();
 Bitmap Snapshot(Camera& camera, int width = 1280, int height = 720);
 /// The scene from a camera that stands at `eye` for this one picture.
 Bitmap Snapshot(Vec3 eye, Vec3 target, int width = 1280, int height = 720, float fieldOfView = 50);
+struct TestWindowShape {
+    const char* name;
+    int width, height;
+};
+/// The shapes of window that screens are tried in; all fit in the test window.
+inline constexpr TestWindowShape kTestWindowShapes[] = {{"16x9", 1280, 720}, {"4x3", 960, 720}, {"21x9", 1280, 548}};
+/// The scene and the interface over it, drawn into a window of that shape.
+Bitmap ShootWindow(const TestWindowShape& shape);
+
 /// Draw calls and triangles of the last snapshot.
 RenderStats SnapshotStats();
 

@@ -22,6 +22,7 @@
 #include "game/core/util/ExtensionMethods.h"
 #include "game/core/util/GeneralFunctions.h"
 #include "game/core/widgets/HighlightButton.h"
+#include "game/core/widgets/WidgetSetters.h"
 #include "game/garage/CategoryButton.h"
 #include "game/garage/GameModeButton.h"
 #include "game/garage/GarageManager.h"
@@ -40,15 +41,8 @@ constexpr std::string_view kCategoryPressedKey = "categoryButtonPressed";
 /// The last cars of each category's price order that are sold for coins only.
 constexpr int kCoinsOnlyCars = 3;
 
-void SetText(const Ref<ui::Text>& label, std::string text) {
-    if (label)
-        label->text = std::move(text);
-}
-
-void Show(const Ref<GameObject>& object, bool shown) {
-    if (object)
-        object->SetActive(shown);
-}
+using widgets::SetText;
+using widgets::Show;
 
 int Wrap(int index, int count) {
     if (count <= 0)

@@ -18,6 +18,7 @@
 #include "game/core/text/NumberFormat.h"
 #include "game/core/time/SavedTime.h"
 #include "game/core/time/TimeManagerWrapper.h"
+#include "game/core/widgets/WidgetSetters.h"
 #include "game/garage/GarageInterface.h"
 #include "game/menus/TopBarGarage.h"
 #include "game/outreach/AdsManager.h"
@@ -40,15 +41,8 @@ struct FreeCredits {
 constexpr std::string_view kSaleTimerPrefix = "Discount_";
 constexpr float kSecondsPerMinute = 60;
 
-void SetText(const Ref<ui::Text>& label, std::string text) {
-    if (label)
-        label->text = std::move(text);
-}
-
-void Show(const Ref<GameObject>& object, bool shown) {
-    if (object)
-        object->SetActive(shown);
-}
+using widgets::SetText;
+using widgets::Show;
 
 void Show(const Ref<ui::Text>& label, bool shown) {
     if (label)

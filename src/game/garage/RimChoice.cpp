@@ -6,6 +6,7 @@
 #include "engine/ui/widgets/Text.h"
 #include "game/catalogue/CarDealer.h"
 #include "game/catalogue/RimPrices.h"
+#include "game/core/widgets/WidgetSetters.h"
 #include "game/garage/GarageManager.h"
 #include "game/garage/Purchase.h"
 
@@ -33,6 +34,12 @@ void PreviewRim(WheelName rim) {
 }
 
 } // namespace
+
+void RimChoice::SetCaptions(const Labels& labels) {
+    widgets::SetText(labels.selectText, TextIds::Select);
+    widgets::SetText(labels.selectedText, TextIds::Selected);
+    widgets::SetText(labels.buyText, TextIds::Buy);
+}
 
 void RimChoice::Reset() {
     sortedWheels = RimPrices::GetSortedWheels();

@@ -21,6 +21,9 @@ public:
         Ref<ui::Text> selectedText, selectText, buyText, priceText;
     };
 
+    /// Puts the captions of the badge, the select button and the buy button in the player's language.
+    static void SetCaptions(const Labels& labels);
+
     /// Starts on the rim fitted to the car in use.
     void Reset();
     WheelName ShownWheel() const;

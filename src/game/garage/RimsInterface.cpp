@@ -6,7 +6,6 @@
 #include "game/catalogue/CarDealer.h"
 #include "game/catalogue/RimPrices.h"
 #include "game/core/sound/SoundLoaderManager.h"
-#include "game/core/text/TextLoaderManager.h"
 #include "game/garage/CustomizeConfirmationPopup.h"
 #include "game/garage/CustomizeInterface.h"
 #include "game/garage/GarageManager.h"
@@ -38,11 +37,7 @@ RimsInterface::RimsInterface() {
 void RimsInterface::Start() {
     GenericInterfaceController::Start();
     choice.Reset();
-    const std::pair<Ref<ui::Text>&, TextIds> captions[] = {
-        {selectText, TextIds::Select}, {selectedText, TextIds::Selected}, {buyText, TextIds::Buy}};
-    for (const auto& [label, id] : captions)
-        if (label)
-            label->text = TextLoaderManager::GetText(id);
+    RimChoice::SetCaptions({selectedText, selectText, buyText, priceText});
     Refresh();
 }
 

@@ -7,7 +7,6 @@
 #include "game/catalogue/CarDealer.h"
 #include "game/catalogue/RimPrices.h"
 #include "game/core/sound/SoundLoaderManager.h"
-#include "game/core/text/TextLoaderManager.h"
 #include "game/garage/GarageManager.h"
 #include "game/garage/Purchase.h"
 #include "game/menus/TopBarGarage.h"
@@ -29,11 +28,7 @@ void RimsPanel::OnCreate() {
 
     choice.Reset();
 
-    const std::pair<Ref<ui::Text>&, TextIds> captions[] = {
-        {selectText, TextIds::Select}, {selectedText, TextIds::Selected}, {buyText, TextIds::Buy}};
-    for (const auto& [label, id] : captions)
-        if (label)
-            label->text = TextLoaderManager::GetText(id);
+    RimChoice::SetCaptions({selectedText, selectText, buyText, priceText});
     RefreshUI();
 }
 

@@ -3,16 +3,10 @@
 #include "engine/ui/widgets/Image.h"
 #include "engine/ui/widgets/Text.h"
 #include "game/core/text/TextLoaderManager.h"
+#include "game/core/widgets/WidgetSetters.h"
 
 namespace fc {
-namespace {
-
-void SetText(ui::Text* label, TextIds id) {
-    if (label)
-        label->text = TextLoaderManager::GetText(id);
-}
-
-} // namespace
+using widgets::SetText;
 
 void ShareScreenshot::Start() {
     SetText(titleText, TextIds::ShareScreenShot);

@@ -7,19 +7,13 @@
 #include "engine/ui/widgets/Button.h"
 #include "engine/ui/widgets/Text.h"
 #include "game/core/text/TextLoaderManager.h"
+#include "game/core/widgets/WidgetSetters.h"
 #include "game/outreach/AdsManager.h"
 
 #include <exception>
 
 namespace fc {
-namespace {
-
-void SetText(ui::Text* label, TextIds id) {
-    if (label)
-        label->text = TextLoaderManager::GetText(id);
-}
-
-} // namespace
+using widgets::SetText;
 
 void DoubleRewardsComponent::OnCreate() {
     if (watchAdButton)

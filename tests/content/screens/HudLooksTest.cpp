@@ -1,9 +1,7 @@
 #include "content/cars/CarDimensions.h"
 #include "engine/core/Screen.h"
 #include "engine/render/Camera.h"
-#include "engine/render/ScreenCapture.h"
 #include "engine/scene/Resources.h"
-#include "engine/ui/draw/InterfacePass.h"
 #include "engine/ui/widgets/Image.h"
 #include "engine/ui/widgets/Polyline.h"
 #include "game/catalogue/CarDealer.h"
@@ -23,22 +21,8 @@
 namespace fc {
 namespace {
 
-struct WindowShape {
-    const char* name;
-    int width, height;
-};
-
-// All fit in the test window, which is 1280 x 720.
-constexpr WindowShape kShapes[] = {{"16x9", 1280, 720}, {"4x3", 960, 720}, {"21x9", 1280, 548}};
-
 class HudLooksTest : public HudFixture {
 protected:
-    Bitmap Shoot(const WindowShape& shape) {
-        TestRenderer().DrawFrame(shape.width, shape.height);
-        ui::InterfacePass::Draw(shape.width, shape.height);
-        return ScreenCapture::ReadWindow(shape.width, shape.height);
-    }
-
     void PressKey(const char* key) {
         Input::Post(KeyEvent{.key = key, .down = true});
         RunFrames();
@@ -57,7 +41,7 @@ protected:
 TEST_F(HudLooksTest, FitsEveryWindowShapeWithoutCoveringItself) {
     Drive();
     HoldKey("W", 3);
-    for (const WindowShape& shape : kShapes) {
+    for (const TestWindowShape& shape : kTestWindowShapes) {
         Screen::SetSize(shape.width, shape.height);
         RunFrames();
         std::vector<ui::Box> controls;
@@ -71,7 +55,7 @@ TEST_F(HudLooksTest, FitsEveryWindowShapeWithoutCoveringItself) {
             EXPECT_TRUE(box.min.x >= 0 && box.min.y >= 0 && box.max.x <= shape.width && box.max.y <= shape.height)
                 << shape.name;
         EXPECT_GT(controls.size(), 20u) << shape.name;
-        KeepPicture(Shoot(shape), std::string("Hud-") + shape.name);
+        KeepPicture(ShootWindow(shape), std::string("Hud-") + shape.name);
     }
 }
 
@@ -113,7 +97,7 @@ TEST_F(HudLooksTest, TheChaseCameraShowsEveryCarWholeBetweenTheControls) {
     const GameObject& follow = *Level().playerCar->GetFollowPoint();
     const float followAboveRoof =
         follow.LocalPosition().y - content::GetCarDimensions(Level().playerCar->GetCarName()).height;
-    for (const WindowShape& shape : kShapes) {
+    for (const TestWindowShape& shape : kTestWindowShapes) {
         Screen::SetSize(shape.width, shape.height);
         RunFrames();
         std::vector<ui::WidgetInfo> controls;
@@ -135,13 +119,13 @@ TEST_F(HudLooksTest, TheChaseCameraShowsEveryCarWholeBetweenTheControls) {
 
 TEST_F(HudLooksTest, TheMapShowsTheCityInItsOwnColours) {
     Drive();
-    Screen::SetSize(kShapes[0].width, kShapes[0].height);
+    Screen::SetSize(kTestWindowShapes[0].width, kTestWindowShapes[0].height);
     RunFrames();
     const ui::Image& picture = *Hud()->minimap->mapBg;
     ASSERT_TRUE(picture.sprite) << "the city's map";
     EXPECT_EQ(picture.color, kWhite) << "nothing tints it";
     // Miami's streets, roofs, sand and sea from above, in the upper part of the frame, clear of the zoom buttons.
-    const Bitmap shot = Shoot(kShapes[0]);
+    const Bitmap shot = ShootWindow(kTestWindowShapes[0]);
     ui::Box frame;
     for (const ui::WidgetInfo& widget : ui::VisibleWidgets())
         if (widget.name == "Minimap")
@@ -151,7 +135,7 @@ TEST_F(HudLooksTest, TheMapShowsTheCityInItsOwnColours) {
     int pixels = 0;
     for (int y = RoundToInt(frame.At({0, 0.95f}).y); y > RoundToInt(frame.At({0, 0.5f}).y); --y)
         for (int x = RoundToInt(frame.At({0.05f, 0}).x); x < RoundToInt(frame.At({0.95f, 0}).x); ++x, ++pixels) {
-            const Color seen = shot.Get(x, kShapes[0].height - y);
+            const Color seen = shot.Get(x, kTestWindowShapes[0].height - y);
             light += (seen.r + seen.g + seen.b) / 3;
         }
     EXPECT_GT(light / static_cast<float>(pixels), 0.35f) << "the map reads in daylight colours";
@@ -179,7 +163,7 @@ TEST_F(HudLooksTest, TheCockpitsOwnDialsShowWhereTheHudsWereAndTheButtonsStay) {
         ASSERT_TRUE(now);
         EXPECT_EQ(now->min, blinker->min) << "the buttons keep their places";
         if (cockpit)
-            KeepPicture(Shoot(kShapes[0]), "Hud-Cockpit");
+            KeepPicture(ShootWindow(kTestWindowShapes[0]), "Hud-Cockpit");
     }
 }
 
@@ -192,7 +176,7 @@ TEST_F(HudLooksTest, ShowsTheWheelAndTheSliderPedals) {
     Input::Post(KeyEvent{.key = "A", .down = true});
     RunFor(0.3f);
     EXPECT_LT(Level().playerCar->GetSteerPercent(), 0);
-    KeepPicture(Shoot(kShapes[0]), "Hud-WheelAndSliders");
+    KeepPicture(ShootWindow(kTestWindowShapes[0]), "Hud-WheelAndSliders");
     Input::Post(KeyEvent{.key = "A", .down = false});
 }
 
@@ -202,7 +186,7 @@ TEST_F(HudLooksTest, ReadsAtNight) {
     Drive(GameCities::NewYork);
     PressKey("L");
     HoldKey("W", 2);
-    KeepPicture(Shoot(kShapes[0]), "Hud-Night");
+    KeepPicture(ShootWindow(kTestWindowShapes[0]), "Hud-Night");
 }
 
 TEST_F(HudLooksTest, LightsTheWarningsOfAnEmptyTankAndABrokenCar) {
@@ -213,7 +197,7 @@ TEST_F(HudLooksTest, LightsTheWarningsOfAnEmptyTankAndABrokenCar) {
     HoldKey("W", 1.5f);
     EXPECT_TRUE(Hud()->warningLightFuel->IsActive());
     EXPECT_TRUE(Hud()->warningLightDamage->IsActive());
-    KeepPicture(Shoot(kShapes[0]), "Hud-Warnings");
+    KeepPicture(ShootWindow(kTestWindowShapes[0]), "Hud-Warnings");
 }
 
 TEST_F(HudLooksTest, ShowsAnElectricCarsPowerMeter) {
@@ -226,7 +210,7 @@ TEST_F(HudLooksTest, ShowsAnElectricCarsPowerMeter) {
     EXPECT_TRUE(Hud()->numberHolderElectric->IsActive());
     EXPECT_FLOAT_EQ(Hud()->rpmNeedleProperties.degreesToRotate, -243);
     HoldKey("W", 2);
-    KeepPicture(Shoot(kShapes[0]), "Hud-Electric");
+    KeepPicture(ShootWindow(kTestWindowShapes[0]), "Hud-Electric");
 }
 
 TEST_F(HudLooksTest, ReadsInEveryLanguage) {
@@ -242,7 +226,7 @@ TEST_F(HudLooksTest, ReadsInEveryLanguage) {
         for (const PopupNames popup :
              {PopupNames::InGameMenuPopup, PopupNames::TutorialTaxiPopup, PopupNames::TutorialUberPopup}) {
             Hud()->OpenPopup(popup);
-            for (const WindowShape& shape : {kShapes[1], kShapes[2]}) {
+            for (const TestWindowShape& shape : {kTestWindowShapes[1], kTestWindowShapes[2]}) {
                 Screen::SetSize(shape.width, shape.height);
                 RunFor(0.6f);
                 for (const ui::WidgetInfo& widget : ui::VisibleWidgets())
@@ -251,7 +235,7 @@ TEST_F(HudLooksTest, ReadsInEveryLanguage) {
                         << EnumName(language) << " at " << shape.name;
             }
             if (popup == PopupNames::TutorialTaxiPopup)
-                KeepPicture(Shoot(kShapes[2]), "Hud-Tutorial-" + EnumName(language));
+                KeepPicture(ShootWindow(kTestWindowShapes[2]), "Hud-Tutorial-" + EnumName(language));
             for (GenericPopup* open : GameObject::FindComponents<GenericPopup>())
                 open->ClosePopup();
             RunFor(1);
@@ -262,13 +246,13 @@ TEST_F(HudLooksTest, ReadsInEveryLanguage) {
 TEST_F(HudLooksTest, PopupsAndOverlaysFitEveryWindowShape) {
     Drive();
     const auto check = [&](const std::string& name) {
-        for (const WindowShape& shape : kShapes) {
+        for (const TestWindowShape& shape : kTestWindowShapes) {
             Screen::SetSize(shape.width, shape.height);
             RunFor(0.6f);
             for (const ui::WidgetInfo& widget : ui::VisibleWidgets())
                 EXPECT_FALSE(widget.clipped || widget.missingGlyphs)
                     << widget.name << " '" << widget.text << "' in " << name << " at " << shape.name;
-            KeepPicture(Shoot(shape), "Hud-" + name + "-" + shape.name);
+            KeepPicture(ShootWindow(shape), "Hud-" + name + "-" + shape.name);
         }
     };
     // The ride's parts, which a career drive shows, with a route to the farthest station.

@@ -2,9 +2,7 @@
 #include "content/screens/kit/Transitions.h"
 #include "engine/core/Screen.h"
 #include "engine/render/Renderer.h"
-#include "engine/render/ScreenCapture.h"
 #include "engine/scene/Template.h"
-#include "engine/ui/draw/InterfacePass.h"
 #include "game/company/CompanyManager.h"
 #include "game/core/screens/AssetsLoaderManager.h"
 #include "game/core/screens/GenericPopup.h"
@@ -16,12 +14,6 @@
 
 namespace fc {
 namespace {
-
-struct WindowShape {
-    const char* name;
-    int width, height;
-};
-constexpr WindowShape kShapes[] = {{"16x9", 1280, 720}, {"4x3", 960, 720}, {"21x9", 1280, 548}};
 
 /// The title screen with every button that it can have, as it is once every screen and popup that it opens exists.
 class TitleLooksTest : public GameTest {
@@ -47,12 +39,6 @@ protected:
         Game().AssetsLoader().Load("Garage", "TitleScreenInterface", InterfaceLoadingType::UseLoadingScreen, "IntroBg");
         ASSERT_TRUE(WaitFor("CareerButton"));
     }
-
-    Bitmap Shoot(const WindowShape& shape) {
-        TestRenderer().DrawFrame(shape.width, shape.height);
-        ui::InterfacePass::Draw(shape.width, shape.height);
-        return ScreenCapture::ReadWindow(shape.width, shape.height);
-    }
 };
 
 TEST_F(TitleLooksTest, EveryWayIntoTheGameFitsEveryLanguageAndWindowShape) {
@@ -62,7 +48,7 @@ TEST_F(TitleLooksTest, EveryWayIntoTheGameFitsEveryLanguageAndWindowShape) {
     for (const SuportedLanguages language : EnumValues<SuportedLanguages>()) {
         TextLoaderManager::SetCurrentLanguage(language);
         ArriveAtTitle();
-        for (const WindowShape& shape : kShapes) {
+        for (const TestWindowShape& shape : kTestWindowShapes) {
             Screen::SetSize(shape.width, shape.height);
             RunFrames();
             const std::string where = EnumName(language) + " at " + shape.name;
@@ -79,7 +65,7 @@ TEST_F(TitleLooksTest, EveryWayIntoTheGameFitsEveryLanguageAndWindowShape) {
             for (const char* button : buttons)
                 EXPECT_TRUE(PressablePoint(button)) << button << " in " << where;
             if (language == SuportedLanguages::EN || language == SuportedLanguages::RU)
-                KeepPicture(Shoot(shape), "Title-" + EnumName(language) + "-" + shape.name);
+                KeepPicture(ShootWindow(shape), "Title-" + EnumName(language) + "-" + shape.name);
         }
     }
     const TitleScreenInterface& title = *GameObject::FindComponent<TitleScreenInterface>();

@@ -119,12 +119,7 @@ void PlaceAlongSide(Packer& packer, Vec2 a, Vec2 b, const LotRule& rule, Rng& rn
 /// Fills what the street lots leave inside a large block with a grid of lots along its longest side.
 void FillInside(Packer& packer, const Block& block, const LotRule& rule) {
     const Polygon& line = block.buildingLine;
-    size_t longest = 0;
-    for (size_t i = 0; i < line.size(); ++i) {
-        if (Distance(line[i], line[(i + 1) % line.size()]) > Distance(line[longest], line[(longest + 1) % line.size()]))
-            longest = i;
-    }
-    const Vec2 along = Normalized(line[(longest + 1) % line.size()] - line[longest]);
+    const Vec2 along = LongestSideDirection(line);
     const Vec2 across = -RightOf(along);
     const float side = rule.depth;
     const auto [lowA, highA] = Extent(line, along);

@@ -36,12 +36,7 @@ void BuildWater(const Block& block, const CityStyle& style, CityMeshes& meshes) 
 /// Two paths that cross at the park's middle, along its longest side and across it.
 void AddPaths(const Block& block, const CityStyle& style, MeshBuilder& builder) {
     const Polygon& line = block.buildingLine;
-    size_t longest = 0;
-    for (size_t i = 0; i < line.size(); ++i) {
-        if (Distance(line[i], line[(i + 1) % line.size()]) > Distance(line[longest], line[(longest + 1) % line.size()]))
-            longest = i;
-    }
-    const Vec2 along = Normalized(line[(longest + 1) % line.size()] - line[longest]);
+    const Vec2 along = LongestSideDirection(line);
     builder.SetColor(style.paving.Scaled(0.95f).WithAlpha(1));
     for (const Vec2& direction : {along, RightOf(along)}) {
         // Out to the building line each way, found by stepping.

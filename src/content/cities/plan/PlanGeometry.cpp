@@ -61,6 +61,22 @@ bool Contains(const Polygon& polygon, Vec2 point) {
     return inside;
 }
 
+Vec2 LongestSideDirection(const Polygon& polygon) {
+    const size_t count = polygon.size();
+    if (count == 0)
+        return {};
+    size_t longest = 0;
+    float longestLength = -1;
+    for (size_t i = 0; i < count; ++i) {
+        const float length = Distance(polygon[i], polygon[(i + 1) % count]);
+        if (length > longestLength) {
+            longest = i;
+            longestLength = length;
+        }
+    }
+    return Normalized(polygon[(longest + 1) % count] - polygon[longest]);
+}
+
 float SignedArea(const Polygon& polygon) {
     float doubled = 0;
     for (size_t i = 1; i + 1 < polygon.size(); ++i)

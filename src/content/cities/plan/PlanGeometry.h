@@ -32,6 +32,10 @@ float DistanceToSegment(Vec2 point, Vec2 from, Vec2 to);
 float DistanceToOutline(const Polygon& polygon, Vec2 point);
 bool Contains(const Polygon& polygon, Vec2 point);
 
+/// The unit direction of the polygon's longest side, from its first point to its second; the first such side wins a
+/// tie.
+Vec2 LongestSideDirection(const Polygon& polygon);
+
 /// Positive for a counter-clockwise polygon.
 float SignedArea(const Polygon& polygon);
 

@@ -163,9 +163,14 @@ Node StatLine(Node parent, std::string_view icon, std::string_view unit, Ref<ui:
     return row;
 }
 
+/// A panel of the customize screens: a column along the top of the side column.
+Node CustomizePanel(Node parent, std::string name) {
+    return Panel(parent, std::move(name)).Along(kTop).AsColumn(kGap).Pad({kGapLarge, kGap});
+}
+
 void BuildPerformancePanel(Node side, CustomizeInterface& customize, TopBarGarage& topBar) {
     const Node area = side.Find("Panels");
-    const Node node = Panel(area, "PerformancePanel").Along(kTop).AsColumn(kGap).Pad({kGapLarge, kGap});
+    const Node node = CustomizePanel(area, "PerformancePanel");
     auto& panel = node.Add<PerformancePanel>();
     auto& effect = node.Add<BuyUpgradeEffectController>();
     customize.performancePanel = panel;
@@ -229,14 +234,19 @@ void BuildPerformancePanel(Node side, CustomizeInterface& customize, TopBarGarag
 
 // Paint
 
-Node PickerFrame(Node parent) {
+/// The colour picker in its frame and the buy button under it, of a paint or plate screen.
+template <class Screen>
+void PickerAndBuy(Screen& screen, Node parent, std::string buyName) {
     const Node frame = Well(parent, "PickerFrame").Pad(kGapSmall);
-    ColorPicker(frame).Height(kPickerHeight);
-    return frame;
+    screen.colorPicker = ColorPicker(frame).Height(kPickerHeight).template Get<ui::ColorPicker>();
+    const Node buy = BuyButton(parent, std::move(buyName), TextIds::Buy, Currency::Coins);
+    screen.buyButton = buy.Get<ui::Button>();
+    screen.buyText = buy.Find("Caption");
+    screen.priceText = buy.Find("BuyPrice");
 }
 
 void BuildPaintPanel(Node side, CustomizeInterface& customize, TopBarGarage& topBar) {
-    const Node node = Panel(side.Find("Panels"), "PaintPanel").Along(kTop).AsColumn(kGap).Pad({kGapLarge, kGap});
+    const Node node = CustomizePanel(side.Find("Panels"), "PaintPanel");
     auto& panel = node.Add<PaintPanel>();
     customize.paintPanel = panel;
     panel.topBar = topBar;
@@ -253,11 +263,7 @@ void BuildPaintPanel(Node side, CustomizeInterface& customize, TopBarGarage& top
                                 Node(CategoryTab(root, "BodySlotButton", TextIds::Body).Owner()).Fill();
                             }};
 
-    panel.colorPicker = PickerFrame(node).Find("ColorPicker").Get<ui::ColorPicker>();
-    const Node buy = BuyButton(node, "BuyButton", TextIds::Buy, Currency::Coins);
-    panel.buyButton = buy.Get<ui::Button>();
-    panel.buyText = buy.Find("Caption");
-    panel.priceText = buy.Find("BuyPrice");
+    PickerAndBuy(panel, node, "BuyButton");
     Slides(panel, node, kSlideIn, customize);
 }
 
@@ -285,6 +291,15 @@ RimsParts RimsChoices(Node parent, std::string_view selectName, std::string_view
     return parts;
 }
 
+/// Hands the texts of the rim choices to the screen that fills them.
+template <class Screen>
+void ShowRimsTexts(Screen& screen, const RimsParts& parts) {
+    screen.selectedText = parts.selectedText;
+    screen.selectText = parts.selectText;
+    screen.buyText = parts.buyText;
+    screen.priceText = parts.priceText;
+}
+
 /// The two arrows that step through the rims, at either side of the car.
 Node RimArrows(Node screen, std::string_view previous, std::string_view next) {
     const Node arrows = Group(screen, "RimArrows").Fill({kScreenMargin, 0, kSideWidth + 2 * kScreenMargin, 0});
@@ -300,16 +315,13 @@ Node RimArrows(Node screen, std::string_view previous, std::string_view next) {
 }
 
 void BuildRimsPanel(Node side, Node screen, CustomizeInterface& customize, TopBarGarage& topBar) {
-    const Node node = Panel(side.Find("Panels"), "RimsPanel").Along(kTop).AsColumn(kGap).Pad({kGapLarge, kGap});
+    const Node node = CustomizePanel(side.Find("Panels"), "RimsPanel");
     auto& panel = node.Add<RimsPanel>();
     customize.rimsPanel = panel;
     panel.topBar = topBar;
     Heading(node, TextIds::Rims, kHeading);
     const RimsParts parts = RimsChoices(node, "SelectButton", "BuyButton");
-    panel.selectedText = parts.selectedText;
-    panel.selectText = parts.selectText;
-    panel.buyText = parts.buyText;
-    panel.priceText = parts.priceText;
+    ShowRimsTexts(panel, parts);
     panel.select = parts.select;
     panel.buy = parts.buy;
 
@@ -332,16 +344,12 @@ Node PlateField(Node parent, std::string name) {
 }
 
 void BuildPlatePanel(Node side, CustomizeInterface& customize, TopBarGarage& topBar) {
-    const Node node = Panel(side.Find("Panels"), "PlatePanel").Along(kTop).AsColumn(kGap).Pad({kGapLarge, kGap});
+    const Node node = CustomizePanel(side.Find("Panels"), "PlatePanel");
     auto& panel = node.Add<NumberPlatePanel>();
     customize.numberPlatePanel = panel;
     panel.topBar = topBar;
     panel.inputField = PlateField(node, "PlateField").Get<ui::InputField>();
-    panel.colorPicker = PickerFrame(node).Find("ColorPicker").Get<ui::ColorPicker>();
-    const Node buy = BuyButton(node, "BuyButton", TextIds::Buy, Currency::Coins);
-    panel.buyButton = buy.Get<ui::Button>();
-    panel.buyText = buy.Find("Caption");
-    panel.priceText = buy.Find("BuyPrice");
+    PickerAndBuy(panel, node, "BuyButton");
     Slides(panel, node, kSlideIn, customize);
 }
 
@@ -377,13 +385,10 @@ void BuildRimsInterface(GameObject& root) {
     const Node frame = CustomizeFrame(root, screen, TextIds::Rims, screen.topBar);
     screen.carArea = CarArea(frame);
     const Node side = SideColumn(frame);
-    const Node panel = Panel(side, "RimsPanel").Along(kTop).AsColumn(kGap).Pad({kGapLarge, kGap});
+    const Node panel = CustomizePanel(side, "RimsPanel");
     Heading(panel, TextIds::Rims, kHeading);
     const RimsParts parts = RimsChoices(panel, "Select", "BuyCarButton");
-    screen.selectedText = parts.selectedText;
-    screen.selectText = parts.selectText;
-    screen.buyText = parts.buyText;
-    screen.priceText = parts.priceText;
+    ShowRimsTexts(screen, parts);
     RimArrows(frame, "PrevButton", "NextButton");
 }
 
@@ -392,13 +397,9 @@ void BuildNumberPlateInterface(GameObject& root) {
     const Node frame = CustomizeFrame(root, screen, TextIds::Plate, screen.topBar);
     screen.carArea = CarArea(frame);
     const Node side = SideColumn(frame);
-    const Node panel = Panel(side, "PlatePanel").Along(kTop).AsColumn(kGap).Pad({kGapLarge, kGap});
+    const Node panel = CustomizePanel(side, "PlatePanel");
     screen.inputField = PlateField(panel, "PlateField").Get<ui::InputField>();
-    screen.colorPicker = PickerFrame(panel).Find("ColorPicker").Get<ui::ColorPicker>();
-    const Node buy = BuyButton(panel, "ApplyButton", TextIds::Buy, Currency::Coins);
-    screen.buyButton = buy.Get<ui::Button>();
-    screen.buyText = buy.Find("Caption");
-    screen.priceText = buy.Find("BuyPrice");
+    PickerAndBuy(screen, panel, "ApplyButton");
 }
 
 void BuildCustomizeConfirmationPopup(GameObject& root) {

@@ -62,9 +62,35 @@ Node VideoButton(Node parent) {
     return Button(parent, "WatchVideoButton", "", Style::Video, "play-circle");
 }
 
-void SetStatusColours(Color& red, Color& white) {
-    red = kBad;
-    white = kInk;
+/// Points a popup whose status icon turns red on a warning at its status card; `iconName` is the icon of no warning.
+template <class WarningPopup>
+void WireStatus(WarningPopup& popup, const StatusParts& status, std::string_view iconName) {
+    popup.descriptionText = status.text;
+    popup.descriptionImage = status.icon;
+    popup.redIcon = ui::Sprite::Icon("alert-circle");
+    popup.whiteIcon = ui::Sprite::Icon(std::string(iconName));
+    popup.redColor = kBad;
+    popup.whiteColor = kInk;
+}
+
+/// The row of ways to pay, and its first: a purchase for money.
+std::pair<Node, OptionParts> MoneyOption(Node body) {
+    const Node options = Row(body, kGap).Named("Options");
+    return {options, Option(options, "cash-multiple", kMoneyInk,
+                            [](Node card) { return MoneyButton(card, "BuyButton", Currency::Money); })};
+}
+
+struct MoneyOrVideoParts {
+    OptionParts money, video;
+};
+
+/// Money or a video, with no notes under them: the ways to pay for a repair or a wash.
+MoneyOrVideoParts MoneyOrVideo(Node body) {
+    const auto [options, money] = MoneyOption(body);
+    const OptionParts video = Option(options, "play-circle", kInfo, VideoButton);
+    for (const OptionParts* option : {&money, &video})
+        option->note.Object().Parent()->SetActive(false);
+    return {money, video};
 }
 
 void BuildRefillPopup(GameObject& root) {
@@ -72,16 +98,10 @@ void BuildRefillPopup(GameObject& root) {
     const auto [window, title, body] = Popup(root, "", {.width = kWidth, .icon = "gas-station", .accent = kFuelColor});
     popup.refillTitleText = title;
     const StatusParts status = Status(body, "gas-station", "gas-station", kFuelColor);
-    popup.descriptionText = status.text;
-    popup.descriptionImage = status.icon;
+    WireStatus(popup, status, "gas-station");
     popup.fuelLevel = status.fill;
-    popup.redIcon = ui::Sprite::Icon("alert-circle");
-    popup.whiteIcon = ui::Sprite::Icon("gas-station");
-    SetStatusColours(popup.redColor, popup.whiteColor);
 
-    const Node options = Row(body, kGap).Named("Options");
-    const OptionParts money = Option(options, "cash-multiple", kMoneyInk,
-                                     [](Node card) { return MoneyButton(card, "BuyButton", Currency::Money); });
+    const auto [options, money] = MoneyOption(body);
     popup.refillText = money.button.Find("Caption");
     popup.refillPrice = money.button.Find("Amount");
     popup.descriptionRefillText = money.note;
@@ -102,23 +122,14 @@ void BuildRepairPopup(GameObject& root) {
         Popup(root, "", {.width = kWidth * 0.8f, .icon = "wrench", .accent = kServiceColor});
     popup.repairTitleText = title;
     const StatusParts status = Status(body, "car", "alert", kBad);
-    popup.descriptionText = status.text;
-    popup.descriptionImage = status.icon;
+    WireStatus(popup, status, "wrench");
     popup.damageLevel = status.fill;
-    popup.redIcon = ui::Sprite::Icon("alert-circle");
-    popup.whiteIcon = ui::Sprite::Icon("wrench");
-    SetStatusColours(popup.redColor, popup.whiteColor);
 
-    const Node options = Row(body, kGap).Named("Options");
-    const OptionParts money = Option(options, "cash-multiple", kMoneyInk,
-                                     [](Node card) { return MoneyButton(card, "BuyButton", Currency::Money); });
+    const auto [money, video] = MoneyOrVideo(body);
     popup.repairText = money.button.Find("Caption");
     popup.repairPrice = money.button.Find("Amount");
-    const OptionParts video = Option(options, "play-circle", kInfo, VideoButton);
     popup.repairVideoText = video.button.Find("Caption");
     popup.watchVideoButton = video.button;
-    for (const OptionParts* option : {&money, &video})
-        option->note.Object().Parent()->SetActive(false);
 }
 
 void BuildCleanPopup(GameObject& root) {
@@ -132,16 +143,11 @@ void BuildCleanPopup(GameObject& root) {
     popup.descriptionText = status.text;
     popup.dirtLevel = status.fill;
 
-    const Node options = Row(body, kGap).Named("Options");
-    const OptionParts money = Option(options, "cash-multiple", kMoneyInk,
-                                     [](Node card) { return MoneyButton(card, "BuyButton", Currency::Money); });
+    const auto [money, video] = MoneyOrVideo(body);
     popup.cleanText = money.button.Find("Caption");
     popup.cleanPrice = money.button.Find("Amount");
-    const OptionParts video = Option(options, "play-circle", kInfo, VideoButton);
     popup.cleanVideoText = video.button.Find("Caption");
     popup.watchVideoButton = video.button;
-    for (const OptionParts* option : {&money, &video})
-        option->note.Object().Parent()->SetActive(false);
 }
 
 } // namespace
