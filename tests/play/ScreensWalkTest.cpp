@@ -54,7 +54,6 @@ constexpr Stop kOneOffs[] = {
 class ScreensWalkTest : public WalkTest {
 protected:
     ScreensWalkTest() {
-        expectOwnLanguage = true;
         // The studio's pages, so that the buttons that lead to them are there.
         std::ofstream(dataFolder.Path() + "/services.json") << R"({"links": {
             "youtube": "https://example.com/channel", "instagram": "https://example.com/photos",

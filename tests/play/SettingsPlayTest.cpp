@@ -58,7 +58,7 @@ TEST_F(SettingsPlayTest, EverySettingActsAtOnceAndSurvivesARestart) {
     EXPECT_EQ(TextOf("LanguageName"), "FRANÇAIS");
     Do("click RightArrowUnitsButton; click LeftArrowSteeringButton; click LeftArrowSteeringButton");
     Do("click LeftArrowGraphicsButton");
-    EXPECT_EQ(TextOf("GraphicsValue"), "FAIBLE");
+    EXPECT_EQ(TextOf("GraphicsValue"), "FAIBLES"); // Agrees with "graphismes".
     Do("click RightArrowMirrorButton; click LeftArrowSliderPedalsButton");
     CloseSettings();
     EXPECT_EQ(TextOf("FreeRideButton"), "BALADE LIBRE") << "the title speaks the new language";

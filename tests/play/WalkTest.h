@@ -64,7 +64,7 @@ protected:
     std::set<std::string> walked;
     int checked = 0;
     /// Also fails on a word of an English text that the language puts otherwise: a text that was never looked up.
-    bool expectOwnLanguage = false;
+    bool expectOwnLanguage = true;
 
 private:
     std::unique_ptr<Process> roomServer;

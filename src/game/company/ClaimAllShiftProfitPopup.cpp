@@ -55,7 +55,7 @@ void ClaimAllShiftProfitPopup::Start() {
 
 void ClaimAllShiftProfitPopup::UpdateValues() {
     const CompanyManager& company = Company();
-    SetCaption(selectedCarsValueText, allCars ? "ALL" : "SHIFT DONE");
+    SetCaption(selectedCarsValueText, TextLoaderManager::GetText(allCars ? "AllShort" : "ShiftDone"));
     SetCaption(revenueValueText, std::to_string(company.CalculateCurrentTotalRevenue(allCars)));
     SetCaption(salaryCostValueText, std::to_string(company.CalculateCurrentTotalSalaries(allCars)));
     SetCaption(fuelCostValueText, std::to_string(company.CalculateCurrentTotalFuelCost(allCars)));

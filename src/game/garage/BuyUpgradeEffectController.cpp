@@ -1,4 +1,5 @@
 #include "game/garage/BuyUpgradeEffectController.h"
+#include "game/core/text/NumberFormat.h"
 
 #include "engine/core/Strings.h"
 #include "engine/scene/GameObject.h"
@@ -52,7 +53,7 @@ void BuyUpgradeEffectController::SetData(Stats currentStats, Stats gain, int lev
 Tween BuyUpgradeEffectController::Count(const Ref<ui::Text>& label, int from, int to) const {
     return Tween::Value(*label, static_cast<float>(from), static_cast<float>(to), moveArrowTime, [label](float value) {
         if (label)
-            label->text = FormatThousands(static_cast<int>(std::lround(value)));
+            label->text = FormatNumber(static_cast<int>(std::lround(value)));
     });
 }
 

@@ -1,4 +1,5 @@
 #include "game/garage/GarageInterface.h"
+#include "game/core/text/NumberFormat.h"
 
 #include "engine/core/Strings.h"
 #include "engine/scene/GameObject.h"
@@ -142,6 +143,8 @@ void GarageInterface::Start() {
     GenericInterfaceController::Start();
     FirebaseSessionInformation::Current().Screen = "garage_screen";
     onSaleCarExpire.Add(this, &GarageInterface::OnSaleExpired);
+    // The car's class is a word of the table.
+    TextLoaderManager::onLanguageChanged.Add(this, [this] { RefreshCarInfo(ShownCar()); });
 
     const std::pair<Ref<GameModeButton>, TextIds> tabs[] = {
         {taxiButton, TextIds::Taxi}, {privateButton, TextIds::Private}, {limousineButton, TextIds::Limousine}};
@@ -388,14 +391,14 @@ void GarageInterface::RefreshCarInfo(CarName car) {
     const CarCharacteristics& row = CarDefaults::GetCarCaracteristics(car);
     const PowerAndTorque gained = CarUpgradesManager::GetGainedHPAndTorque(car, row.isElectric);
     SetText(classText, CarCategoryText(row.category));
-    SetText(horsePowerText, FormatThousands(row.hpToShow + gained.power));
-    SetText(torqueText, FormatThousands(row.nmToShow + gained.torque));
+    SetText(horsePowerText, FormatNumber(row.hpToShow + gained.power));
+    SetText(torqueText, FormatNumber(row.nmToShow + gained.torque));
     SetText(transmissionText, EnumName(row.transmissionToShow));
-    SetText(weightText, FormatThousands(GeneralFunctions::GetWeight(static_cast<float>(row.kgToShow))));
+    SetText(weightText, FormatNumber(GeneralFunctions::GetWeight(static_cast<float>(row.kgToShow))));
     SetText(weightUnitText, GeneralFunctions::GetWeightUnit());
     carValue = CarPrices::GetCarPrice(car);
-    SetText(moneyPriceText, FormatThousands(carValue));
-    const std::string coins = FormatThousands(ExtensionMethods::ToCoins(carValue));
+    SetText(moneyPriceText, FormatNumber(carValue));
+    const std::string coins = FormatNumber(ExtensionMethods::ToCoins(carValue));
     SetText(coinPriceText, coins);
     for (const Ref<ui::Text>& extra : extraCoinPriceTexts)
         SetText(extra, coins);

@@ -15,6 +15,7 @@
 #include "game/core/screens/AssetsLoaderManager.h"
 #include "game/core/sound/SoundLoaderManager.h"
 #include "game/core/state/GameStatusTracker.h"
+#include "game/core/text/NumberFormat.h"
 #include "game/core/time/SavedTime.h"
 #include "game/core/time/TimeManagerWrapper.h"
 #include "game/core/widgets/WidgetSetters.h"
@@ -91,10 +92,10 @@ bool GarageInterface::CarAtSale() {
         return false;
     SetText(moneyDiscountText, DiscountText(sale->creditsDiscount));
     SetText(coinsDiscountText, DiscountText(sale->coinsDiscount));
-    SetText(oldMoneyText, FormatThousands(static_cast<std::int64_t>(sale->fullValueCredits)));
-    SetText(oldCoinsText, FormatThousands(static_cast<std::int64_t>(sale->fullValueCoins)));
-    SetText(newMoneyText, FormatThousands(static_cast<std::int64_t>(sale->discValueCredits)));
-    SetText(newCoinsText, FormatThousands(static_cast<std::int64_t>(sale->discValueCoins)));
+    SetText(oldMoneyText, FormatNumber(static_cast<std::int64_t>(sale->fullValueCredits)));
+    SetText(oldCoinsText, FormatNumber(static_cast<std::int64_t>(sale->fullValueCoins)));
+    SetText(newMoneyText, FormatNumber(static_cast<std::int64_t>(sale->discValueCredits)));
+    SetText(newCoinsText, FormatNumber(static_cast<std::int64_t>(sale->discValueCoins)));
     switch (status.GetSaleCarStatus(car)) {
         case SaleStatus::InProgress: return true;
         case SaleStatus::Done: return false;

@@ -1,4 +1,5 @@
 #include "game/garage/NumberPlateInterface.h"
+#include "game/core/text/NumberFormat.h"
 
 #include "engine/core/Strings.h"
 #include "engine/ui/widgets/Button.h"
@@ -27,7 +28,7 @@ void NumberPlateInterface::Start() {
     if (buyText)
         buyText->text = TextLoaderManager::GetText(TextIds::Buy);
     if (priceText)
-        priceText->text = FormatThousands(colorValue);
+        priceText->text = FormatNumber(colorValue);
     edit.Reset();
     if (inputField) {
         inputField->text = edit.StoredText();

@@ -1,4 +1,5 @@
 #include "game/garage/NumberPlatePanel.h"
+#include "game/core/text/NumberFormat.h"
 
 #include "engine/core/Strings.h"
 #include "engine/ui/widgets/Button.h"
@@ -18,7 +19,7 @@ void NumberPlatePanel::OnCreate() {
     if (buyText)
         buyText->text = TextLoaderManager::GetText(TextIds::Buy);
     if (priceText)
-        priceText->text = FormatThousands(colorValue);
+        priceText->text = FormatNumber(colorValue);
     // Written directly, which is no edit.
     if (inputField)
         inputField->text = edit.StoredText();

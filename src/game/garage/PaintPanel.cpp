@@ -1,4 +1,5 @@
 #include "game/garage/PaintPanel.h"
+#include "game/core/text/NumberFormat.h"
 
 #include "engine/core/Strings.h"
 #include "engine/ui/widgets/Button.h"
@@ -157,7 +158,7 @@ void PaintPanel::UpdatePrice() {
         case ColorChangingParts::Body: currentPrice = colorBodyValue; break;
     }
     if (priceText)
-        priceText->text = FormatThousands(currentPrice);
+        priceText->text = FormatNumber(currentPrice);
 }
 
 void PaintPanel::RefreshUI() {

@@ -1,4 +1,5 @@
 #include "game/garage/RimChoice.h"
+#include "game/core/text/NumberFormat.h"
 
 #include "engine/core/Strings.h"
 #include "engine/scene/GameObject.h"
@@ -102,7 +103,7 @@ bool RimChoice::ShowButtons(const Labels& labels) {
     SetActive(buyGroup, true);
     wheelValue = RimPrices::GetWheelPrice(ShownWheel());
     if (labels.priceText)
-        labels.priceText->text = FormatThousands(wheelValue);
+        labels.priceText->text = FormatNumber(wheelValue);
     return true;
 }
 

@@ -1,3 +1,4 @@
+#include "game/core/text/NumberFormat.h"
 #include "game/hud/InGameInterface.h"
 #include "game/multiplayer/ChatManager.h"
 
@@ -199,7 +200,7 @@ void InGameInterface::Update() {
 
 void InGameInterface::UpdateMoney() {
     if (money.Update(GameStatus().TotalMoney(), Time::DeltaTime()) && moneyAmount)
-        moneyAmount->text = FormatThousands(money.Shown());
+        moneyAmount->text = FormatNumber(money.Shown());
 }
 
 void InGameInterface::StartAdNotice(float seconds) {

@@ -1,4 +1,5 @@
 #include "game/hud/InGameInterface.h"
+#include "game/core/text/NumberFormat.h"
 
 #include "engine/core/Strings.h"
 #include "engine/storage/Disk.h"
@@ -132,7 +133,7 @@ void InGameInterface::Initialize(int maxRPMOfCar) {
     UpdateTimeTextColor(std::numeric_limits<float>::max());
 
     money.Reset(GameStatus().TotalMoney());
-    SetText(moneyAmount, FormatThousands(money.Shown()));
+    SetText(moneyAmount, FormatNumber(money.Shown()));
     SetText(adShowingInText, "");
     initialized = true;
 }
@@ -147,6 +148,8 @@ void InGameInterface::RefreshTexts() {
     SetText(damageText, TextLoaderManager::GetText(TextIds::Damage));
     SetText(cleanText, TextLoaderManager::GetText(TextIds::Clean));
     SetHappinessLevel(happinessLevel);
+    if (boxMessageActive && messageText)
+        messageText->text = MessageQueue::TextOf(shownNotice);
 }
 
 void InGameInterface::AllWasLoaded() {

@@ -273,6 +273,8 @@ private:
 
     std::string filename, path;
     int screenshotIndex = 0;
+    /// The notice in the message box.
+    MessageInfos shownNotice;
 
     void InitializeChat();
 };

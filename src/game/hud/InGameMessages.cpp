@@ -3,6 +3,7 @@
 #include "engine/core/Time.h"
 #include "engine/ui/widgets/Image.h"
 #include "engine/ui/widgets/Text.h"
+#include "game/core/text/TextLoaderManager.h"
 #include "game/core/util/TweenManager.h"
 
 // The message box and its queue.
@@ -15,7 +16,7 @@ constexpr float kSlideSeconds = 0.2f;
 } // namespace
 
 void InGameInterface::AddMessage(const std::string& msg, MessageInfoType type) {
-    if (messageList.Add({type, msg}))
+    if (messageList.Add({type, msg, TextLoaderManager::KeyOf(msg)}))
         ShowMessage();
 }
 
@@ -27,6 +28,7 @@ void InGameInterface::ShowMessage() {
     hideBoxMessage.Stop();
 
     const MessageInfos& head = messageList.Head();
+    shownNotice = head;
     if (messageText)
         messageText->text = MessageQueue::TextOf(head);
     if (const std::optional<SoundNames> sound = MessageQueue::SoundOf(head.type))

@@ -1,5 +1,7 @@
 #include "game/hud/MessageQueue.h"
 
+#include "game/core/text/TextLoaderManager.h"
+
 #include <algorithm>
 
 namespace fc {
@@ -61,7 +63,8 @@ std::optional<SoundNames> MessageQueue::SoundOf(MessageInfoType type) {
 }
 
 std::string MessageQueue::TextOf(const MessageInfos& info) {
-    return info.type == MessageInfoType::Challenge ? "Achievement: " + info.message : info.message;
+    const std::string message = info.key.empty() ? info.message : TextLoaderManager::GetText(info.key);
+    return info.type == MessageInfoType::Challenge ? "Achievement: " + message : message;
 }
 
 } // namespace fc

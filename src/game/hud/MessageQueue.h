@@ -13,6 +13,9 @@ namespace fc {
 struct MessageInfos {
     MessageInfoType type = MessageInfoType::None;
     std::string message;
+    /// The key of the table when the notice is one whole text of it, so that it can be worded again in another
+    /// language.
+    std::string key;
 };
 
 /// The notices waiting for the HUD's message box, highest priority first and in order of arrival among equals.

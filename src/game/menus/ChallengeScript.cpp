@@ -1,4 +1,5 @@
 #include "game/menus/ChallengeScript.h"
+#include "game/core/text/NumberFormat.h"
 
 #include "engine/core/Strings.h"
 #include "engine/scene/GameObject.h"
@@ -56,7 +57,7 @@ void ChallengeScript::Initialize(const std::string& challengeName, const std::st
         cup->color = ready ? activeCup : inactiveCup;
     SetText(challengeNameText, challengeName);
     SetText(challengeDescriptionText, challengeDescription);
-    SetText(coinsValueText, FormatThousands(coinsValue));
+    SetText(coinsValueText, FormatNumber(coinsValue));
 }
 
 } // namespace fc

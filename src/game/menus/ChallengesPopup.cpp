@@ -1,4 +1,5 @@
 #include "game/menus/ChallengesPopup.h"
+#include "game/core/text/NumberFormat.h"
 
 #include "engine/core/Log.h"
 #include "engine/core/Strings.h"
@@ -29,7 +30,7 @@ constexpr std::string_view kCountdown = "ShowRemainingTime";
 constexpr std::string_view kNoTime = "00:00:00";
 
 std::string Progress(float done, int target) {
-    return FormatThousands(static_cast<std::int64_t>(done)) + "/" + FormatThousands(target);
+    return FormatNumber(static_cast<std::int64_t>(done)) + "/" + FormatNumber(target);
 }
 
 void SetText(const Ref<ui::Text>& label, std::string text) {

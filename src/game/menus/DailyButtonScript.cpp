@@ -1,4 +1,5 @@
 #include "game/menus/DailyButtonScript.h"
+#include "game/core/text/NumberFormat.h"
 
 #include "engine/core/Strings.h"
 #include "engine/scene/GameObject.h"
@@ -30,9 +31,9 @@ void Paint(const Ref<ui::Text>& label, Color color) {
 
 void DailyButtonScript::Initialize(int coinsValue, int dollarsValue) {
     if (coinsValueText)
-        coinsValueText->text = FormatThousands(coinsValue);
+        coinsValueText->text = FormatNumber(coinsValue);
     if (dollarsvalueText)
-        dollarsvalueText->text = FormatThousands(dollarsValue);
+        dollarsvalueText->text = FormatNumber(dollarsValue);
     Show(rewardImage, false);
     prizeValue.dollars = dollarsValue;
     prizeValue.coins = coinsValue;

@@ -1,4 +1,5 @@
 #include "game/menus/DoubleRewardsComponent.h"
+#include "game/core/text/NumberFormat.h"
 
 #include "engine/animation/Animator.h"
 #include "engine/core/Log.h"
@@ -31,7 +32,7 @@ void DoubleRewardsComponent::OnEnable() {
 
 void DoubleRewardsComponent::SetRewardAmount(int reward) {
     if (moneyText)
-        moneyText->text = FormatThousands(reward);
+        moneyText->text = FormatNumber(reward);
 }
 
 void DoubleRewardsComponent::OnWatchAdButtonClicked() {

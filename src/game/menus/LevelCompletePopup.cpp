@@ -1,4 +1,5 @@
 #include "game/menus/LevelCompletePopup.h"
+#include "game/core/text/NumberFormat.h"
 
 #include "engine/core/Log.h"
 #include "engine/core/Strings.h"
@@ -124,7 +125,7 @@ void LevelCompletePopup::ShowLevel() {
     SetText(levelLeftText, fmt::format("{} {}", Text(TextIds::Level), level + 1));
     SetText(levelRightText, fmt::format("{} {}", Text(TextIds::Level), level + 2));
     const int inLevel = status.TotalXP() - perLevel * level;
-    SetText(xpToNextLevelText, FormatThousands(inLevel) + " / " + FormatThousands(perLevel));
+    SetText(xpToNextLevelText, FormatNumber(inLevel) + " / " + FormatNumber(perLevel));
     if (levelProgressBar) {
         Vec3 scale = levelProgressBar->LocalScale();
         scale.x = static_cast<float>(inLevel) / static_cast<float>(perLevel);
@@ -155,12 +156,12 @@ void LevelCompletePopup::SetHappinessLevel(int happinessLevel) {
 }
 
 void LevelCompletePopup::RefreshPrize() {
-    SetText(moneyValueText, FormatThousands(missionPrize));
+    SetText(moneyValueText, FormatNumber(missionPrize));
     SetText(coinsValueText, fmt::format("{}/{}", missionCoins, maxCoins));
-    SetText(xpPointsValueText, FormatThousands(missionXP));
+    SetText(xpPointsValueText, FormatNumber(missionXP));
     const float kilometres = static_cast<float>(missionDistance) / 1000;
     SetText(distanceTraveledValueText,
-            fmt::format("{:.2f}{}", GeneralFunctions::GetDistance(kilometres), GeneralFunctions::GetDistanceUnit()));
+            FormatDecimal(GeneralFunctions::GetDistance(kilometres), 2) + GeneralFunctions::GetDistanceUnit());
 }
 
 void LevelCompletePopup::VideoComplete() {

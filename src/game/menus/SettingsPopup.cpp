@@ -119,7 +119,8 @@ void SettingsPopup::UpdateGraphicsValue(int step) {
 void SettingsPopup::UpdateResolutionValue(int step) {
     fc::SettingsManager& settings = SettingsManager();
     const QualityLevel level = Stepped(settings.ResolutionLevel(), step);
-    SetText(resolutionStructure.value, TextLoaderManager::GetText(EnumName(level)));
+    // The words agree with the setting's own name, which differs in gender from "graphics" in some languages.
+    SetText(resolutionStructure.value, TextLoaderManager::GetText("Resolution" + EnumName(level)));
     if (step != 0)
         settings.SetResolutionLevel(level);
 }

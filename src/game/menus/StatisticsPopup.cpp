@@ -1,4 +1,5 @@
 #include "game/menus/StatisticsPopup.h"
+#include "game/core/text/NumberFormat.h"
 
 #include "engine/core/Global.h"
 #include "engine/core/Strings.h"
@@ -84,21 +85,20 @@ void StatisticsPopup::SetupTexts() {
     SetText(levelLeftText, fmt::format("{} {}", levelWord, level + 1));
     SetText(levelRightText, fmt::format("{} {}", levelWord, level + 2));
     const int progress = status.TotalXP() - level * GameStatusTracker::xpToLevelUp;
-    SetText(levelProgressText, FormatThousands(progress) + " / " + FormatThousands(GameStatusTracker::xpToLevelUp));
+    SetText(levelProgressText, FormatNumber(progress) + " / " + FormatNumber(GameStatusTracker::xpToLevelUp));
     if (levelProgressBar)
         levelProgressBar->fillAmount = static_cast<float>(progress) / GameStatusTracker::xpToLevelUp;
 
     // Each total under its own label.
-    SetText(creditsValueText, FormatThousands(status.AllTimeMoney()));
-    SetText(coinsValueText, FormatThousands(status.AllTimeCoins()));
+    SetText(creditsValueText, FormatNumber(status.AllTimeMoney()));
+    SetText(coinsValueText, FormatNumber(status.AllTimeCoins()));
     const float distance = GeneralFunctions::GetDistance(status.DistanceTraveled());
-    SetText(distanceValueText,
-            FormatThousands(static_cast<std::int64_t>(distance)) + GeneralFunctions::GetDistanceUnit());
+    SetText(distanceValueText, FormatNumber(static_cast<std::int64_t>(distance)) + GeneralFunctions::GetDistanceUnit());
     SetText(xpValueText, std::to_string(status.TotalXP()));
     const auto seconds = static_cast<std::int64_t>(status.PlayTime());
     SetText(playTimeValueText, fmt::format("{:02}:{:02}:{:02}:{:02}", seconds / kSecondsPerDay, seconds / 3600 % 24,
                                            seconds / 60 % 60, seconds % 60));
-    SetText(jobsDoneValueText, FormatThousands(status.TaxiMissionsDone() + status.PrivateMissionsDone()));
+    SetText(jobsDoneValueText, FormatNumber(status.TaxiMissionsDone() + status.PrivateMissionsDone()));
 
     const CompanyManager& company = Company();
     const int car = CarOnShow();
@@ -116,7 +116,7 @@ void StatisticsPopup::SetupTexts() {
     SetText(totalRevenueValueText, std::to_string(company.CalculateTotalRevenue()));
     SetText(expensesValueText, std::to_string(company.CalculateExpenses()));
     SetText(workingCarsValueText, std::to_string(company.NumberOfWorkingCars()));
-    SetText(totalCompanyProfitValueText, FormatThousands(CompanyManager::Data().TotalProfitMade));
+    SetText(totalCompanyProfitValueText, FormatNumber(CompanyManager::Data().TotalProfitMade));
     SetText(companyNameText, CompanyManager::Data().CompanyName);
     if (companyNameFieldText)
         companyNameFieldText->text = CompanyManager::Data().CompanyName;

@@ -1,11 +1,11 @@
 #include "game/menus/TopBarGarage.h"
+#include "game/core/text/NumberFormat.h"
 
 #include "engine/core/Strings.h"
 #include "engine/ui/widgets/Image.h"
 #include "engine/ui/widgets/Text.h"
 #include "game/core/screens/AssetsLoaderManager.h"
 #include "game/core/state/GameStatusTracker.h"
-#include "game/core/text/TextLoaderManager.h"
 #include "game/menus/StatisticsPopup.h"
 
 namespace fc {
@@ -24,8 +24,6 @@ float TopBarGarage::RatingFill(float rating) {
 
 void TopBarGarage::Start() {
     GenericInterfaceController::Start();
-    if (companyLabel)
-        companyLabel->text = TextLoaderManager::GetText(TextIds::Company);
     if (uberRating)
         uberRating->fillAmount = RatingFill(GameStatus().UberRating());
     RefreshTopBar();
@@ -33,9 +31,9 @@ void TopBarGarage::Start() {
 
 void TopBarGarage::RefreshTopBar() {
     if (dollarsValueText)
-        dollarsValueText->text = FormatThousands(GameStatus().TotalMoney());
+        dollarsValueText->text = FormatNumber(GameStatus().TotalMoney());
     if (coinsValueText)
-        coinsValueText->text = FormatThousands(GameStatus().TotalCoins());
+        coinsValueText->text = FormatNumber(GameStatus().TotalCoins());
     if (GameObject* panel = uberRating ? uberRating->Owner().Parent() : nullptr)
         panel->SetActive(GameStatus().GameMode() == GameMode::Uber);
 }

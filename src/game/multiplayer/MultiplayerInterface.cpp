@@ -133,17 +133,8 @@ void MultiplayerInterface::Start() {
     if (roomNameText)
         roomNameText->onEndEdit.Add(this, [this](const std::string&) { EvaluateJoinPrivate(); });
 
-    const auto set = [](const Ref<ui::Text>& label, const std::string& text) {
-        if (label)
-            label->text = text;
-    };
-    set(yourNameTitleText, Text(TextIds::Your) + " " + Text(TextIds::Name));
-    set(yourNameText, Text(TextIds::Your) + " " + Text(TextIds::Name));
-    set(createRoomPrivateText, Text(TextIds::Create) + "\n" + Text(TextIds::Room));
-    set(joinRandomText, Text(TextIds::Join) + "\n" + Text(TextIds::Random));
-    set(createPrivateText, Text(TextIds::Create) + "\n" + Text(TextIds::Private));
-    set(joinPrivateTitleText, Text(TextIds::Join) + " " + Text(TextIds::Private));
-    set(joinPrivateText, Text(TextIds::Join));
+    FillTexts();
+    TextLoaderManager::onLanguageChanged.Add(this, &MultiplayerInterface::FillTexts);
 
     SwitchButtons(false);
     services::RoomClient& client = Client();
@@ -227,9 +218,26 @@ void MultiplayerInterface::Disconnected(services::DisconnectCause cause) {
         ShowError();
 }
 
+void MultiplayerInterface::FillTexts() {
+    const auto set = [](const Ref<ui::Text>& label, std::string_view key) {
+        if (label)
+            label->text = TextLoaderManager::GetText(key);
+    };
+    // Each caption is a whole text of its own, as word order differs between languages.
+    set(yourNameTitleText, "YourName");
+    set(yourNameText, "YourName");
+    set(createRoomPrivateText, "CreateRoomCaption");
+    set(joinRandomText, "JoinRandomCaption");
+    set(createPrivateText, "CreatePrivateCaption");
+    set(joinPrivateTitleText, "JoinPrivateTitle");
+    set(joinPrivateText, EnumName(TextIds::Join));
+    set(connectionText, EnumName(connectionState));
+}
+
 void MultiplayerInterface::ShowConnection(const ui::Sprite& sprite, TextIds text) {
     if (connectionImage && sprite)
         connectionImage->sprite = sprite;
+    connectionState = text;
     if (connectionText)
         connectionText->text = Text(text);
 }

@@ -86,8 +86,11 @@ private:
     void SwitchButtons(bool on);
     void EvaluateJoinPrivate();
     void ShowConnection(const ui::Sprite& sprite, TextIds text);
+    /// The labels' texts in the current language.
+    void FillTexts();
 
     ButtonPressed buttonPressed = ButtonPressed::Join;
+    TextIds connectionState = TextIds::Connecting;
     std::string roomNameSelected;
     bool isVisible = true;
     int nrOffails = 0;

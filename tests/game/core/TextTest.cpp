@@ -1,7 +1,9 @@
 #include "engine/scene/Resources.h"
 #include "game/catalogue/CarCategoryText.h"
 #include "game/core/text/LanguageXMLManager.h"
+#include "game/core/text/NumberFormat.h"
 #include "game/core/text/TextLoaderManager.h"
+#include "game/hud/MessageQueue.h"
 #include "support/GameTest.h"
 
 #include <set>
@@ -56,6 +58,36 @@ TEST_F(TextTest, ALookUpTakesTheFirstRowThatHasTheTextInUpperCase) {
 
     ReadTable("Broken", R"(<Texts><Row StringID="Taxi" EN="cab"/>)");
     EXPECT_EQ(In(EN, "Taxi"), "");
+}
+
+TEST_F(TextTest, ANoticeThatIsATextOfTheTableIsWordedAgainInANewLanguage) {
+    StartGame();
+    using enum SuportedLanguages;
+    TextLoaderManager::SetCurrentLanguage(EN);
+    const std::string lowFuel = TextLoaderManager::GetText(TextIds::LowFuel);
+    const MessageInfos notice{MessageInfoType::FuelWarnings, lowFuel, TextLoaderManager::KeyOf(lowFuel)};
+    EXPECT_EQ(notice.key, "LowFuel");
+    EXPECT_EQ(TextLoaderManager::KeyOf("LOW FUEL: 3 LITRES"), "") << "a notice put together has no key";
+    TextLoaderManager::SetCurrentLanguage(DE);
+    EXPECT_EQ(MessageQueue::TextOf(notice), TextLoaderManager::GetText(TextIds::LowFuel));
+    EXPECT_NE(MessageQueue::TextOf(notice), lowFuel);
+    TextLoaderManager::SetCurrentLanguage(EN);
+}
+
+TEST_F(TextTest, NumbersTakeTheLanguagesMarks) {
+    using enum SuportedLanguages;
+    struct Case {
+        SuportedLanguages language;
+        const char* money;
+        const char* distance;
+    };
+    for (const Case& each : {Case{EN, "-1,234,567", "3.71"}, Case{DE, "-1.234.567", "3,71"},
+                             Case{FR, "-1 234 567", "3,71"}, Case{KR, "-1,234,567", "3.71"}}) {
+        TextLoaderManager::SetCurrentLanguage(each.language);
+        EXPECT_EQ(FormatNumber(-1234567), each.money) << EnumName(each.language);
+        EXPECT_EQ(FormatDecimal(3.7149, 2), each.distance) << EnumName(each.language);
+    }
+    TextLoaderManager::SetCurrentLanguage(EN);
 }
 
 } // namespace

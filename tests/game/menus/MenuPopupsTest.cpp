@@ -99,7 +99,10 @@ TEST_F(MenuPopupsTest, TheSettingsPopupShowsEachValueAndSpeaksTheLanguageItSwitc
     EXPECT_EQ(TextLoaderManager::GetCurrentLanguage(), SuportedLanguages::FR);
     EXPECT_EQ(popup.titleText->text, "RÉGLAGES");
     EXPECT_EQ(popup.graphicsStructure.title->text, "GRAPHISMES");
-    EXPECT_EQ(popup.graphicsStructure.value->text, "MOYEN");
+    // Each value agrees with its own setting: "graphismes" is masculine plural, "résolution" feminine.
+    EXPECT_EQ(popup.graphicsStructure.value->text, "MOYENS");
+    EXPECT_EQ(popup.resolutionStructure.title->text, "RÉSOLUTION");
+    EXPECT_TRUE(popup.resolutionStructure.value->text.ends_with("E")) << popup.resolutionStructure.value->text;
     EXPECT_NE(popup.languageStructure.flagHolder->sprite, english);
     Click("RightArrowUnitsButton");
     EXPECT_EQ(popup.unitsStructure.value->text, "MPH");

@@ -52,9 +52,9 @@ constexpr CategoryTab kCategoryTabs[] = {
     {GarageCategory::Supercar, "SupercarCars", "flash"},   {GarageCategory::Hypercar, "HypercarCars", "rocket"},
     {GarageCategory::All, "AllCars", "view-grid"},         {GarageCategory::Owned, "OwnedCars", "key-variant"}};
 
-/// A text of the table that has no TextIds name.
-std::string Text(std::string_view key) {
-    return TextLoaderManager::GetText(key);
+/// A text of the table that has no TextIds name, which follows the language.
+TextKey Text(std::string_view key) {
+    return {std::string(key)};
 }
 
 Ref<GameModeButton> BuildModeTab(Node row, const ModeTab& tab) {

@@ -20,8 +20,7 @@ void BuildChat(Node parent, InGameInterface& hud) {
     const ScrollParts lines = ScrollList(holder, kGapTiny);
     lines.view.Flex();
     hud.chatText = Paragraph(lines.content, "", kBody).Named("ChatText").Get<ui::Text>();
-    hud.inputFieldChat =
-        InputField(holder, "ChatField", TextLoaderManager::GetText("ChatPlaceholder"), 120).Get<ui::InputField>();
+    hud.inputFieldChat = InputField(holder, "ChatField", TextKey{"ChatPlaceholder"}, 120).Get<ui::InputField>();
     hud.chatHolder = holder;
 
     hud.inGameChatText = Label(corner, "", kStrong).Named("InGameChat").MaxWidth(kChatWidth).Shadow().Get<ui::Text>();

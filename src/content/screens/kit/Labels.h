@@ -5,16 +5,24 @@
 #include "game/core/text/TextIds.h"
 
 #include <optional>
+#include <string>
 
 namespace fc::content::kit {
 
-/// A key of the text table, or a text as it stands. Pass "" for a label that game code fills in.
+/// A key of the text table that has no `TextIds` name.
+struct TextKey {
+    std::string name;
+};
+
+/// A key of the text table, or a text as it stands. Pass "" for a label that game code fills in. A label made from a
+/// key follows a change of language by itself.
 struct Caption {
-    Caption(TextIds key) : id(key) {}
+    Caption(TextIds key) : id(EnumName(key)) {}
+    Caption(TextKey key) : id(std::move(key.name)) {}
     Caption(std::string literal) : text(std::move(literal)) {}
     Caption(const char* literal) : text(literal) {}
 
-    std::optional<TextIds> id;
+    std::optional<std::string> id;
     std::string text;
 };
 

@@ -14,7 +14,7 @@ void BuildCloudPopup(GameObject& root) {
     const auto [window, title, body] = Popup(root, "", {.width = 1000, .icon = "cloud-sync"});
     popup.titleText = title;
     Medallion(body, "cloud-sync", kAccent, 180);
-    Paragraph(body, TextLoaderManager::GetText("CloudSaveText")).Named("Explanation");
+    Paragraph(body, TextKey{"CloudSaveText"}).Named("Explanation");
     const Node actions = Row(body, kGap).Named("Actions");
     popup.saveGameText = Button(actions, "SaveGameButton", "", Style::Primary, "cloud-upload").Flex().Find("Caption");
     popup.loadGameText =

@@ -85,10 +85,10 @@ void BuildCrossPromoPopup(GameObject& root) {
 
 void BuildUpdateNewPopup(GameObject& root) {
     root.AddComponent<UpdateNewPopup>();
-    const auto [window, title, body] = Popup(root, "", {.width = 1000, .icon = "new-box", .closeButton = ""});
-    title.Get<ui::Text>().text = TextLoaderManager::GetText("UpdateNewTitle");
+    const auto [window, title, body] =
+        Popup(root, TextKey{"UpdateNewTitle"}, {.width = 1000, .icon = "new-box", .closeButton = ""});
     Medallion(body, "rocket", kAccent, 180);
-    Paragraph(body, TextLoaderManager::GetText("UpdateNewText")).Named("Notice");
+    Paragraph(body, TextKey{"UpdateNewText"}).Named("Notice");
     Button(body, "CloseButton", TextIds::Continue, Style::Primary, "check").Keys({"Return"});
 }
 

@@ -105,7 +105,7 @@ void BuildChallengesPopup(GameObject& root) {
     Spacer(bar);
     const Node countdown = Well(bar, "Countdown").AsRow(kGapTiny).Pad({kGap, kGapTiny}).Height(kFieldHeight);
     Icon(countdown, "timer-sand", 40).Tint(kAccent);
-    Label(countdown, TextLoaderManager::GetText("NewChallengesIn"), kNote).MaxWidth(220);
+    Label(countdown, TextKey{"NewChallengesIn"}, kNote).MaxWidth(220);
     popup.remainingTimeDailyChallenges =
         Label(countdown, "00:00:00", kValue).Named("RemainingTime").Width(170).Get<ui::Text>();
 

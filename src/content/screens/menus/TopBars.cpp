@@ -95,7 +95,8 @@ TopBarGarage& GarageTopBar(Node screen, GenericInterfaceController& host) {
     script.dollarsValueText = PriceTag(row, Currency::Money).Find("Amount");
     script.coinsValueText = PriceTag(row, Currency::Coins).Find("Amount");
     // The player's and the company's statistics.
-    const Node profile = Button(row, "ProfileButton", "", Style::Glass, "account-circle").Height(68).MinWidth(0);
+    const Node profile =
+        Button(row, "ProfileButton", TextIds::Company, Style::Glass, "account-circle").Height(68).MinWidth(0);
     script.companyLabel = profile.Find("Caption").FontSize(26);
     return script;
 }

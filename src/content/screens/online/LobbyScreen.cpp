@@ -74,7 +74,7 @@ void BuildLobby(GameObject& root) {
     const Node joinPrivate = Button(privateRow, "JoinPrivate", TextIds::Join, Style::Secondary, "key").Width(200);
     lobby.joinPrivateText = joinPrivate.Find("Caption");
     lobby.joinPrivateButton = joinPrivate.Object();
-    Paragraph(actions, TextLoaderManager::GetText("RoomHostHint"), kNote).Named("Hint");
+    Paragraph(actions, TextKey{"RoomHostHint"}, kNote).Named("Hint");
     lobby.yourNameText = lobby.yourNameTitleText;
 }
 

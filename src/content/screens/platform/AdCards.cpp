@@ -55,9 +55,8 @@ Node Poster(AdCard& card) {
     motion.picture = Photo(screen, PaintedSprite("Loading/Skyline", PaintSkyline), 0);
     Scrim(screen, kBottom, 320, 0.9f);
     motion.logo = Logo(screen, 820).At(kCenter, {0, 270});
-    motion.slogan =
-        Label(screen, TextLoaderManager::GetText("AdSlogan"), kTitle).Width(1500).At(kCenter, {0, 50}).Shadow();
-    Badge(screen, TextLoaderManager::GetText("AdLabel"), kMutedInk).At(kTopLeft, Vec2{kScreenMargin});
+    motion.slogan = Label(screen, TextKey{"AdSlogan"}, kTitle).Width(1500).At(kCenter, {0, 50}).Shadow();
+    Badge(screen, TextKey{"AdLabel"}, kMutedInk).At(kTopLeft, Vec2{kScreenMargin});
     return screen;
 }
 
@@ -75,13 +74,13 @@ void BuildRewardedCard(GameObject& root) {
     countdown.card = card;
     Icon(running, "gift", 72).Tint(kAccent);
     const Node progress = Column(running).Flex();
-    Label(progress, TextLoaderManager::GetText("AdRewardSoon"), kStrong).Align(kMidLeft);
+    Label(progress, TextKey{"AdRewardSoon"}, kStrong).Align(kMidLeft);
     countdown.bar = ProgressBar(progress).Find("Fill");
     countdown.seconds = Label(running, "", kDisplay).Width(80);
 
     const Node finished = Footer(screen, "Finished").Hidden();
     Icon(finished, "check-circle", 72).Tint(kGood);
-    Label(finished, TextLoaderManager::GetText("AdRewardEarned"), kHeading).Align(kMidLeft).Flex();
+    Label(finished, TextKey{"AdRewardEarned"}, kHeading).Align(kMidLeft).Flex();
     Closes(card, Button(finished, "AdCloseButton", TextIds::Continue, Style::Primary).Width(340))
         .Keys({"Escape", "Return"});
 

@@ -3,6 +3,7 @@
 #include "content/screens/kit/Kit.h"
 #include "content/screens/platform/PlatformRoot.h"
 #include "engine/core/Strings.h"
+#include "game/core/text/NumberFormat.h"
 #include "game/core/text/TextLoaderManager.h"
 #include "game/core/util/GeneralFunctions.h"
 #include "game/outreach/GameServiceNames.h"
@@ -37,12 +38,12 @@ constexpr Achievement kAchievements[] = {
 };
 
 std::string FormatCount(std::int64_t score) {
-    return FormatThousands(score);
+    return FormatNumber(score);
 }
 
 std::string FormatKilometres(std::int64_t score) {
     const float distance = GeneralFunctions::GetDistance(static_cast<float>(score));
-    return FormatThousands(static_cast<std::int64_t>(distance)) + GeneralFunctions::GetDistanceUnit();
+    return FormatNumber(static_cast<std::int64_t>(distance)) + GeneralFunctions::GetDistanceUnit();
 }
 
 std::string FormatMilliseconds(std::int64_t score) {
@@ -93,14 +94,12 @@ void BuildAchievements(GameObject& root) {
             Icon(Group(tile).Size(88), "lock", 56).Tint(kMutedInk.WithAlpha(0.6f));
         const Node texts = Column(tile, kGapTiny).Flex();
         Label(texts, achievement.title, kStrong).Align(kMidLeft).Tint(earned ? kAccent : kInk);
-        Paragraph(texts, TextLoaderManager::GetText(EnumName(achievement.title) + "Description"), kNote)
-            .FontSize(22)
-            .Align(kMidLeft);
+        Paragraph(texts, TextKey{EnumName(achievement.title) + "Description"}, kNote).FontSize(22).Align(kMidLeft);
     }
 }
 
 void BuildLeaderboards(GameObject& root) {
-    const Node body = ProfileWindow(root, TextLoaderManager::GetText("BestScores"), "chart-bar", 1100);
+    const Node body = ProfileWindow(root, TextKey{"BestScores"}, "chart-bar", 1100);
     for (const Leaderboard& board : kLeaderboards) {
         const std::optional<std::int64_t> score = services::Get().gameServices->BestScore(EnumName(board.name));
         const Node row = FormRow(Card(body, EnumName(board.name)), board.title, board.icon);

@@ -40,7 +40,7 @@ Node Cover(GameObject& root, std::vector<ui::Sprite> pictures) {
     show.active = Photo(screen, {}, 0);
     Scrim(screen, kBottom, 300, 0.85f);
     const Node status = Row(screen, kGap).At(kBottomRight, {64, 52});
-    Label(status, TextLoaderManager::GetText("Loading"), kTitle).FontSize(44);
+    Label(status, TextKey{"Loading"}, kTitle).FontSize(44);
     show.loadingIcon = Picture(status, PaintedSprite("Loading/Spinner", PaintSpinner), 84, 84);
     return screen;
 }

@@ -12,7 +12,7 @@ void LanguageComponent::OnCreate() {
 }
 
 void LanguageComponent::Fill() {
-    Owner().Require<ui::Text>().text = TextLoaderManager::GetText(textId);
+    Owner().Require<ui::Text>().text = TextLoaderManager::GetText(key);
 }
 
 } // namespace fc

@@ -34,6 +34,15 @@ std::string TextLoaderManager::GetText(std::string_view stringId) {
     return {};
 }
 
+std::string TextLoaderManager::KeyOf(std::string_view text) {
+    if (text.empty())
+        return {};
+    for (const XMLColumns& row : LanguageXMLManager::SavedItems())
+        if (ui::ToUpper(row.GetTextFromLanguage(GetCurrentLanguage()), CurrentLocale()) == text)
+            return row.stringID;
+    return {};
+}
+
 std::string TextLoaderManager::GetText(TextIds id) {
     return GetText(EnumName(id));
 }

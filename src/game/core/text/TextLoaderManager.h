@@ -14,6 +14,8 @@ public:
     /// The text in the current language and in upper case; empty when the table has none.
     static std::string GetText(std::string_view stringId);
     static std::string GetText(TextIds id);
+    /// The key whose text in the current language is that one; empty when none is.
+    static std::string KeyOf(std::string_view text);
 
     static SuportedLanguages GetCurrentLanguage();
     /// Labels filled by a `LanguageComponent` follow at once; a screen that sets its texts itself hears the event.

@@ -1,4 +1,5 @@
 #include "game/menus/stations/StationPopup.h"
+#include "game/core/text/NumberFormat.h"
 
 #include "engine/core/Strings.h"
 #include "engine/ui/widgets/Text.h"
@@ -43,7 +44,7 @@ void StationPopup::SetText(ui::Text* label, std::string text) {
 }
 
 void StationPopup::SetPrice(ui::Text* label, int price) {
-    SetText(label, FormatThousands(price));
+    SetText(label, FormatNumber(price));
 }
 
 } // namespace fc
