@@ -97,7 +97,7 @@ Vec2 Text::LineOrigin(const Box& box, std::size_t line) const {
     return box.min + spare * alignment + Vec2{0, baselineEm * fittedSize};
 }
 
-void Text::DrawLetters(DrawList& list, const Box& box, std::optional<Vec2> shadowOffset) const {
+void Text::DrawLetters(DrawList& list, const Box& box, const std::optional<Vec2>& shadowOffset) const {
     const bool asShadow = shadowOffset.has_value();
     for (std::size_t line = 0; line < layout.lines.size(); ++line) {
         const Vec2 origin = LineOrigin(box, line) + shadowOffset.value_or(Vec2{0});

@@ -43,7 +43,7 @@ private:
     void FitInto(Vec2 room);
     Vec2 LineOrigin(const Box& box, std::size_t line) const;
     /// The letters in their colours, or in the shadow colour moved by `shadowOffset` (pixels).
-    void DrawLetters(DrawList& list, const Box& box, std::optional<Vec2> shadowOffset) const;
+    void DrawLetters(DrawList& list, const Box& box, const std::optional<Vec2>& shadowOffset) const;
 
     /// What the layout was made from.
     struct Shaped {
