@@ -50,8 +50,6 @@ TEST_F(DrawListTest, TextIconsAndShapesShareOneDrawCallEvenAfterTheAtlasOverflow
     auto& text = Add<Text>(canvas);
     text.text = "TAXI";
     text.size = 300;
-    // Whole quads, whose area grows with the letters.
-    list.TrimClearParts(false);
     const float area = DrawnArea();
     for (text.size = 301; text.size < 400; ++text.size)
         ASSERT_GE(DrawnArea(), area);

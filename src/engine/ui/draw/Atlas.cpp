@@ -10,7 +10,6 @@ constexpr int kGapPixels = 2;
 constexpr int kShelfStepPixels = 8;
 constexpr int kSolidSidePixels = 4;
 constexpr float kSizeStepsPerPixel = 8;
-constexpr int kCoverCellPixels = 4;
 
 Coverage PaintCorner(Atlas::Corner corner) {
     const int inner = std::max(corner.radius, corner.stroke);
@@ -35,7 +34,7 @@ Coverage PaintCorner(Atlas::Corner corner) {
 
 } // namespace
 
-Atlas::Atlas() : cover(kSidePixels, kSidePixels, kCoverCellPixels) {
+Atlas::Atlas() {
     Clear();
 }
 
@@ -44,7 +43,6 @@ void Atlas::Clear() {
     shelves.clear();
     glyphs.clear();
     corners.clear();
-    cover.Clear();
     full = false;
     changedRows = {0, kSidePixels};
     Add({kSolidSidePixels, kSolidSidePixels, 0, 0,
@@ -91,19 +89,9 @@ Atlas::Entry Atlas::Add(const Coverage& picture) {
 
     const Entry entry{shelf->used + 1, shelf->y + 1, picture.width, picture.height, picture.left, picture.top};
     shelf->used += width;
-    for (int row = 0; row < picture.height; ++row) {
-        const auto source = picture.pixels.begin() + row * picture.width;
-        std::copy_n(source, picture.width, pixels.begin() + (entry.y + row) * kSidePixels + entry.x);
-        for (int column = 0; column < picture.width;) {
-            const int first = static_cast<int>(
-                std::find_if(source + column, source + picture.width, [](std::uint8_t value) { return value != 0; }) -
-                source);
-            const int end =
-                static_cast<int>(std::find(source + first, source + picture.width, std::uint8_t{0}) - source);
-            cover.Mark(entry.x + first, entry.y + row, end - first, 1);
-            column = end;
-        }
-    }
+    for (int row = 0; row < picture.height; ++row)
+        std::copy_n(picture.pixels.begin() + row * picture.width, picture.width,
+                    pixels.begin() + (entry.y + row) * kSidePixels + entry.x);
     changedRows = {std::min(changedRows.first, entry.y), std::max(changedRows.second, entry.y + entry.height)};
     return entry;
 }

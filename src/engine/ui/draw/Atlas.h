@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/ui/Geometry.h"
-#include "engine/ui/draw/Occupancy.h"
 #include "engine/ui/text/Font.h"
 
 #include <cstdint>
@@ -49,8 +48,6 @@ public:
     void Clear();
 
     const std::vector<std::uint8_t>& Pixels() const { return pixels; }
-    /// Where the atlas holds anything.
-    const Occupancy& Cover() const { return cover; }
     /// The rows [first, second) written since the last call.
     std::pair<int, int> TakeChangedRows();
 
@@ -64,7 +61,6 @@ private:
     Entry Add(const Coverage& picture);
 
     std::vector<std::uint8_t> pixels;
-    Occupancy cover;
     std::vector<Shelf> shelves;
     std::unordered_map<std::uint64_t, Entry> glyphs;
     std::unordered_map<std::uint64_t, Entry> corners;

@@ -1,7 +1,5 @@
 #include "engine/ui/draw/DrawList.h"
 
-#include "engine/render/Texture.h"
-
 #include <algorithm>
 #include <cmath>
 
@@ -13,17 +11,6 @@ constexpr float kMaxGlyphPixels = 400;
 /// Above this, a plain area is worth a draw call of its own, with a shader that reads no texture.
 constexpr float kLargeAreaPixels = 40000;
 constexpr float kTexel = 1.0f / Atlas::kSidePixels;
-/// Below this, leaving out the clear parts of a quad saves less than the work of finding them.
-constexpr float kTrimAreaPixels = 1024;
-/// A linear sample blends the texels whose centres lie less than one texel away.
-constexpr float kLinearReach = 1.5f;
-constexpr float kShadedBlockPixels = 4;
-constexpr float kTurnedTileTexels = 8;
-/// Beyond this, tiles grow.
-constexpr float kMostTilesPerSide = 96;
-/// About as many cells along a picture's longer side.
-constexpr int kPictureCoverCells = 64;
-constexpr int kSmallestCoverCell = 4;
 
 Color Greyed(Color color) {
     const float grey = 0.3f * color.r + 0.6f * color.g + 0.1f * color.b;
@@ -76,7 +63,6 @@ void DrawList::Clear() {
     indices.clear();
     batches.clear();
     maskEdges.clear();
-    std::erase_if(pictureCovers, [](const auto& entry) { return entry.second.texture.expired(); });
 }
 
 void DrawList::SetTransform(const Affine& toPixels, float canvasScale) {
@@ -121,18 +107,13 @@ void DrawList::Halo(const Box& box, float radius, float reach, const Gradient& p
     Sliced(box, radius, {.halo = std::clamp(ToPixels(reach), 1, kMaxCornerPixels)}, paint);
 }
 
-void DrawList::Picture(const std::shared_ptr<const Texture>& texture, const Box& box, const Box& part, float radius,
-                       const Gradient& paint) {
+void DrawList::Picture(const Texture& picture, const Box& box, const Box& part, float radius, const Gradient& paint) {
     if (IsEmpty(box))
         return;
-    const Texture& picture = *texture;
     // Pictures are stored top row first.
     const Box uv{{part.min.x, 1 - part.min.y}, {part.max.x, 1 - part.max.y}};
-    if (radius <= 0) {
-        const Vec2 texels(static_cast<float>(picture.Width()), static_cast<float>(picture.Height()));
-        const Sampled sampled{CoverOf(texture), texels, PictureReach(picture, box, uv)};
-        return Quad(box, uv, paint, box, Source::Picture, &picture, &sampled);
-    }
+    if (radius <= 0)
+        return Quad(box, uv, paint, box, Source::Picture, &picture);
 
     const auto pointAt = [&](Vec2 position) {
         const Vec2 offset = position - box.min;
@@ -176,8 +157,7 @@ void DrawList::Letter(Glyph glyph, Vec2 pen, float size, const Gradient& paint) 
     const Box box{pen + shape.min * unitsPerPixel, pen + shape.max * unitsPerPixel};
     const Box uv{at(entry.x - 1, entry.y + entry.height + 1) * kTexel,
                  at(entry.x + entry.width + 1, entry.y - 1) * kTexel};
-    const Sampled sampled{&atlas.Cover(), Vec2{Atlas::kSidePixels}, kLinearReach};
-    Quad(box, uv, paint, box, Source::Atlas, nullptr, &sampled);
+    Quad(box, uv, paint, box, Source::Atlas);
 }
 
 void DrawList::Line(std::span<const Vec2> points, float width, Color color) {
@@ -249,7 +229,6 @@ void DrawList::Sliced(const Box& unsnapped, float radius, Atlas::Corner corner, 
     const Vec2 last = start + Vec2{1, 1} * (static_cast<float>(entry.width) - 0.5f);
     const Box spans[] = {{start, end}, {last, last}, {end, start}};
     const bool hollow = corner.stroke > 0 || corner.halo > 0;
-    const Sampled sampled{&atlas.Cover(), Vec2{Atlas::kSidePixels}, kLinearReach};
     for (int row = 0; row < 3; ++row)
         for (int column = 0; column < 3; ++column) {
             const bool middle = row == 1 && column == 1;
@@ -258,105 +237,16 @@ void DrawList::Sliced(const Box& unsnapped, float radius, Atlas::Corner corner, 
             const Box uv{Vec2{spans[column].min.x, spans[row].min.y} * kTexel,
                          Vec2{spans[column].max.x, spans[row].max.y} * kTexel};
             Quad({{cuts[column].x, cuts[row].y}, {cuts[column + 1].x, cuts[row + 1].y}}, uv, paint, box,
-                 middle ? Source::Solid : Source::Atlas, nullptr, &sampled);
+                 middle ? Source::Solid : Source::Atlas);
         }
 }
 
 void DrawList::Quad(const Box& box, const Box& uv, const Gradient& paint, const Box& paintBox, Source source,
-                    const Texture* picture, const Sampled* sampled) {
+                    const Texture* picture) {
     if (IsEmpty(box))
         return;
-    const float areaPixels = box.Size().x * box.Size().y * std::abs(transform.Determinant());
     if (source == Source::Solid && box.Size().x * box.Size().y * pixelsPerUnit * pixelsPerUnit < kLargeAreaPixels)
         source = Source::Atlas;
-    // A turned mask would leave slivers of the tiles, which a rasteriser may shade a little differently.
-    const bool uprightMasks =
-        std::ranges::all_of(maskEdges, [](const MaskEdge& edge) { return edge.normal.x == 0 || edge.normal.y == 0; });
-    if (source == Source::Solid || !sampled || !sampled->cover || !trimming || areaPixels < kTrimAreaPixels ||
-        !uprightMasks)
-        return WholeQuad(box, uv, paint, paintBox, source, picture);
-
-    // The quad is cut into tiles and keeps the runs of those that can show anything. A software rasteriser shades
-    // blocks of 4 by 4 pixels, so an upright quad is cut where they meet; one that is turned, every few texels.
-    const Vec2 texelsFrom{uv.min.x * sampled->texelsPerUv.x, uv.min.y * sampled->texelsPerUv.y};
-    const Vec2 texelsTo{uv.max.x * sampled->texelsPerUv.x, uv.max.y * sampled->texelsPerUv.y};
-    const bool upright = transform.IsUpright();
-    const Vec2 screenFrom = transform(box.min);
-    const Vec2 screenTo = transform(box.max);
-    const auto cuts = [&](int axis, std::vector<float>& fractions) {
-        fractions.assign(1, 0.0f);
-        const float start = upright ? screenFrom[axis] : texelsFrom[axis];
-        const float end = upright ? screenTo[axis] : texelsTo[axis];
-        const float step = upright ? kShadedBlockPixels : kTurnedTileTexels;
-        const float low = std::min(start, end);
-        const float high = std::max(start, end);
-        const float stride = step * std::max(1.0f, std::ceil((high - low) / step / kMostTilesPerSide));
-        for (float cut = (std::floor(low / stride) + 1) * stride; cut < high; cut += stride)
-            fractions.push_back((cut - start) / (end - start));
-        fractions.push_back(1.0f);
-        if (end < start)
-            std::reverse(fractions.begin() + 1, fractions.end() - 1);
-    };
-    cuts(0, columnCuts);
-    cuts(1, rowCuts);
-    const auto texelSpan = [&](int axis, float first, float last) {
-        const float a = texelsFrom[axis] + (texelsTo[axis] - texelsFrom[axis]) * first;
-        const float b = texelsFrom[axis] + (texelsTo[axis] - texelsFrom[axis]) * last;
-        return std::pair{std::min(a, b), std::max(a, b)};
-    };
-    const auto shows = [&](std::size_t column, std::size_t row) {
-        const auto [left, right] = texelSpan(0, columnCuts[column], columnCuts[column + 1]);
-        const auto [bottom, top] = texelSpan(1, rowCuts[row], rowCuts[row + 1]);
-        return sampled->cover->Shows({{left, bottom}, {right, top}}, sampled->reach);
-    };
-
-    // The parts take their colours from the whole quad's corners, as the whole would have shaded them.
-    const Color corners[] = {
-        Final(ColorAt(paint, paintBox, box.min)), Final(ColorAt(paint, paintBox, {box.max.x, box.min.y})),
-        Final(ColorAt(paint, paintBox, box.max)), Final(ColorAt(paint, paintBox, {box.min.x, box.max.y}))};
-    const auto point = [&](Vec2 fraction) {
-        const Color color =
-            Lerp(Lerp(corners[0], corners[1], fraction.x), Lerp(corners[3], corners[2], fraction.x), fraction.y);
-        return Point{box.At(fraction), uv.At(fraction), color};
-    };
-    const auto emit = [&](const Box& fractions) {
-        const Point piece[] = {point(fractions.min), point({fractions.max.x, fractions.min.y}), point(fractions.max),
-                               point({fractions.min.x, fractions.max.y})};
-        Emit(piece, source, picture, true);
-    };
-    // Runs along each row of tiles; a run that repeats one of the row before lengthens it.
-    parts.clear();
-    openParts.clear();
-    for (std::size_t row = 0; row + 1 < rowCuts.size(); ++row) {
-        nextParts.clear();
-        for (std::size_t column = 0; column + 1 < columnCuts.size(); ++column) {
-            if (!shows(column, row))
-                continue;
-            std::size_t end = column + 1;
-            while (end + 1 < columnCuts.size() && shows(end, row))
-                ++end;
-            Box run{{columnCuts[column], rowCuts[row]}, {columnCuts[end], rowCuts[row + 1]}};
-            const auto same = std::ranges::find_if(
-                openParts, [&](const Box& part) { return part.min.x == run.min.x && part.max.x == run.max.x; });
-            if (same != openParts.end()) {
-                run.min.y = same->min.y;
-                openParts.erase(same);
-            }
-            nextParts.push_back(run);
-            column = end - 1;
-        }
-        parts.insert(parts.end(), openParts.begin(), openParts.end());
-        openParts.swap(nextParts);
-    }
-    parts.insert(parts.end(), openParts.begin(), openParts.end());
-    for (const Box& part : parts)
-        emit(part);
-}
-
-void DrawList::WholeQuad(const Box& box, const Box& uv, const Gradient& paint, const Box& paintBox, Source source,
-                         const Texture* picture) {
-    if (IsEmpty(box))
-        return;
     const auto corner = [&](Vec2 fraction) {
         const Vec2 position{fraction.x > 0 ? box.max.x : box.min.x, fraction.y > 0 ? box.max.y : box.min.y};
         return Point{position, uv.At(fraction), ColorAt(paint, paintBox, position)};
@@ -365,59 +255,7 @@ void DrawList::WholeQuad(const Box& box, const Box& uv, const Gradient& paint, c
     Emit(corners, source, picture);
 }
 
-const Occupancy* DrawList::CoverOf(const std::shared_ptr<const Texture>& picture) {
-    const std::vector<Bitmap>& layers = picture->Layers();
-    const std::uint8_t* pixels =
-        picture->GetKind() == Texture::Kind::Flat && !layers.empty() ? layers.front().Data() : nullptr;
-    auto found = pictureCovers.find(picture.get());
-    if (found != pictureCovers.end() && found->second.texture.lock() != picture)
-        found = pictureCovers.erase(found), pictureCovers.end();
-    if (found != pictureCovers.end() && (!pixels || pixels == found->second.pixels))
-        return &found->second.cover;
-    if (!pixels)
-        return nullptr;
-
-    const Bitmap& bitmap = layers.front();
-    const int cell = std::max(kSmallestCoverCell, (std::max(bitmap.Width(), bitmap.Height()) + kPictureCoverCells - 1) /
-                                                      kPictureCoverCells);
-    PictureCover& entry = pictureCovers[picture.get()];
-    entry = {picture, pixels, Occupancy(bitmap.Width(), bitmap.Height(), cell, picture->Options().repeat)};
-    for (int y = 0; y < bitmap.Height(); ++y) {
-        const std::uint8_t* row = pixels + static_cast<std::size_t>(y) * bitmap.Width() * 4;
-        for (int x = 0; x < bitmap.Width(); ++x)
-            if (row[x * 4 + 3] != 0) {
-                // The rest of this cell's row is marked along with it.
-                const int end = std::min((x / cell + 1) * cell, bitmap.Width());
-                entry.cover.Mark(x, y, end - x, 1);
-                x = end - 1;
-            }
-    }
-    return &entry.cover;
-}
-
-float DrawList::PictureReach(const Texture& picture, const Box& box, const Box& uv) const {
-    const float pixelsPerUnit = std::sqrt(std::abs(transform.Determinant()));
-    const Vec2 texels{std::abs(uv.Size().x) * static_cast<float>(picture.Width()),
-                      std::abs(uv.Size().y) * static_cast<float>(picture.Height())};
-    const float texelsPerPixel =
-        std::max(texels.x / std::abs(box.Size().x), texels.y / std::abs(box.Size().y)) / std::max(pixelsPerUnit, 1e-6f);
-    if (!picture.Options().mipmaps || !(texelsPerPixel > 0.5f))
-        return kLinearReach;
-    // The level of detail taken half a level above the true scale, whatever the driver's estimate or bias. With two
-    // levels blended, a texel of the coarser one averages 2^level texels of the picture and is blended from up to a
-    // texel and a half away.
-    const int level = std::clamp(static_cast<int>(std::floor(std::log2(texelsPerPixel) + 0.5f)) + 1, 0, 14);
-    return std::exp2(static_cast<float>(level + 1)) + kLinearReach;
-}
-
-Color DrawList::Final(Color color) const {
-    // As a graphics driver reads a colour of bytes.
-    const Color tinted = (greyed ? Greyed(color) : color) * tint;
-    const auto step = [](float value) { return static_cast<float>(ToByte(value)) * (1.0f / 255); };
-    return {step(tinted.r), step(tinted.g), step(tinted.b), step(tinted.a)};
-}
-
-void DrawList::Emit(std::span<const Point> polygon, Source source, const Texture* picture, bool final) {
+void DrawList::Emit(std::span<const Point> polygon, Source source, const Texture* picture) {
     working.assign(polygon.begin(), polygon.end());
     for (Point& point : working)
         point.position = transform(point.position);
@@ -429,9 +267,12 @@ void DrawList::Emit(std::span<const Point> polygon, Source source, const Texture
         batches.push_back({source, picture, indices.size(), 0});
     const auto first = static_cast<std::uint32_t>(vertices.size());
     for (const Point& point : working) {
-        const Color color = final ? point.color : Final(point.color);
-        vertices.push_back(
-            {point.position.x, point.position.y, point.uv.x, point.uv.y, {color.r, color.g, color.b, color.a}});
+        const Color color = (greyed ? Greyed(point.color) : point.color) * tint;
+        vertices.push_back({point.position.x,
+                            point.position.y,
+                            point.uv.x,
+                            point.uv.y,
+                            {ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)}});
     }
     for (std::uint32_t i = 2; i < working.size(); ++i)
         indices.insert(indices.end(), {first, first + i - 1, first + i});

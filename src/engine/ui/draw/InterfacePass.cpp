@@ -45,7 +45,7 @@ public:
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer.Id());
         SetAttribute(0, 2, GL_FLOAT, offsetof(DrawList::Vertex, x));
         SetAttribute(1, 2, GL_FLOAT, offsetof(DrawList::Vertex, u));
-        SetAttribute(2, 4, GL_FLOAT, offsetof(DrawList::Vertex, color));
+        SetAttribute(2, 4, GL_UNSIGNED_BYTE, offsetof(DrawList::Vertex, color));
 
         BindAtlas();
         glTexStorage2D(GL_TEXTURE_2D, 1, GL_R8, Atlas::kSidePixels, Atlas::kSidePixels);
