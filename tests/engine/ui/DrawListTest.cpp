@@ -56,5 +56,34 @@ TEST_F(DrawListTest, TextIconsAndShapesShareOneDrawCallEvenAfterTheAtlasOverflow
     EXPECT_EQ(list.Batches().size(), 1u);
 }
 
+TEST_F(DrawListTest, AShapeWhollyUnderAnOpaqueOneIsLeftOut) {
+    struct Case {
+        float topAlpha;
+        float topSide;
+        float topRadius;
+        bool bottomLeftOut;
+    };
+    const Case cases[] = {
+        {1, 500, 0, true},       // covered by a plain opaque square
+        {0.99f, 500, 0, false},  // what shows through counts
+        {1, 300, 0, false},      // the bottom one reaches beyond it
+        {1, 500, kRound, false}, // a disc is opaque only in places
+    };
+    for (const Case& each : cases) {
+        GameObject& root = canvas.CreateChild("Case");
+        auto& bottom = Add<Image>(root, {400, 400});
+        bottom.color = Color{1, 0, 0, 0.5f};
+        auto& top = Add<Image>(root, {each.topSide, each.topSide});
+        top.color.a = each.topAlpha;
+        top.radius = each.topRadius;
+        bottom.Owner().SetActive(false);
+        const float topAlone = DrawnArea();
+        bottom.Owner().SetActive(true);
+        EXPECT_NEAR(DrawnArea() - topAlone, each.bottomLeftOut ? 0 : 400 * 400, 1)
+            << each.topAlpha << " " << each.topSide << " " << each.topRadius;
+        DestroyImmediate(&root);
+    }
+}
+
 } // namespace
 } // namespace fc::ui

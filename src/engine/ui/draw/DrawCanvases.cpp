@@ -52,6 +52,7 @@ void DrawCanvases(DrawList& list) {
         list.GetAtlas().Clear();
         DrawOnce(list, canvases);
     }
+    list.DropCovered();
 }
 
 } // namespace fc::ui

@@ -62,6 +62,7 @@ void DrawList::Clear() {
     vertices.clear();
     indices.clear();
     batches.clear();
+    stored.clear();
     maskEdges.clear();
 }
 
@@ -266,6 +267,8 @@ void DrawList::Emit(std::span<const Point> polygon, Source source, const Texture
     if (batches.empty() || batches.back().source != source || batches.back().picture != picture)
         batches.push_back({source, picture, indices.size(), 0});
     const auto first = static_cast<std::uint32_t>(vertices.size());
+    stored.push_back(
+        {first, static_cast<std::uint32_t>(working.size()), indices.size(), OpaqueSource(working, source)});
     for (const Point& point : working) {
         const Color color = (greyed ? Greyed(point.color) : point.color) * tint;
         vertices.push_back({point.position.x,
@@ -273,10 +276,29 @@ void DrawList::Emit(std::span<const Point> polygon, Source source, const Texture
                             point.uv.x,
                             point.uv.y,
                             {ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)}});
+        stored.back().opaque = stored.back().opaque && vertices.back().color[3] == 255;
     }
     for (std::uint32_t i = 2; i < working.size(); ++i)
         indices.insert(indices.end(), {first, first + i - 1, first + i});
     batches.back().indexCount = indices.size() - batches.back().firstIndex;
+}
+
+bool DrawList::OpaqueSource(std::span<const Point> polygon, Source source) const {
+    if (source == Source::Solid)
+        return true;
+    if (source != Source::Atlas ||
+        !std::ranges::all_of(polygon, [&](const Point& point) { return point.uv == polygon.front().uv; }))
+        return false;
+    // A plain area of the atlas samples one spot, which blends the four texels round it.
+    const Vec2 spot = polygon.front().uv * static_cast<float>(Atlas::kSidePixels) - 0.5f;
+    const int x = static_cast<int>(std::floor(spot.x));
+    const int y = static_cast<int>(std::floor(spot.y));
+    if (x < 0 || y < 0 || x + 1 >= Atlas::kSidePixels || y + 1 >= Atlas::kSidePixels)
+        return false;
+    const auto full = [&](int column, int row) {
+        return atlas.Pixels()[static_cast<std::size_t>(row) * Atlas::kSidePixels + column] == 255;
+    };
+    return full(x, y) && full(x + 1, y) && full(x, y + 1) && full(x + 1, y + 1);
 }
 
 void DrawList::CutByMasks() {

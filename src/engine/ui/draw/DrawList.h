@@ -64,6 +64,9 @@ public:
     const std::vector<std::uint32_t>& Indices() const { return indices; }
     const std::vector<Batch>& Batches() const { return batches; }
     Atlas& GetAtlas() { return atlas; }
+    /// Leaves out the shapes that a later opaque one covers wholly, which changes no pixel. Call it once the frame is
+    /// complete.
+    void DropCovered();
 
 private:
     struct Point {
@@ -75,6 +78,13 @@ private:
         Vec2 normal;
         float offset;
     };
+    /// A convex polygon as stored: its vertices in order round it, then the triangles of its fan.
+    struct Stored {
+        std::uint32_t firstVertex = 0;
+        std::uint32_t vertexCount = 0;
+        std::size_t firstIndex = 0;
+        bool opaque = false; ///< It replaces what lies below it.
+    };
 
     Box Snap(const Box& box) const;
     int ToPixels(float length) const;
@@ -84,11 +94,14 @@ private:
     /// Transforms, masks and stores a convex polygon.
     void Emit(std::span<const Point> polygon, Source source, const Texture* picture = nullptr);
     void CutByMasks();
+    /// Whether the source shows the polygon without any transparency of its own.
+    bool OpaqueSource(std::span<const Point> polygon, Source source) const;
 
     Atlas atlas;
     std::vector<Vertex> vertices;
     std::vector<std::uint32_t> indices;
     std::vector<Batch> batches;
+    std::vector<Stored> stored;
     std::vector<MaskEdge> maskEdges;
     std::vector<Point> working;
     std::vector<Point> scratch;

@@ -1,0 +1,98 @@
+#include "engine/ui/draw/DrawList.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace fc::ui {
+namespace {
+
+/// Smaller opaque shapes are not worth testing the others against.
+constexpr float kLeastCoverPixels = 4096;
+/// How far outside a cover a point may lie and still count as covered: shapes cut by the same mask meet along
+/// its edges, give or take the rounding of where they cross it.
+constexpr float kEdgePixels = 1e-3f;
+
+struct Cover {
+    std::span<const DrawList::Vertex> rim;
+    Box bounds;
+    float turn = 1; ///< The sign of the rim's area: +1 anticlockwise.
+};
+
+Box BoundsOf(std::span<const DrawList::Vertex> rim) {
+    Box box{{rim[0].x, rim[0].y}, {rim[0].x, rim[0].y}};
+    for (const DrawList::Vertex& vertex : rim) {
+        box.min = {std::min(box.min.x, vertex.x), std::min(box.min.y, vertex.y)};
+        box.max = {std::max(box.max.x, vertex.x), std::max(box.max.y, vertex.y)};
+    }
+    return box;
+}
+
+float TwiceArea(std::span<const DrawList::Vertex> rim) {
+    float area = 0;
+    for (std::size_t i = 0; i < rim.size(); ++i) {
+        const DrawList::Vertex& a = rim[i];
+        const DrawList::Vertex& b = rim[(i + 1) % rim.size()];
+        area += a.x * b.y - b.x * a.y;
+    }
+    return area;
+}
+
+bool Covers(const Cover& cover, const DrawList::Vertex& point) {
+    for (std::size_t i = 0; i < cover.rim.size(); ++i) {
+        const DrawList::Vertex& a = cover.rim[i];
+        const DrawList::Vertex& b = cover.rim[(i + 1) % cover.rim.size()];
+        const float cross = (b.x - a.x) * (point.y - a.y) - (b.y - a.y) * (point.x - a.x);
+        const float length = std::hypot(b.x - a.x, b.y - a.y);
+        if (cross * cover.turn < -kEdgePixels * length)
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+// A shape under an opaque one changes no pixel: blending at full opacity keeps only what lies on top.
+void DrawList::DropCovered() {
+    std::vector<Cover> covers;
+    std::vector<bool> dropped(stored.size(), false);
+    for (std::size_t index = stored.size(); index-- > 0;) {
+        const Stored& shape = stored[index];
+        const std::span<const Vertex> rim(vertices.data() + shape.firstVertex, shape.vertexCount);
+        const Box bounds = BoundsOf(rim);
+        dropped[index] = std::ranges::any_of(covers, [&](const Cover& cover) {
+            return cover.bounds.Grown(kEdgePixels).Contains(bounds.min) &&
+                   cover.bounds.Grown(kEdgePixels).Contains(bounds.max) &&
+                   std::ranges::all_of(rim, [&](const Vertex& vertex) { return Covers(cover, vertex); });
+        });
+        const float area = TwiceArea(rim);
+        if (shape.opaque && !dropped[index] && std::abs(area) / 2 >= kLeastCoverPixels)
+            covers.push_back({rim, bounds, area < 0 ? -1.0f : 1.0f});
+    }
+    if (std::ranges::none_of(dropped, [](bool each) { return each; }))
+        return;
+
+    // Keeps the triangles of the rest, batch by batch; batches that come together again merge.
+    std::vector<std::uint32_t> kept;
+    std::vector<Batch> merged;
+    std::size_t shape = 0;
+    for (const Batch& batch : batches) {
+        const std::size_t start = kept.size();
+        for (; shape < stored.size() && stored[shape].firstIndex < batch.firstIndex + batch.indexCount; ++shape) {
+            const std::size_t end = shape + 1 < stored.size() ? stored[shape + 1].firstIndex : indices.size();
+            if (!dropped[shape])
+                kept.insert(kept.end(), indices.begin() + static_cast<std::ptrdiff_t>(stored[shape].firstIndex),
+                            indices.begin() + static_cast<std::ptrdiff_t>(end));
+        }
+        if (kept.size() == start)
+            continue;
+        if (!merged.empty() && merged.back().source == batch.source && merged.back().picture == batch.picture)
+            merged.back().indexCount += kept.size() - start;
+        else
+            merged.push_back({batch.source, batch.picture, start, kept.size() - start});
+    }
+    indices = std::move(kept);
+    batches = std::move(merged);
+    stored.clear();
+}
+
+} // namespace fc::ui
