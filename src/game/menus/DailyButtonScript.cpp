@@ -7,27 +7,11 @@
 #include "engine/ui/widgets/Text.h"
 #include "game/core/input/MyButton.h"
 #include "game/core/text/TextLoaderManager.h"
+#include "game/core/widgets/WidgetSetters.h"
 
 namespace fc {
-namespace {
-
-void Show(const Ref<GameObject>& object, bool shown) {
-    if (object)
-        object->SetActive(shown);
-}
-
-template <class Widget>
-void Show(const Ref<Widget>& widget, bool shown) {
-    if (widget)
-        widget->Owner().SetActive(shown);
-}
-
-void Paint(const Ref<ui::Text>& label, Color color) {
-    if (label)
-        label->color = color;
-}
-
-} // namespace
+using widgets::SetColor;
+using widgets::Show;
 
 void DailyButtonScript::Initialize(int coinsValue, int dollarsValue) {
     if (coinsValueText)
@@ -103,9 +87,9 @@ void DailyButtonScript::SetState(DayState state, int number) {
     Show(claimedText, showClaimed);
     if (dayNumberText)
         dayNumberText->text = std::move(caption);
-    Paint(dayNumberText, title);
-    Paint(coinsValueText, prize);
-    Paint(dollarsvalueText, prize);
+    SetColor(dayNumberText, title);
+    SetColor(coinsValueText, prize);
+    SetColor(dollarsvalueText, prize);
 }
 
 void DailyButtonScript::UpdateTime(const std::string& time) {

@@ -14,6 +14,7 @@
 #include "game/core/state/GameStatusTracker.h"
 #include "game/core/text/TextLoaderManager.h"
 #include "game/core/util/GeneralFunctions.h"
+#include "game/core/widgets/WidgetSetters.h"
 #include "game/garage/GarageManager.h"
 #include "game/menus/StatsCategoryButton.h"
 #include "game/outreach/FirebaseManager.h"
@@ -25,17 +26,14 @@
 namespace fc {
 namespace {
 
+using widgets::SetText;
+
 struct StatisticsState {
     int defaultPanelIndex = StatisticsPopup::kPlayerPanel;
 };
 
 constexpr std::int64_t kSecondsPerDay = 86'400;
 constexpr double kMillisecondsPerSecond = 1000;
-
-void SetText(const Ref<ui::Text>& label, std::string text) {
-    if (label)
-        label->text = std::move(text);
-}
 
 CompanyManager& Company() {
     return GameManager::Instance()->CompanyManager();
@@ -78,7 +76,7 @@ void StatisticsPopup::Start() {
 
 void StatisticsPopup::SetupTexts() {
     const GameStatusTracker& status = GameStatus();
-    SetText(xpText, "XP " + TextLoaderManager::GetText(TextIds::Points));
+    SetText(xpText, TextLoaderManager::GetText("XpPoints"));
 
     const int level = status.GetUserXPLevel();
     const std::string levelWord = TextLoaderManager::GetText(TextIds::Level);

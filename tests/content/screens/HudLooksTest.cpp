@@ -41,7 +41,7 @@ protected:
 TEST_F(HudLooksTest, FitsEveryWindowShapeWithoutCoveringItself) {
     Drive();
     HoldKey("W", 3);
-    for (const TestWindowShape& shape : kTestWindowShapes) {
+    for (const WindowShape& shape : kWindowShapes) {
         Screen::SetSize(shape.width, shape.height);
         RunFrames();
         std::vector<ui::Box> controls;
@@ -97,7 +97,7 @@ TEST_F(HudLooksTest, TheChaseCameraShowsEveryCarWholeBetweenTheControls) {
     const GameObject& follow = *Level().playerCar->GetFollowPoint();
     const float followAboveRoof =
         follow.LocalPosition().y - content::GetCarDimensions(Level().playerCar->GetCarName()).height;
-    for (const TestWindowShape& shape : kTestWindowShapes) {
+    for (const WindowShape& shape : kWindowShapes) {
         Screen::SetSize(shape.width, shape.height);
         RunFrames();
         std::vector<ui::WidgetInfo> controls;
@@ -119,13 +119,13 @@ TEST_F(HudLooksTest, TheChaseCameraShowsEveryCarWholeBetweenTheControls) {
 
 TEST_F(HudLooksTest, TheMapShowsTheCityInItsOwnColours) {
     Drive();
-    Screen::SetSize(kTestWindowShapes[0].width, kTestWindowShapes[0].height);
+    Screen::SetSize(kWindowShapes[0].width, kWindowShapes[0].height);
     RunFrames();
     const ui::Image& picture = *Hud()->minimap->mapBg;
     ASSERT_TRUE(picture.sprite) << "the city's map";
     EXPECT_EQ(picture.color, kWhite) << "nothing tints it";
     // Miami's streets, roofs, sand and sea from above, in the upper part of the frame, clear of the zoom buttons.
-    const Bitmap shot = ShootWindow(kTestWindowShapes[0]);
+    const Bitmap shot = ShootWindow(kWindowShapes[0]);
     ui::Box frame;
     for (const ui::WidgetInfo& widget : ui::VisibleWidgets())
         if (widget.name == "Minimap")
@@ -135,7 +135,7 @@ TEST_F(HudLooksTest, TheMapShowsTheCityInItsOwnColours) {
     int pixels = 0;
     for (int y = RoundToInt(frame.At({0, 0.95f}).y); y > RoundToInt(frame.At({0, 0.5f}).y); --y)
         for (int x = RoundToInt(frame.At({0.05f, 0}).x); x < RoundToInt(frame.At({0.95f, 0}).x); ++x, ++pixels) {
-            const Color seen = shot.Get(x, kTestWindowShapes[0].height - y);
+            const Color seen = shot.Get(x, kWindowShapes[0].height - y);
             light += (seen.r + seen.g + seen.b) / 3;
         }
     EXPECT_GT(light / static_cast<float>(pixels), 0.35f) << "the map reads in daylight colours";
@@ -163,7 +163,7 @@ TEST_F(HudLooksTest, TheCockpitsOwnDialsShowWhereTheHudsWereAndTheButtonsStay) {
         ASSERT_TRUE(now);
         EXPECT_EQ(now->min, blinker->min) << "the buttons keep their places";
         if (cockpit)
-            KeepPicture(ShootWindow(kTestWindowShapes[0]), "Hud-Cockpit");
+            KeepPicture(ShootWindow(kWindowShapes[0]), "Hud-Cockpit");
     }
 }
 
@@ -176,7 +176,7 @@ TEST_F(HudLooksTest, ShowsTheWheelAndTheSliderPedals) {
     Input::Post(KeyEvent{.key = "A", .down = true});
     RunFor(0.3f);
     EXPECT_LT(Level().playerCar->GetSteerPercent(), 0);
-    KeepPicture(ShootWindow(kTestWindowShapes[0]), "Hud-WheelAndSliders");
+    KeepPicture(ShootWindow(kWindowShapes[0]), "Hud-WheelAndSliders");
     Input::Post(KeyEvent{.key = "A", .down = false});
 }
 
@@ -186,7 +186,7 @@ TEST_F(HudLooksTest, ReadsAtNight) {
     Drive(GameCities::NewYork);
     PressKey("L");
     HoldKey("W", 2);
-    KeepPicture(ShootWindow(kTestWindowShapes[0]), "Hud-Night");
+    KeepPicture(ShootWindow(kWindowShapes[0]), "Hud-Night");
 }
 
 TEST_F(HudLooksTest, LightsTheWarningsOfAnEmptyTankAndABrokenCar) {
@@ -197,7 +197,7 @@ TEST_F(HudLooksTest, LightsTheWarningsOfAnEmptyTankAndABrokenCar) {
     HoldKey("W", 1.5f);
     EXPECT_TRUE(Hud()->warningLightFuel->IsActive());
     EXPECT_TRUE(Hud()->warningLightDamage->IsActive());
-    KeepPicture(ShootWindow(kTestWindowShapes[0]), "Hud-Warnings");
+    KeepPicture(ShootWindow(kWindowShapes[0]), "Hud-Warnings");
 }
 
 TEST_F(HudLooksTest, ShowsAnElectricCarsPowerMeter) {
@@ -210,7 +210,7 @@ TEST_F(HudLooksTest, ShowsAnElectricCarsPowerMeter) {
     EXPECT_TRUE(Hud()->numberHolderElectric->IsActive());
     EXPECT_FLOAT_EQ(Hud()->rpmNeedleProperties.degreesToRotate, -243);
     HoldKey("W", 2);
-    KeepPicture(ShootWindow(kTestWindowShapes[0]), "Hud-Electric");
+    KeepPicture(ShootWindow(kWindowShapes[0]), "Hud-Electric");
 }
 
 TEST_F(HudLooksTest, ReadsInEveryLanguage) {
@@ -226,7 +226,7 @@ TEST_F(HudLooksTest, ReadsInEveryLanguage) {
         for (const PopupNames popup :
              {PopupNames::InGameMenuPopup, PopupNames::TutorialTaxiPopup, PopupNames::TutorialUberPopup}) {
             Hud()->OpenPopup(popup);
-            for (const TestWindowShape& shape : {kTestWindowShapes[1], kTestWindowShapes[2]}) {
+            for (const WindowShape& shape : {kWindowShapes[1], kWindowShapes[2]}) {
                 Screen::SetSize(shape.width, shape.height);
                 RunFor(0.6f);
                 for (const ui::WidgetInfo& widget : ui::VisibleWidgets())
@@ -235,7 +235,7 @@ TEST_F(HudLooksTest, ReadsInEveryLanguage) {
                         << EnumName(language) << " at " << shape.name;
             }
             if (popup == PopupNames::TutorialTaxiPopup)
-                KeepPicture(ShootWindow(kTestWindowShapes[2]), "Hud-Tutorial-" + EnumName(language));
+                KeepPicture(ShootWindow(kWindowShapes[2]), "Hud-Tutorial-" + EnumName(language));
             for (GenericPopup* open : GameObject::FindComponents<GenericPopup>())
                 open->ClosePopup();
             RunFor(1);
@@ -246,7 +246,7 @@ TEST_F(HudLooksTest, ReadsInEveryLanguage) {
 TEST_F(HudLooksTest, PopupsAndOverlaysFitEveryWindowShape) {
     Drive();
     const auto check = [&](const std::string& name) {
-        for (const TestWindowShape& shape : kTestWindowShapes) {
+        for (const WindowShape& shape : kWindowShapes) {
             Screen::SetSize(shape.width, shape.height);
             RunFor(0.6f);
             for (const ui::WidgetInfo& widget : ui::VisibleWidgets())

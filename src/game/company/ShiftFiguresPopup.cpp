@@ -1,0 +1,29 @@
+#include "game/company/ShiftFiguresPopup.h"
+
+#include "game/core/GameManager.h"
+#include "game/core/widgets/WidgetSetters.h"
+
+namespace fc {
+
+using widgets::SetText;
+
+void ShiftFiguresPopup::ShowCaptions() {
+    SetText(revenueText, TextIds::CarRevenue);
+    SetText(fuelCostText, TextIds::GasCost);
+    SetText(salaryCostText, TextIds::SalaryCost);
+    SetText(profitText, TextIds::Profit);
+    SetText(claimText, TextIds::Claim);
+}
+
+void ShiftFiguresPopup::ShowFigures(int revenue, int fuelCost, int salaryCost, int profit) {
+    SetText(revenueValueText, std::to_string(revenue));
+    SetText(fuelCostValueText, std::to_string(fuelCost));
+    SetText(salaryCostValueText, std::to_string(salaryCost));
+    SetText(profitValueText, std::to_string(profit));
+}
+
+CompanyManager& ShiftFiguresPopup::Company() {
+    return GameManager::Instance()->CompanyManager();
+}
+
+} // namespace fc
