@@ -85,7 +85,7 @@ TEST_F(LayoutTest, ATypedTextKeepsToOneLine) {
 TEST(TextLayoutTest, ColourTagsTakeNoRoomUnlessTheyAreMalformedOrSwitchedOff) {
     const TextLayout tagged("A<COLOR=#FF0000>B</COLOR>C", Font::Bold);
     ASSERT_EQ(tagged.letters.size(), 3u);
-    EXPECT_EQ(tagged.letters[1].color, Color(1, 0, 0));
+    EXPECT_EQ(tagged.letters[1].color, (Color{1, 0, 0}));
     EXPECT_FALSE(tagged.letters[2].color);
     EXPECT_EQ(TextLayout("<color=#F", Font::Bold).letters.size(), 9u);
     EXPECT_EQ(TextLayout("<color=red>", Font::Bold, 0, false).letters.size(), 11u);
