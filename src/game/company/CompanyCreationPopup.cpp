@@ -67,8 +67,7 @@ void CompanyCreationPopup::OnCompanyNameStringUpdated(const std::string& name) {
         createCompanyButton->interactable = true;
     CompanyManager& company = GameManager::Instance()->CompanyManager();
     CompanyManager::Data().CompanyName = name;
-    if (companyNameDisplayText)
-        companyNameDisplayText->text = name;
+    SetText(companyNameDisplayText, name);
     company.SaveData();
 }
 

@@ -11,13 +11,12 @@
 
 namespace fc {
 using widgets::SetColor;
+using widgets::SetText;
 using widgets::Show;
 
 void DailyButtonScript::Initialize(int coinsValue, int dollarsValue) {
-    if (coinsValueText)
-        coinsValueText->text = FormatNumber(coinsValue);
-    if (dollarsvalueText)
-        dollarsvalueText->text = FormatNumber(dollarsValue);
+    SetText(coinsValueText, FormatNumber(coinsValue));
+    SetText(dollarsvalueText, FormatNumber(dollarsValue));
     Show(rewardImage, false);
     prizeValue.dollars = dollarsValue;
     prizeValue.coins = coinsValue;
@@ -85,16 +84,14 @@ void DailyButtonScript::SetState(DayState state, int number) {
         bgImage->color = background;
     Show(timeText, showTime);
     Show(claimedText, showClaimed);
-    if (dayNumberText)
-        dayNumberText->text = std::move(caption);
+    SetText(dayNumberText, std::move(caption));
     SetColor(dayNumberText, title);
     SetColor(coinsValueText, prize);
     SetColor(dollarsvalueText, prize);
 }
 
 void DailyButtonScript::UpdateTime(const std::string& time) {
-    if (timeText)
-        timeText->text = time;
+    SetText(timeText, time);
 }
 
 } // namespace fc

@@ -88,8 +88,7 @@ void InGameMenuPopup::UpdateRadio(int val) {
     const auto picture = std::ranges::find(radioImages, currentRadioStation, &RadioStruct::radioName);
     if (radioImage && picture != radioImages.end())
         radioImage->sprite = picture->radioImage;
-    if (radioNameText)
-        radioNameText->text = GeneralFunctions::AddSpaceInString(EnumName(currentRadioStation));
+    SetText(radioNameText, GeneralFunctions::AddSpaceInString(EnumName(currentRadioStation)));
     if (val != 0) {
         GameStatus().SetCurrentRadioStation(currentRadioStation);
         GameStatus().SaveGameStatus(false);
