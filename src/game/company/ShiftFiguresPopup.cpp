@@ -1,6 +1,7 @@
 #include "game/company/ShiftFiguresPopup.h"
 
 #include "game/core/GameManager.h"
+#include "game/core/text/NumberFormat.h"
 #include "game/core/widgets/WidgetSetters.h"
 
 namespace fc {
@@ -16,10 +17,10 @@ void ShiftFiguresPopup::ShowCaptions() {
 }
 
 void ShiftFiguresPopup::ShowFigures(int revenue, int fuelCost, int salaryCost, int profit) {
-    SetText(revenueValueText, std::to_string(revenue));
-    SetText(fuelCostValueText, std::to_string(fuelCost));
-    SetText(salaryCostValueText, std::to_string(salaryCost));
-    SetText(profitValueText, std::to_string(profit));
+    SetText(revenueValueText, FormatNumber(revenue));
+    SetText(fuelCostValueText, FormatNumber(fuelCost));
+    SetText(salaryCostValueText, FormatNumber(salaryCost));
+    SetText(profitValueText, FormatNumber(profit));
 }
 
 CompanyManager& ShiftFiguresPopup::Company() {

@@ -8,6 +8,7 @@
 #include "game/core/screens/AssetsLoaderManager.h"
 #include "game/core/state/CityProperties.h"
 #include "game/core/state/GameStatusTracker.h"
+#include "game/core/text/NumberFormat.h"
 #include "game/core/text/TextLoaderManager.h"
 #include "game/core/util/GeneralFunctions.h"
 #include "game/core/widgets/WidgetSetters.h"
@@ -121,7 +122,7 @@ void SelectCityInterface::ChangeCity() {
 
 void SelectCityInterface::SelectableCity(bool val) {
     const auto city = static_cast<GameCities>(currentCity);
-    SetText(unlockCityPrice, std::to_string(CityProperties::GetCityUnlockPrice(city)));
+    SetText(unlockCityPrice, FormatNumber(CityProperties::GetCityUnlockPrice(city)));
     SetText(unlockCityLevel, TextLoaderManager::GetText(TextIds::UnlockCityLevel) + " " +
                                  std::to_string(CityProperties::GetCityUnlockLevel(city)));
 

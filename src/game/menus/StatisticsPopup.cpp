@@ -92,7 +92,7 @@ void StatisticsPopup::SetupTexts() {
     SetText(coinsValueText, FormatNumber(status.AllTimeCoins()));
     const float distance = GeneralFunctions::GetDistance(status.DistanceTraveled());
     SetText(distanceValueText, FormatNumber(static_cast<std::int64_t>(distance)) + GeneralFunctions::GetDistanceUnit());
-    SetText(xpValueText, std::to_string(status.TotalXP()));
+    SetText(xpValueText, FormatNumber(status.TotalXP()));
     const auto seconds = static_cast<std::int64_t>(status.PlayTime());
     SetText(playTimeValueText, fmt::format("{:02}:{:02}:{:02}:{:02}", seconds / kSecondsPerDay, seconds / 3600 % 24,
                                            seconds / 60 % 60, seconds % 60));
@@ -101,18 +101,18 @@ void StatisticsPopup::SetupTexts() {
     const CompanyManager& company = Company();
     const int car = CarOnShow();
     SetText(carNameText, GeneralFunctions::AddSpaceInString(EnumName(static_cast<CarName>(car))));
-    SetText(carRevenueValueText, std::to_string(company.CalculateCarRevenue(car, 1)));
-    SetText(carSalaryValueText, std::to_string(company.CalculateSalary(car, 1)));
-    SetText(carGasValueText, std::to_string(company.CalculateFuelCost(car, 1)));
-    SetText(carProfitValueText, std::to_string(company.CalculateProfit(car, 1)));
+    SetText(carRevenueValueText, FormatNumber(company.CalculateCarRevenue(car, 1)));
+    SetText(carSalaryValueText, FormatNumber(company.CalculateSalary(car, 1)));
+    SetText(carGasValueText, FormatNumber(company.CalculateFuelCost(car, 1)));
+    SetText(carProfitValueText, FormatNumber(company.CalculateProfit(car, 1)));
 
     SetText(shiftLengthText, FormatMinutesSeconds(company.ShiftSeconds()));
     for (std::size_t logo = 0; logo < logoPreviews.size(); ++logo)
         if (logoPreviews[logo])
             logoPreviews[logo]->SetActive(static_cast<int>(logo) == CompanyLook::Logo());
 
-    SetText(totalRevenueValueText, std::to_string(company.CalculateTotalRevenue()));
-    SetText(expensesValueText, std::to_string(company.CalculateExpenses()));
+    SetText(totalRevenueValueText, FormatNumber(company.CalculateTotalRevenue()));
+    SetText(expensesValueText, FormatNumber(company.CalculateExpenses()));
     SetText(workingCarsValueText, std::to_string(company.NumberOfWorkingCars()));
     SetText(totalCompanyProfitValueText, FormatNumber(CompanyManager::Data().TotalProfitMade));
     SetText(companyNameText, CompanyManager::Data().CompanyName);
@@ -130,7 +130,7 @@ void StatisticsPopup::RefreshUpgradeCompanyInfo() {
     const bool full = company.MaxSizeReached();
     if (upgradeButtonHolder)
         upgradeButtonHolder->SetActive(!full);
-    SetText(upgradeCost, std::to_string(upgradePrice));
+    SetText(upgradeCost, FormatNumber(upgradePrice));
     SetText(companySize, full ? "MAX" : fmt::format("{}/{}", company.GetActualSize(), CarDefaults::GetNumberOfCars()));
 }
 
