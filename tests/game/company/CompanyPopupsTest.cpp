@@ -66,7 +66,7 @@ protected:
                 return widget.text;
         return "<none>";
     }
-    void Type(std::string_view field, std::string text) {
+    void Type(std::string_view field, const std::string& text) {
         auto* input = GameObject::Find(field)->GetComponent<ui::InputField>();
         input->text = text;
         input->onValueChanged.Raise(text);
