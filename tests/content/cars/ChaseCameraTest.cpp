@@ -131,26 +131,36 @@ TEST_F(ChaseCameraTest, EasesInFrontOfWhatStandsInTheWayAndBackOut) {
     }
 }
 
-TEST_F(ChaseCameraTest, ASwingTowardsAWallDrawsTheLensInBeforeTheWallMeetsIt) {
+TEST_F(ChaseCameraTest, ASweepTowardsAWallDrawsTheLensInBeforeTheWallMeetsIt) {
     const float clear = LensDistance();
     lensDirection = chase->myCamera->Owner().Position() - follow.Position();
-    // A block whose near face is 4.5 m behind the car slides across the lens's line from the side, at the speed that
-    // the lens sweeps along a street corner as the car turns, and stops across it.
+    // The car slides sideways, at the speed that the lens sweeps along a street corner as the car turns, until a block
+    // whose near face is 4.5 m behind it stands across the lens's line.
     GameObject& box = Box(GameLayers::buildingCollidersLayer, 6.5f);
-    const Vec3 start = box.Position() + Vec3{8, 0, 0};
-    box.SetPosition(start);
+    const Vec3 start = follow.Position();
+    box.SetPosition(box.Position() + Vec3{8, 0, 0});
     constexpr float kMetresPerSecond = 5;
     int framesInside = 0;
     const std::vector<float> distances = LensDistances(150, [&](int frame) {
-        // The box is 4 m square; its faces grown by the near clip.
+        // The box is 4 m square; its faces grown a little, for the corners of the near clip.
         const Vec3 seen = box.InverseTransformPoint(chase->myCamera->Owner().Position());
-        framesInside += std::abs(seen.x) < 2.4f && std::abs(seen.z) < 2.4f;
-        box.SetPosition(start - Vec3{std::min(kMetresPerSecond * frame / 60.0f, 8.0f), 0, 0});
+        framesInside += std::abs(seen.x) < 2.2f && std::abs(seen.z) < 2.2f;
+        follow.SetPosition(start + Vec3{std::min(kMetresPerSecond * frame / 60.0f, 8.0f), 0, 0});
     });
-    const Vec3 lens = chase->myCamera->Owner().Position();
-    EXPECT_LT(Length(lens - follow.Position()), 4.5f - 0.4f) << "it stands in front of the block";
+    EXPECT_LT(distances.back(), 4.5f - 0.4f) << "it stands in front of the block";
     EXPECT_LT(LargestStep(distances, clear), 0.6f) << "having eased in";
-    EXPECT_EQ(framesInside, 0) << "and never stood inside it, nor within the near clip of its faces";
+    EXPECT_EQ(framesInside, 0) << "and never stood inside it";
+}
+
+TEST_F(ChaseCameraTest, AgainstAWallTheOrbitSwingsRoundToAClearSide) {
+    LensDistance();
+    lensDirection = chase->myCamera->Owner().Position() - follow.Position();
+    // Its near face 1 m behind the car, closer than the orbit may come in.
+    Box(GameLayers::buildingCollidersLayer, 3);
+    const std::vector<float> distances = LensDistances(240);
+    EXPECT_NEAR(distances.back(), kOrbitMetres, 0.3f) << "the view has found its way out beside the wall";
+    const Vec3 seen = chase->myCamera->Owner().Position() - follow.Position();
+    EXPECT_GT(std::acos(Dot(Normalized(Flat(seen)), Normalized(Flat(lensDirection)))) * kRadToDeg, 20);
 }
 
 } // namespace

@@ -15,13 +15,16 @@ constexpr float kResetAfterSeconds = 3.5f;
 constexpr int kLeastResetKmh = 5;
 constexpr float kAutoResetLerpSpeed = 1.5f;
 constexpr float kDoubleTapLerpSpeed = 10;
-/// Degrees a second that the orbit rises while a building holds the lens closer than the orbit's least radius.
-constexpr float kEscapeRiseDegreesPerSecond = 60;
+/// Degrees a second that the orbit swings round the car while a building holds the lens closer than the orbit's least
+/// radius, until it finds a clear side.
+constexpr float kEscapeTurnDegreesPerSecond = 60;
 /// How far short of a wall or a vehicle the lens stops: more than the near clip reaches to the corners of the picture,
 /// so that nothing is cut open.
 constexpr float kClearMetres = 0.6f;
-/// How far to each side of the lens the probes look for a wall that the camera is swinging towards.
-constexpr float kLookAsideMetres = 2;
+/// A probe looks for walls where the line to the orbit will be this far ahead, as the orbit sweeps sideways, such as
+/// round a corner as the car turns; up to that many metres aside.
+constexpr float kLookAheadSeconds = 0.3f;
+constexpr float kMostLookAheadMetres = 3;
 /// The shares of the remaining way that the lens covers per second coming in, and going back out once the way is clear:
 /// in quickly, so that the view is clear soon, and out gently.
 constexpr float kPullInRate = 10;
@@ -52,7 +55,7 @@ void ExteriorCamera::Follow(int velocity, bool drive) {
     const bool walled = PullInFrontOfObstacles();
     const float shown = Length(myCamera->Owner().Position() - target->Position());
     if (walled && shown < cameraOrbiter.MinZoom())
-        RotateCamera({kEscapeRiseDegreesPerSecond * Time::DeltaTime(), 0});
+        RotateCamera({0, kEscapeTurnDegreesPerSecond * Time::DeltaTime()});
     else if (!walled && autoRotate)
         AutoRotate(velocity, drive);
 }
@@ -72,25 +75,34 @@ bool ExteriorCamera::PullInFrontOfObstacles() {
     const float full = Length(orbit - from);
     if (full < kClearMetres) {
         pulledIn = 0;
+        lastOrbit.reset();
         return false;
     }
     const Vec3 back = (orbit - from) / full;
     const LayerMask walls = MaskOf(GameLayers::buildingCollidersLayer);
 
-    // The wall on the line holds the lens at once; those that the probes beside it meet, and vehicles, which move
-    // on, draw it in gradually.
+    // The wall on the line holds the lens at once. One that the line sweeps towards, and vehicles, which move on,
+    // draw it in gradually.
     const std::optional<float> wall = ClearReach(orbit, back, walls);
     float wanted = wall.value_or(full);
-    for (const Vec3& aside : {lens.Right(), -lens.Right()})
-        if (const auto near = ClearReach(orbit + aside * kLookAsideMetres, back, walls))
-            wanted = std::min(wanted, *near);
+    const float seconds = Time::DeltaTime();
+    if (lastOrbit && seconds > 0) {
+        const Vec3 sweep = (orbit - *lastOrbit) / seconds;
+        const Vec3 aside = (sweep - back * Dot(sweep, back)) * kLookAheadSeconds;
+        const float metres = Length(aside);
+        if (metres > 0.05f)
+            if (const auto ahead =
+                    ClearReach(orbit + aside * (std::min(metres, kMostLookAheadMetres) / metres), back, walls))
+                wanted = std::min(wanted, *ahead);
+    }
+    lastOrbit = orbit;
     if (vehicleMask != 0)
         if (const auto vehicle = ClearReach(orbit, back, vehicleMask))
             wanted = std::min(wanted, *vehicle);
 
     const float wantedPull = full - std::min(wanted, full);
     const float rate = wantedPull > pulledIn ? kPullInRate : kPullOutRate;
-    pulledIn = Lerp(pulledIn, wantedPull, 1 - std::exp(-rate * Time::DeltaTime()));
+    pulledIn = Lerp(pulledIn, wantedPull, 1 - std::exp(-rate * seconds));
     if (wall)
         pulledIn = std::max(pulledIn, full - *wall);
     pulledIn = Clamp(pulledIn, 0.0f, full);

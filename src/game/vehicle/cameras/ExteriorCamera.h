@@ -11,9 +11,9 @@ namespace fc {
 /// The chase camera. It trails the car's turns, orbits it as the player drags, and with auto-rotate swings back behind
 /// the car, or in front of it in reverse. A building or a vehicle between the car and the orbit, such as a wall that
 /// the camera swings towards or a car queued close behind, pulls the lens in front of it for as long as it stands
-/// there, and the lens eases in and back out rather than jumping. It never passes into a wall: probes on either side of
-/// the lens see a wall coming, so the lens is easing in before the wall meets the line. Pressed against a building, the
-/// orbit rises over it.
+/// there, and the lens eases in and back out rather than jumping. It never passes into a wall: a probe ahead of the
+/// line as it sweeps sideways sees a wall coming, so the lens is easing in before the wall meets the line. Pressed
+/// against a building, the orbit swings round the car to a clear side.
 class ExteriorCamera final : public GenericCameraScript {
 public:
     void InitializeCamera(GameObject* followPoint, GameObject* watchPoint, GameObject* listenerHolder,
@@ -45,6 +45,8 @@ private:
     float elapsedResetCameraTime = 0;
     /// How far the lens stands in from the orbit, in metres.
     float pulledIn = 0;
+    /// Where the orbit stood in the last frame.
+    std::optional<Vec3> lastOrbit;
 };
 
 } // namespace fc
