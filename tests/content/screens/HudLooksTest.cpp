@@ -1,7 +1,11 @@
 #include "content/cars/CarDimensions.h"
+#include "content/cars/cockpit/Cockpit.h"
 #include "engine/core/Screen.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/scene/Resources.h"
+#include "engine/scene/Template.h"
 #include "engine/ui/widgets/Image.h"
 #include "engine/ui/widgets/Polyline.h"
 #include "game/catalogue/CarDealer.h"
@@ -16,6 +20,7 @@
 #include "game/vehicle/Car.h"
 #include "game/vehicle/cameras/CameraManager.h"
 #include "game/vehicle/cameras/CameraProperties.h"
+#include "game/vehicle/view/CarInteriorGraphics.h"
 #include "support/Snapshot.h"
 
 namespace fc {
@@ -164,6 +169,82 @@ TEST_F(HudLooksTest, TheCockpitsOwnDialsShowWhereTheHudsWereAndTheButtonsStay) {
         EXPECT_EQ(now->min, blinker->min) << "the buttons keep their places";
         if (cockpit)
             KeepPicture(ShootWindow(kWindowShapes[0]), "Hud-Cockpit");
+    }
+}
+
+/// The narrowest, widest, lowest and tallest cockpits: the eye, the mirror and the roof move with the body.
+std::vector<CarName> CockpitsOfEverySize() {
+    std::vector<CarName> cars{CarName::CrownVicTaxi};
+    const auto extreme = [&](auto measure) {
+        const auto [least, most] = std::ranges::minmax(
+            EnumValues<CarName>(), {}, [&](CarName car) { return measure(content::GetCarDimensions(car)); });
+        for (const CarName car : {least, most})
+            if (std::ranges::find(cars, car) == cars.end())
+                cars.push_back(car);
+    };
+    extreme([](const content::CarDimensions& size) { return size.width; });
+    extreme([](const content::CarDimensions& size) { return size.height; });
+    return cars;
+}
+
+/// Window pixels, from the bottom left, of every vertex of that submesh as the cockpit's own camera sees it.
+std::vector<Vec2> SeenInCockpit(const Camera& lens, const MeshRenderer& renderer, int submesh, Vec2 window) {
+    const Mesh& mesh = *renderer.mesh;
+    std::vector<Vec2> seen;
+    for (const std::uint32_t index : mesh.submeshes.at(submesh)) {
+        const Vec3 at =
+            lens.WorldToViewport(renderer.Owner().TransformPoint(mesh.vertices[index].position), window.x / window.y);
+        seen.push_back(Vec2{at} * window);
+    }
+    return seen;
+}
+
+TEST_F(HudLooksTest, TheCockpitShowsTheWheelTheDialsAndTheMirrorWholeBetweenTheControls) {
+    Drive();
+    PressKey("C");
+    ASSERT_TRUE(Level().cameraManager->IsInteriorCamera());
+    std::vector<std::vector<ui::WidgetInfo>> controlsAt;
+    for (const TestWindowShape& shape : kTestWindowShapes) {
+        Screen::SetSize(shape.width, shape.height);
+        RunFrames();
+        std::vector<ui::WidgetInfo>& controls = controlsAt.emplace_back();
+        for (const ui::WidgetInfo& widget : ui::VisibleWidgets())
+            if ((widget.pressable && widget.name != "MoveCameraButton") || widget.name == "Money")
+                controls.push_back(widget);
+    }
+    // Clear of the controls by a few pixels, so that none touches what it sits beside.
+    constexpr float kClearPixels = 4;
+    for (const CarName car : CockpitsOfEverySize()) {
+        // Measured where it is built, with no frame run: a cockpit's driver reaches for the wheel only once the car
+        // has wired him up.
+        GameObject& parent = GameObject::Create("Parked");
+        const CarInteriorGraphics& view = content::BuildCockpit(car, parent).Require<CarInteriorGraphics>();
+        GameObject* rig = Instantiate("Cameras/InteriorCamera", view.cameraHolders.front().Get());
+        ASSERT_TRUE(rig);
+        const Camera& lens = *rig->GetComponentInChildren<Camera>();
+        const MeshRenderer& wheel = view.steeringWheelProperties.objToRotate->Require<MeshRenderer>();
+        const MeshRenderer& dashboard = *view.dashboardRenderer;
+        for (std::size_t shapeIndex = 0; shapeIndex < std::size(kTestWindowShapes); ++shapeIndex) {
+            const TestWindowShape& shape = kTestWindowShapes[shapeIndex];
+            const Vec2 window(shape.width, shape.height);
+            const struct {
+                const char* what;
+                std::vector<Vec2> seen;
+            } parts[] = {{"the wheel", SeenInCockpit(lens, wheel, 0, window)},
+                         {"the dials", SeenInCockpit(lens, dashboard, 1, window)},
+                         {"the mirror", SeenInCockpit(lens, dashboard, 2, window)}};
+            for (const auto& [what, seen] : parts) {
+                ASSERT_FALSE(seen.empty()) << what;
+                const ui::Box inside{Vec2{kClearPixels}, window - kClearPixels};
+                EXPECT_TRUE(std::ranges::all_of(seen, [&](Vec2 point) { return inside.Contains(point); }))
+                    << what << " of " << EnumName(car) << " leaves the window at " << shape.name;
+                for (const ui::WidgetInfo& control : controlsAt[shapeIndex])
+                    EXPECT_TRUE(std::ranges::none_of(
+                        seen, [&](Vec2 point) { return control.box.Grown(kClearPixels).Contains(point); }))
+                        << control.name << " covers " << what << " of " << EnumName(car) << " at " << shape.name;
+            }
+        }
+        DestroyImmediate(&parent);
     }
 }
 
