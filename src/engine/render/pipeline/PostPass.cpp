@@ -12,9 +12,9 @@ constexpr int kGlowShrink = 6;
 /// Reads of four texels at once, the edge filter's cheap way to see a pixel's neighbours.
 constexpr const char* kGatherPreamble = "#version 310 es\nprecision highp float;\nprecision highp sampler2D;\n";
 
-// Finds the direction of the edge from the brightness of the pixel's neighbours and takes two samples along it; with
-// no edge both hit the centre. Two gathers see seven of the nine pixels round it, which is as good a guide as all
-// nine and costs a third less than four filtered reads.
+// Finds the direction of the edge from the brightness of the four pixels beside this one and takes two samples along
+// it; with no edge both hit the centre. Two gathers read those four at a third less cost than four filtered reads of
+// the corners would.
 constexpr const char* kEdgesFragment = R"(
 uniform sampler2D uPicture;
 uniform vec2 uTexel;
@@ -22,11 +22,11 @@ in vec2 vScreen;
 out vec4 oColor;
 
 void main() {
-    // Green of the pixels at the offsets: x (-1, 0), y (0, 0), z (0, -1), w (-1, -1).
+    // The green of the pixels at (-1, 0), (0, 0), (0, -1) and (-1, -1) from this one.
     vec4 below = textureGather(uPicture, vScreen - 0.5 * uTexel, 1);
-    // And x (0, 1), y (1, 1), z (1, 0), w (0, 0).
+    // And at (0, 1), (1, 1), (1, 0) and (0, 0).
     vec4 above = textureGather(uPicture, vScreen + 0.5 * uTexel, 1);
-    vec2 along = 0.25 * vec2(2.0 * (below.z - above.x) + below.w - above.y, 2.0 * (above.z - below.x) + above.y - below.w);
+    vec2 along = vec2(below.z - above.x, above.z - below.x);
     vec2 size = abs(along);
     float contrast = max(size.x, size.y);
     along *= clamp(contrast * 14.0 - 0.5, 0.0, 1.0) / (0.28 * contrast + 2.0 * min(size.x, size.y) + 0.02);
