@@ -204,7 +204,7 @@ TEST_F(HudLooksTest, TheCockpitShowsTheWheelTheDialsAndTheMirrorWholeBetweenTheC
     PressKey("C");
     ASSERT_TRUE(Level().cameraManager->IsInteriorCamera());
     std::vector<std::vector<ui::WidgetInfo>> controlsAt;
-    for (const TestWindowShape& shape : kTestWindowShapes) {
+    for (const WindowShape& shape : kWindowShapes) {
         Screen::SetSize(shape.width, shape.height);
         RunFrames();
         std::vector<ui::WidgetInfo>& controls = controlsAt.emplace_back();
@@ -224,8 +224,8 @@ TEST_F(HudLooksTest, TheCockpitShowsTheWheelTheDialsAndTheMirrorWholeBetweenTheC
         const Camera& lens = *rig->GetComponentInChildren<Camera>();
         const MeshRenderer& wheel = view.steeringWheelProperties.objToRotate->Require<MeshRenderer>();
         const MeshRenderer& dashboard = *view.dashboardRenderer;
-        for (std::size_t shapeIndex = 0; shapeIndex < std::size(kTestWindowShapes); ++shapeIndex) {
-            const TestWindowShape& shape = kTestWindowShapes[shapeIndex];
+        for (std::size_t shapeIndex = 0; shapeIndex < std::size(kWindowShapes); ++shapeIndex) {
+            const WindowShape& shape = kWindowShapes[shapeIndex];
             const Vec2 window(shape.width, shape.height);
             const struct {
                 const char* what;
