@@ -1,6 +1,7 @@
 #include "engine/ui/draw/DrawList.h"
 
 #include "CanvasFixture.h"
+#include "engine/render/Texture.h"
 #include "engine/ui/draw/DrawCanvases.h"
 #include "engine/ui/widgets/Image.h"
 #include "engine/ui/widgets/Text.h"
@@ -82,6 +83,39 @@ TEST_F(DrawListTest, AShapeWhollyUnderAnOpaqueOneIsLeftOut) {
         EXPECT_NEAR(DrawnArea() - topAlone, each.bottomLeftOut ? 0 : 400 * 400, 1)
             << each.topAlpha << " " << each.topSide << " " << each.topRadius;
         DestroyImmediate(&root);
+    }
+}
+
+TEST_F(DrawListTest, APictureIsDrawnOnlyWhereItsTexelsCanShow) {
+    // A picture of 64 by 64 texels, clear but for the 8 by 8 at its top left, shown one texel to a pixel.
+    Bitmap corner(64, 64);
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 8; ++x)
+            corner.Set(x, y, kWhite);
+    struct Case {
+        const char* what;
+        Bitmap bitmap;
+        bool repeat;
+        Gradient paint;
+        float least, most;
+    };
+    const Gradient flat = Gradient::Flat(kWhite);
+    // What shows, with the few texels round it that filtering blends in.
+    const float shown = 8 * 8;
+    const float shownAndRound = 16 * 16;
+    const Case cases[] = {
+        {"corner", corner, false, flat, shown, shownAndRound},
+        {"clear", Bitmap(64, 64), false, flat, 0, 0},
+        {"repeating, so the far sides show too", corner, true, flat, 64 * 64, 64 * 64},
+        {"shaded, so the corners keep their colours", corner, false, {kWhite, kBlack}, 64 * 64, 64 * 64},
+    };
+    auto& image = Add<Image>(canvas, {64, 64});
+    for (const Case& each : cases) {
+        image.sprite = std::make_shared<Texture>(each.bitmap, TextureOptions{.repeat = each.repeat});
+        image.shade = each.paint;
+        const float area = DrawnArea();
+        EXPECT_GT(area, each.least - 1) << each.what;
+        EXPECT_LT(area, each.most + 1) << each.what;
     }
 }
 

@@ -1,7 +1,10 @@
 #include "engine/ui/draw/DrawList.h"
 
+#include "engine/render/Texture.h"
+
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace fc::ui {
 namespace {
@@ -11,6 +14,8 @@ constexpr float kMaxGlyphPixels = 400;
 /// Above this, a plain area is worth a draw call of its own, with a shader that reads no texture.
 constexpr float kLargeAreaPixels = 40000;
 constexpr float kTexel = 1.0f / Atlas::kSidePixels;
+/// A linear sample blends the texels whose centres lie less than one texel from it.
+constexpr float kLinearReach = 1.5f;
 
 Color Greyed(Color color) {
     const float grey = 0.3f * color.r + 0.6f * color.g + 0.1f * color.b;
@@ -64,6 +69,7 @@ void DrawList::Clear() {
     batches.clear();
     stored.clear();
     maskEdges.clear();
+    std::erase_if(visibleTexels, [](const auto& entry) { return entry.second.picture.expired(); });
 }
 
 void DrawList::SetTransform(const Affine& toPixels, float canvasScale) {
@@ -108,9 +114,21 @@ void DrawList::Halo(const Box& box, float radius, float reach, const Gradient& p
     Sliced(box, radius, {.halo = std::clamp(ToPixels(reach), 1, kMaxCornerPixels)}, paint);
 }
 
-void DrawList::Picture(const Texture& picture, const Box& box, const Box& part, float radius, const Gradient& paint) {
-    if (IsEmpty(box))
+void DrawList::Picture(const std::shared_ptr<const Texture>& texture, const Box& wholeBox, const Box& wholePart,
+                       float radius, const Gradient& paint) {
+    if (IsEmpty(wholeBox))
         return;
+    const Texture& picture = *texture;
+    Box box = wholeBox;
+    Box part = wholePart;
+    // Only a flat colour keeps its very value on the corners of a smaller quad.
+    if (radius <= 0 && paint.from == paint.to) {
+        part = ShowingPart(texture, wholeBox, wholePart);
+        if (IsEmpty(part))
+            return;
+        const Vec2 size = wholePart.Size();
+        box = {wholeBox.At((part.min - wholePart.min) / size), wholeBox.At((part.max - wholePart.min) / size)};
+    }
     // Pictures are stored top row first.
     const Box uv{{part.min.x, 1 - part.min.y}, {part.max.x, 1 - part.max.y}};
     if (radius <= 0)
@@ -281,6 +299,66 @@ void DrawList::Emit(std::span<const Point> polygon, Source source, const Texture
     for (std::uint32_t i = 2; i < working.size(); ++i)
         indices.insert(indices.end(), {first, first + i - 1, first + i});
     batches.back().indexCount = indices.size() - batches.back().firstIndex;
+}
+
+const Box* DrawList::VisibleTexels(const std::shared_ptr<const Texture>& picture) {
+    const std::vector<Bitmap>& layers = picture->Layers();
+    const std::uint8_t* pixels =
+        picture->GetKind() == Texture::Kind::Flat && !layers.empty() ? layers.front().Data() : nullptr;
+    auto found = visibleTexels.find(picture.get());
+    if (found != visibleTexels.end() && found->second.picture.lock() != picture) {
+        visibleTexels.erase(found);
+        found = visibleTexels.end();
+    }
+    // Pixels let go after the upload cannot have changed; new ones can.
+    if (found != visibleTexels.end() && (!pixels || pixels == found->second.pixels))
+        return &found->second.texels;
+    if (!pixels)
+        return nullptr;
+
+    const Bitmap& bitmap = layers.front();
+    Box texels{{static_cast<float>(bitmap.Width()), static_cast<float>(bitmap.Height())}, {0, 0}};
+    for (int y = 0; y < bitmap.Height(); ++y)
+        for (int x = 0; x < bitmap.Width(); ++x)
+            if (pixels[(static_cast<std::size_t>(y) * bitmap.Width() + x) * 4 + 3] != 0) {
+                const Vec2 texel{static_cast<float>(x), static_cast<float>(y)};
+                texels = {glm::min(texels.min, texel), glm::max(texels.max, texel + 1.0f)};
+            }
+    Visible& entry = visibleTexels[picture.get()];
+    entry = {picture, pixels, texels};
+    return &entry.texels;
+}
+
+Box DrawList::ShowingPart(const std::shared_ptr<const Texture>& picture, const Box& box, const Box& part) {
+    const Box* visible = VisibleTexels(picture);
+    if (!visible || IsEmpty(part))
+        return part;
+    if (IsEmpty(*visible))
+        return {};
+    const Vec2 texels(static_cast<float>(picture->Width()), static_cast<float>(picture->Height()));
+    // How far filtering reaches round a sample, with the level of detail taken half a level above the true scale
+    // whatever the driver's estimate or bias: of two levels blended, a texel of the coarser one averages 2^level
+    // texels of the picture and is blended from up to a texel and a half away.
+    float reach = kLinearReach;
+    const float pixelsPerUnit = std::sqrt(std::abs(transform.Determinant()));
+    const Vec2 shown = part.Size() * texels;
+    const float texelsPerPixel =
+        std::max(std::abs(shown.x / box.Size().x), std::abs(shown.y / box.Size().y)) / std::max(pixelsPerUnit, 1e-6f);
+    if (picture->Options().mipmaps && texelsPerPixel > 0.5f) {
+        const int level = std::clamp(static_cast<int>(std::floor(std::log2(texelsPerPixel) + 0.5f)) + 1, 0, 14);
+        reach += std::exp2(static_cast<float>(level + 1));
+    }
+    Box reached = visible->Grown(reach);
+    // A picture that repeats reads across its edges.
+    for (int axis = 0; axis < 2; ++axis)
+        if (picture->Options().repeat && (reached.min[axis] < 0 || reached.max[axis] > texels[axis])) {
+            reached.min[axis] = -std::numeric_limits<float>::infinity();
+            reached.max[axis] = std::numeric_limits<float>::infinity();
+        }
+    // To fractions from the bottom left, and within the part.
+    const Box fractions{{reached.min.x / texels.x, 1 - reached.max.y / texels.y},
+                        {reached.max.x / texels.x, 1 - reached.min.y / texels.y}};
+    return {glm::max(part.min, fractions.min), glm::min(part.max, fractions.max)};
 }
 
 bool DrawList::OpaqueSource(std::span<const Point> polygon, Source source) const {

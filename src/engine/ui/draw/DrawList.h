@@ -6,7 +6,9 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <span>
+#include <unordered_map>
 #include <vector>
 
 namespace fc {
@@ -54,8 +56,10 @@ public:
     void Outline(const Box& box, float radius, float width, const Gradient& paint);
     /// A shadow or glow round the outside of the shape.
     void Halo(const Box& box, float radius, float reach, const Gradient& paint);
-    /// `part` is the fraction of the picture shown, from its bottom left.
-    void Picture(const Texture& picture, const Box& box, const Box& part, float radius, const Gradient& paint);
+    /// `part` is the fraction of the picture shown, from its bottom left. A picture in a flat colour is drawn only
+    /// where its texels can show anything.
+    void Picture(const std::shared_ptr<const Texture>& picture, const Box& box, const Box& part, float radius,
+                 const Gradient& paint);
     void Letter(Glyph glyph, Vec2 pen, float size, const Gradient& paint);
     /// A smooth line with round joints.
     void Line(std::span<const Vec2> points, float width, Color color);
@@ -78,6 +82,12 @@ private:
         Vec2 normal;
         float offset;
     };
+    /// The texels of a picture that are not fully transparent, from its top left.
+    struct Visible {
+        std::weak_ptr<const Texture> picture;
+        const std::uint8_t* pixels = nullptr; ///< Those that `texels` were found in.
+        Box texels;
+    };
     /// A convex polygon as stored: its vertices in order round it, then the triangles of its fan.
     struct Stored {
         std::uint32_t firstVertex = 0;
@@ -94,6 +104,10 @@ private:
     /// Transforms, masks and stores a convex polygon.
     void Emit(std::span<const Point> polygon, Source source, const Texture* picture = nullptr);
     void CutByMasks();
+    /// None while the picture's pixels are unknown.
+    const Box* VisibleTexels(const std::shared_ptr<const Texture>& picture);
+    /// The part of `part` outside which the picture, drawn as `box`, shows nothing.
+    Box ShowingPart(const std::shared_ptr<const Texture>& picture, const Box& box, const Box& part);
     /// Whether the source shows the polygon without any transparency of its own.
     bool OpaqueSource(std::span<const Point> polygon, Source source) const;
 
@@ -102,6 +116,7 @@ private:
     std::vector<std::uint32_t> indices;
     std::vector<Batch> batches;
     std::vector<Stored> stored;
+    std::unordered_map<const Texture*, Visible> visibleTexels;
     std::vector<MaskEdge> maskEdges;
     std::vector<Point> working;
     std::vector<Point> scratch;

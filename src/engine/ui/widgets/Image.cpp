@@ -52,7 +52,7 @@ void Image::DrawPicture(DrawList& list, Box box) const {
         box = Box::Around(box.Center(), pixels * std::min(scales.x, scales.y));
     else if (fit == Fit::Cover)
         part = Box::Around(part.Center(), scales / std::max(scales.x, scales.y));
-    list.Picture(*sprite.picture, box, part, radius, shade.Times(color));
+    list.Picture(sprite.picture, box, part, radius, shade.Times(color));
 }
 
 void Image::DrawPie(DrawList& list, const Box& box) const {
