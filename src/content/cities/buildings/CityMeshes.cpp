@@ -10,7 +10,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <iterator>
 
 namespace fc::content::buildings {
 namespace {
@@ -69,57 +68,6 @@ void CityMeshes::AddSolid(Polygon footprint, float top, float bottom) {
     solids.push_back({std::move(footprint), top, bottom});
 }
 
-bool CityMeshes::Pieces::Empty() const {
-    return open.Empty() && std::ranges::all_of(done, [](const auto& mesh) { return mesh->vertices.empty(); });
-}
-
-void CityMeshes::Pieces::Close() {
-    if (!open.Empty())
-        done.push_back(open.Build());
-}
-
-void CityMeshes::Pieces::Absorb(Pieces&& part) {
-    Close();
-    part.Close();
-    std::ranges::move(part.done, std::back_inserter(done));
-    part.done.clear();
-}
-
-std::shared_ptr<Mesh> CityMeshes::Pieces::JoinSealed() {
-    if (done.empty())
-        return open.BuildSealed();
-    Close();
-    if (done.size() == 1) {
-        std::shared_ptr<Mesh> only = std::exchange(done, {}).front();
-        only->Seal();
-        return only;
-    }
-    auto joined = std::make_shared<Mesh>();
-    std::size_t vertexCount = 0, submeshCount = 0;
-    for (const auto& piece : done) {
-        vertexCount += piece->vertices.size();
-        submeshCount = std::max(submeshCount, piece->submeshes.size());
-    }
-    joined->vertices.reserve(vertexCount);
-    joined->submeshes.resize(submeshCount);
-    for (std::size_t submesh = 0; submesh < submeshCount; ++submesh) {
-        std::size_t indexCount = 0;
-        for (const auto& piece : done)
-            indexCount += submesh < piece->submeshes.size() ? piece->submeshes[submesh].size() : 0;
-        joined->submeshes[submesh].reserve(indexCount);
-    }
-    for (auto& piece : std::exchange(done, {})) {
-        const auto first = static_cast<std::uint32_t>(joined->vertices.size());
-        joined->vertices.insert(joined->vertices.end(), piece->vertices.begin(), piece->vertices.end());
-        for (std::size_t submesh = 0; submesh < piece->submeshes.size(); ++submesh)
-            for (const std::uint32_t index : piece->submeshes[submesh])
-                joined->submeshes[submesh].push_back(first + index);
-        piece.reset(); // each piece goes as soon as it is copied
-    }
-    joined->Seal();
-    return joined;
-}
-
 void CityMeshes::Absorb(CityMeshes&& part) {
     for (auto& [key, from] : part.tiles) {
         Tile& tile = tiles[key];
@@ -155,7 +103,7 @@ void CityMeshes::Finish(GameObject& parent, const std::shared_ptr<Material>& mat
     std::vector<std::pair<Key, Tile*>> tileList;
     for (auto& [key, tile] : tiles)
         tileList.emplace_back(key, &tile);
-    std::vector<std::pair<Key, Pieces*>> skylineList;
+    std::vector<std::pair<Key, MeshPieces*>> skylineList;
     for (auto& [key, skyline] : skylines)
         skylineList.emplace_back(key, &skyline);
     std::vector<Made> made(tileList.size());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "content/cities/MeshPieces.h"
 #include "content/cities/plan/PlanGeometry.h"
 #include "engine/render/mesh/MeshBuilder.h"
 
@@ -55,28 +56,16 @@ public:
     void Finish(GameObject& parent, const std::shared_ptr<Material>& material);
 
 private:
-    /// One mesh in the making: the finished meshes of absorbed parts, in order, then what is being added here.
-    struct Pieces {
-        std::vector<std::shared_ptr<Mesh>> done;
-        MeshBuilder open;
-
-        bool Empty() const;
-        /// Closes `open`, so that what comes next lands after it.
-        void Close();
-        void Absorb(Pieces&& part);
-        /// All the pieces as one sealed mesh (Mesh::Seal), in order, leaving this empty.
-        std::shared_ptr<Mesh> JoinSealed();
-    };
     struct Tile {
-        Pieces near, far, distant;
+        MeshPieces near, far, distant;
         std::vector<Vec3> collision;
     };
     using Key = std::pair<int, int>;
     static Key KeyOf(Vec2 where, float tileMetres = kTileMetres);
 
     std::map<Key, Tile> tiles;
-    std::map<Key, Pieces> skylines;
-    Pieces scenery;
+    std::map<Key, MeshPieces> skylines;
+    MeshPieces scenery;
     std::vector<Solid> solids;
 };
 

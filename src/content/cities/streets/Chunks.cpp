@@ -29,9 +29,25 @@ GameObject& TileNearest(const CityObjects& objects, Vec3 point) {
 void Chunks::Draw(Vec2 position, Detail detail, const std::function<void(MeshBuilder&)>& draw) {
     Cell& cell = cells[{FloorToInt(position.x / kCellMetres), FloorToInt(position.y / kCellMetres)}];
     if (detail != Detail::FarOnly)
-        draw(cell.near);
+        draw(cell.near.open);
     if (detail != Detail::NearOnly)
-        draw(cell.far);
+        draw(cell.far.open);
+}
+
+void Chunks::Absorb(Chunks&& part) {
+    for (auto& [place, from] : part.cells) {
+        Cell& cell = cells[place];
+        cell.near.Absorb(std::move(from.near));
+        cell.far.Absorb(std::move(from.far));
+    }
+    part.cells.clear();
+}
+
+void Chunks::Close() {
+    for (auto& [place, cell] : cells) {
+        cell.near.Close();
+        cell.far.Close();
+    }
 }
 
 void Chunks::Build(const CityObjects& objects, const std::string& name, const std::shared_ptr<Material>& material) {
@@ -43,9 +59,9 @@ void Chunks::Build(const CityObjects& objects, const std::string& name, const st
     std::vector<std::pair<std::shared_ptr<Mesh>, std::shared_ptr<Mesh>>> meshes(drawn.size());
     ParallelFor(static_cast<int>(drawn.size()), [&](int index) {
         Cell& cell = *drawn[index].second;
-        meshes[index].first = cell.near.BuildSealed();
+        meshes[index].first = cell.near.JoinSealed();
         if (!cell.far.Empty())
-            meshes[index].second = cell.far.BuildSealed();
+            meshes[index].second = cell.far.JoinSealed();
     });
     for (std::size_t index = 0; index < drawn.size(); ++index) {
         const auto place = drawn[index].first;
