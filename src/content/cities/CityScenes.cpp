@@ -30,8 +30,10 @@ void BuildCityScene(GameCities city) {
 } // namespace
 
 void RegisterCityScenes() {
-    for (const GameCities city : EnumValues<GameCities>())
+    for (const GameCities city : EnumValues<GameCities>()) {
         Scenes::Register(EnumName(city), [city] { BuildCityScene(city); });
+        Scenes::RegisterPreparation(EnumName(city), [city] { PrepareCity(GetCityPlan(EnumName(city))); });
+    }
 }
 
 } // namespace fc::content

@@ -48,19 +48,28 @@ void BuildBlock(const CityPlan& plan, int index, const CityStyle& style, CityMes
 
 } // namespace
 
-CityBuildings BuildCityBuildings(const CityPlan& plan) {
+BuildingParts PrepareBuildings(const CityPlan& plan) {
     const CityStyle& style = StyleOf(plan.name);
     // Each block on a thread of its own, into meshes of its own, which are then taken in the blocks' order.
-    std::vector<CityMeshes> parts(plan.blocks.size());
-    ParallelFor(static_cast<int>(parts.size()), [&](int index) {
-        CityMeshes& part = parts[index];
+    BuildingParts parts{std::vector<CityMeshes>(plan.blocks.size())};
+    ParallelFor(static_cast<int>(parts.blocks.size()), [&](int index) {
+        CityMeshes& part = parts.blocks[index];
         BuildBlock(plan, index, style, part);
         BuildOpenLand(plan, plan.blocks[index], style, part);
         BuildLandmark(plan, plan.blocks[index], style, part);
         part.Close();
     });
+    return parts;
+}
+
+CityBuildings BuildCityBuildings(const CityPlan& plan) {
+    return BuildCityBuildings(plan, PrepareBuildings(plan));
+}
+
+CityBuildings BuildCityBuildings(const CityPlan& plan, BuildingParts parts) {
+    const CityStyle& style = StyleOf(plan.name);
     CityMeshes meshes;
-    for (CityMeshes& part : parts)
+    for (CityMeshes& part : parts.blocks)
         meshes.Absorb(std::move(part));
     for (const StationSite& site : plan.stations)
         BuildStationBuilding(site, style, meshes);

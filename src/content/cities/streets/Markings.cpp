@@ -189,8 +189,7 @@ void MarkApproach(const CityPlan& plan, const Junction& junction, const Junction
 
 } // namespace
 
-void BuildMarkings(const CityPlan& plan, const StreetLook& look, Chunks& surfaces) {
-    // Each street and junction into chunks of its own, on several threads; then all in the plan's order.
+std::vector<Chunks> PaintMarkings(const CityPlan& plan, const StreetLook& look) {
     const int streets = static_cast<int>(plan.streets.size());
     std::vector<Chunks> parts(plan.streets.size() + plan.junctions.size());
     ParallelFor(static_cast<int>(parts.size()), [&](int index) {
@@ -203,6 +202,10 @@ void BuildMarkings(const CityPlan& plan, const StreetLook& look, Chunks& surface
         }
         part.Close();
     });
+    return parts;
+}
+
+void AddMarkings(std::vector<Chunks> parts, Chunks& surfaces) {
     for (Chunks& part : parts)
         surfaces.Absorb(std::move(part));
 }
