@@ -11,9 +11,9 @@
 #include "game/traffic/TrafficBycicleManager.h"
 #include "game/traffic/TrafficManager.h"
 #include "play/PlayTest.h"
+#include "support/EnvNumber.h"
 #include "support/TrafficCensus.h"
 
-#include <cstdlib>
 #include <iostream>
 #include <map>
 
@@ -28,8 +28,7 @@ constexpr float kFillSeconds = 20;
 constexpr float kAboveTheRoadMetres = 0.06f;
 
 float LifeSeconds() {
-    const char* given = std::getenv("FARECREST_LIFE_SECONDS");
-    return given ? std::strtof(given, nullptr) : kDefaultSeconds;
+    return static_cast<float>(EnvNumber("FARECREST_LIFE_SECONDS", kDefaultSeconds));
 }
 
 /// Where the people walked, and at what light they stepped off the kerb.

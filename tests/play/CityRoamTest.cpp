@@ -12,10 +12,9 @@
 #include "game/core/screens/GenericPopup.h"
 #include "game/vehicle/Car.h"
 #include "play/PlayTest.h"
+#include "support/EnvNumber.h"
 
-#include <ranges>
-
-#include <cstdlib>
+#include <algorithm>
 
 namespace fc {
 namespace {
@@ -31,8 +30,7 @@ constexpr float kLongestHoldUpSeconds = 8;
 constexpr float kSlowestAverageKmh = 15;
 
 float RoamSeconds() {
-    const char* given = std::getenv("FARECREST_ROAM_SECONDS");
-    return given ? std::strtof(given, nullptr) : kDefaultRoamSeconds;
+    return static_cast<float>(EnvNumber("FARECREST_ROAM_SECONDS", kDefaultRoamSeconds));
 }
 
 class AutopilotTest : public PlayTest {
@@ -76,7 +74,7 @@ TEST_P(CityRoamTest, TheAutopilotStopsAtEachKindOfStation) {
         EXPECT_TRUE(answer["reached"]) << goal;
         const Vec3 car = CarPosition(State());
         const auto distance = [car](const MapObject& station) { return Distance(Flat(station.position3D), Flat(car)); };
-        EXPECT_LT(std::ranges::min(*stations | std::views::transform(distance)), kAtTheBayMetres) << goal;
+        EXPECT_LT(distance(std::ranges::min(*stations, {}, distance)), kAtTheBayMetres) << goal;
         // The station offers its service once the car stands in the bay; turned down, it lets the car go on.
         Do("wait CloseButton 5");
         EXPECT_EQ(State()["popups"], Json::array({popup})) << goal;

@@ -7,6 +7,7 @@
 #include "engine/storage/Disk.h"
 #include "engine/storage/RecordJson.h"
 #include "support/EngineTest.h"
+#include "support/EnvNumber.h"
 #include "support/Process.h"
 
 #include <gtest/gtest.h>
@@ -21,8 +22,7 @@ using Clock = std::chrono::steady_clock;
 
 /// A hundred is the full run; CI plays a few.
 int Kills() {
-    const char* given = std::getenv("FARECREST_KILLS");
-    return given ? std::atoi(given) : 5;
+    return static_cast<int>(EnvNumber("FARECREST_KILLS", 5));
 }
 
 constexpr const char* kRecords[] = {"PlayerTaxi", "GameTaxi",       "Cars",       "CarsUpgrades",

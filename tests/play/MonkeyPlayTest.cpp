@@ -10,6 +10,7 @@
 #include "engine/core/Time.h"
 #include "engine/ui/Inspector.h"
 #include "play/PlayTest.h"
+#include "support/EnvNumber.h"
 
 #include <cstdlib>
 #include <deque>
@@ -22,11 +23,6 @@
 
 namespace fc {
 namespace {
-
-double EnvNumber(const char* name, double fallback) {
-    const char* text = std::getenv(name);
-    return text && *text ? std::atof(text) : fallback;
-}
 
 bool EndsWith(std::string_view text, std::string_view end) {
     return text.size() >= end.size() && text.substr(text.size() - end.size()) == end;

@@ -8,6 +8,7 @@
 #include "game/core/state/GameStatusTracker.h"
 #include "game/vehicle/Car.h"
 #include "play/PlayTest.h"
+#include "support/EnvNumber.h"
 
 #include <fmt/ranges.h>
 
@@ -19,8 +20,7 @@ namespace {
 
 /// How many rides in a row each city is driven: three by default, twenty for the full run.
 int RidesPerCity() {
-    const char* given = std::getenv("FARECREST_RIDES");
-    return given ? std::max(1, std::atoi(given)) : 3;
+    return std::max(1, static_cast<int>(EnvNumber("FARECREST_RIDES", 3)));
 }
 
 class RidePlayTest : public PlayTest {

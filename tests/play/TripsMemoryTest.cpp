@@ -7,9 +7,9 @@
 // line through them must stay nearly flat.
 
 #include "play/PlayTest.h"
+#include "support/EnvNumber.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <fstream>
 
 #include <malloc.h>
@@ -88,8 +88,7 @@ protected:
 };
 
 TEST_F(TripsMemoryTest, TripsBetweenGarageAndCityDoNotGrowMemory) {
-    const char* count = std::getenv("FARECREST_TRIPS");
-    const int trips = std::max(8, count && *count ? std::atoi(count) : 8);
+    const int trips = std::max(8, static_cast<int>(EnvNumber("FARECREST_TRIPS", 8)));
     AtTitle();
     // A first round of every load fills what lasts the whole game: above all the renderer's shader for each new mix
     // of features (some 80 in all, which the software rasteriser keeps at about 1.5 MB each), then the clips first

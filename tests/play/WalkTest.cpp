@@ -76,7 +76,7 @@ void WalkTest::StartInEveryShape() {
     settings.width = std::ranges::max(kWindowShapes, {}, &WindowShape::width).width;
     settings.height = std::ranges::max(kWindowShapes, {}, &WindowShape::height).height;
     Restart();
-    shape = &kWindowShapes[1];
+    shape = &kWindowShapes[0];
     Screen::SetSize(shape->width, shape->height);
 }
 
@@ -116,8 +116,8 @@ void WalkTest::ExpectReadable(const std::string& where) {
         // The window may be larger than the shape, which is drawn into its corner.
         driver->session.Draw();
         const Bitmap picture = ScreenCapture::ReadWindow(shape->width, shape->height);
-        KeepPicture(picture, fmt::format("Walk-{}-{}-{}", where, language, shape->width));
-        Sheet& sheet = sheets[fmt::format("{}-{}", language, shape->width)];
+        KeepPicture(picture, fmt::format("Walk-{}-{}-{}", where, language, shape->name));
+        Sheet& sheet = sheets[fmt::format("{}-{}", language, shape->name)];
         sheet.pictures.push_back(picture.Resized(shape->width / 3, shape->height / 3));
         sheet.captions.push_back(where);
     }

@@ -3,6 +3,7 @@
 #include "game/core/text/SuportedLanguages.h"
 #include "play/PlayTest.h"
 #include "support/Process.h"
+#include "support/WindowShapes.h"
 
 #include "engine/render/texture/Bitmap.h"
 
@@ -13,12 +14,6 @@
 #include <vector>
 
 namespace fc {
-
-struct WindowShape {
-    const char* name;
-    int width, height;
-};
-inline constexpr WindowShape kWindowShapes[] = {{"4:3", 1024, 768}, {"16:9", 1280, 720}, {"21:9", 1680, 720}};
 
 /// Walks screens and popups as a player does, and holds each to being readable: no text cut off or missing a letter,
 /// and every button inside the window.
@@ -36,7 +31,7 @@ protected:
     bool Shows(std::string_view widget);
 
     /// With FARECREST_PICTURES set, the languages of the longest words and of other scripts are kept as pictures too,
-    /// named Walk-<where>-<language>-<width>, and on contact sheets WalkSheet-<test>-<language>-<width>.
+    /// named Walk-<where>-<language>-<shape>, and on contact sheets WalkSheet-<test>-<language>-<shape>.
     void ExpectReadable(const std::string& where);
     /// The same at each window shape in turn, as a window that the player resizes.
     void ExpectReadableInEveryShape(const std::string& where);

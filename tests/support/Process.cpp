@@ -1,6 +1,7 @@
 #include "support/Process.h"
 
 #include "engine/core/Strings.h"
+#include "support/Snapshot.h"
 
 #include <fcntl.h>
 #include <poll.h>
@@ -78,6 +79,8 @@ void Process::Kill() {
 }
 
 VirtualDisplay::VirtualDisplay() : server({"Xvfb", "-displayfd", "1", "-noreset", "-screen", "0", "1280x720x24"}) {
+    // The video system that the offscreen window keeps running would draw this test's window into memory too.
+    CloseTestWindow();
     const std::string number = server.ReadLine();
     if (number.empty())
         throw std::runtime_error("Xvfb did not start");

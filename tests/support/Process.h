@@ -33,6 +33,7 @@ private:
 };
 
 /// An X server in memory, which DISPLAY names while this exists. A window of the game's default size fills it.
+/// It closes the test program's offscreen window (`CloseTestWindow`), so that a window of this process can open on it.
 class VirtualDisplay {
 public:
     VirtualDisplay();

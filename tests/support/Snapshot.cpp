@@ -12,17 +12,41 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 namespace fc {
 
+namespace {
+
+/// The renderer goes before its window, while the context that holds its objects is still there.
+struct TestDrawing {
+    Window window{{.title = "Tests", .offscreen = true}};
+    Renderer renderer;
+};
+
+std::optional<TestDrawing>& Drawing() {
+    static std::optional<TestDrawing> drawing;
+    return drawing;
+}
+
+TestDrawing& OpenDrawing() {
+    if (!Drawing())
+        Drawing().emplace();
+    return *Drawing();
+}
+
+} // namespace
+
 Window& TestWindow() {
-    static Window window({.title = "Tests", .offscreen = true});
-    return window;
+    return OpenDrawing().window;
 }
 
 Renderer& TestRenderer() {
-    TestWindow();
-    static Renderer renderer;
-    return renderer;
+    return OpenDrawing().renderer;
+}
+
+void CloseTestWindow() {
+    Drawing().reset();
 }
 
 Bitmap Snapshot(Camera& camera, int width, int height) {
@@ -76,7 +100,7 @@ void KeepPicture(const Bitmap& picture, const std::string& name) {
     }
 }
 
-Bitmap ShootWindow(const TestWindowShape& shape) {
+Bitmap ShootWindow(const WindowShape& shape) {
     TestRenderer().DrawFrame(shape.width, shape.height);
     ui::InterfacePass::Draw(shape.width, shape.height);
     return ScreenCapture::ReadWindow(shape.width, shape.height);

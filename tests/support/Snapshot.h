@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/render/Renderer.h"
+#include "support/WindowShapes.h"
 
 #include <string>
 #include <vector>
@@ -9,22 +10,20 @@ namespace fc {
 
 class Window;
 
-/// Opens the test program's offscreen window (1280x720), once. Snapshot does so itself.
+/// Opens the test program's offscreen window (1280x720) and its renderer, and keeps them until `CloseTestWindow`.
+/// Snapshot does so itself.
 Window& TestWindow();
 Renderer& TestRenderer();
+/// A process has one video system, which draws either into memory or on a display, so a test that opens a window
+/// on a display closes this one first (`VirtualDisplay` does). The next picture opens it again.
+void CloseTestWindow();
 
 /// What the camera sees of the running engine's scene.
 Bitmap Snapshot(Camera& camera, int width = 1280, int height = 720);
 /// The scene from a camera that stands at `eye` for this one picture.
 Bitmap Snapshot(Vec3 eye, Vec3 target, int width = 1280, int height = 720, float fieldOfView = 50);
-struct TestWindowShape {
-    const char* name;
-    int width, height;
-};
-/// The shapes of window that screens are tried in; all fit in the test window.
-inline constexpr TestWindowShape kTestWindowShapes[] = {{"16x9", 1280, 720}, {"4x3", 960, 720}, {"21x9", 1280, 548}};
 /// The scene and the interface over it, drawn into a window of that shape.
-Bitmap ShootWindow(const TestWindowShape& shape);
+Bitmap ShootWindow(const WindowShape& shape);
 
 /// Draw calls and triangles of the last snapshot.
 RenderStats SnapshotStats();

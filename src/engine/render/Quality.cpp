@@ -8,9 +8,10 @@ namespace {
 
 using enum AntiAliasing;
 
+// In software the edge filter costs a sixth of a frame, which Medium spends on shadows and glossy windows instead.
 constexpr QualityPreset kPresets[Quality::kLevels] = {
     {0, false, 2, 0.6f, false, false, false, None, None},
-    {768, false, 2, 0.8f, false, true, false, Edges, Multisample},
+    {768, false, 2, 0.8f, false, true, false, None, Multisample},
     {1024, true, 4, 1, false, true, false, Edges, Multisample},
     {2048, true, 4, 1.4f, true, true, true, Edges, Multisample},
 };

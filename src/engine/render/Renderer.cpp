@@ -39,6 +39,7 @@ public:
         PassClock::Mark("outside");
         for (MeshRenderer* renderer : MeshRenderer::All())
             renderer->Prepare();
+        scene.BeginFrame();
         PassClock::Mark("prepare");
 
         for (const Camera::Request& request : Camera::TakeRequests()) {

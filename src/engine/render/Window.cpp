@@ -8,6 +8,7 @@
 #include <link.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace fc {
@@ -19,9 +20,19 @@ constexpr int kMinWidth = 640, kMinHeight = 360;
     throw WindowError(problem + " (" + SDL_GetError() + ")");
 }
 
+/// SDL runs one video driver a process, kept while any window is open: one that draws into memory or one on the
+/// display.
+bool VideoRunsOffscreen() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    return driver != nullptr && std::string_view(driver) == "offscreen";
+}
+
 class VideoSystem {
 public:
     explicit VideoSystem(bool offscreen) {
+        if (SDL_WasInit(SDL_INIT_VIDEO) != 0 && VideoRunsOffscreen() != offscreen)
+            throw WindowError(offscreen ? "A window that draws into memory cannot open beside one on the display"
+                                        : "A window on the display cannot open beside one that draws into memory");
         if (offscreen)
             SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
         const int status = SDL_InitSubSystem(SDL_INIT_VIDEO);

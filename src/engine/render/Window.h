@@ -27,7 +27,7 @@ public:
 /// The resizable window and its OpenGL ES 3.0 context. One at a time; a game that draws nothing needs none.
 class Window {
 public:
-    /// Throws WindowError when there is no display or no OpenGL ES 3.0.
+    /// Throws WindowError when there is no display or no OpenGL ES 3.0, or while a window of the other kind is open.
     explicit Window(const WindowSettings& settings);
     ~Window();
     Window(const Window&) = delete;

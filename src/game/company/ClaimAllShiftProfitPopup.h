@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/core/screens/GenericPopup.h"
+#include "game/company/ShiftFiguresPopup.h"
 
 namespace fc {
 
@@ -12,14 +12,12 @@ class Text;
 
 /// The totals of the fleet's shifts, for every car at work or only for those back from their shifts, refreshed every
 /// second, and one claim for all of them.
-class ClaimAllShiftProfitPopup final : public GenericPopup {
+class ClaimAllShiftProfitPopup final : public ShiftFiguresPopup {
 public:
     ClaimAllShiftProfitPopup();
 
     Ref<ui::Text> selectedCarsText, selectedCarsValueText;
-    Ref<ui::Text> revenueText, revenueValueText, fuelCostText, fuelCostValueText, salaryCostText, salaryCostValueText,
-        profitText, profitValueText;
-    Ref<ui::Text> allCarsText, finishedCarsText, claimText;
+    Ref<ui::Text> allCarsText, finishedCarsText;
     /// Optional: the two choices, lit to show which holds.
     Ref<MyButton> allCarsButton, finishedCarsButton;
     /// Optional: greyed out while there is nothing to claim.

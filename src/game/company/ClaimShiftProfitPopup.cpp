@@ -4,11 +4,11 @@
 #include "engine/ui/widgets/Image.h"
 #include "engine/ui/widgets/Text.h"
 #include "game/company/CompanyManager.h"
-#include "game/core/GameManager.h"
 #include "game/core/screens/AssetsLoaderManager.h"
 #include "game/core/text/TextLoaderManager.h"
 #include "game/core/time/TimeManager.h"
 #include "game/core/util/GeneralFunctions.h"
+#include "game/core/widgets/WidgetSetters.h"
 #include "game/garage/GarageManager.h"
 #include "game/menus/StatisticsPopup.h"
 #include "game/menus/TopBarGarage.h"
@@ -20,16 +20,9 @@ namespace {
 constexpr float kRefreshSeconds = 1;
 constexpr char kShiftOver[] = "00:00:00";
 
-void SetCaption(const Ref<ui::Text>& label, std::string text) {
-    if (label)
-        label->text = std::move(text);
-}
-
-CompanyManager& Company() {
-    return GameManager::Instance()->CompanyManager();
-}
-
 } // namespace
+
+using widgets::SetText;
 
 ClaimShiftProfitPopup::ClaimShiftProfitPopup() {
     OnClick("CloseButton", [this] { ClosePopup(); });
@@ -41,17 +34,13 @@ ClaimShiftProfitPopup::ClaimShiftProfitPopup() {
 }
 
 void ClaimShiftProfitPopup::Start() {
-    GenericPopup::Start();
+    ShiftFiguresPopup::Start();
     // Kept, so that whatever the garage shows meanwhile, the claim is for the car that it was opened for.
     if (const GarageManager* garage = GarageManager::Instance())
         car = garage->CurrentCar();
-    SetCaption(revenueText, TextLoaderManager::GetText(TextIds::CarRevenue));
-    SetCaption(fuelCostText, TextLoaderManager::GetText(TextIds::GasCost));
-    SetCaption(salaryCostText, TextLoaderManager::GetText(TextIds::SalaryCost));
-    SetCaption(profitText, TextLoaderManager::GetText(TextIds::Profit));
-    SetCaption(claimText, TextLoaderManager::GetText(TextIds::Claim));
-    SetCaption(claimDoubleText, TextLoaderManager::GetText(TextIds::Claim) + " 2X");
-    SetCaption(carNameText, GeneralFunctions::AddSpaceInString(EnumName(car)));
+    ShowCaptions();
+    SetText(claimDoubleText, TextLoaderManager::GetText(TextIds::Claim) + " 2X");
+    SetText(carNameText, GeneralFunctions::AddSpaceInString(EnumName(car)));
     InvokeRepeating("UpdateValues", 0, kRefreshSeconds, [this] { UpdateValues(); });
 }
 
@@ -59,16 +48,14 @@ void ClaimShiftProfitPopup::UpdateValues() {
     const CompanyManager& company = Company();
     const int index = ToInt(car);
     const float progress = company.GetProgress(index);
-    SetCaption(revenueValueText, std::to_string(company.CalculateCarRevenue(index, progress)));
-    SetCaption(salaryCostValueText, std::to_string(company.CalculateSalary(index, progress)));
-    SetCaption(fuelCostValueText, std::to_string(company.CalculateFuelCost(index, progress)));
-    SetCaption(profitValueText, std::to_string(company.CalculateProfit(index, progress)));
+    ShowFigures(company.CalculateCarRevenue(index, progress), company.CalculateFuelCost(index, progress),
+                company.CalculateSalary(index, progress), company.CalculateProfit(index, progress));
     if (progressFill)
         progressFill->fillAmount = progress;
     if (claimRewardedButton)
         claimRewardedButton->interactable = AdsManager::RewardedVideoAvailable();
     const TimeManager* timer = company.TimeManagerOf(index);
-    SetCaption(remainingTimeText, timer ? timer->GetRemainingTime() : kShiftOver);
+    SetText(remainingTimeText, timer ? timer->GetRemainingTime() : kShiftOver);
 }
 
 void ClaimShiftProfitPopup::Claim(bool rewarded) {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/catalogue/CarName.h"
-#include "game/core/screens/GenericPopup.h"
+#include "game/company/ShiftFiguresPopup.h"
 
 namespace fc {
 
@@ -13,13 +13,11 @@ class Text;
 
 /// The shift of the car in the garage: what it has earned so far, refreshed every second, and the claim, doubled for
 /// a rewarded video. Either claim leads on to the company's statistics.
-class ClaimShiftProfitPopup final : public GenericPopup {
+class ClaimShiftProfitPopup final : public ShiftFiguresPopup {
 public:
     ClaimShiftProfitPopup();
 
-    Ref<ui::Text> revenueText, revenueValueText, fuelCostText, fuelCostValueText, salaryCostText, salaryCostValueText,
-        profitText, profitValueText;
-    Ref<ui::Text> claimText, claimDoubleText;
+    Ref<ui::Text> claimDoubleText;
     /// Optional: the share of the shift done, the time left of it, and the car's name.
     Ref<ui::Image> progressFill;
     Ref<ui::Text> remainingTimeText;

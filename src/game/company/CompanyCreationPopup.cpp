@@ -8,14 +8,12 @@
 #include "game/core/screens/AssetsLoaderManager.h"
 #include "game/core/state/GameStatusTracker.h"
 #include "game/core/text/TextLoaderManager.h"
+#include "game/core/widgets/WidgetSetters.h"
 
 namespace fc {
 namespace {
 
-void SetCaption(const Ref<ui::Text>& label, TextIds id) {
-    if (label)
-        label->text = TextLoaderManager::GetText(id);
-}
+using widgets::SetText;
 
 void ShowOnly(const std::vector<Ref<GameObject>>& choices, int chosen) {
     for (std::size_t i = 0; i < choices.size(); ++i)
@@ -40,12 +38,12 @@ CompanyCreationPopup::CompanyCreationPopup() {
 
 void CompanyCreationPopup::Start() {
     GenericPopup::Start();
-    SetCaption(titleText, TextIds::CompanyCreatorTitle);
-    SetCaption(companyLogoText, TextIds::CompanyLogo);
-    SetCaption(avatarText, TextIds::Avatar);
-    SetCaption(companyNameText, TextIds::CompanyName);
-    SetCaption(driverNameText, TextIds::DriverName);
-    SetCaption(createButtonText, TextIds::CreateCompany);
+    SetText(titleText, TextIds::CompanyCreatorTitle);
+    SetText(companyLogoText, TextIds::CompanyLogo);
+    SetText(avatarText, TextIds::Avatar);
+    SetText(companyNameText, TextIds::CompanyName);
+    SetText(driverNameText, TextIds::DriverName);
+    SetText(createButtonText, TextIds::CreateCompany);
     if (driverNameValueText) {
         driverNameValueText->text = GameStatus().PlayerName();
         driverNameValueText->Owner().SetActive(!GameStatus().PlayerName().empty());
@@ -69,8 +67,7 @@ void CompanyCreationPopup::OnCompanyNameStringUpdated(const std::string& name) {
         createCompanyButton->interactable = true;
     CompanyManager& company = GameManager::Instance()->CompanyManager();
     CompanyManager::Data().CompanyName = name;
-    if (companyNameDisplayText)
-        companyNameDisplayText->text = name;
+    SetText(companyNameDisplayText, name);
     company.SaveData();
 }
 

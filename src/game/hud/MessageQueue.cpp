@@ -63,8 +63,9 @@ std::optional<SoundNames> MessageQueue::SoundOf(MessageInfoType type) {
 }
 
 std::string MessageQueue::TextOf(const MessageInfos& info) {
-    const std::string message = info.key.empty() ? info.message : TextLoaderManager::GetText(info.key);
-    return info.type == MessageInfoType::Challenge ? "Achievement: " + message : message;
+    std::string message = info.key.empty() ? info.message : TextLoaderManager::GetText(info.key);
+    return info.type == MessageInfoType::Challenge ? TextLoaderManager::GetText("AchievementReached", message)
+                                                   : message;
 }
 
 } // namespace fc

@@ -3,9 +3,11 @@
 #include "engine/ui/widgets/Text.h"
 #include "game/core/text/TextLoaderManager.h"
 #include "game/core/util/GeneralFunctions.h"
+#include "game/core/widgets/WidgetSetters.h"
 #include "game/outreach/ExternalLinks.h"
 
 namespace fc {
+using widgets::SetText;
 namespace {
 
 constexpr Color kWhiteRun = Color::Hex(0xFFFFFF);
@@ -27,10 +29,8 @@ AboutPopup::AboutPopup() {
 void AboutPopup::Start() {
     GenericPopup::Start();
     using GeneralFunctions::ColoredText;
-    if (youtubeText)
-        youtubeText->text = ColoredText("YOU", kWhiteRun) + ColoredText("TUBE", kRedRun);
-    if (privacyPolicyText)
-        privacyPolicyText->text = TextLoaderManager::GetText(TextIds::PrivacyPolicy);
+    SetText(youtubeText, ColoredText("YOU", kWhiteRun) + ColoredText("TUBE", kRedRun));
+    SetText(privacyPolicyText, TextLoaderManager::GetText(TextIds::PrivacyPolicy));
     if (studioNameText) {
         const std::size_t half = kStudioName.size() / 2;
         studioNameText->text =

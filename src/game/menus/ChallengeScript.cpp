@@ -7,26 +7,11 @@
 #include "engine/ui/widgets/Text.h"
 #include "game/core/input/MyButton.h"
 #include "game/core/text/TextLoaderManager.h"
+#include "game/core/widgets/WidgetSetters.h"
 
 namespace fc {
-namespace {
-
-void SetText(const Ref<ui::Text>& label, std::string text) {
-    if (label)
-        label->text = std::move(text);
-}
-
-void Show(const auto& object, bool shown) {
-    if (object)
-        object->Owner().SetActive(shown);
-}
-
-void Show(const Ref<GameObject>& object, bool shown) {
-    if (object)
-        object->SetActive(shown);
-}
-
-} // namespace
+using widgets::SetText;
+using widgets::Show;
 
 void ChallengeScript::Initialize(const std::string& challengeName, const std::string& challengeDescription,
                                  int coinsValue, const std::string& stats, const std::string& statsDescription,

@@ -14,6 +14,7 @@
 #include "game/core/state/GameStatusTracker.h"
 #include "game/core/text/TextLoaderManager.h"
 #include "game/core/time/TimeManager.h"
+#include "game/core/widgets/WidgetSetters.h"
 #include "game/menus/ChallengeScript.h"
 #include "game/outreach/FirebaseManager.h"
 #include "game/outreach/analytics/SourceModels.h"
@@ -23,6 +24,9 @@
 namespace fc {
 namespace {
 
+using widgets::SetColor;
+using widgets::SetText;
+
 constexpr std::string_view kDailyRowPrefix = "ChallengeDaily_";
 constexpr std::string_view kLifetimeRowPrefix = "ChallengeLifetime_";
 constexpr std::string_view kCountdown = "ShowRemainingTime";
@@ -31,16 +35,6 @@ constexpr std::string_view kNoTime = "00:00:00";
 
 std::string Progress(float done, int target) {
     return FormatNumber(static_cast<std::int64_t>(done)) + "/" + FormatNumber(target);
-}
-
-void SetText(const Ref<ui::Text>& label, std::string text) {
-    if (label)
-        label->text = std::move(text);
-}
-
-void SetColor(const Ref<ui::Text>& label, Color color) {
-    if (label)
-        label->color = color;
 }
 
 bool IsReady(const auto& challenge) {

@@ -7,6 +7,7 @@
 #include "game/core/screens/AssetsLoaderManager.h"
 #include "game/core/text/TextLoaderManager.h"
 #include "game/core/util/GeneralFunctions.h"
+#include "game/core/widgets/WidgetSetters.h"
 #include "game/outreach/AdsManager.h"
 
 #include <fmt/format.h>
@@ -14,13 +15,10 @@
 namespace fc {
 namespace {
 
+using widgets::SetText;
+
 /// A Sensitive client minds speeds above this.
 constexpr float kSensitiveLimitKmh = 80;
-
-void SetText(ui::Text* label, std::string text) {
-    if (label)
-        label->text = std::move(text);
-}
 
 std::string Text(TextIds id) {
     return TextLoaderManager::GetText(id);

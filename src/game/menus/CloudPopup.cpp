@@ -4,8 +4,10 @@
 #include "engine/ui/widgets/Text.h"
 #include "game/core/screens/AssetsLoaderManager.h"
 #include "game/core/text/TextLoaderManager.h"
+#include "game/core/widgets/WidgetSetters.h"
 
 namespace fc {
+using widgets::SetText;
 namespace {
 
 struct LastCloudOperation {
@@ -54,12 +56,9 @@ CloudPopup::CloudPopup() {
 
 void CloudPopup::Start() {
     GenericPopup::Start();
-    if (titleText)
-        titleText->text = Joined({TextIds::Cloud, TextIds::Save, TextIds::Game});
-    if (saveGameText)
-        saveGameText->text = Joined({TextIds::Save, TextIds::Game});
-    if (loadGameText)
-        loadGameText->text = Joined({TextIds::Load, TextIds::Game});
+    SetText(titleText, Joined({TextIds::Cloud, TextIds::Save, TextIds::Game}));
+    SetText(saveGameText, Joined({TextIds::Save, TextIds::Game}));
+    SetText(loadGameText, Joined({TextIds::Load, TextIds::Game}));
 }
 
 void CloudPopup::OnSaveCallback(bool saved, const std::string& /*error*/) {

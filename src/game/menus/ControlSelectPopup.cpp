@@ -4,8 +4,10 @@
 #include "game/city/level/LevelManager.h"
 #include "game/core/settings/SettingsManager.h"
 #include "game/core/text/TextLoaderManager.h"
+#include "game/core/widgets/WidgetSetters.h"
 
 namespace fc {
+using widgets::SetText;
 namespace {
 
 constexpr std::pair<std::string_view, InputOptions> kChoices[] = {
@@ -18,8 +20,7 @@ constexpr std::pair<std::string_view, InputOptions> kChoices[] = {
 
 void ControlSelectPopup::Start() {
     GenericPopup::Start();
-    if (title)
-        title->text = TextLoaderManager::GetText(TextIds::SelectControl);
+    SetText(title, TextLoaderManager::GetText(TextIds::SelectControl));
 }
 
 void ControlSelectPopup::PerformClickActions(GameObject& button, int id) {

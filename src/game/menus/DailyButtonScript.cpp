@@ -7,33 +7,16 @@
 #include "engine/ui/widgets/Text.h"
 #include "game/core/input/MyButton.h"
 #include "game/core/text/TextLoaderManager.h"
+#include "game/core/widgets/WidgetSetters.h"
 
 namespace fc {
-namespace {
-
-void Show(const Ref<GameObject>& object, bool shown) {
-    if (object)
-        object->SetActive(shown);
-}
-
-template <class Widget>
-void Show(const Ref<Widget>& widget, bool shown) {
-    if (widget)
-        widget->Owner().SetActive(shown);
-}
-
-void Paint(const Ref<ui::Text>& label, Color color) {
-    if (label)
-        label->color = color;
-}
-
-} // namespace
+using widgets::SetColor;
+using widgets::SetText;
+using widgets::Show;
 
 void DailyButtonScript::Initialize(int coinsValue, int dollarsValue) {
-    if (coinsValueText)
-        coinsValueText->text = FormatNumber(coinsValue);
-    if (dollarsvalueText)
-        dollarsvalueText->text = FormatNumber(dollarsValue);
+    SetText(coinsValueText, FormatNumber(coinsValue));
+    SetText(dollarsvalueText, FormatNumber(dollarsValue));
     Show(rewardImage, false);
     prizeValue.dollars = dollarsValue;
     prizeValue.coins = coinsValue;
@@ -101,16 +84,14 @@ void DailyButtonScript::SetState(DayState state, int number) {
         bgImage->color = background;
     Show(timeText, showTime);
     Show(claimedText, showClaimed);
-    if (dayNumberText)
-        dayNumberText->text = std::move(caption);
-    Paint(dayNumberText, title);
-    Paint(coinsValueText, prize);
-    Paint(dollarsvalueText, prize);
+    SetText(dayNumberText, std::move(caption));
+    SetColor(dayNumberText, title);
+    SetColor(coinsValueText, prize);
+    SetColor(dollarsvalueText, prize);
 }
 
 void DailyButtonScript::UpdateTime(const std::string& time) {
-    if (timeText)
-        timeText->text = time;
+    SetText(timeText, time);
 }
 
 } // namespace fc

@@ -11,12 +11,14 @@
 #include "game/core/text/TextLoaderManager.h"
 #include "game/core/time/TimeManager.h"
 #include "game/core/util/ExtensionMethods.h"
+#include "game/core/widgets/WidgetSetters.h"
 #include "game/menus/DailyButtonScript.h"
 #include "game/outreach/FirebaseManager.h"
 #include "game/outreach/analytics/FirebaseSessionInformation.h"
 #include "game/outreach/analytics/SourceModels.h"
 
 namespace fc {
+using widgets::SetText;
 namespace {
 
 constexpr std::string_view kCountdown = "ShowRemainingTime";
@@ -48,8 +50,7 @@ void DailyRewardPopup::Start() {
     }
 
     dailyRewardManager->onDailyRewardReady.Add(this, &DailyRewardPopup::DailyRewardPopup_onDailyRewardReady);
-    if (titleText)
-        titleText->text = TextLoaderManager::GetText(TextIds::DailyRewards);
+    SetText(titleText, TextLoaderManager::GetText(TextIds::DailyRewards));
 
     if (dayButtonPrefab) {
         GameObject& grid = *dayButtonPrefab->Owner().Parent();

@@ -31,8 +31,7 @@ void DoubleRewardsComponent::OnEnable() {
 }
 
 void DoubleRewardsComponent::SetRewardAmount(int reward) {
-    if (moneyText)
-        moneyText->text = FormatNumber(reward);
+    SetText(moneyText, FormatNumber(reward));
 }
 
 void DoubleRewardsComponent::OnWatchAdButtonClicked() {

@@ -3,11 +3,13 @@
 #include "engine/scene/Engine.h"
 #include "engine/ui/widgets/Text.h"
 #include "game/core/text/TextLoaderManager.h"
+#include "game/core/widgets/WidgetSetters.h"
 #include "game/menus/AboutPopup.h"
 #include "game/outreach/ExternalLinks.h"
 #include "game/outreach/FirebaseManager.h"
 
 namespace fc {
+using widgets::SetText;
 
 ExitPopup::ExitPopup() {
     OnClick("NoButton", [this] { ClosePopup(); });
@@ -22,13 +24,11 @@ ExitPopup::ExitPopup() {
 
 void ExitPopup::Start() {
     GenericPopup::Start();
-    if (titleText)
-        titleText->text = TextLoaderManager::GetText(TextIds::CoolGames) + "!";
+    SetText(titleText, TextLoaderManager::GetText(TextIds::CoolGames) + "!");
     if (moreGamesText)
         moreGamesText->text =
             TextLoaderManager::GetText(TextIds::TakeALookAtMoreGames) + " " + std::string(AboutPopup::kStudioName);
-    if (exitText)
-        exitText->text = TextLoaderManager::GetText(TextIds::Exit);
+    SetText(exitText, TextLoaderManager::GetText(TextIds::Exit));
     FirebaseManager::SendCustomEvent("popup_open", {{"popup_name", "exit_popup"}});
 }
 

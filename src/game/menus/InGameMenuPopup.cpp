@@ -11,15 +11,13 @@
 #include "game/core/state/GameStatusTracker.h"
 #include "game/core/text/TextLoaderManager.h"
 #include "game/core/util/GeneralFunctions.h"
+#include "game/core/widgets/WidgetSetters.h"
 #include "game/outreach/AdsManager.h"
 
 namespace fc {
 namespace {
 
-void SetText(ui::Text* label, TextIds id) {
-    if (label)
-        label->text = TextLoaderManager::GetText(id);
-}
+using widgets::SetText;
 
 /// The menu hid the banner while it was up.
 void ShowBanner() {
@@ -90,8 +88,7 @@ void InGameMenuPopup::UpdateRadio(int val) {
     const auto picture = std::ranges::find(radioImages, currentRadioStation, &RadioStruct::radioName);
     if (radioImage && picture != radioImages.end())
         radioImage->sprite = picture->radioImage;
-    if (radioNameText)
-        radioNameText->text = GeneralFunctions::AddSpaceInString(EnumName(currentRadioStation));
+    SetText(radioNameText, GeneralFunctions::AddSpaceInString(EnumName(currentRadioStation)));
     if (val != 0) {
         GameStatus().SetCurrentRadioStation(currentRadioStation);
         GameStatus().SaveGameStatus(false);

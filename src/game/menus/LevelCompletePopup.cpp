@@ -14,6 +14,7 @@
 #include "game/core/state/GameStatusTracker.h"
 #include "game/core/text/TextLoaderManager.h"
 #include "game/core/util/GeneralFunctions.h"
+#include "game/core/widgets/WidgetSetters.h"
 #include "game/hud/InGameInterface.h"
 #include "game/menus/DoubleRewardsComponent.h"
 #include "game/outreach/AdsManager.h"
@@ -25,15 +26,12 @@
 namespace fc {
 namespace {
 
+using widgets::SetText;
+
 constexpr int kBestRating = 5;
 
 std::string Text(TextIds id) {
     return TextLoaderManager::GetText(id);
-}
-
-void SetText(ui::Text* label, std::string text) {
-    if (label)
-        label->text = std::move(text);
 }
 
 std::string GameModeName() {

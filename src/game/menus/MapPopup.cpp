@@ -10,6 +10,7 @@
 #include "game/city/routes/PathManager.h"
 #include "game/core/state/GameStatusTracker.h"
 #include "game/core/text/TextLoaderManager.h"
+#include "game/core/widgets/WidgetSetters.h"
 #include "game/hud/MinimapButton.h"
 #include "game/hud/MinimapReferences.h"
 #include "game/outreach/AdsManager.h"
@@ -17,10 +18,7 @@
 namespace fc {
 namespace {
 
-void SetText(ui::Text* label, std::string text) {
-    if (label)
-        label->text = std::move(text);
-}
+using widgets::SetText;
 
 std::string Legend(TextIds id, std::string_view suffix = {}) {
     return " - " + TextLoaderManager::GetText(id) + std::string(suffix);

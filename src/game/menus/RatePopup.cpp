@@ -4,18 +4,12 @@
 #include "game/core/GameManager.h"
 #include "game/core/state/GameStatusTracker.h"
 #include "game/core/text/TextLoaderManager.h"
+#include "game/core/widgets/WidgetSetters.h"
 #include "game/outreach/AnalyticsManager.h"
 #include "game/outreach/RateUsHandler.h"
 
 namespace fc {
-namespace {
-
-void SetText(const Ref<ui::Text>& label, std::string text) {
-    if (label)
-        label->text = std::move(text);
-}
-
-} // namespace
+using widgets::SetText;
 
 RatePopup::RatePopup() {
     OnClick("Great", [this] {

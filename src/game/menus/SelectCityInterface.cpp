@@ -8,8 +8,10 @@
 #include "game/core/screens/AssetsLoaderManager.h"
 #include "game/core/state/CityProperties.h"
 #include "game/core/state/GameStatusTracker.h"
+#include "game/core/text/NumberFormat.h"
 #include "game/core/text/TextLoaderManager.h"
 #include "game/core/util/GeneralFunctions.h"
+#include "game/core/widgets/WidgetSetters.h"
 #include "game/garage/GarageManager.h"
 #include "game/menus/TopBarGarage.h"
 #include "game/outreach/AdsManager.h"
@@ -23,18 +25,11 @@
 namespace fc {
 namespace {
 
+using widgets::SetText;
+using widgets::Show;
+
 constexpr float kLockedAlpha = 0.5f;
 constexpr std::string_view kTimeOfDayTag = "TimeOfDay";
-
-void SetText(const Ref<ui::Text>& label, std::string text) {
-    if (label)
-        label->text = std::move(text);
-}
-
-void Show(GameObject* object, bool shown) {
-    if (object)
-        object->SetActive(shown);
-}
 
 /// The third underscore-separated piece of a button's name, as a TimeOfDay value.
 std::optional<int> TimeOfDayOf(std::string_view buttonName) {
@@ -127,7 +122,7 @@ void SelectCityInterface::ChangeCity() {
 
 void SelectCityInterface::SelectableCity(bool val) {
     const auto city = static_cast<GameCities>(currentCity);
-    SetText(unlockCityPrice, std::to_string(CityProperties::GetCityUnlockPrice(city)));
+    SetText(unlockCityPrice, FormatNumber(CityProperties::GetCityUnlockPrice(city)));
     SetText(unlockCityLevel, TextLoaderManager::GetText(TextIds::UnlockCityLevel) + " " +
                                  std::to_string(CityProperties::GetCityUnlockLevel(city)));
 

@@ -5,9 +5,12 @@
 #include "engine/ui/widgets/Text.h"
 #include "game/core/settings/SettingsManager.h"
 #include "game/core/text/TextLoaderManager.h"
+#include "game/core/widgets/WidgetSetters.h"
 
 namespace fc {
 namespace {
+
+using widgets::SetText;
 
 /// Steps within first..last, coming round at both ends.
 int Wrapped(int value, int first, int last) {
@@ -22,11 +25,6 @@ template <class E>
 E Stepped(E value, int step) {
     const int count = static_cast<int>(EnumValues<E>().size());
     return static_cast<E>(Wrapped(ToInt(value) + step, 0, count - 1));
-}
-
-void SetText(const Ref<ui::Text>& label, std::string text) {
-    if (label)
-        label->text = std::move(text);
 }
 
 void SetOnOff(const Ref<ui::Text>& label, bool on) {

@@ -14,6 +14,7 @@
 #include "game/core/state/GameStatusTracker.h"
 #include "game/core/text/TextLoaderManager.h"
 #include "game/core/util/GeneralFunctions.h"
+#include "game/core/widgets/WidgetSetters.h"
 #include "game/garage/GarageManager.h"
 #include "game/menus/StatsCategoryButton.h"
 #include "game/outreach/FirebaseManager.h"
@@ -25,17 +26,14 @@
 namespace fc {
 namespace {
 
+using widgets::SetText;
+
 struct StatisticsState {
     int defaultPanelIndex = StatisticsPopup::kPlayerPanel;
 };
 
 constexpr std::int64_t kSecondsPerDay = 86'400;
 constexpr double kMillisecondsPerSecond = 1000;
-
-void SetText(const Ref<ui::Text>& label, std::string text) {
-    if (label)
-        label->text = std::move(text);
-}
 
 CompanyManager& Company() {
     return GameManager::Instance()->CompanyManager();
@@ -78,7 +76,7 @@ void StatisticsPopup::Start() {
 
 void StatisticsPopup::SetupTexts() {
     const GameStatusTracker& status = GameStatus();
-    SetText(xpText, "XP " + TextLoaderManager::GetText(TextIds::Points));
+    SetText(xpText, TextLoaderManager::GetText("XpPoints"));
 
     const int level = status.GetUserXPLevel();
     const std::string levelWord = TextLoaderManager::GetText(TextIds::Level);
@@ -94,7 +92,7 @@ void StatisticsPopup::SetupTexts() {
     SetText(coinsValueText, FormatNumber(status.AllTimeCoins()));
     const float distance = GeneralFunctions::GetDistance(status.DistanceTraveled());
     SetText(distanceValueText, FormatNumber(static_cast<std::int64_t>(distance)) + GeneralFunctions::GetDistanceUnit());
-    SetText(xpValueText, std::to_string(status.TotalXP()));
+    SetText(xpValueText, FormatNumber(status.TotalXP()));
     const auto seconds = static_cast<std::int64_t>(status.PlayTime());
     SetText(playTimeValueText, fmt::format("{:02}:{:02}:{:02}:{:02}", seconds / kSecondsPerDay, seconds / 3600 % 24,
                                            seconds / 60 % 60, seconds % 60));
@@ -103,18 +101,18 @@ void StatisticsPopup::SetupTexts() {
     const CompanyManager& company = Company();
     const int car = CarOnShow();
     SetText(carNameText, GeneralFunctions::AddSpaceInString(EnumName(static_cast<CarName>(car))));
-    SetText(carRevenueValueText, std::to_string(company.CalculateCarRevenue(car, 1)));
-    SetText(carSalaryValueText, std::to_string(company.CalculateSalary(car, 1)));
-    SetText(carGasValueText, std::to_string(company.CalculateFuelCost(car, 1)));
-    SetText(carProfitValueText, std::to_string(company.CalculateProfit(car, 1)));
+    SetText(carRevenueValueText, FormatNumber(company.CalculateCarRevenue(car, 1)));
+    SetText(carSalaryValueText, FormatNumber(company.CalculateSalary(car, 1)));
+    SetText(carGasValueText, FormatNumber(company.CalculateFuelCost(car, 1)));
+    SetText(carProfitValueText, FormatNumber(company.CalculateProfit(car, 1)));
 
     SetText(shiftLengthText, FormatMinutesSeconds(company.ShiftSeconds()));
     for (std::size_t logo = 0; logo < logoPreviews.size(); ++logo)
         if (logoPreviews[logo])
             logoPreviews[logo]->SetActive(static_cast<int>(logo) == CompanyLook::Logo());
 
-    SetText(totalRevenueValueText, std::to_string(company.CalculateTotalRevenue()));
-    SetText(expensesValueText, std::to_string(company.CalculateExpenses()));
+    SetText(totalRevenueValueText, FormatNumber(company.CalculateTotalRevenue()));
+    SetText(expensesValueText, FormatNumber(company.CalculateExpenses()));
     SetText(workingCarsValueText, std::to_string(company.NumberOfWorkingCars()));
     SetText(totalCompanyProfitValueText, FormatNumber(CompanyManager::Data().TotalProfitMade));
     SetText(companyNameText, CompanyManager::Data().CompanyName);
@@ -132,7 +130,7 @@ void StatisticsPopup::RefreshUpgradeCompanyInfo() {
     const bool full = company.MaxSizeReached();
     if (upgradeButtonHolder)
         upgradeButtonHolder->SetActive(!full);
-    SetText(upgradeCost, std::to_string(upgradePrice));
+    SetText(upgradeCost, FormatNumber(upgradePrice));
     SetText(companySize, full ? "MAX" : fmt::format("{}/{}", company.GetActualSize(), CarDefaults::GetNumberOfCars()));
 }
 

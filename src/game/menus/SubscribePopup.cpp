@@ -3,12 +3,15 @@
 #include "engine/ui/widgets/Text.h"
 #include "game/core/state/GameStatusTracker.h"
 #include "game/core/text/TextLoaderManager.h"
+#include "game/core/widgets/WidgetSetters.h"
 #include "game/outreach/ExternalLinks.h"
 #include "game/outreach/FirebaseManager.h"
 #include "game/outreach/analytics/SourceModels.h"
 
 namespace fc {
 namespace {
+
+using widgets::SetText;
 
 std::string Text(TextIds id) {
     return TextLoaderManager::GetText(id);
@@ -19,11 +22,6 @@ std::string Text(TextIds id) {
 std::string OnPage() {
     const std::string word = TextLoaderManager::GetText("OnPlatform");
     return word == "-" ? "" : word + " ";
-}
-
-void SetText(const Ref<ui::Text>& label, std::string text) {
-    if (label)
-        label->text = std::move(text);
 }
 
 } // namespace

@@ -14,6 +14,7 @@
 #include "game/core/sound/SoundLoaderManager.h"
 #include "game/core/state/GameStatusTracker.h"
 #include "game/core/text/TextLoaderManager.h"
+#include "game/core/widgets/WidgetSetters.h"
 #include "game/garage/GarageManager.h"
 #include "game/menus/TopBarTitleScreen.h"
 #include "game/outreach/AdsManager.h"
@@ -23,6 +24,8 @@
 
 namespace fc {
 namespace {
+
+using widgets::SetText;
 
 struct TitleState {
     bool showInterstitial = true;
@@ -37,11 +40,6 @@ constexpr int kFirstRatingFrequency = 2;
 /// A one-off popup of the arrival chain is offered only once its template exists.
 bool CanOpen(PopupNames popup) {
     return Resources::Exists<Template>("Popups/" + EnumName(popup));
-}
-
-void SetCaption(const Ref<ui::Text>& label, TextIds id) {
-    if (label)
-        label->text = TextLoaderManager::GetText(id);
 }
 
 } // namespace
@@ -101,15 +99,15 @@ void TitleScreenInterface::Start() {
 }
 
 void TitleScreenInterface::RefreshUI() {
-    SetCaption(careerText, TextIds::Career);
-    SetCaption(freeRideText, TextIds::FreeRide);
-    SetCaption(dailyRewardsText, TextIds::DailyRewards);
-    SetCaption(challangesText, TextIds::Challenges);
+    SetText(careerText, TextIds::Career);
+    SetText(freeRideText, TextIds::FreeRide);
+    SetText(dailyRewardsText, TextIds::DailyRewards);
+    SetText(challangesText, TextIds::Challenges);
     if (topBar)
         topBar->Refresh();
     CheckForNotifications();
     CheckForDailyRewards();
-    SetCaption(multiplayerText, TextIds::Multiplayer);
+    SetText(multiplayerText, TextIds::Multiplayer);
 }
 
 void TitleScreenInterface::CheckForNotifications() {

@@ -6,9 +6,11 @@
 #include "engine/ui/widgets/Text.h"
 #include "game/core/screens/AssetsLoaderManager.h"
 #include "game/core/state/GameStatusTracker.h"
+#include "game/core/widgets/WidgetSetters.h"
 #include "game/menus/StatisticsPopup.h"
 
 namespace fc {
+using widgets::SetText;
 
 TopBarGarage::TopBarGarage() {
     OnClick("ProfileButton", [this] {
@@ -30,10 +32,8 @@ void TopBarGarage::Start() {
 }
 
 void TopBarGarage::RefreshTopBar() {
-    if (dollarsValueText)
-        dollarsValueText->text = FormatNumber(GameStatus().TotalMoney());
-    if (coinsValueText)
-        coinsValueText->text = FormatNumber(GameStatus().TotalCoins());
+    SetText(dollarsValueText, FormatNumber(GameStatus().TotalMoney()));
+    SetText(coinsValueText, FormatNumber(GameStatus().TotalCoins()));
     if (GameObject* panel = uberRating ? uberRating->Owner().Parent() : nullptr)
         panel->SetActive(GameStatus().GameMode() == GameMode::Uber);
 }

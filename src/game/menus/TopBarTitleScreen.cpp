@@ -2,9 +2,11 @@
 
 #include "engine/ui/widgets/Text.h"
 #include "game/core/text/TextLoaderManager.h"
+#include "game/core/widgets/WidgetSetters.h"
 #include "game/outreach/ExternalLinks.h"
 
 namespace fc {
+using widgets::SetText;
 
 TopBarTitleScreen::TopBarTitleScreen() {
     const auto popup = [this](PopupNames name) {
@@ -35,8 +37,7 @@ void TopBarTitleScreen::Start() {
 }
 
 void TopBarTitleScreen::Refresh() {
-    if (moreGames)
-        moreGames->text = TextLoaderManager::GetText(TextIds::MoreGames);
+    SetText(moreGames, TextLoaderManager::GetText(TextIds::MoreGames));
 }
 
 void TopBarTitleScreen::PopupIsActive(GenericPopup& popupScript) {

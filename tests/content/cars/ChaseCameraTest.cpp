@@ -8,6 +8,8 @@
 #include "game/vehicle/cameras/ExteriorCamera.h"
 #include "support/EngineTest.h"
 
+#include <functional>
+
 namespace fc {
 namespace {
 
@@ -43,6 +45,29 @@ protected:
         box.SetPosition(back * behind + Vec3{0, 1.6f, 0});
         box.AddComponent<BoxCollider>(Vec3{4, 3.2f, 4});
         return box;
+    }
+
+    /// Metres from the followed point to the lens, frame by frame, while `move` runs before each.
+    std::vector<float> LensDistances(int frames, const std::function<void(int)>& move = {}) {
+        std::vector<float> distances;
+        for (int frame = 0; frame < frames; ++frame) {
+            if (move)
+                move(frame);
+            chase->Follow(0, true);
+            chase->RotateCamera({});
+            RunFrames();
+            distances.push_back(Length(chase->myCamera->Owner().Position() - follow.Position()));
+        }
+        return distances;
+    }
+
+    static float LargestStep(const std::vector<float>& distances, float from) {
+        float largest = 0;
+        for (const float distance : distances) {
+            largest = std::max(largest, std::abs(distance - from));
+            from = distance;
+        }
+        return largest;
     }
 
     Vec3 lensDirection{};
@@ -81,6 +106,61 @@ TEST_F(ChaseCameraTest, AVehicleCloseBehindPullsTheLensInFrontOfItUntilItLeaves)
         RunFrames();
         EXPECT_NEAR(LensDistance(), clear, 0.1f) << "the view comes back once it has gone";
     }
+}
+
+TEST_F(ChaseCameraTest, EasesInFrontOfWhatStandsInTheWayAndBackOut) {
+    const float clear = LensDistance();
+    lensDirection = chase->myCamera->Owner().Position() - follow.Position();
+    // Along the lens's line, the near face of a box 4.5 m back, farther than the orbit's least radius.
+    const float nearFace = 4.5f / std::cos(10 * kDegToRad);
+    for (const int layer : {GameLayers::botsLayer, GameLayers::buildingCollidersLayer}) {
+        const bool wall = layer == GameLayers::buildingCollidersLayer;
+        SCOPED_TRACE(wall ? "a wall" : "a car");
+        GameObject& box = Box(layer, 6.5f);
+        const std::vector<float> coming = LensDistances(60);
+        EXPECT_LT(coming.back(), nearFace - 0.4f) << "the lens comes in front of it";
+        if (wall)
+            EXPECT_TRUE(std::ranges::all_of(coming, [&](float distance) { return distance < nearFace - 0.4f; }))
+                << "and never stands inside a wall";
+        else
+            EXPECT_GT(coming.front(), (clear + coming.back()) / 2) << "a car draws it in over several frames";
+        Destroy(&box);
+        const std::vector<float> going = LensDistances(120);
+        EXPECT_LT(LargestStep(going, coming.back()), 0.15f) << "it eases back out";
+        EXPECT_NEAR(going.back(), clear, 0.1f);
+    }
+}
+
+TEST_F(ChaseCameraTest, ASweepTowardsAWallDrawsTheLensInBeforeTheWallMeetsIt) {
+    const float clear = LensDistance();
+    lensDirection = chase->myCamera->Owner().Position() - follow.Position();
+    // The car slides sideways, at the speed that the lens sweeps along a street corner as the car turns, until a block
+    // whose near face is 4.5 m behind it stands across the lens's line.
+    GameObject& box = Box(GameLayers::buildingCollidersLayer, 6.5f);
+    const Vec3 start = follow.Position();
+    box.SetPosition(box.Position() + Vec3{8, 0, 0});
+    constexpr float kMetresPerSecond = 5;
+    int framesInside = 0;
+    const std::vector<float> distances = LensDistances(150, [&](int frame) {
+        // The box is 4 m square; its faces grown a little, for the corners of the near clip.
+        const Vec3 seen = box.InverseTransformPoint(chase->myCamera->Owner().Position());
+        framesInside += std::abs(seen.x) < 2.2f && std::abs(seen.z) < 2.2f;
+        follow.SetPosition(start + Vec3{std::min(kMetresPerSecond * frame / 60.0f, 8.0f), 0, 0});
+    });
+    EXPECT_LT(distances.back(), 4.5f - 0.4f) << "it stands in front of the block";
+    EXPECT_LT(LargestStep(distances, clear), 0.6f) << "having eased in";
+    EXPECT_EQ(framesInside, 0) << "and never stood inside it";
+}
+
+TEST_F(ChaseCameraTest, AgainstAWallTheOrbitSwingsRoundToAClearSide) {
+    LensDistance();
+    lensDirection = chase->myCamera->Owner().Position() - follow.Position();
+    // Its near face 1 m behind the car, closer than the orbit may come in.
+    Box(GameLayers::buildingCollidersLayer, 3);
+    const std::vector<float> distances = LensDistances(240);
+    EXPECT_NEAR(distances.back(), kOrbitMetres, 0.3f) << "the view has found its way out beside the wall";
+    const Vec3 seen = chase->myCamera->Owner().Position() - follow.Position();
+    EXPECT_GT(std::acos(Dot(Normalized(Flat(seen)), Normalized(Flat(lensDirection)))) * kRadToDeg, 20);
 }
 
 } // namespace

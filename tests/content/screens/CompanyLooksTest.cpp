@@ -16,14 +16,6 @@
 namespace fc {
 namespace {
 
-struct WindowShape {
-    const char* name;
-    int width, height;
-};
-
-// All fit in the test window, which is 1280 x 720.
-constexpr WindowShape kShapes[] = {{"16x9", 1280, 720}, {"4x3", 960, 720}, {"21x9", 1280, 548}};
-
 /// One look of a popup: the popup, and the panel that the statistics open on.
 struct Page {
     PopupNames popup;
@@ -88,7 +80,7 @@ protected:
 TEST_F(CompanyLooksTest, EveryPopupFitsEveryWindowShape) {
     for (const Page& page : kPages) {
         Open(page);
-        for (const WindowShape& shape : kShapes) {
+        for (const WindowShape& shape : kWindowShapes) {
             Screen::SetSize(shape.width, shape.height);
             RunFor(0.6f);
             for (const ui::WidgetInfo& widget : ui::VisibleWidgets()) {
@@ -105,7 +97,7 @@ TEST_F(CompanyLooksTest, EveryPopupFitsEveryWindowShape) {
 }
 
 TEST_F(CompanyLooksTest, EveryPopupReadsInEveryLanguage) {
-    Screen::SetSize(kShapes[1].width, kShapes[1].height);
+    Screen::SetSize(kWindowShapes[1].width, kWindowShapes[1].height);
     for (const SuportedLanguages language : EnumValues<SuportedLanguages>()) {
         TextLoaderManager::SetCurrentLanguage(language);
         for (const Page& page : kPages) {
@@ -114,7 +106,7 @@ TEST_F(CompanyLooksTest, EveryPopupReadsInEveryLanguage) {
                 EXPECT_FALSE(widget.clipped || widget.missingGlyphs)
                     << widget.name << " '" << widget.text << "' in " << page.name << " in " << EnumName(language);
             if (page.popup == PopupNames::StatisticsPopup && page.panel == StatisticsPopup::kPlayerPanel)
-                KeepPicture(Shoot(kShapes[1]), "Company-Statistics-" + EnumName(language));
+                KeepPicture(Shoot(kWindowShapes[1]), "Company-Statistics-" + EnumName(language));
             CloseAll();
         }
     }

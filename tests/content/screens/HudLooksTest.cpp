@@ -1,7 +1,11 @@
 #include "content/cars/CarDimensions.h"
+#include "content/cars/cockpit/Cockpit.h"
 #include "engine/core/Screen.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/scene/Resources.h"
+#include "engine/scene/Template.h"
 #include "engine/ui/widgets/Image.h"
 #include "engine/ui/widgets/Polyline.h"
 #include "game/catalogue/CarDealer.h"
@@ -16,6 +20,7 @@
 #include "game/vehicle/Car.h"
 #include "game/vehicle/cameras/CameraManager.h"
 #include "game/vehicle/cameras/CameraProperties.h"
+#include "game/vehicle/view/CarInteriorGraphics.h"
 #include "support/Snapshot.h"
 
 namespace fc {
@@ -41,7 +46,7 @@ protected:
 TEST_F(HudLooksTest, FitsEveryWindowShapeWithoutCoveringItself) {
     Drive();
     HoldKey("W", 3);
-    for (const TestWindowShape& shape : kTestWindowShapes) {
+    for (const WindowShape& shape : kWindowShapes) {
         Screen::SetSize(shape.width, shape.height);
         RunFrames();
         std::vector<ui::Box> controls;
@@ -97,7 +102,7 @@ TEST_F(HudLooksTest, TheChaseCameraShowsEveryCarWholeBetweenTheControls) {
     const GameObject& follow = *Level().playerCar->GetFollowPoint();
     const float followAboveRoof =
         follow.LocalPosition().y - content::GetCarDimensions(Level().playerCar->GetCarName()).height;
-    for (const TestWindowShape& shape : kTestWindowShapes) {
+    for (const WindowShape& shape : kWindowShapes) {
         Screen::SetSize(shape.width, shape.height);
         RunFrames();
         std::vector<ui::WidgetInfo> controls;
@@ -119,13 +124,13 @@ TEST_F(HudLooksTest, TheChaseCameraShowsEveryCarWholeBetweenTheControls) {
 
 TEST_F(HudLooksTest, TheMapShowsTheCityInItsOwnColours) {
     Drive();
-    Screen::SetSize(kTestWindowShapes[0].width, kTestWindowShapes[0].height);
+    Screen::SetSize(kWindowShapes[0].width, kWindowShapes[0].height);
     RunFrames();
     const ui::Image& picture = *Hud()->minimap->mapBg;
     ASSERT_TRUE(picture.sprite) << "the city's map";
     EXPECT_EQ(picture.color, kWhite) << "nothing tints it";
     // Miami's streets, roofs, sand and sea from above, in the upper part of the frame, clear of the zoom buttons.
-    const Bitmap shot = ShootWindow(kTestWindowShapes[0]);
+    const Bitmap shot = ShootWindow(kWindowShapes[0]);
     ui::Box frame;
     for (const ui::WidgetInfo& widget : ui::VisibleWidgets())
         if (widget.name == "Minimap")
@@ -135,7 +140,7 @@ TEST_F(HudLooksTest, TheMapShowsTheCityInItsOwnColours) {
     int pixels = 0;
     for (int y = RoundToInt(frame.At({0, 0.95f}).y); y > RoundToInt(frame.At({0, 0.5f}).y); --y)
         for (int x = RoundToInt(frame.At({0.05f, 0}).x); x < RoundToInt(frame.At({0.95f, 0}).x); ++x, ++pixels) {
-            const Color seen = shot.Get(x, kTestWindowShapes[0].height - y);
+            const Color seen = shot.Get(x, kWindowShapes[0].height - y);
             light += (seen.r + seen.g + seen.b) / 3;
         }
     EXPECT_GT(light / static_cast<float>(pixels), 0.35f) << "the map reads in daylight colours";
@@ -163,7 +168,83 @@ TEST_F(HudLooksTest, TheCockpitsOwnDialsShowWhereTheHudsWereAndTheButtonsStay) {
         ASSERT_TRUE(now);
         EXPECT_EQ(now->min, blinker->min) << "the buttons keep their places";
         if (cockpit)
-            KeepPicture(ShootWindow(kTestWindowShapes[0]), "Hud-Cockpit");
+            KeepPicture(ShootWindow(kWindowShapes[0]), "Hud-Cockpit");
+    }
+}
+
+/// The narrowest, widest, lowest and tallest cockpits: the eye, the mirror and the roof move with the body.
+std::vector<CarName> CockpitsOfEverySize() {
+    std::vector<CarName> cars{CarName::CrownVicTaxi};
+    const auto extreme = [&](auto measure) {
+        const auto [least, most] = std::ranges::minmax(
+            EnumValues<CarName>(), {}, [&](CarName car) { return measure(content::GetCarDimensions(car)); });
+        for (const CarName car : {least, most})
+            if (std::ranges::find(cars, car) == cars.end())
+                cars.push_back(car);
+    };
+    extreme([](const content::CarDimensions& size) { return size.width; });
+    extreme([](const content::CarDimensions& size) { return size.height; });
+    return cars;
+}
+
+/// Window pixels, from the bottom left, of every vertex of that submesh as the cockpit's own camera sees it.
+std::vector<Vec2> SeenInCockpit(const Camera& lens, const MeshRenderer& renderer, int submesh, Vec2 window) {
+    const Mesh& mesh = *renderer.mesh;
+    std::vector<Vec2> seen;
+    for (const std::uint32_t index : mesh.submeshes.at(submesh)) {
+        const Vec3 at =
+            lens.WorldToViewport(renderer.Owner().TransformPoint(mesh.vertices[index].position), window.x / window.y);
+        seen.push_back(Vec2{at} * window);
+    }
+    return seen;
+}
+
+TEST_F(HudLooksTest, TheCockpitShowsTheWheelTheDialsAndTheMirrorWholeBetweenTheControls) {
+    Drive();
+    PressKey("C");
+    ASSERT_TRUE(Level().cameraManager->IsInteriorCamera());
+    std::vector<std::vector<ui::WidgetInfo>> controlsAt;
+    for (const WindowShape& shape : kWindowShapes) {
+        Screen::SetSize(shape.width, shape.height);
+        RunFrames();
+        std::vector<ui::WidgetInfo>& controls = controlsAt.emplace_back();
+        for (const ui::WidgetInfo& widget : ui::VisibleWidgets())
+            if ((widget.pressable && widget.name != "MoveCameraButton") || widget.name == "Money")
+                controls.push_back(widget);
+    }
+    // Clear of the controls by a few pixels, so that none touches what it sits beside.
+    constexpr float kClearPixels = 4;
+    for (const CarName car : CockpitsOfEverySize()) {
+        // Measured where it is built, with no frame run: a cockpit's driver reaches for the wheel only once the car
+        // has wired him up.
+        GameObject& parent = GameObject::Create("Parked");
+        const CarInteriorGraphics& view = content::BuildCockpit(car, parent).Require<CarInteriorGraphics>();
+        GameObject* rig = Instantiate("Cameras/InteriorCamera", view.cameraHolders.front().Get());
+        ASSERT_TRUE(rig);
+        const Camera& lens = *rig->GetComponentInChildren<Camera>();
+        const MeshRenderer& wheel = view.steeringWheelProperties.objToRotate->Require<MeshRenderer>();
+        const MeshRenderer& dashboard = *view.dashboardRenderer;
+        for (std::size_t shapeIndex = 0; shapeIndex < std::size(kWindowShapes); ++shapeIndex) {
+            const WindowShape& shape = kWindowShapes[shapeIndex];
+            const Vec2 window(shape.width, shape.height);
+            const struct {
+                const char* what;
+                std::vector<Vec2> seen;
+            } parts[] = {{"the wheel", SeenInCockpit(lens, wheel, 0, window)},
+                         {"the dials", SeenInCockpit(lens, dashboard, 1, window)},
+                         {"the mirror", SeenInCockpit(lens, dashboard, 2, window)}};
+            for (const auto& [what, seen] : parts) {
+                ASSERT_FALSE(seen.empty()) << what;
+                const ui::Box inside{Vec2{kClearPixels}, window - kClearPixels};
+                EXPECT_TRUE(std::ranges::all_of(seen, [&](Vec2 point) { return inside.Contains(point); }))
+                    << what << " of " << EnumName(car) << " leaves the window at " << shape.name;
+                for (const ui::WidgetInfo& control : controlsAt[shapeIndex])
+                    EXPECT_TRUE(std::ranges::none_of(
+                        seen, [&](Vec2 point) { return control.box.Grown(kClearPixels).Contains(point); }))
+                        << control.name << " covers " << what << " of " << EnumName(car) << " at " << shape.name;
+            }
+        }
+        DestroyImmediate(&parent);
     }
 }
 
@@ -176,7 +257,7 @@ TEST_F(HudLooksTest, ShowsTheWheelAndTheSliderPedals) {
     Input::Post(KeyEvent{.key = "A", .down = true});
     RunFor(0.3f);
     EXPECT_LT(Level().playerCar->GetSteerPercent(), 0);
-    KeepPicture(ShootWindow(kTestWindowShapes[0]), "Hud-WheelAndSliders");
+    KeepPicture(ShootWindow(kWindowShapes[0]), "Hud-WheelAndSliders");
     Input::Post(KeyEvent{.key = "A", .down = false});
 }
 
@@ -186,7 +267,7 @@ TEST_F(HudLooksTest, ReadsAtNight) {
     Drive(GameCities::NewYork);
     PressKey("L");
     HoldKey("W", 2);
-    KeepPicture(ShootWindow(kTestWindowShapes[0]), "Hud-Night");
+    KeepPicture(ShootWindow(kWindowShapes[0]), "Hud-Night");
 }
 
 TEST_F(HudLooksTest, LightsTheWarningsOfAnEmptyTankAndABrokenCar) {
@@ -197,7 +278,7 @@ TEST_F(HudLooksTest, LightsTheWarningsOfAnEmptyTankAndABrokenCar) {
     HoldKey("W", 1.5f);
     EXPECT_TRUE(Hud()->warningLightFuel->IsActive());
     EXPECT_TRUE(Hud()->warningLightDamage->IsActive());
-    KeepPicture(ShootWindow(kTestWindowShapes[0]), "Hud-Warnings");
+    KeepPicture(ShootWindow(kWindowShapes[0]), "Hud-Warnings");
 }
 
 TEST_F(HudLooksTest, ShowsAnElectricCarsPowerMeter) {
@@ -210,7 +291,7 @@ TEST_F(HudLooksTest, ShowsAnElectricCarsPowerMeter) {
     EXPECT_TRUE(Hud()->numberHolderElectric->IsActive());
     EXPECT_FLOAT_EQ(Hud()->rpmNeedleProperties.degreesToRotate, -243);
     HoldKey("W", 2);
-    KeepPicture(ShootWindow(kTestWindowShapes[0]), "Hud-Electric");
+    KeepPicture(ShootWindow(kWindowShapes[0]), "Hud-Electric");
 }
 
 TEST_F(HudLooksTest, ReadsInEveryLanguage) {
@@ -226,7 +307,7 @@ TEST_F(HudLooksTest, ReadsInEveryLanguage) {
         for (const PopupNames popup :
              {PopupNames::InGameMenuPopup, PopupNames::TutorialTaxiPopup, PopupNames::TutorialUberPopup}) {
             Hud()->OpenPopup(popup);
-            for (const TestWindowShape& shape : {kTestWindowShapes[1], kTestWindowShapes[2]}) {
+            for (const WindowShape& shape : {kWindowShapes[1], kWindowShapes[2]}) {
                 Screen::SetSize(shape.width, shape.height);
                 RunFor(0.6f);
                 for (const ui::WidgetInfo& widget : ui::VisibleWidgets())
@@ -235,7 +316,7 @@ TEST_F(HudLooksTest, ReadsInEveryLanguage) {
                         << EnumName(language) << " at " << shape.name;
             }
             if (popup == PopupNames::TutorialTaxiPopup)
-                KeepPicture(ShootWindow(kTestWindowShapes[2]), "Hud-Tutorial-" + EnumName(language));
+                KeepPicture(ShootWindow(kWindowShapes[2]), "Hud-Tutorial-" + EnumName(language));
             for (GenericPopup* open : GameObject::FindComponents<GenericPopup>())
                 open->ClosePopup();
             RunFor(1);
@@ -246,7 +327,7 @@ TEST_F(HudLooksTest, ReadsInEveryLanguage) {
 TEST_F(HudLooksTest, PopupsAndOverlaysFitEveryWindowShape) {
     Drive();
     const auto check = [&](const std::string& name) {
-        for (const TestWindowShape& shape : kTestWindowShapes) {
+        for (const WindowShape& shape : kWindowShapes) {
             Screen::SetSize(shape.width, shape.height);
             RunFor(0.6f);
             for (const ui::WidgetInfo& widget : ui::VisibleWidgets())

@@ -48,7 +48,7 @@ TEST_F(TitleLooksTest, EveryWayIntoTheGameFitsEveryLanguageAndWindowShape) {
     for (const SuportedLanguages language : EnumValues<SuportedLanguages>()) {
         TextLoaderManager::SetCurrentLanguage(language);
         ArriveAtTitle();
-        for (const TestWindowShape& shape : kTestWindowShapes) {
+        for (const WindowShape& shape : kWindowShapes) {
             Screen::SetSize(shape.width, shape.height);
             RunFrames();
             const std::string where = EnumName(language) + " at " + shape.name;

@@ -188,6 +188,16 @@ TEST_F(InputRouterTest, AFieldEditsWholeCharactersAndKeepsKeysFromTheGame) {
     Send(KeyEvent{"Escape"});
     EXPECT_EQ(ended.back(), "AB1Ç");
 
+    // Only what the fonts can draw, in every script of the game; an emoji, with its skin tone and joiners, is left out.
+    field.upperCase = false;
+    field.characterLimit = 8;
+    field.text.clear();
+    Tap();
+    Send(TextEvent{"\U0001F695a\U0001F468\u200D\U0001F469\U0001F44D\U0001F3FD\uFE0F"});
+    Send(TextEvent{"ğ出\U0001F600택"});
+    Send(KeyEvent{"Escape"});
+    EXPECT_EQ(ended.back(), "ağ出택");
+
     Tap();
     Destroy(&field.Owner());
     RunFrames(2);

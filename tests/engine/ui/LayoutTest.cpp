@@ -85,7 +85,7 @@ TEST_F(LayoutTest, ATypedTextKeepsToOneLine) {
 TEST(TextLayoutTest, ColourTagsTakeNoRoomUnlessTheyAreMalformedOrSwitchedOff) {
     const TextLayout tagged("A<COLOR=#FF0000>B</COLOR>C", Font::Bold);
     ASSERT_EQ(tagged.letters.size(), 3u);
-    EXPECT_EQ(tagged.letters[1].color, Color(1, 0, 0));
+    EXPECT_EQ(tagged.letters[1].color, (Color{1, 0, 0}));
     EXPECT_FALSE(tagged.letters[2].color);
     EXPECT_EQ(TextLayout("<color=#F", Font::Bold).letters.size(), 9u);
     EXPECT_EQ(TextLayout("<color=red>", Font::Bold, 0, false).letters.size(), 11u);
@@ -94,6 +94,20 @@ TEST(TextLayoutTest, ColourTagsTakeNoRoomUnlessTheyAreMalformedOrSwitchedOff) {
 TEST(TextLayoutTest, EveryScriptOfTheGameHasGlyphsAndCapitals) {
     EXPECT_FALSE(TextLayout("ĞİßŒ Такси 出租车，택시", Font::BlackItalic).HasMissingGlyphs());
     EXPECT_TRUE(TextLayout("\U0001F695", Font::Regular).HasMissingGlyphs());
+}
+
+TEST(TextLayoutTest, ACharacterThatNoFontHasTakesNoRoomAndLeavesNoBox) {
+    const TextLayout plain("ANN 7", Font::Bold);
+    const TextLayout withEmoji("A\U0001F695NN \U0001F44D\U0001F3FD7\U0001F600", Font::Bold);
+    EXPECT_TRUE(withEmoji.HasMissingGlyphs()) << "a test still finds it";
+    EXPECT_EQ(withEmoji.letters.size(), 9u) << "one letter a character, for the caret";
+    EXPECT_FLOAT_EQ(withEmoji.Width(), plain.Width());
+    EXPECT_FLOAT_EQ(withEmoji.letters[7].x, plain.letters[4].x);
+
+    const Coverage drawn = RasterizeText("A\U0001F695NN \U0001F600", Font::Bold, 40);
+    const Coverage expected = RasterizeText("ANN ", Font::Bold, 40);
+    EXPECT_EQ(drawn.width, expected.width);
+    EXPECT_EQ(drawn.pixels, expected.pixels) << "a number plate shows no box";
     EXPECT_EQ(ToUpper("straße такси i"), "STRASSE ТАКСИ I");
     EXPECT_EQ(ToUpper("iı", "tr"), "İI");
 }

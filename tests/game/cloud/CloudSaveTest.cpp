@@ -10,6 +10,7 @@
 #include "game/core/state/GameStatusTracker.h"
 #include "game/core/time/TimeManager.h"
 #include "services/Services.h"
+#include "support/EnvNumber.h"
 #include "support/GameTest.h"
 
 namespace fc {
@@ -321,8 +322,7 @@ void PlantOddValue(Json& json, Rng& rng) {
 /// A whole bundle takes half a millisecond to parse here, so a run of a million, under the sanitizers, is asked for
 /// with FARECREST_FUZZ_COUNT=1000000.
 int FuzzCount() {
-    const char* count = std::getenv("FARECREST_FUZZ_COUNT");
-    return count ? std::max(1, std::atoi(count)) : 30'000;
+    return std::max(1, static_cast<int>(EnvNumber("FARECREST_FUZZ_COUNT", 30'000)));
 }
 
 TEST_F(CloudSaveTest, MutatedBundlesDoNoHarm) {

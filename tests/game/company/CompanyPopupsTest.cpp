@@ -54,13 +54,19 @@ protected:
             names.push_back(popup->Owner().Name());
         return names;
     }
+    /// An amount as shown, grouped in thousands.
+    static int Amount(const Ref<ui::Text>& label) {
+        std::string digits = label->text;
+        std::erase_if(digits, [](char letter) { return letter != '-' && (letter < '0' || letter > '9'); });
+        return std::stoi(digits);
+    }
     static std::string TextOf(std::string_view name) {
         for (const ui::WidgetInfo& widget : ui::VisibleWidgets())
             if (widget.name == name)
                 return widget.text;
         return "<none>";
     }
-    void Type(std::string_view field, std::string text) {
+    void Type(std::string_view field, const std::string& text) {
         auto* input = GameObject::Find(field)->GetComponent<ui::InputField>();
         input->text = text;
         input->onValueChanged.Raise(text);
@@ -130,15 +136,15 @@ TEST_F(CompanyPopupsTest, TheClaimPopupShowsTheShiftLiveAndPaysIt) {
     Open(PopupNames::ClaimShiftProfitPopup);
     auto* popup = GameObject::FindComponent<ClaimShiftProfitPopup>();
     ASSERT_NE(popup, nullptr);
-    const int early = std::stoi(popup->revenueValueText->text);
+    const int early = Amount(popup->revenueValueText);
     WallClock::Advance(5 * kMinute);
     RunFor(1.1f);
-    const int later = std::stoi(popup->revenueValueText->text);
+    const int later = Amount(popup->revenueValueText);
     EXPECT_GT(later, early) << "the figures grow once a second";
     EXPECT_EQ(popup->claimDoubleText->text, "CLAIM 2X");
 
     const int money = Status().TotalMoney();
-    const int profit = std::stoi(popup->profitValueText->text);
+    const int profit = Amount(popup->profitValueText);
     Click("ClaimButton");
     RunFor(1.5f);
     EXPECT_NEAR(Status().TotalMoney(), money + profit, 2);
@@ -221,6 +227,7 @@ TEST_F(CompanyPopupsTest, TheStatisticsShowThePlayerAndTheFleet) {
     EXPECT_EQ(popup->creditsValueText->text, "1,234,567") << "each total under its own label";
     EXPECT_EQ(popup->coinsValueText->text, "890");
     EXPECT_EQ(popup->playTimeValueText->text, "01:02:03:04");
+    EXPECT_EQ(popup->xpValueText->text, "12,345");
     EXPECT_TRUE(popup->categoryButtons[0]->Selected());
 
     Click("SubmitScoreButton");

@@ -60,6 +60,32 @@ TEST_F(TextTest, ALookUpTakesTheFirstRowThatHasTheTextInUpperCase) {
     EXPECT_EQ(In(EN, "Taxi"), "");
 }
 
+TEST_F(TextTest, AWholeTextTakesItsNameWhereTheLanguagePutsIt) {
+    using enum SuportedLanguages;
+    ReadTable("Sample", R"(<Texts><Row StringID="Won" EN="won: {}" DE="{} gewonnen" FR="gagné"/></Texts>)");
+    const auto won = [](SuportedLanguages language, std::string_view name) {
+        TextLoaderManager::SetCurrentLanguage(language);
+        return TextLoaderManager::GetText("Won", name);
+    };
+    EXPECT_EQ(won(EN, "Ann {}"), "WON: Ann {}") << "the name stands as it is, once";
+    EXPECT_EQ(won(DE, "Ann"), "Ann GEWONNEN");
+    EXPECT_EQ(won(FR, "Ann"), "GAGNÉ") << "a text without a place";
+    EXPECT_EQ(won(ES, "Ann"), "");
+
+    StartGame();
+    const MessageInfos challenge{MessageInfoType::Challenge, "DRIVE 5 KM"};
+    std::set<std::string> worded;
+    for (const SuportedLanguages language : EnumValues<SuportedLanguages>()) {
+        TextLoaderManager::SetCurrentLanguage(language);
+        const std::string text = MessageQueue::TextOf(challenge);
+        EXPECT_TRUE(text.find("DRIVE 5 KM") != std::string::npos && text.find("{}") == std::string::npos) << text;
+        worded.insert(text);
+    }
+    TextLoaderManager::SetCurrentLanguage(EN);
+    EXPECT_EQ(MessageQueue::TextOf(challenge), "ACHIEVEMENT: DRIVE 5 KM");
+    EXPECT_EQ(worded.size(), EnumValues<SuportedLanguages>().size()) << "each language words it itself";
+}
+
 TEST_F(TextTest, ANoticeThatIsATextOfTheTableIsWordedAgainInANewLanguage) {
     StartGame();
     using enum SuportedLanguages;

@@ -3,23 +3,16 @@
 #include "game/core/text/SuportedLanguages.h"
 #include "game/core/text/TextLoaderManager.h"
 #include "game/garage/CustomizeFixture.h"
+#include "support/WindowShapes.h"
 
 namespace fc {
 namespace {
 
 using CustomizeLooksTest = CustomizeFixture;
 
-struct WindowShape {
-    const char* name;
-    int width, height;
-};
-
-// All fit in the test window, which is 1280 x 720.
-constexpr WindowShape kShapes[] = {{"16x9", 1280, 720}, {"4x3", 960, 720}, {"21x9", 1280, 548}};
-
 TEST_F(CustomizeLooksTest, EveryTabFitsEveryWindowShape) {
     OpenCustomization();
-    for (const WindowShape& shape : kShapes) {
+    for (const WindowShape& shape : kWindowShapes) {
         Screen::SetSize(shape.width, shape.height);
         for (const char* tab : {"PerformanceTab", "PaintTab", "RimsTab", "PlateTab"}) {
             ClickAndSettle(tab, 1.5f);

@@ -57,7 +57,6 @@ TEST(MessageQueueTest, OrdersByPriorityAndOnlyUrgentKindsPushIn) {
             EXPECT_EQ(texts, (std::vector<std::string>{"0", "1"})) << "equals keep their order";
         }
     }
-    EXPECT_EQ(MessageQueue::TextOf({Type::Challenge, "DRIVE 5 KM"}), "Achievement: DRIVE 5 KM");
     EXPECT_FALSE(MessageQueue::ShowsMoneySymbol(Type::LevelUp));
     EXPECT_TRUE(MessageQueue::ShowsMoneySymbol(Type::PedestrianHit));
 }
@@ -119,7 +118,7 @@ TEST_F(HudTest, ShowsUrgentNoticesAtOnceAndTheRestInTurnWhenAPopupCloses) {
     RunFor(4.5f);
     EXPECT_EQ(Message(), "LEVEL UP");
     ASSERT_TRUE(RunUntil([] { return Message() == "UNLOCKED"; }, 1));
-    ASSERT_TRUE(RunUntil([] { return Message() == "Achievement: CHALLENGE"; }, 6));
+    ASSERT_TRUE(RunUntil([] { return Message() == "ACHIEVEMENT: CHALLENGE"; }, 6));
 
     // An urgent notice replaces what is shown and gets five seconds of its own.
     RunFor(3);

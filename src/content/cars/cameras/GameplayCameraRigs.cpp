@@ -25,9 +25,10 @@ struct Lens {
 
 // The chase lens is long enough to keep the car's shape true; the others are wide, for a sense of speed.
 constexpr Lens kChaseLens{55, 0.4f, GameLayers::carInteriorLayer, 0.14f};
-// The cockpit lens sees the whole wheel over the buttons along the bottom, and the mirror's end inside the switches
-// down the right-hand side, at every window shape from 4:3 to 21:9.
-constexpr Lens kCockpitLens{64, 0.08f, GameLayers::carExteriorLayer, 0.16f, 1.92f};
+// The cockpit lens sees the whole wheel between the buttons along the bottom, and the mirror below the money and
+// inside the switches down the right-hand side. The HUD keeps its size from 16:9 to 21:9, so the lens keeps its height
+// there, and in narrower windows, where the HUD shrinks with the width, it keeps its width.
+constexpr Lens kCockpitLens{66, 0.08f, GameLayers::carExteriorLayer, 0.22f, 16.0f / 9};
 constexpr Lens kBonnetLens{62, 0.15f, GameLayers::carInteriorLayer};
 
 void BuildRig(GenericCameraScript& script, const Lens& lens) {

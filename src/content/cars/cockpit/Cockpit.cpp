@@ -53,6 +53,8 @@ CabinTheme ThemeOf(const BodyDesign& design, CarName car) {
     return {};
 }
 constexpr float kCameraDipDegrees = 6;
+/// The lens sits as far back as the middle of the head, which fits the wheel and the mirror into one view.
+constexpr float kCameraBehindEyeMetres = 0.08f;
 /// The cabin is mostly in the roof's shadow; a little light of its own keeps it readable at any hour.
 constexpr float kCabinLight = 0.1f;
 
@@ -264,7 +266,8 @@ GameObject& BuildCockpit(CarName car, GameObject& parent) {
     root.SetLayer(GameLayers::carInteriorLayer);
     CarInteriorGraphics& view = root.AddComponent<CarInteriorGraphics>();
     view.silentWipers = car == CarName::Cybertruck;
-    view.cameraHolders = {root.CreateChild("InteriorCamera", body->layout.eye, Euler(kCameraDipDegrees, 0, 0))};
+    view.cameraHolders = {root.CreateChild("InteriorCamera", body->layout.eye - kForward * kCameraBehindEyeMetres,
+                                           Euler(kCameraDipDegrees, 0, 0))};
 
     const CabinTheme theme = ThemeOf(body->shape.design, car);
     DialRanges ranges = RangesFor(car);

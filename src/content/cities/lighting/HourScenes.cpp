@@ -32,16 +32,19 @@ Color SkyTowards(const Sky& sky, Vec3 direction) {
     return Lerp(sky.horizon, sky.zenith, SmoothStep(0, 0.7f, up));
 }
 
+/// A night under rain clouds: still the blue of the night, with the clouds' bellies lit faintly from the streets below,
+/// and a horizon dark enough that the skyline stands against it and the fog, which takes its colour, does not wash the
+/// street out to grey.
 Sky RainSky() {
-    return {.zenith = Color::Hex(0x1A1E26),
-            .horizon = Color::Hex(0x3A4048),
-            .ground = Color::Hex(0x16181C),
+    return {.zenith = Color::Hex(0x0C1222),
+            .horizon = Color::Hex(0x27314C),
+            .ground = Color::Hex(0x0E121C),
             .sunColor = Color::Hex(0x40444C),
             .sunSizeDegrees = 0,
             .sunGlow = Color::Hex(0x000000),
             .cloudCover = 1,
-            .cloudLight = Color::Hex(0x4A5058),
-            .cloudShade = Color::Hex(0x1E2228)};
+            .cloudLight = Color::Hex(0x3A4562),
+            .cloudShade = Color::Hex(0x121828)};
 }
 
 } // namespace

@@ -47,8 +47,7 @@ Figure MoneyRow(Node parent, TextIds caption, std::string_view icon, Color ink =
 }
 
 /// The four figures of a shift, in a well.
-template <class Popup>
-void ShiftFigures(Node parent, Popup& popup) {
+void ShiftFigures(Node parent, ShiftFiguresPopup& popup) {
     const Node well = Well(parent, "Figures").AsColumn(kGapTiny).Pad({kGap, kGapSmall});
     const Figure revenue = MoneyRow(well, TextIds::CarRevenue, "cash-multiple");
     const Figure fuel = MoneyRow(well, TextIds::GasCost, "gas-station", kBad);

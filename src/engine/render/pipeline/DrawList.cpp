@@ -34,30 +34,38 @@ bool CanJoin(const Draw& batch, const Draw& draw) {
            std::ssize(batch.poses) < SurfaceShader::kMaxPoses && mirrored(batch) == mirrored(draw);
 }
 
-bool InRange(const MeshRenderer& renderer, const View& view, float distance) {
-    const float layerLimit = view.backdrop ? 0 : view.layerCullDistances[renderer.Owner().Layer()];
-    return distance >= renderer.minDistance && (renderer.maxDistance <= 0 || distance < renderer.maxDistance) &&
-           (layerLimit <= 0 || distance < layerLimit);
-}
-
 } // namespace
 
-std::vector<Visible> FindVisible(const View& view, const Frustum& frustum) {
+void Candidates::Gather() {
+    entries.clear();
+    for (const MeshRenderer* renderer : MeshRenderer::All()) {
+        const Bounds bounds = renderer->WorldBounds();
+        if (!bounds.Empty())
+            entries.push_back({renderer, bounds, renderer->minDistance, renderer->maxDistance,
+                               renderer->Owner().Layer(), renderer->backdrop});
+    }
+}
+
+std::vector<Visible> Candidates::FindVisible(const View& view, const Frustum& frustum) const {
     const float lodFactor = (view.rough ? kRoughLodFactor : 1) / Quality::Preset().lodBias;
     const float smallest = view.rough ? kSmallestRoughPixels : kSmallestPixels;
+    // In a perspective view a metre's size on screen falls with distance; in an orthographic one it stays.
+    const bool perspective = view.orthographicSize <= 0;
+    const float pixelsPerMetre = view.PixelsPerMetre(1);
     std::vector<Visible> found;
-    for (const MeshRenderer* renderer : MeshRenderer::All()) {
-        if (renderer->backdrop != view.backdrop || !InMask(view.cullingMask, renderer->Owner().Layer()))
+    for (const Entry& entry : entries) {
+        if (entry.backdrop != view.backdrop || !InMask(view.cullingMask, entry.layer))
             continue;
-        const Bounds bounds = renderer->WorldBounds();
-        if (bounds.Empty())
+        const float distance = entry.bounds.DistanceTo(view.eye);
+        const float layerLimit = view.backdrop ? 0 : view.layerCullDistances[entry.layer];
+        if (distance < entry.minDistance || (entry.maxDistance > 0 && distance >= entry.maxDistance) ||
+            (layerLimit > 0 && distance >= layerLimit))
             continue;
-        const float distance = bounds.DistanceTo(view.eye);
-        if (!InRange(*renderer, view, distance) || !frustum.Touches(bounds) ||
-            Length(bounds.Size()) * view.PixelsPerMetre(distance) < smallest)
+        const float across = Length(entry.bounds.Size()) * pixelsPerMetre;
+        if (across < smallest * (perspective ? distance : 1) || !frustum.Touches(entry.bounds))
             continue;
-        if (const auto& mesh = renderer->MeshAt(distance * lodFactor))
-            found.push_back({renderer, mesh.get(), bounds, distance});
+        if (const auto& mesh = entry.renderer->MeshAt(distance * lodFactor))
+            found.push_back({entry.renderer, mesh.get(), entry.bounds, distance});
     }
     return found;
 }

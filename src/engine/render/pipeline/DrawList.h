@@ -19,8 +19,27 @@ struct Visible {
     float distance;
 };
 
-/// The renderers inside the frustum that pass the view's layer, distance and size limits.
-std::vector<Visible> FindVisible(const View& view, const Frustum& frustum);
+/// Every active renderer's bounds, taken once a frame: each view of the frame (the window's, the sun's, reflections
+/// and probes) then walks one compact list instead of every renderer and its object.
+class Candidates {
+public:
+    /// Takes the renderers as they stand. Call it when none will move, appear or go before the frame is drawn.
+    void Gather();
+
+    /// The renderers inside the frustum that pass the view's layer, distance and size limits.
+    std::vector<Visible> FindVisible(const View& view, const Frustum& frustum) const;
+
+private:
+    struct Entry {
+        const MeshRenderer* renderer;
+        Bounds bounds;
+        float minDistance, maxDistance;
+        int layer;
+        bool backdrop;
+    };
+
+    std::vector<Entry> entries;
+};
 
 const Material& MaterialOf(const MeshRenderer& renderer, int submesh);
 

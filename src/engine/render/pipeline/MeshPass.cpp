@@ -141,20 +141,19 @@ void MeshPass::SetState(const Draw& draw) const {
     depthOnly ? glPolygonOffset(1.5f, 4) : glPolygonOffset(-1, -4);
 }
 
-void MeshPass::SetPoses(const SurfaceShader& shader, const Draw& draw) const {
-    std::vector<Vec4> rows;
-    rows.reserve(3 * draw.poses.size());
+void MeshPass::SetPoses(const SurfaceShader& shader, const Draw& draw) {
+    values.clear();
     for (Mat4 pose : draw.poses) {
         pose[3] -= Vec4{eye, 0};
         const Mat4 turned = glm::transpose(pose);
-        rows.insert(rows.end(), {turned[0], turned[1], turned[2]});
+        values.insert(values.end(), {turned[0], turned[1], turned[2]});
     }
     glUniform1i(shader.skinned, draw.skinned);
-    glUniform4fv(shader.poses, static_cast<GLsizei>(rows.size()), &rows.front().x);
+    glUniform4fv(shader.poses, static_cast<GLsizei>(values.size()), &values.front().x);
 }
 
-void MeshPass::SetLamps(const SurfaceShader& shader, const Draw& draw, const Lighting& lighting) const {
-    std::vector<Vec4> values;
+void MeshPass::SetLamps(const SurfaceShader& shader, const Draw& draw, const Lighting& lighting) {
+    values.clear();
     for (std::size_t i = 0; i < lighting.lamps.size(); ++i) {
         if ((draw.lamps >> i & 1) == 0)
             continue;

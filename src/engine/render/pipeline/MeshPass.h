@@ -28,14 +28,16 @@ public:
 
 private:
     void SetState(const Draw& draw) const;
-    void SetPoses(const SurfaceShader& shader, const Draw& draw) const;
-    void SetLamps(const SurfaceShader& shader, const Draw& draw, const Lighting& lighting) const;
+    void SetPoses(const SurfaceShader& shader, const Draw& draw);
+    void SetLamps(const SurfaceShader& shader, const Draw& draw, const Lighting& lighting);
     /// The direction of view in the mesh's own space, for a mesh that keeps its triangles sorted by view.
     Vec3 Towards(const Draw& draw) const;
 
     RenderStats& stats;
     std::unordered_map<SurfaceShader::Features, SurfaceShader> shaders;
     gl::Buffer viewBuffer;
+    /// Room for the uniform arrays of one draw, kept from draw to draw.
+    std::vector<Vec4> values;
     Vec3 eye;
     Vec3 forward;
     bool reversed = false;

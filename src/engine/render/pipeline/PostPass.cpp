@@ -9,18 +9,24 @@ namespace {
 
 constexpr int kGlowShrink = 6;
 
-// Finds the direction of the edge from four corners and takes two samples along it; with no edge both hit the centre.
+/// Reads of four texels at once, the edge filter's cheap way to see a pixel's neighbours.
+constexpr const char* kGatherPreamble = "#version 310 es\nprecision highp float;\nprecision highp sampler2D;\n";
+
+// Finds the direction of the edge from the brightness of the four pixels beside this one and takes two samples along
+// it; with no edge both hit the centre. Two gathers read those four at a third less cost than four filtered reads of
+// the corners would.
 constexpr const char* kEdgesFragment = R"(
 uniform sampler2D uPicture;
 uniform vec2 uTexel;
 in vec2 vScreen;
 out vec4 oColor;
 
-float Brightness(float x, float y) { return texture(uPicture, vScreen + vec2(x, y) * uTexel).g; }
-
 void main() {
-    float a = Brightness(-0.5, -0.5), b = Brightness(0.5, -0.5), c = Brightness(-0.5, 0.5), d = Brightness(0.5, 0.5);
-    vec2 along = vec2(a + b - c - d, b + d - a - c);
+    // The green of the pixels at (-1, 0), (0, 0), (0, -1) and (-1, -1) from this one.
+    vec4 below = textureGather(uPicture, vScreen - 0.5 * uTexel, 1);
+    // And at (0, 1), (1, 1), (1, 0) and (0, 0).
+    vec4 above = textureGather(uPicture, vScreen + 0.5 * uTexel, 1);
+    vec2 along = vec2(below.z - above.x, above.z - below.x);
     vec2 size = abs(along);
     float contrast = max(size.x, size.y);
     along *= clamp(contrast * 14.0 - 0.5, 0.0, 1.0) / (0.28 * contrast + 2.0 * min(size.x, size.y) + 0.02);
@@ -46,11 +52,16 @@ void main() {
 
 } // namespace
 
-PostPass::PostPass() : edges(kCoveringVertexGlsl, kEdgesFragment), blur(kCoveringVertexGlsl, kBlurFragment) {}
+PostPass::PostPass() : blur(kCoveringVertexGlsl, kBlurFragment) {}
 
-void PostPass::SmoothEdges(const RenderTarget& picture) const {
-    edges.Use();
-    glUniform2f(edges.Uniform("uTexel"), 1 / static_cast<float>(picture.width), 1 / static_cast<float>(picture.height));
+void PostPass::SmoothEdges(const RenderTarget& picture) {
+    // Made on first use: only a software renderer, which gathers, smooths edges this way.
+    if (!edges)
+        edges.emplace(std::string(kGatherPreamble) + kCoveringVertexGlsl,
+                      std::string(kGatherPreamble) + kEdgesFragment);
+    edges->Use();
+    glUniform2f(edges->Uniform("uTexel"), 1 / static_cast<float>(picture.width),
+                1 / static_cast<float>(picture.height));
     picture.BindColor(0);
     DrawCoveringTriangle();
 }

@@ -2,6 +2,8 @@
 
 #include "engine/render/pipeline/RenderTarget.h"
 
+#include <optional>
+
 namespace fc {
 
 class GlowEffect;
@@ -12,12 +14,13 @@ public:
     PostPass();
 
     /// Draws the picture into the bound framebuffer with its edges smoothed.
-    void SmoothEdges(const RenderTarget& picture) const;
+    void SmoothEdges(const RenderTarget& picture);
     /// Adds the glow to the picture itself.
     void AddGlow(const RenderTarget& picture, const GlowEffect& effect, RenderTargetPool& pool) const;
 
 private:
-    gl::Program edges, blur;
+    std::optional<gl::Program> edges;
+    gl::Program blur;
 };
 
 } // namespace fc

@@ -42,7 +42,7 @@ void ScenePass::Render(const View& view, GLuint framebuffer) {
     const auto mark = [&](const char* mainName, const char* otherName) { Mark(view, mainName, otherName); };
     mark("before", "other.before");
     const Lighting lighting(view);
-    std::vector<Visible> visibles = FindVisible(view, Frustum(view.ViewProjection()));
+    std::vector<Visible> visibles = candidates.FindVisible(view, Frustum(view.ViewProjection()));
     const Horizon horizon(view);
     std::erase_if(visibles, [&](const Visible& each) { return horizon.Hides(each.bounds); });
     Conditions conditions{view, lighting};
@@ -63,7 +63,7 @@ void ScenePass::Render(const View& view, GLuint framebuffer) {
         uniforms.SetLightMap(*lightMap);
     }
     mark("lightmap", "other.lightmap");
-    conditions.shadowed = shadows.Render(view, lighting, meshes, uniforms);
+    conditions.shadowed = shadows.Render(view, lighting, candidates, meshes, uniforms);
     const DrawList list = ListDraws(visibles, conditions);
     sprites.Gather(view, lighting);
     sky.BindNoise();
@@ -145,8 +145,9 @@ void ScenePass::RenderBackdrop(const View& view, const Lighting& lighting) {
     const View far = view.Backdrop();
     glDepthRangef(kBackdropDepth, 1);
     meshes.SetView(far, ViewUniforms(far, lighting));
-    const DrawList list =
-        view.mirrored ? DrawList{} : ListDraws(FindVisible(far, Frustum(far.ViewProjection())), {far, lighting});
+    const DrawList list = view.mirrored
+                              ? DrawList{}
+                              : ListDraws(candidates.FindVisible(far, Frustum(far.ViewProjection())), {far, lighting});
     meshes.Submit(list.solid, lighting);
     Mark(view, "backdrop", "other.backdrop");
     sky.Render(view, lighting.sky);

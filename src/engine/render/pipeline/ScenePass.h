@@ -21,6 +21,8 @@ public:
     /// The framebuffer has the view's size and a depth buffer. It stays bound.
     void Render(const View& view, GLuint framebuffer);
     void RenderCubeMap(const View& around, const CubeMap& cubeMap, int faceMask);
+    /// Before the first view of a frame, once all has moved.
+    void BeginFrame() { candidates.Gather(); }
 
 private:
     /// What decides a draw's features besides its material.
@@ -38,6 +40,7 @@ private:
     static void AddLight(Draw& draw, const Visible& visible, const Conditions& conditions);
 
     RenderTargetPool& pool;
+    Candidates candidates;
     MeshPass meshes;
     ShadowPass shadows;
     SkyPass sky;

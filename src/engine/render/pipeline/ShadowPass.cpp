@@ -39,9 +39,9 @@ View SunView(const View& camera, Vec3 towardsSun, Vec3 centre, float span, int s
     return view;
 }
 
-DrawList ListCasters(const View& sunView, Bounds& all) {
+DrawList ListCasters(const Candidates& candidates, const View& sunView, Bounds& all) {
     DrawList list;
-    for (Visible visible : FindVisible(sunView, Frustum(sunView.ViewProjection()))) {
+    for (Visible visible : candidates.FindVisible(sunView, Frustum(sunView.ViewProjection()))) {
         const MeshRenderer& renderer = *visible.renderer;
         if (!renderer.castShadows || visible.bounds.max.y < kThinnestCasterMetres)
             continue;
@@ -62,8 +62,8 @@ DrawList ListCasters(const View& sunView, Bounds& all) {
 
 } // namespace
 
-std::optional<Frustum> ShadowPass::Render(const View& view, const Lighting& lighting, MeshPass& meshes,
-                                          ViewUniforms& uniforms) {
+std::optional<Frustum> ShadowPass::Render(const View& view, const Lighting& lighting, const Candidates& candidates,
+                                          MeshPass& meshes, ViewUniforms& uniforms) {
     const int wantedSize = Quality::Preset().shadowMapSize;
     if (wantedSize == 0 || !lighting.shadowSource || view.rough)
         return std::nullopt;
@@ -71,7 +71,7 @@ std::optional<Frustum> ShadowPass::Render(const View& view, const Lighting& ligh
     const Vec3 ahead = view.eye + view.Axis(2) * kLeadMetres;
     View sunView = SunView(view, *lighting.shadowSource, Flat(ahead), kStreetSpanMetres, wantedSize);
     Bounds casters;
-    const DrawList list = ListCasters(sunView, casters);
+    const DrawList list = ListCasters(candidates, sunView, casters);
     if (list.solid.empty())
         return std::nullopt;
     if (Length(casters.Size()) < 0.8f * kCloseSpanMetres)

@@ -9,7 +9,8 @@ class ShadowPass {
 public:
     /// Draws and binds the map and enters it in the view's uniforms. Gives the space that its shadows fall in, or
     /// nothing when there are none.
-    std::optional<Frustum> Render(const View& view, const Lighting& lighting, MeshPass& meshes, ViewUniforms& uniforms);
+    std::optional<Frustum> Render(const View& view, const Lighting& lighting, const Candidates& candidates,
+                                  MeshPass& meshes, ViewUniforms& uniforms);
 
 private:
     void BindMap(int wantedSize);

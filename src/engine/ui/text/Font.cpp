@@ -115,6 +115,10 @@ Glyph FindGlyph(Font font, char32_t character) {
     return FontLibrary::Get().Find(static_cast<std::uint8_t>(font), character);
 }
 
+bool CanDraw(Font font, char32_t character) {
+    return FindGlyph(font, character).index != 0;
+}
+
 Glyph FindIcon(std::string_view name) {
     return FontLibrary::Get().Icon(name);
 }

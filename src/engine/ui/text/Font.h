@@ -31,6 +31,8 @@ struct Coverage {
 };
 
 Glyph FindGlyph(Font font, char32_t character);
+/// Whether the font, or the fallback, has a shape for the character; one that none has would show as an empty box.
+bool CanDraw(Font font, char32_t character);
 /// The icon of that name ("gas-station", "chevron-left").
 Glyph FindIcon(std::string_view name);
 /// `shiftX` moves the shape right by a fraction of a pixel.

@@ -66,8 +66,10 @@ TextLayout::TextLayout(std::string_view text, Font font, float trackingEm, bool 
             continue;
         }
         const char32_t character = NextCharacter(text, offset);
-        letters.push_back({FindGlyph(font, std::max(character, U' ')), character, 0,
-                           openColors.empty() ? std::nullopt : std::optional(openColors.back())});
+        Glyph glyph = FindGlyph(font, std::max(character, U' '));
+        if (glyph.index == 0)
+            glyph.advanceEm = 0;
+        letters.push_back({glyph, character, 0, openColors.empty() ? std::nullopt : std::optional(openColors.back())});
     }
     Wrap(std::numeric_limits<float>::infinity());
 }
@@ -147,6 +149,8 @@ Coverage RasterizeText(std::string_view text, Font font, float sizePixels) {
     float baselineEm = kMarginEm + (1 + kCapHeightEm) / 2;
     for (const TextLayout::Line& line : layout.lines) {
         for (std::size_t i = line.begin; i < line.end; ++i) {
+            if (layout.letters[i].glyph.index == 0)
+                continue;
             const float pen = (kMarginEm + (layout.Width() - line.width) / 2 + layout.letters[i].x) * sizePixels;
             const Coverage shape = RasterizeGlyph(layout.letters[i].glyph, sizePixels, pen - std::floor(pen));
             const int left = static_cast<int>(pen) + shape.left;

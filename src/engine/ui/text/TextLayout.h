@@ -11,6 +11,9 @@ namespace fc::ui {
 
 /// A text broken into lines. Lengths are in ems (fractions of the font size), so one layout serves any size.
 struct TextLayout {
+    /// A character that no font has (an emoji, say, in a name from a peer) keeps its place in `letters`, so that
+    /// indices still count characters, but takes no room and is not drawn: an empty box helps nobody.
+    /// `HasMissingGlyphs` tells of it.
     struct Letter {
         Glyph glyph;
         char32_t character = 0;

@@ -3,6 +3,7 @@
 #include "engine/core/Time.h"
 #include "engine/ui/InputRouter.h"
 #include "engine/ui/draw/DrawList.h"
+#include "engine/ui/text/Font.h"
 #include "engine/ui/text/Unicode.h"
 #include "engine/ui/widgets/Text.h"
 
@@ -11,6 +12,12 @@ namespace {
 
 constexpr double kBlinkSeconds = 1;
 constexpr float kOutlineWidth = 3;
+
+/// The joiner and the selectors that glue emoji together: the fonts have them, empty, and none of the game's
+/// languages needs them.
+bool GluesEmoji(char32_t character) {
+    return character == U'\u200D' || (character >= U'\uFE00' && character <= U'\uFE0F');
+}
 
 } // namespace
 
@@ -24,8 +31,16 @@ void InputField::Focus() {
 }
 
 void InputField::Insert(std::string_view typed) {
-    std::string printable = upperCase ? ToUpper(typed) : std::string(typed);
-    std::erase_if(printable, [](unsigned char byte) { return byte < ' '; });
+    // Only what the label's font can draw: an emoji would show as an empty box here and wherever the text goes.
+    const Font font = label ? label->font : Font::Medium;
+    std::string printable;
+    const std::string cased = upperCase ? ToUpper(typed) : std::string(typed);
+    for (std::size_t offset = 0; offset < cased.size();) {
+        const std::size_t begin = offset;
+        const char32_t character = NextCharacter(cased, offset);
+        if (character >= U' ' && !GluesEmoji(character) && CanDraw(font, character))
+            printable.append(cased, begin, offset - begin);
+    }
     const std::size_t length = CountCharacters(text);
     if (length < characterLimit)
         Replace(std::min(caret, length), 0, FirstCharacters(printable, characterLimit - length));

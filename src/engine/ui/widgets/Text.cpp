@@ -103,6 +103,8 @@ void Text::DrawLetters(DrawList& list, const Box& box, const std::optional<Vec2>
         const Vec2 origin = LineOrigin(box, line) + shadowOffset.value_or(Vec2{0});
         for (std::size_t i = layout.lines[line].begin; i < layout.lines[line].end; ++i) {
             const TextLayout::Letter& letter = layout.letters[i];
+            if (letter.glyph.index == 0)
+                continue;
             Color ink = asShadow ? shadow : letter.color.value_or(color.WithAlpha(1));
             ink.a *= color.a;
             list.Letter(letter.glyph, origin + Vec2{letter.x * fittedSize, 0}, fittedSize, Gradient::Flat(ink));

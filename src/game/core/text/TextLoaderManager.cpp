@@ -5,12 +5,15 @@
 #include "game/core/text/LanguageXMLManager.h"
 
 #include <array>
+#include <string_view>
 #include <utility>
 
 namespace fc {
 namespace {
 
 constexpr std::array kLocales{"en", "fr", "es", "de", "it", "pt", "ru", "tr", "zh", "ko"};
+/// Where a whole text takes its name or number.
+constexpr std::string_view kPlace = "{}";
 
 struct TextState {
     SuportedLanguages currentLanguage = SuportedLanguages::EN;
@@ -45,6 +48,13 @@ std::string TextLoaderManager::KeyOf(std::string_view text) {
 
 std::string TextLoaderManager::GetText(TextIds id) {
     return GetText(EnumName(id));
+}
+
+std::string TextLoaderManager::GetText(std::string_view stringId, std::string_view filling) {
+    std::string text = GetText(stringId);
+    if (const std::size_t place = text.find(kPlace); place != std::string::npos)
+        text.replace(place, kPlace.size(), filling);
+    return text;
 }
 
 SuportedLanguages TextLoaderManager::GetCurrentLanguage() {

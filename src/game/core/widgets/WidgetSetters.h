@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/widgets/Text.h"
 #include "game/core/text/TextLoaderManager.h"
@@ -20,9 +21,20 @@ inline void SetText(ui::Text* label, TextIds id) {
         label->text = TextLoaderManager::GetText(id);
 }
 
+inline void SetColor(ui::Text* label, Color color) {
+    if (label)
+        label->color = color;
+}
+
 inline void Show(GameObject* object, bool shown) {
     if (object)
         object->SetActive(shown);
+}
+
+/// Shows or hides the object that the part is on.
+inline void Show(Component* part, bool shown) {
+    if (part)
+        part->Owner().SetActive(shown);
 }
 
 } // namespace fc::widgets

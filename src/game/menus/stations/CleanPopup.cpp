@@ -7,11 +7,13 @@
 #include "game/city/stations/CarWash.h"
 #include "game/core/state/GameStatusTracker.h"
 #include "game/core/text/TextLoaderManager.h"
+#include "game/core/widgets/WidgetSetters.h"
 #include "game/menus/stations/StationPrices.h"
 #include "game/outreach/FirebaseManager.h"
 #include "game/outreach/analytics/SinkModels.h"
 
 namespace fc {
+using widgets::SetText;
 
 CleanPopup::CleanPopup() {
     OnClick("BuyButton", [this] {

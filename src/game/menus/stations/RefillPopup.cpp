@@ -6,12 +6,15 @@
 #include "game/career/consumables/FuelManager.h"
 #include "game/core/state/GameStatusTracker.h"
 #include "game/core/text/TextLoaderManager.h"
+#include "game/core/widgets/WidgetSetters.h"
 #include "game/menus/stations/StationPrices.h"
 #include "game/outreach/FirebaseManager.h"
 #include "game/outreach/analytics/SinkModels.h"
 
 namespace fc {
 namespace {
+
+using widgets::SetText;
 
 /// What a player who closes over an empty tank takes home, so that the car is not empty next time.
 constexpr float kSplashOfFuel = 0.05f;

@@ -7,12 +7,15 @@
 #include "game/city/level/LevelManager.h"
 #include "game/core/state/GameStatusTracker.h"
 #include "game/core/text/TextLoaderManager.h"
+#include "game/core/widgets/WidgetSetters.h"
 #include "game/menus/stations/StationPrices.h"
 #include "game/outreach/FirebaseManager.h"
 #include "game/outreach/analytics/SinkModels.h"
 
 namespace fc {
 namespace {
+
+using widgets::SetText;
 
 /// Mended for a player who closes over a broken car, so that it is not broken next time.
 constexpr float kFirstAid = 0.05f;

@@ -6,9 +6,11 @@
 #include "game/core/input/MyButton.h"
 #include "game/core/screens/AssetsLoaderManager.h"
 #include "game/core/state/GameStatusTracker.h"
+#include "game/core/widgets/WidgetSetters.h"
 #include "game/outreach/AdsManager.h"
 
 namespace fc {
+using widgets::SetText;
 
 void StationPopup::Start() {
     GenericPopup::Start();
@@ -36,11 +38,6 @@ bool StationPopup::LeaveForGarage() {
     AssetsLoader().Load(EnumName(SceneNames::Garage), EnumName(GUIInterfaceNames::TitleScreenInterface),
                         InterfaceLoadingType::UseLoadingScreen);
     return true;
-}
-
-void StationPopup::SetText(ui::Text* label, std::string text) {
-    if (label)
-        label->text = std::move(text);
 }
 
 void StationPopup::SetPrice(ui::Text* label, int price) {

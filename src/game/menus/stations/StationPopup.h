@@ -30,7 +30,7 @@ protected:
     /// Leaves the level for the title screen in the garage. Only the first call counts: it answers true.
     bool LeaveForGarage();
 
-    static void SetText(ui::Text* label, std::string text);
+    /// A price as the player's language writes numbers; passes over a missing label.
     static void SetPrice(ui::Text* label, int price);
 
 private:

@@ -30,7 +30,7 @@ public:
     float GetBaseAngle() const { return target.baseAngle; }
     /// Where the glide is heading.
     const CameraBasicValue& Target() const { return target; }
-    bool IsFullyZoomedIn() const { return target.radius <= defaultCameraValue.minZoom; }
+    float MinZoom() const { return defaultCameraValue.minZoom; }
 
     /// Drops the jitter of a resting finger, and softens the rest a little.
     static Vec2 ApplyDeadZone(Vec2 input);

@@ -15,11 +15,20 @@ constexpr float kResetAfterSeconds = 3.5f;
 constexpr int kLeastResetKmh = 5;
 constexpr float kAutoResetLerpSpeed = 1.5f;
 constexpr float kDoubleTapLerpSpeed = 10;
-// Each frame while a building is in the way.
-constexpr float kEscapeZoom = -0.2f;
-constexpr Vec2 kEscapeTurnDegrees{0, 1};
-/// How far short of a vehicle in the way the lens stops, more than the near clip so that none of it is cut open.
-constexpr float kClearOfVehicleMetres = 0.6f;
+/// Degrees a second that the orbit swings round the car while a building holds the lens closer than the orbit's least
+/// radius, until it finds a clear side.
+constexpr float kEscapeTurnDegreesPerSecond = 60;
+/// How far short of a wall or a vehicle the lens stops: more than the near clip reaches to the corners of the picture,
+/// so that nothing is cut open.
+constexpr float kClearMetres = 0.6f;
+/// A probe looks for walls where the line to the orbit will be this far ahead, as the orbit sweeps sideways, such as
+/// round a corner as the car turns; up to that many metres aside.
+constexpr float kLookAheadSeconds = 0.3f;
+constexpr float kMostLookAheadMetres = 3;
+/// The shares of the remaining way that the lens covers per second coming in, and going back out once the way is clear:
+/// in quickly, so that the view is clear soon, and out gently.
+constexpr float kPullInRate = 10;
+constexpr float kPullOutRate = 2.5f;
 
 } // namespace
 
@@ -43,34 +52,62 @@ void ExteriorCamera::Follow(int velocity, bool drive) {
         return;
 
     Owner().SetPose(target->Position(), Lerp(Owner().Rotation(), target->Rotation(), kTrailSpeed * Time::DeltaTime()));
-    if (IsBehindBuilding())
-        LeaveBuilding();
-    else if (autoRotate)
+    const bool walled = PullInFrontOfObstacles();
+    const float shown = Length(myCamera->Owner().Position() - target->Position());
+    if (walled && shown < cameraOrbiter.MinZoom())
+        RotateCamera({0, kEscapeTurnDegreesPerSecond * Time::DeltaTime()});
+    else if (!walled && autoRotate)
         AutoRotate(velocity, drive);
-    KeepOutOfVehicles();
 }
 
-bool ExteriorCamera::IsBehindBuilding() const {
-    return Physics::Linecast(target->Position(), rotateAroundTransform->Position(),
-                             MaskOf(GameLayers::buildingCollidersLayer))
-        .has_value();
+std::optional<float> ExteriorCamera::ClearReach(Vec3 end, Vec3 back, LayerMask mask) const {
+    const Vec3 from = target->Position();
+    if (const auto hit = Physics::Linecast(from, end + back * kClearMetres, mask))
+        return std::max(Dot(hit->point - from, back) - kClearMetres, 0.0f);
+    return std::nullopt;
 }
 
-void ExteriorCamera::LeaveBuilding() {
-    ZoomCamera(kEscapeZoom);
-    if (cameraOrbiter.IsFullyZoomedIn())
-        RotateCamera(kEscapeTurnDegrees);
-}
-
-void ExteriorCamera::KeepOutOfVehicles() {
+bool ExteriorCamera::PullInFrontOfObstacles() {
     GameObject& lens = myCamera->Owner();
     lens.SetLocalPosition({});
-    if (vehicleMask == 0)
-        return;
     const Vec3 from = target->Position();
-    const Vec3 to = lens.Position();
-    if (const auto vehicle = Physics::Linecast(from, to, vehicleMask))
-        lens.SetPosition(from + Normalized(to - from) * std::max(vehicle->distance - kClearOfVehicleMetres, 0.0f));
+    const Vec3 orbit = lens.Position();
+    const float full = Length(orbit - from);
+    if (full < kClearMetres) {
+        pulledIn = 0;
+        lastOrbit.reset();
+        return false;
+    }
+    const Vec3 back = (orbit - from) / full;
+    const LayerMask walls = MaskOf(GameLayers::buildingCollidersLayer);
+
+    // The wall on the line holds the lens at once. One that the line sweeps towards, and vehicles, which move on,
+    // draw it in gradually.
+    const std::optional<float> wall = ClearReach(orbit, back, walls);
+    float wanted = wall.value_or(full);
+    const float seconds = Time::DeltaTime();
+    if (lastOrbit && seconds > 0) {
+        const Vec3 sweep = (orbit - *lastOrbit) / seconds;
+        const Vec3 aside = (sweep - back * Dot(sweep, back)) * kLookAheadSeconds;
+        const float metres = Length(aside);
+        if (metres > 0.05f)
+            if (const auto ahead =
+                    ClearReach(orbit + aside * (std::min(metres, kMostLookAheadMetres) / metres), back, walls))
+                wanted = std::min(wanted, *ahead);
+    }
+    lastOrbit = orbit;
+    if (vehicleMask != 0)
+        if (const auto vehicle = ClearReach(orbit, back, vehicleMask))
+            wanted = std::min(wanted, *vehicle);
+
+    const float wantedPull = full - std::min(wanted, full);
+    const float rate = wantedPull > pulledIn ? kPullInRate : kPullOutRate;
+    pulledIn = Lerp(pulledIn, wantedPull, 1 - std::exp(-rate * seconds));
+    if (wall)
+        pulledIn = std::max(pulledIn, full - *wall);
+    pulledIn = Clamp(pulledIn, 0.0f, full);
+    lens.SetPosition(from + back * (full - pulledIn));
+    return wall.has_value();
 }
 
 void ExteriorCamera::AutoRotate(int velocity, bool drive) {

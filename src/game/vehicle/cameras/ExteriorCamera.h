@@ -4,12 +4,16 @@
 #include "game/vehicle/cameras/CameraOrbiter.h"
 #include "game/vehicle/cameras/GenericCameraScript.h"
 
+#include <optional>
+
 namespace fc {
 
-/// The chase camera. It trails the car's turns, orbits it as the player drags, slides out of buildings, and with
-/// auto-rotate swings back behind the car, or in front of it in reverse. A vehicle between the car and the camera, such
-/// as one queued close behind, only pulls the lens in front of it for as long as it stands there: unlike buildings,
-/// vehicles move on, and the view should come back with them gone.
+/// The chase camera. It trails the car's turns, orbits it as the player drags, and with auto-rotate swings back behind
+/// the car, or in front of it in reverse. A building or a vehicle between the car and the orbit, such as a wall that
+/// the camera swings towards or a car queued close behind, pulls the lens in front of it for as long as it stands
+/// there, and the lens eases in and back out rather than jumping. It never passes into a wall: a probe ahead of the
+/// line as it sweeps sideways sees a wall coming, so the lens is easing in before the wall meets the line. Pressed
+/// against a building, the orbit swings round the car to a clear side.
 class ExteriorCamera final : public GenericCameraScript {
 public:
     void InitializeCamera(GameObject* followPoint, GameObject* watchPoint, GameObject* listenerHolder,
@@ -26,9 +30,11 @@ public:
     LayerMask vehicleMask = 0;
 
 private:
-    bool IsBehindBuilding() const;
-    void LeaveBuilding();
-    void KeepOutOfVehicles();
+    /// Places the lens on the line from the car to the orbit, in front of what stands in it. Gives whether a building
+    /// stands in it.
+    bool PullInFrontOfObstacles();
+    /// Metres along the line from the car, short of `end`, to the first thing of the mask in the way, if any.
+    std::optional<float> ClearReach(Vec3 end, Vec3 back, LayerMask mask) const;
     void AutoRotate(int velocity, bool drive);
 
     Ref<GameObject> lookAtPointTransform;
@@ -37,6 +43,10 @@ private:
     /// The drive direction that the camera last swung round for.
     bool driveFront = true;
     float elapsedResetCameraTime = 0;
+    /// How far the lens stands in from the orbit, in metres.
+    float pulledIn = 0;
+    /// Where the orbit stood in the last frame.
+    std::optional<Vec3> lastOrbit;
 };
 
 } // namespace fc
