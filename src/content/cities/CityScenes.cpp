@@ -1,6 +1,7 @@
 #include "content/cities/CityScenes.h"
 
 #include "content/cities/City.h"
+#include "content/cities/lighting/CityPictures.h"
 #include "content/cities/plan/CityPlan.h"
 #include "content/props/StreetProps.h"
 #include "content/screens/kit/Frames.h"
@@ -14,6 +15,7 @@ namespace fc::content {
 namespace {
 
 void BuildCityScene(GameCities city) {
+    lighting::PrefetchMinimap(city);
     const CityPlan& plan = GetCityPlan(EnumName(city));
     kit::AddCanvases();
     const CityObjects objects = BuildCity(plan);
@@ -28,8 +30,10 @@ void BuildCityScene(GameCities city) {
 } // namespace
 
 void RegisterCityScenes() {
-    for (const GameCities city : EnumValues<GameCities>())
+    for (const GameCities city : EnumValues<GameCities>()) {
         Scenes::Register(EnumName(city), [city] { BuildCityScene(city); });
+        Scenes::RegisterPreparation(EnumName(city), [city] { PrepareCity(GetCityPlan(EnumName(city))); });
+    }
 }
 
 } // namespace fc::content

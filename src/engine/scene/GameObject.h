@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace fc {
@@ -161,6 +162,17 @@ public:
     static std::vector<T*> FindComponents() {
         std::vector<T*> matches;
         VisitWorld(CollectInto(matches));
+        return matches;
+    }
+    /// FindComponents of several types in one walk, which costs as much as one search: a city has tens of thousands
+    /// of components.
+    template <class... T>
+    static std::tuple<std::vector<T*>...> FindComponentsOfEach() {
+        std::tuple<std::vector<T*>...> matches;
+        VisitWorld([&](Component& each) {
+            (CollectInto(std::get<std::vector<T*>>(matches))(each), ...);
+            return false;
+        });
         return matches;
     }
     /// Calls a hook on each created component, enabled or not. The hook may add and destroy anything.

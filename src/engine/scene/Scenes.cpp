@@ -4,6 +4,8 @@
 #include "engine/scene/Resources.h"
 #include "engine/scene/World.h"
 
+#include <map>
+
 namespace fc {
 namespace {
 
@@ -14,12 +16,23 @@ struct SceneRecipe {
 struct SceneState {
     std::string mainScene;
     std::vector<std::function<void()>> requests;
+    std::map<std::string, std::function<void()>, std::less<>> preparations;
 };
 
 } // namespace
 
 void Scenes::Register(std::string name, std::function<void()> build) {
     Resources::Register<SceneRecipe>(std::move(name), [build = std::move(build)] { return SceneRecipe{build}; });
+}
+
+void Scenes::RegisterPreparation(std::string name, std::function<void()> prepare) {
+    Global<SceneState>().preparations[std::move(name)] = std::move(prepare);
+}
+
+void Scenes::Prepare(std::string_view name) {
+    const auto& preparations = Global<SceneState>().preparations;
+    if (const auto found = preparations.find(name); found != preparations.end())
+        Guarded(found->second);
 }
 
 SceneOperation Scenes::Request(std::function<void()> work) {

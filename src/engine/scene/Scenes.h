@@ -25,6 +25,11 @@ class Scenes {
 public:
     /// `build` creates the scene's objects. No creation hook runs before it has returned.
     static void Register(std::string name, std::function<void()> build);
+    /// `prepare` starts work that the scene's build can use on other threads (plain data, never objects), so that it
+    /// runs while the screen before the scene is still up.
+    static void RegisterPreparation(std::string name, std::function<void()> prepare);
+    /// Runs the scene's preparation, if it has one: once a load of it is certain, before the transition to it.
+    static void Prepare(std::string_view name);
 
     /// A single load destroys all scenes but not the objects marked DontDestroyOnLoad, releases the assets that nothing
     /// holds any more, and makes the new scene the active one.

@@ -6,6 +6,7 @@
 #include "content/cities/buildings/Masses.h"
 #include "content/cities/buildings/OpenLand.h"
 #include "content/cities/buildings/StationBuildings.h"
+#include "engine/core/Parallel.h"
 #include "engine/core/Random.h"
 #include "engine/render/lighting/LightMap.h"
 #include "engine/scene/GameObject.h"
@@ -47,14 +48,29 @@ void BuildBlock(const CityPlan& plan, int index, const CityStyle& style, CityMes
 
 } // namespace
 
+BuildingParts PrepareBuildings(const CityPlan& plan) {
+    const CityStyle& style = StyleOf(plan.name);
+    // Each block on a thread of its own, into meshes of its own, which are then taken in the blocks' order.
+    BuildingParts parts{std::vector<CityMeshes>(plan.blocks.size())};
+    ParallelFor(static_cast<int>(parts.blocks.size()), [&](int index) {
+        CityMeshes& part = parts.blocks[index];
+        BuildBlock(plan, index, style, part);
+        BuildOpenLand(plan, plan.blocks[index], style, part);
+        BuildLandmark(plan, plan.blocks[index], style, part);
+        part.Close();
+    });
+    return parts;
+}
+
 CityBuildings BuildCityBuildings(const CityPlan& plan) {
+    return BuildCityBuildings(plan, PrepareBuildings(plan));
+}
+
+CityBuildings BuildCityBuildings(const CityPlan& plan, BuildingParts parts) {
     const CityStyle& style = StyleOf(plan.name);
     CityMeshes meshes;
-    for (int index = 0; index < std::ssize(plan.blocks); ++index) {
-        BuildBlock(plan, index, style, meshes);
-        BuildOpenLand(plan, plan.blocks[index], style, meshes);
-        BuildLandmark(plan, plan.blocks[index], style, meshes);
-    }
+    for (CityMeshes& part : parts.blocks)
+        meshes.Absorb(std::move(part));
     for (const StationSite& site : plan.stations)
         BuildStationBuilding(site, style, meshes);
     BuildEdges(plan, style, meshes);

@@ -24,8 +24,15 @@ struct CityBuildings {
     std::shared_ptr<Material> material;
 };
 
+/// The meshes of each block's buildings, plain data that any thread may make.
+struct BuildingParts {
+    std::vector<CityMeshes> blocks;
+};
+BuildingParts PrepareBuildings(const CityPlan& plan);
+
 /// The buildings on every block's lots, the landmarks, the station buildings and the scenery round the map, merged
-/// into tiles, with colliders on the buildings' layer and occluders.
+/// into tiles, with colliders on the buildings' layer and occluders; from `parts` prepared for the same plan.
+CityBuildings BuildCityBuildings(const CityPlan& plan, BuildingParts parts);
 CityBuildings BuildCityBuildings(const CityPlan& plan);
 
 void AddToLightMap(const std::vector<Solid>& solids, LightMap& lightMap);

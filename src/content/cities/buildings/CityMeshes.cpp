@@ -1,5 +1,6 @@
 #include "content/cities/buildings/CityMeshes.h"
 
+#include "engine/core/Parallel.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/CollisionMesh.h"
 #include "engine/render/MeshRenderer.h"
@@ -7,6 +8,7 @@
 #include "engine/scene/GameObject.h"
 #include "game/core/GameLayers.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace fc::content::buildings {
@@ -45,15 +47,15 @@ CityMeshes::Key CityMeshes::KeyOf(Vec2 where, float tileMetres) {
 MeshBuilder& CityMeshes::At(Vec2 where, Detail detail) {
     Tile& tile = tiles[KeyOf(where)];
     switch (detail) {
-        case Detail::Near: return tile.near;
-        case Detail::Far: return tile.far;
+        case Detail::Near: return tile.near.open;
+        case Detail::Far: return tile.far.open;
         case Detail::Distant: break;
     }
-    return tile.distant;
+    return tile.distant.open;
 }
 
 MeshBuilder& CityMeshes::Skyline(Vec2 where) {
-    return skylines[KeyOf(where, kSkylineTileMetres)];
+    return skylines[KeyOf(where, kSkylineTileMetres)].open;
 }
 
 void CityMeshes::AddSolid(Polygon footprint, float top, float bottom) {
@@ -66,45 +68,106 @@ void CityMeshes::AddSolid(Polygon footprint, float top, float bottom) {
     solids.push_back({std::move(footprint), top, bottom});
 }
 
-void CityMeshes::Finish(GameObject& parent, const std::shared_ptr<Material>& material) {
+void CityMeshes::Absorb(CityMeshes&& part) {
+    for (auto& [key, from] : part.tiles) {
+        Tile& tile = tiles[key];
+        tile.near.Absorb(std::move(from.near));
+        tile.far.Absorb(std::move(from.far));
+        tile.distant.Absorb(std::move(from.distant));
+        tile.collision.insert(tile.collision.end(), from.collision.begin(), from.collision.end());
+    }
+    for (auto& [key, from] : part.skylines)
+        skylines[key].Absorb(std::move(from));
+    scenery.Absorb(std::move(part.scenery));
+    std::ranges::move(part.solids, std::back_inserter(solids));
+    part = CityMeshes();
+}
+
+void CityMeshes::Close() {
     for (auto& [key, tile] : tiles) {
+        tile.near.Close();
+        tile.far.Close();
+        tile.distant.Close();
+    }
+    for (auto& [key, skyline] : skylines)
+        skyline.Close();
+    scenery.Close();
+}
+
+void CityMeshes::Finish(GameObject& parent, const std::shared_ptr<Material>& material) {
+    // The plain data first, on several threads: the joined and packed meshes and the colliders' search trees.
+    struct Made {
+        std::shared_ptr<Mesh> near, far, distant;
+        std::shared_ptr<CollisionMesh> collision;
+    };
+    std::vector<std::pair<Key, Tile*>> tileList;
+    for (auto& [key, tile] : tiles)
+        tileList.emplace_back(key, &tile);
+    std::vector<std::pair<Key, MeshPieces*>> skylineList;
+    for (auto& [key, skyline] : skylines)
+        skylineList.emplace_back(key, &skyline);
+    std::vector<Made> made(tileList.size());
+    std::vector<std::shared_ptr<Mesh>> skylineMeshes(skylineList.size());
+    std::shared_ptr<Mesh> land;
+    const int tileCount = static_cast<int>(tileList.size());
+    const int skylineCount = static_cast<int>(skylineList.size());
+    ParallelFor(tileCount + skylineCount + 1, [&](int job) {
+        if (job < tileCount) {
+            Tile& tile = *tileList[job].second;
+            Made& out = made[job];
+            if (!tile.near.Empty()) {
+                // A tile's facades stand in every direction and overlap each other many times over.
+                for (auto [pieces, mesh] : {std::pair{&tile.near, &out.near}, std::pair{&tile.far, &out.far},
+                                            std::pair{&tile.distant, &out.distant}}) {
+                    if (pieces->Empty())
+                        continue;
+                    *mesh = pieces->JoinSealed();
+                    (*mesh)->sortedByView = true;
+                }
+            }
+            if (!tile.collision.empty()) {
+                std::vector<std::uint32_t> indices(tile.collision.size());
+                for (size_t i = 0; i < indices.size(); ++i)
+                    indices[i] = static_cast<std::uint32_t>(i);
+                out.collision = std::make_shared<CollisionMesh>(std::move(tile.collision), std::move(indices));
+                out.collision->Tree();
+            }
+        } else if (job < tileCount + skylineCount) {
+            skylineMeshes[job - tileCount] = skylineList[job - tileCount].second->JoinSealed();
+        } else if (!scenery.Empty()) {
+            land = scenery.JoinSealed();
+        }
+    });
+
+    for (int index = 0; index < tileCount; ++index) {
+        const Key key = tileList[index].first;
+        Made& out = made[index];
         GameObject& object =
             parent.CreateChild("Buildings_" + std::to_string(key.first) + "_" + std::to_string(key.second));
-        if (!tile.near.Empty()) {
+        if (out.near) {
             GameObject& look = object.CreateChild("Look");
             look.SetLayer(GameLayers::buildingsLayer);
-            // A tile's facades stand in every direction and overlap each other many times over.
-            const auto build = [](MeshBuilder& builder) {
-                std::shared_ptr<Mesh> mesh = builder.BuildSealed();
-                mesh->sortedByView = true;
-                return mesh;
-            };
-            AddRenderer(look, build(tile.near), material);
+            AddRenderer(look, std::move(out.near), material);
             auto& lods = look.Require<MeshRenderer>().lods;
-            if (!tile.far.Empty())
-                lods.push_back({kFarFromMetres, build(tile.far)});
-            if (!tile.distant.Empty())
-                lods.push_back({kDistantFromMetres, build(tile.distant)});
+            if (out.far)
+                lods.push_back({kFarFromMetres, std::move(out.far)});
+            if (out.distant)
+                lods.push_back({kDistantFromMetres, std::move(out.distant)});
         }
-
-        if (!tile.collision.empty()) {
-            std::vector<std::uint32_t> indices(tile.collision.size());
-            for (size_t i = 0; i < indices.size(); ++i)
-                indices[i] = static_cast<std::uint32_t>(i);
+        if (out.collision) {
             GameObject& solid = object.CreateChild("Colliders");
             solid.SetLayer(GameLayers::buildingCollidersLayer);
-            solid.AddComponent<MeshCollider>(
-                std::make_shared<CollisionMesh>(std::move(tile.collision), std::move(indices)));
+            solid.AddComponent<MeshCollider>(std::move(out.collision));
         }
     }
-    for (auto& [key, skyline] : skylines) {
+    for (int index = 0; index < skylineCount; ++index) {
+        const Key key = skylineList[index].first;
         GameObject& far = parent.CreateChild("Skyline_" + std::to_string(key.first) + "_" + std::to_string(key.second));
         far.SetLayer(GameLayers::buildingsLayer);
-        AddRenderer(far, skyline.BuildSealed(), material);
+        AddRenderer(far, std::move(skylineMeshes[index]), material);
         far.Require<MeshRenderer>().backdrop = true;
     }
-    if (!scenery.Empty()) {
-        const std::shared_ptr<Mesh> land = scenery.BuildSealed();
+    if (land) {
         for (const bool backdrop : {false, true}) {
             GameObject& object = parent.CreateChild(backdrop ? "FarScenery" : "Scenery");
             object.SetLayer(GameLayers::buildingsLayer);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "content/cities/MeshPieces.h"
 #include "content/cities/plan/PlanGeometry.h"
 #include "engine/render/mesh/MeshBuilder.h"
 
@@ -38,25 +39,33 @@ public:
     /// since it is seen whole from afar.
     MeshBuilder& Skyline(Vec2 where);
     /// Large and plain, drawn near and far alike: the sea, the hills. Not in the tiles, so never culled by them.
-    MeshBuilder& Scenery() { return scenery; }
+    MeshBuilder& Scenery() { return scenery.open; }
 
     void AddSolid(Polygon footprint, float top, float bottom = 0);
     const std::vector<Solid>& Solids() const { return solids; }
 
-    /// Makes the renderers, the colliders and the occluders under `parent`.
+    /// Takes over all that `part` has gathered, as though it had been added here just now. Parts of a city made on
+    /// several threads, each into a CityMeshes of its own, are absorbed in a fixed order, so the city comes out the
+    /// same whatever the threads did first.
+    void Absorb(CityMeshes&& part);
+    /// Hands what is being added over to finished meshes: for a part, on its own thread, before it is absorbed.
+    void Close();
+
+    /// Makes the renderers, the colliders and the occluders under `parent`. The meshes are joined and packed on
+    /// several threads first.
     void Finish(GameObject& parent, const std::shared_ptr<Material>& material);
 
 private:
     struct Tile {
-        MeshBuilder near, far, distant;
+        MeshPieces near, far, distant;
         std::vector<Vec3> collision;
     };
     using Key = std::pair<int, int>;
     static Key KeyOf(Vec2 where, float tileMetres = kTileMetres);
 
     std::map<Key, Tile> tiles;
-    std::map<Key, MeshBuilder> skylines;
-    MeshBuilder scenery;
+    std::map<Key, MeshPieces> skylines;
+    MeshPieces scenery;
     std::vector<Solid> solids;
 };
 

@@ -1,6 +1,7 @@
 #include "content/cities/buildings/Facades.h"
 
 #include "engine/core/Global.h"
+#include "engine/core/Parallel.h"
 #include "engine/core/Random.h"
 #include "engine/render/Material.h"
 #include "engine/render/Texture.h"
@@ -341,12 +342,11 @@ std::shared_ptr<Material> BuildingMaterial() {
     if (kept)
         return kept;
     return kept = Resources::Cached<Material>("Buildings", [] {
-               std::vector<Bitmap> colours, glows;
-               for (int layer = 0; layer < static_cast<int>(Facade::Count); ++layer) {
-                   auto [colour, glow] = PaintLayer(static_cast<Facade>(layer));
-                   colours.push_back(std::move(colour));
-                   glows.push_back(std::move(glow));
-               }
+               // Each layer has its own random numbers, so they can be painted side by side.
+               std::vector<Bitmap> colours(static_cast<int>(Facade::Count)), glows(colours.size());
+               ParallelFor(static_cast<int>(Facade::Count), [&](int layer) {
+                   std::tie(colours[layer], glows[layer]) = PaintLayer(static_cast<Facade>(layer));
+               });
                Material material("Buildings");
                material.SetTexture(property::kMainTexture, std::make_shared<Texture>(std::move(colours)));
                material.SetTexture(property::kGlowTexture, std::make_shared<Texture>(std::move(glows)));

@@ -5,6 +5,7 @@
 #include "content/cities/plan/CityPlan.h"
 #include "content/cities/streets/StreetMaterials.h"
 #include "content/cities/streets/Trees.h"
+#include "engine/core/Parallel.h"
 #include "engine/render/lighting/Light.h"
 #include "engine/render/lighting/LightMap.h"
 #include "engine/scene/GameObject.h"
@@ -18,10 +19,19 @@ namespace {
 
 constexpr float kCrownOpacity = 0.75f;
 
+/// A lamp as the light maps take it, read off its object beforehand: the hours are baked on several threads, and
+/// objects belong to the main one.
+struct BakedLamp {
+    Vec3 position;
+    Color color;
+    float range = 0;
+    float intensity = 0;
+};
+
 struct Shade {
     const CityLightSources& sources;
     std::vector<streets::TreePlace> trees;
-    std::vector<const Light*> lamps;
+    std::vector<BakedLamp> lamps;
 };
 
 std::shared_ptr<const LightMap> BakeHour(const Shade& shade, const HourLook& look) {
@@ -33,8 +43,8 @@ std::shared_ptr<const LightMap> BakeHour(const Shade& shade, const HourLook& loo
     for (const streets::TreePlace& tree : shade.trees)
         map->AddBlob(FromPlan(tree.position, tree.crownHeight), tree.crownRadius, kCrownOpacity);
     if (look.lampsLit) {
-        for (const Light* lamp : shade.lamps)
-            map->AddLamp(lamp->Owner().Position(), lamp->color, lamp->range, lamp->intensity * look.lampStrength);
+        for (const BakedLamp& lamp : shade.lamps)
+            map->AddLamp(lamp.position, lamp.color, lamp.range, lamp.intensity * look.lampStrength);
     }
     return map;
 }
@@ -48,20 +58,28 @@ SphericalHarmonics ProbeOf(const HourLook& look) {
 void BuildCityLighting(const CityPlan& plan, GameObject& level, const CityLightSources& sources) {
     const GameCities city = *ParseEnum<GameCities>(plan.name);
     Shade shade{.sources = sources, .trees = streets::PlaceTrees(plan)};
-    for (const PointLightScript* lamp : GameObject::FindComponents<PointLightScript>())
+    const auto bake = [&](const Light& lamp) {
+        shade.lamps.push_back({lamp.Owner().Position(), lamp.color, lamp.range, lamp.intensity});
+    };
+    const auto [lamps, stations] = GameObject::FindComponentsOfEach<PointLightScript, ServiceStation>();
+    for (const PointLightScript* lamp : lamps)
         if (lamp->bakedLight)
-            shade.lamps.push_back(lamp->bakedLight);
+            bake(*lamp->bakedLight);
     // The stations' forecourt lamps, which only ever shine baked.
-    for (const ServiceStation* station : GameObject::FindComponents<ServiceStation>())
+    for (const ServiceStation* station : stations)
         if (station->lightObj)
             for (const Light* pool : station->lightObj->GetComponentsInChildren<Light>(true))
-                shade.lamps.push_back(pool);
+                bake(*pool);
 
+    const std::vector<TimeOfDay> hours = EnumValues<TimeOfDay>();
+    std::vector<std::shared_ptr<const LightMap>> maps(hours.size());
+    ParallelFor(static_cast<int>(maps.size()),
+                [&](int hour) { maps[hour] = BakeHour(shade, HourLookOf(city, hours[hour])); });
     auto& data = level.AddComponent<LevelLightmapData>();
-    for (const TimeOfDay time : EnumValues<TimeOfDay>()) {
-        const HourLook& look = HourLookOf(city, time);
+    for (std::size_t hour = 0; hour < maps.size(); ++hour) {
+        const TimeOfDay time = hours[hour];
         data.sceneLightningData.lightingScenariosData.push_back(
-            {.lightmaps = {BakeHour(shade, look)}, .lightProbes = {ProbeOf(look)}, .hasRealtimeLights = true});
+            {.lightmaps = {maps[hour]}, .lightProbes = {ProbeOf(HourLookOf(city, time))}, .hasRealtimeLights = true});
         data.lightingScenesNames.push_back(HourSceneName(city, time));
     }
     data.lightingScenariosCount = static_cast<int>(data.lightingScenesNames.size());

@@ -2,6 +2,7 @@
 
 #include "content/cities/City.h"
 #include "content/cities/plan/CityPlan.h"
+#include "engine/core/Global.h"
 #include "engine/core/Paths.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
@@ -20,6 +21,7 @@
 #include "game/city/roads/RoadTile.h"
 
 #include <filesystem>
+#include <future>
 
 namespace fc::content::lighting {
 namespace {
@@ -38,6 +40,25 @@ constexpr std::string_view kBakedFolder = "cities";
 
 std::string FileName(const std::string& path) {
     return path.substr(path.find('/') + 1) + ".png";
+}
+
+std::string BakedFile(const std::string& path) {
+    return Paths::Baked(std::string(kBakedFolder) + "/" + FileName(path));
+}
+
+/// A picture being decoded on a thread of its own, for the builder of its texture to take.
+struct PrefetchedPicture {
+    std::string file;
+    std::future<std::optional<Bitmap>> bitmap;
+};
+
+std::optional<Bitmap> ReadBaked(const std::string& file) {
+    PrefetchedPicture& prefetched = Global<PrefetchedPicture>();
+    if (prefetched.file == file && prefetched.bitmap.valid()) {
+        prefetched.file.clear();
+        return prefetched.bitmap.get();
+    }
+    return Bitmap::ReadPng(file);
 }
 
 /// Down the widest street beside the city's most famous place (or its middle), from a little above the traffic, so
@@ -154,10 +175,20 @@ void RegisterCityPictures() {
             paths.push_back(CityCardPath(city, time));
     }
     for (const std::string& path : paths) {
-        const std::string file = Paths::Baked(std::string(kBakedFolder) + "/" + FileName(path));
+        const std::string file = BakedFile(path);
         if (std::filesystem::exists(file))
-            Resources::Register<Texture>(path, [file] { return Texture(*Bitmap::ReadPng(file), {.repeat = false}); });
+            Resources::Register<Texture>(path, [file] { return Texture(ReadBaked(file).value(), {.repeat = false}); });
     }
+}
+
+void PrefetchMinimap(GameCities city) {
+    const std::string file = BakedFile(MinimapPath(city));
+    if (!std::filesystem::exists(file))
+        return;
+    PrefetchedPicture& prefetched = Global<PrefetchedPicture>();
+    if (prefetched.bitmap.valid())
+        prefetched.bitmap.wait(); // a stale one, of a map that was never asked for
+    prefetched = {file, std::async(std::launch::async, [file] { return Bitmap::ReadPng(file); })};
 }
 
 } // namespace fc::content::lighting

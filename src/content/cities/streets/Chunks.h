@@ -1,5 +1,6 @@
 #pragma once
 
+#include "content/cities/MeshPieces.h"
 #include "engine/core/Math.h"
 #include "engine/render/mesh/MeshBuilder.h"
 
@@ -34,13 +35,19 @@ public:
     /// names. Set the brush inside `draw`: each view has a builder of its own.
     void Draw(Vec2 position, Detail detail, const std::function<void(MeshBuilder&)>& draw);
 
+    /// Takes over what `part` has gathered, as though it had been drawn here just now: for parts drawn on several
+    /// threads, absorbed in a fixed order.
+    void Absorb(Chunks&& part);
+    /// Hands what has been drawn over to finished meshes: for a part, on its own thread, before it is absorbed.
+    void Close();
+
     /// One renderer on the road layer for each cell, on the road tile nearest the cell's middle, where the wet roads
     /// look for it. Nothing throws shadows in real time: the light map has them.
     void Build(const CityObjects& objects, const std::string& name, const std::shared_ptr<Material>& material);
 
 private:
     struct Cell {
-        MeshBuilder near, far;
+        MeshPieces near, far;
     };
     std::map<std::pair<int, int>, Cell> cells;
 };

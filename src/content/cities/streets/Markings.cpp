@@ -4,6 +4,7 @@
 #include "content/cities/streets/Chunks.h"
 #include "content/cities/streets/StreetLook.h"
 #include "content/cities/streets/Surfaces.h"
+#include "engine/core/Parallel.h"
 
 namespace fc::content::streets {
 namespace {
@@ -188,15 +189,25 @@ void MarkApproach(const CityPlan& plan, const Junction& junction, const Junction
 
 } // namespace
 
-void BuildMarkings(const CityPlan& plan, const StreetLook& look, Chunks& surfaces) {
-    for (const Street& street : plan.streets)
-        MarkStreet(plan, street, look, surfaces);
-    for (const Junction& junction : plan.junctions) {
-        if (!junction.signalled)
-            continue;
-        for (const JunctionArm& arm : junction.arms)
-            MarkApproach(plan, junction, arm, look, surfaces);
-    }
+std::vector<Chunks> PaintMarkings(const CityPlan& plan, const StreetLook& look) {
+    const int streets = static_cast<int>(plan.streets.size());
+    std::vector<Chunks> parts(plan.streets.size() + plan.junctions.size());
+    ParallelFor(static_cast<int>(parts.size()), [&](int index) {
+        Chunks& part = parts[index];
+        if (index < streets) {
+            MarkStreet(plan, plan.streets[index], look, part);
+        } else if (const Junction& junction = plan.junctions[index - streets]; junction.signalled) {
+            for (const JunctionArm& arm : junction.arms)
+                MarkApproach(plan, junction, arm, look, part);
+        }
+        part.Close();
+    });
+    return parts;
+}
+
+void AddMarkings(std::vector<Chunks> parts, Chunks& surfaces) {
+    for (Chunks& part : parts)
+        surfaces.Absorb(std::move(part));
 }
 
 } // namespace fc::content::streets

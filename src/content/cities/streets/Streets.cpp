@@ -19,11 +19,19 @@
 
 namespace fc::content::streets {
 
+StreetParts PrepareStreets(const CityPlan& plan) {
+    return {PaintMarkings(plan, StreetLookOf(plan.name))};
+}
+
 void BuildStreets(const CityPlan& plan, const CityObjects& objects) {
+    BuildStreets(plan, objects, PrepareStreets(plan));
+}
+
+void BuildStreets(const CityPlan& plan, const CityObjects& objects, StreetParts parts) {
     const StreetLook& look = StreetLookOf(plan.name);
     Chunks surfaces;
     BuildRoadSurfaces(plan, look, surfaces);
-    BuildMarkings(plan, look, surfaces);
+    AddMarkings(std::move(parts.markings), surfaces);
     BuildNamePlates(plan, surfaces);
     surfaces.Build(objects, "Road", RoadMaterial());
     BuildStreetLamps(plan, objects, look);

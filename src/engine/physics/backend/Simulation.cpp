@@ -1,10 +1,14 @@
 #include "engine/physics/backend/Simulation.h"
 
+#include "engine/core/Parallel.h"
 #include "engine/core/Time.h"
+#include "engine/physics/CollisionMesh.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/GameObject.h"
 
 #include <btBulletDynamicsCommon.h>
+
+#include <algorithm>
 
 namespace fc::physics {
 namespace {
@@ -93,6 +97,7 @@ void Simulation::Step() {
 void Simulation::Sync() {
     if (queuedColliders.empty() && queuedBodies.empty())
         return;
+    BuildTrees();
     // Syncing a shape may queue bodies, but never the other way round.
     for (const Ref<Collider>& collider : queuedColliders)
         if (collider && collider->shape && std::exchange(collider->shape->queued, false))
@@ -103,6 +108,20 @@ void Simulation::Sync() {
             SyncBody(*owner->body);
     queuedBodies.clear();
     index.Balance();
+}
+
+void Simulation::BuildTrees() const {
+    // A city's first sync meets thousands of meshes. Their search trees are plain data of their own, and the slow part,
+    // so they are made side by side.
+    std::vector<const CollisionMesh*> meshes;
+    for (const Ref<Collider>& collider : queuedColliders)
+        if (collider && collider->shape && collider->shape->queued)
+            if (const auto* triangles = std::get_if<Collider::Triangles>(&collider->form);
+                triangles && triangles->mesh && !triangles->convex)
+                meshes.push_back(triangles->mesh.get());
+    std::ranges::sort(meshes);
+    meshes.erase(std::ranges::unique(meshes).begin(), meshes.end());
+    ParallelFor(static_cast<int>(meshes.size()), [&](int index) { meshes[index]->Tree(); });
 }
 
 std::unique_ptr<Shape> Simulation::CreateShape(Collider& collider) {

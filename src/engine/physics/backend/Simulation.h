@@ -49,6 +49,8 @@ private:
 
     void Step();
     void Show(float fraction);
+    /// The search trees of the queued mesh colliders that have none yet.
+    void BuildTrees() const;
     void SyncShape(Shape& shape);
     void SyncBody(Body& body);
     void Attach(Shape& shape);

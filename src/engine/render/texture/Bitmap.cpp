@@ -1,5 +1,6 @@
 #include "engine/render/texture/Bitmap.h"
 
+#include "engine/core/Parallel.h"
 #include "engine/storage/Disk.h"
 
 #include <algorithm>
@@ -14,6 +15,8 @@ namespace fc {
 namespace {
 
 constexpr int kChannels = 4;
+/// Below this, starting threads would cost more than they save.
+constexpr int kPixelsWorthAThread = 256 * 256;
 
 std::uint8_t ToByte(float value) {
     return static_cast<std::uint8_t>(Clamp01(value) * 255 + 0.5f);
@@ -32,9 +35,13 @@ Bitmap::Bitmap(int pixelsWide, int pixelsHigh, Color fill)
 
 Bitmap Bitmap::Generate(int width, int height, const std::function<Color(Vec2)>& colorAt) {
     Bitmap bitmap(width, height);
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x)
-            bitmap.Set(x, y, colorAt((Vec2{x, y} + 0.5f) / Vec2{width, height}));
+    // Pixels depend on their place alone, so bands of rows can be worked on side by side.
+    const int bands = width * height >= kPixelsWorthAThread ? ParallelThreads() : 1;
+    ParallelFor(bands, [&](int band) {
+        for (int y = band * height / bands; y < (band + 1) * height / bands; ++y)
+            for (int x = 0; x < width; ++x)
+                bitmap.Set(x, y, colorAt((Vec2{x, y} + 0.5f) / Vec2{width, height}));
+    });
     return bitmap;
 }
 
@@ -112,7 +119,14 @@ Bitmap Bitmap::Resized(int newWidth, int newHeight) const {
 
 Bitmap Bitmap::Halved() const {
     Bitmap half(std::max(1, width / 2), std::max(1, height / 2));
-    for (int y = 0; y < half.height; ++y) {
+    const int bands = half.width * half.height >= kPixelsWorthAThread ? ParallelThreads() : 1;
+    ParallelFor(bands,
+                [&](int band) { HalveRows(half, band * half.height / bands, (band + 1) * half.height / bands); });
+    return half;
+}
+
+void Bitmap::HalveRows(Bitmap& half, int fromRow, int toRow) const {
+    for (int y = fromRow; y < toRow; ++y) {
         const int rows[] = {std::min(2 * y, height - 1), std::min(2 * y + 1, height - 1)};
         for (int x = 0; x < half.width; ++x) {
             const int columns[] = {std::min(2 * x, width - 1), std::min(2 * x + 1, width - 1)};
@@ -125,7 +139,6 @@ Bitmap Bitmap::Halved() const {
             }
         }
     }
-    return half;
 }
 
 void Bitmap::FlipVertically() {

@@ -45,6 +45,8 @@ public:
     bool operator==(const Bitmap&) const = default;
 
 private:
+    void HalveRows(Bitmap& half, int fromRow, int toRow) const;
+
     int width = 0;
     int height = 0;
     std::vector<std::uint8_t> bytes;

@@ -6,9 +6,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Resources.h"
 #include "game/city/lighting/PointLightScript.h"
-#include "game/city/stations/CarService.h"
-#include "game/city/stations/CarWash.h"
-#include "game/city/stations/GasStation.h"
+#include "game/city/stations/ServiceStation.h"
 #include "game/core/GameLayers.h"
 
 namespace fc {
@@ -22,9 +20,9 @@ void SwitchLampsUnder(const GameObject* holder, bool on, bool haloRemain) {
             lamp->SwitchLights(on, haloRemain);
 }
 
-template <class Station>
+/// Every kind of station, in one walk over the city.
 void SwitchStationLights(bool on) {
-    for (Station* station : GameObject::FindComponents<Station>())
+    for (ServiceStation* station : GameObject::FindComponents<ServiceStation>())
         station->SwitchLights(on);
 }
 
@@ -57,9 +55,7 @@ void StreetLights::SwitchLightsOnLampost(bool on, bool haloRemain) const {
     SwitchLampsUnder(roadsHolder, on, haloRemain);
     SwitchLampsUnder(additionalReadElements, on, haloRemain);
     const bool stationsLit = on && quality > QualityLevel::Low;
-    SwitchStationLights<GasStation>(stationsLit);
-    SwitchStationLights<CarWash>(stationsLit);
-    SwitchStationLights<CarService>(stationsLit);
+    SwitchStationLights(stationsLit);
 }
 
 } // namespace fc

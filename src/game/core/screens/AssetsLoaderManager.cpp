@@ -130,6 +130,7 @@ void AssetsLoaderManager::Load(std::string whatToLoad, LoadingType type, Interfa
         LoadingAnimation().StartInterfaceTransition(currentInterface, interfaceLoadingType, kDefaultLoadingScreen);
     } else {
         sceneToLoad = std::move(whatToLoad);
+        Scenes::Prepare(sceneToLoad);
         LoadingAnimationManager::onPositiveTransitionDone.Add(this, &AssetsLoaderManager::BeginLoadingLevelProcess);
         LoadingAnimation().StartInterfaceTransition(nullptr, interfaceLoadingType, kDefaultLoadingScreen);
     }
@@ -142,6 +143,8 @@ void AssetsLoaderManager::Load(std::string sceneName, std::string interfaceName,
     sceneToLoad = std::move(sceneName);
     interfaceToLoad = std::move(interfaceName);
     loadInterfaceInNewScene = true;
+    // Its plain data is made while the loading screen fades in.
+    Scenes::Prepare(sceneToLoad);
     LoadingAnimationManager::onPositiveTransitionDone.Add(this, &AssetsLoaderManager::BeginLoadingLevelProcess);
     LoadingAnimation().StartInterfaceTransition(nullptr, interfaceLoadingType, loadingPrefabName);
 }

@@ -1,0 +1,43 @@
+#include "content/cities/MeshPieces.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+namespace fc::content {
+namespace {
+
+/// A box in the given submesh at `x`: shapes of two kinds, so that index lists interleave.
+void AddBox(MeshBuilder& builder, float x, int submesh) {
+    builder.SetSubmesh(submesh).SetColor({x / 10, 0.5f, 0.2f, 1}).Box({x, 0, 0}, {1, 2, 3});
+}
+
+/// Parts made apart and absorbed in order must give the very mesh that one builder makes of everything in that order.
+TEST(MeshPieces, AbsorbedPartsJoinIntoTheMeshThatOneBuilderMakes) {
+    MeshBuilder whole;
+    MeshPieces joined;
+    for (int part = 0; part < 5; ++part) {
+        MeshPieces piece;
+        for (int box = 0; box < part; ++box) {
+            AddBox(whole, float(part * 10 + box), box % 2);
+            AddBox(piece.open, float(part * 10 + box), box % 2);
+        }
+        piece.Close();
+        joined.Absorb(std::move(piece));
+        if (part == 2) { // something added to the joined mesh itself, between parts
+            AddBox(whole, 99, 1);
+            AddBox(joined.open, 99, 1);
+        }
+    }
+    EXPECT_FALSE(joined.Empty());
+    const std::shared_ptr<Mesh> expected = whole.BuildSealed();
+    const std::shared_ptr<Mesh> actual = joined.JoinSealed();
+    ASSERT_EQ(actual->Packed().size(), expected->Packed().size());
+    EXPECT_EQ(0, std::memcmp(actual->Packed().data(), expected->Packed().data(),
+                             expected->Packed().size() * sizeof(PackedVertex)));
+    EXPECT_EQ(actual->SealedIndices(), expected->SealedIndices());
+    EXPECT_TRUE(joined.Empty());
+}
+
+} // namespace
+} // namespace fc::content
