@@ -34,6 +34,24 @@ TEST_F(DrawListTest, ARoundMaskLeavesADiscOfATurnedChild) {
     EXPECT_NEAR(DrawnArea(), kPi * 100 * 100, 200);
 }
 
+TEST_F(DrawListTest, AMaskedShapeIsCutIntoShortTriangles) {
+    // A fan from one point of the disc's rim would be slivers across it, each shaded along its whole length: their
+    // edges add up to some seventy diameters.
+    auto& window = Add<Rect>(canvas, {200, 200});
+    window.masksChildren = true;
+    window.maskRadius = kRound;
+    Add<Image>(window.Owner(), {900, 900});
+    DrawCanvases(list);
+    float edges = 0;
+    for (std::size_t i = 0; i < list.Indices().size(); i += 3)
+        for (std::size_t side = 0; side < 3; ++side) {
+            const DrawList::Vertex& a = list.Vertices()[list.Indices()[i + side]];
+            const DrawList::Vertex& b = list.Vertices()[list.Indices()[i + (side + 1) % 3]];
+            edges += std::hypot(b.x - a.x, b.y - a.y);
+        }
+    EXPECT_LT(edges, 40 * 200);
+}
+
 TEST_F(DrawListTest, AFilledImageShowsThatShareOfItself) {
     auto& image = Add<Image>(canvas, {200, 200});
     using From = Image::FillFrom;

@@ -296,8 +296,7 @@ void DrawList::Emit(std::span<const Point> polygon, Source source, const Texture
                             {ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)}});
         stored.back().opaque = stored.back().opaque && vertices.back().color[3] == 255;
     }
-    for (std::uint32_t i = 2; i < working.size(); ++i)
-        indices.insert(indices.end(), {first, first + i - 1, first + i});
+    Triangulate(first);
     batches.back().indexCount = indices.size() - batches.back().firstIndex;
 }
 
@@ -359,6 +358,36 @@ Box DrawList::ShowingPart(const std::shared_ptr<const Texture>& picture, const B
     const Box fractions{{reached.min.x / texels.x, 1 - reached.max.y / texels.y},
                         {reached.max.x / texels.x, 1 - reached.min.y / texels.y}};
     return {glm::max(part.min, fractions.min), glm::min(part.max, fractions.max)};
+}
+
+void DrawList::Triangulate(std::uint32_t first) {
+    const auto count = static_cast<std::uint32_t>(working.size());
+    if (count <= 4) {
+        for (std::uint32_t i = 2; i < count; ++i)
+            indices.insert(indices.end(), {first, first + i - 1, first + i});
+        return;
+    }
+    // A fan of a polygon that a mask has rounded is all slivers from one corner, and a rasteriser shades the blocks
+    // along every sliver again. Cutting off the corner with the shortest diagonal each time keeps them short.
+    ring.resize(count);
+    for (std::uint32_t i = 0; i < count; ++i)
+        ring[i] = i;
+    const auto span = [&](std::size_t at) {
+        const Vec2 before = working[ring[(at + ring.size() - 1) % ring.size()]].position;
+        const Vec2 after = working[ring[(at + 1) % ring.size()]].position;
+        const Vec2 across = after - before;
+        return across.x * across.x + across.y * across.y;
+    };
+    while (ring.size() > 3) {
+        std::size_t best = 0;
+        for (std::size_t at = 1; at < ring.size(); ++at)
+            if (span(at) < span(best))
+                best = at;
+        indices.insert(indices.end(), {first + ring[(best + ring.size() - 1) % ring.size()], first + ring[best],
+                                       first + ring[(best + 1) % ring.size()]});
+        ring.erase(ring.begin() + static_cast<std::ptrdiff_t>(best));
+    }
+    indices.insert(indices.end(), {first + ring[0], first + ring[1], first + ring[2]});
 }
 
 bool DrawList::OpaqueSource(std::span<const Point> polygon, Source source) const {

@@ -104,6 +104,8 @@ private:
     /// Transforms, masks and stores a convex polygon.
     void Emit(std::span<const Point> polygon, Source source, const Texture* picture = nullptr);
     void CutByMasks();
+    /// Stores the triangles of the polygon in `working`, whose vertices begin at `first`.
+    void Triangulate(std::uint32_t first);
     /// None while the picture's pixels are unknown.
     const Box* VisibleTexels(const std::shared_ptr<const Texture>& picture);
     /// The part of `part` outside which the picture, drawn as `box`, shows nothing.
@@ -120,6 +122,7 @@ private:
     std::vector<MaskEdge> maskEdges;
     std::vector<Point> working;
     std::vector<Point> scratch;
+    std::vector<std::uint32_t> ring;
     Affine transform;
     float pixelsPerUnit = 1; ///< The scale at which shapes are put into the atlas.
     bool pixelAligned = true;
