@@ -22,11 +22,9 @@ using enum SurfaceShader::Feature;
 constexpr float kBackdropDepth = 0.9f;
 constexpr float kGroundLevelMetres = 0.5f;
 
-void Clear(const View& view) {
-    // The sky reaches every pixel that nothing else does.
-    if (!view.background)
-        return glClear(GL_DEPTH_BUFFER_BIT);
-    const Color color = *view.background;
+void Clear(const View& view, const Lighting& lighting) {
+    // The sky reaches every pixel above the horizon that nothing else does; below it, a crack in the ground shows haze.
+    const Color color = view.background ? *view.background : lighting.sky.horizon;
     glClearColor(color.r * color.a, color.g * color.a, color.b * color.a, color.a);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 }
@@ -71,7 +69,7 @@ void ScenePass::Render(const View& view, GLuint framebuffer) {
 
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glViewport(0, 0, view.width, view.height);
-    Clear(view);
+    Clear(view, lighting);
     glDepthRangef(0, kBackdropDepth);
     meshes.SetView(view, uniforms);
     meshes.Submit(list.solid, lighting);

@@ -16,9 +16,10 @@ constexpr int kNoiseSize = 256;
 // The direction is linear across the screen, so the corners give it and the rasteriser interpolates it for nothing.
 constexpr const char* kVertex = R"(
 uniform mat3 uToDirection;
+uniform vec2 uCorners[5];
 out vec3 vDirection;
 void main() {
-    vec2 corner = vec2(gl_VertexID & 1, gl_VertexID >> 1) * 4.0 - 1.0;
+    vec2 corner = uCorners[gl_VertexID];
     vDirection = uToDirection * vec3(corner, 1.0);
     gl_Position = vec4(corner, 1.0, 1.0);
 }
@@ -79,6 +80,39 @@ Bitmap PaintNoise() {
     });
 }
 
+/// How far below the horizon, as the sine of the angle, the sky is still drawn: from the street the ground and the sea
+/// cover everything lower, out to the backdrop's far clip; from higher up the sea's edge comes closer to the horizon.
+float DepthBelowHorizon(const View& view) {
+    constexpr float kSeaReachMetres = 4000, kMargin = 0.01f;
+    return (std::max(view.eye.y, 0.0f) + 1) / kSeaReachMetres + kMargin;
+}
+
+/// The part of the screen (in clip space) where the sky can show: all of it, or what lies above a line a little below
+/// the horizon. A software rasteriser pays for every pixel it is given, covered or not, and below the horizon the
+/// ground covers them all.
+std::vector<Vec2> SkyOutline(const View& view, const Mat3& toDirection) {
+    std::vector<Vec2> corners{{-1, -1}, {1, -1}, {1, 1}, {-1, 1}};
+    // A mirror leaves out the ground, and an orthographic view has no horizon.
+    if (view.mirrored || view.orthographicSize > 0)
+        return corners;
+    float longest = 0;
+    for (const Vec2& corner : corners)
+        longest = std::max(longest, Length(toDirection * Vec3{corner, 1}));
+    // Every direction at least this far below the horizon meets the ground; the line is straight on the screen.
+    const float limit = -DepthBelowHorizon(view) * longest;
+    const auto height = [&](Vec2 corner) { return (toDirection * Vec3{corner, 1}).y - limit; };
+    std::vector<Vec2> kept;
+    for (std::size_t i = 0; i < corners.size(); ++i) {
+        const Vec2 from = corners[i], to = corners[(i + 1) % corners.size()];
+        const float a = height(from), b = height(to);
+        if (a >= 0)
+            kept.push_back(from);
+        if ((a >= 0) != (b >= 0))
+            kept.push_back(from + (to - from) * (a / (a - b)));
+    }
+    return kept;
+}
+
 } // namespace
 
 SkyPass::SkyPass()
@@ -109,8 +143,13 @@ void SkyPass::Render(const View& view, const Sky& sky) const {
     set("uSun", sky.sunColor, std::max(Square(sky.sunSizeDegrees * kDegToRad), 1e-12f));
     set("uCloudLight", sky.cloudLight, Lerp(0.9f, 0.05f, sky.cloudCover));
     set("uCloudShade", sky.cloudShade, sky.stars);
+    const std::vector<Vec2> outline = SkyOutline(view, toDirection);
+    if (outline.size() < 3)
+        return;
+    glUniform2fv(program.Uniform("uCorners"), static_cast<GLsizei>(outline.size()), &outline.front().x);
     glDepthMask(GL_FALSE);
-    DrawCoveringTriangle();
+    glBindVertexArray(0);
+    glDrawArrays(GL_TRIANGLE_FAN, 0, static_cast<GLsizei>(outline.size()));
     glDepthMask(GL_TRUE);
 }
 

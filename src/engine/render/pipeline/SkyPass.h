@@ -8,7 +8,8 @@ namespace fc {
 struct Sky;
 struct View;
 
-/// Fills the pixels that nothing else has covered.
+/// Fills the pixels that nothing else has covered, above a line just under the horizon (the view's clear colour should
+/// be the horizon's, for any crack in the ground below it).
 class SkyPass {
 public:
     SkyPass();
