@@ -625,12 +625,19 @@ void GarageInterface::ToggleCarsCategory(bool toggle) {
         if (Mode() == GameMode::Limousine)
             return;
         holder.SetActive(true);
+        // The open list stands where the car's class is written, which would show round its edge.
+        if (classText)
+            classText->Owner().SetActive(false);
         categoryButtonsSequence.Append(Tween::LocalMove(holder, {categoryOpenX, at.y, at.z}, 0.2f))
             .Append(spacing(categoryOpenSpacing, 0.5f));
     } else {
         categoryButtonsSequence.Append(spacing(categoryClosedSpacing, 0.3f))
             .Append(Tween::LocalMove(holder, {categoryClosedX, at.y, at.z}, 0.2f))
-            .AppendCallback([&holder] { holder.SetActive(false); });
+            .AppendCallback([this, &holder] {
+                holder.SetActive(false);
+                if (classText)
+                    classText->Owner().SetActive(true);
+            });
     }
 }
 
