@@ -296,6 +296,29 @@ TEST_P(CityNetworkTest, EveryStreetIsLitAndFurnishedAndTheCityIsHeard) {
         EXPECT_GE(lamps[street], 1) << "street " << street << " " << Where(middle);
     }
     EXPECT_GT(std::ranges::count_if(props, [](int count) { return count > 0; }), std::ssize(props) / 2);
+    // A bend belongs to no street's tiles, and without a lamp of its own the pavement round its outside, the longer
+    // kerb, was the darkest corner of the city.
+    const auto length = [](const std::vector<Vec2>& line) {
+        float sum = 0;
+        for (size_t i = 1; i < line.size(); ++i)
+            sum += Distance(line[i - 1], line[i]);
+        return sum;
+    };
+    for (const Junction& junction : plan.junctions) {
+        if (junction.arms.size() != 2 || Dot(junction.arms[0].direction, junction.arms[1].direction) < -0.9f)
+            continue;
+        const JunctionCorner& outside = *std::ranges::max_element(
+            junction.corners, {}, [&](const JunctionCorner& corner) { return length(corner.kerb); });
+        const auto fromKerb = [&](Vec2 point) {
+            float nearest = Distance(point, outside.kerb.front());
+            for (size_t i = 1; i < outside.kerb.size(); ++i)
+                nearest = std::min(nearest, DistanceToSegment(point, outside.kerb[i - 1], outside.kerb[i]));
+            return nearest;
+        };
+        EXPECT_TRUE(std::ranges::any_of(
+            plan.spots, [&](const Spot& spot) { return spot.kind == SpotKind::Lamp && fromKerb(spot.position) < 6; }))
+            << "the bend " << Where(FromPlan(junction.position));
+    }
 
     ASSERT_FALSE(plan.sounds.empty());
     for (const SoundSpot& sound : plan.sounds) {

@@ -16,6 +16,8 @@ constexpr float kOtherKindWeight = 2.2f;
 constexpr float kSpotInsetMetres = 0.8f;
 constexpr float kSpotToMouthMetres = 8.0f;
 constexpr float kSpotToForecourtMetres = 32.0f;
+constexpr float kSpotToWalkersMetres = 4.0f;
+constexpr float kCornerLampOnwardsMetres = 5.0f;
 
 /// What stands along a pavement, by distance from each tile centre in the direction of traffic.
 struct SpotRule {
@@ -85,6 +87,78 @@ void AddSound(CityPlan& plan, LandUse use, Vec2 position) {
         plan.sounds.push_back({use, position, kSoundRadiusMetres});
 }
 
+/// The point that share of the way along the line.
+Vec2 AlongLine(const std::vector<Vec2>& line, float share) {
+    float length = 0;
+    for (size_t i = 1; i < line.size(); ++i)
+        length += Distance(line[i - 1], line[i]);
+    float left = length * share;
+    for (size_t i = 1; i < line.size(); ++i) {
+        const float step = Distance(line[i - 1], line[i]);
+        if (step >= left && step > 0)
+            return Lerp(line[i - 1], line[i], left / step);
+        left -= step;
+    }
+    return line.back();
+}
+
+/// A bend has no tile of its own, and the pavement round its outside would be the darkest stretch of its streets.
+void PlaceCornerLamps(CityPlan& plan) {
+    // Arms closer to a straight line than this leave no dark corner.
+    constexpr float kStraightDot = -0.9f;
+    for (const Junction& junction : plan.junctions) {
+        if (junction.arms.size() != 2 || Dot(junction.arms[0].direction, junction.arms[1].direction) < kStraightDot)
+            continue;
+        // The arms point into the inside of the bend; the outside's kerb is the one that lies against them.
+        const Vec2 inwards = junction.arms[0].direction + junction.arms[1].direction;
+        const auto middle = [](const JunctionCorner& corner) { return corner.kerb[corner.kerb.size() / 2]; };
+        const JunctionCorner* outside = nullptr;
+        for (const JunctionCorner& corner : junction.corners) {
+            if (!corner.kerb.empty() && (!outside || Dot(middle(corner) - junction.position, inwards) <
+                                                         Dot(middle(*outside) - junction.position, inwards)))
+                outside = &corner;
+        }
+        if (!outside)
+            continue;
+        // Round the outside, or where it is too short, on along the kerb of either street; always clear of the walkers,
+        // who cross at both ends and cut across the middle.
+        const std::vector<Vec2>& round = outside->kerb;
+        const size_t apexIndex = round.size() / 2;
+        const Vec2 apex = Lerp(round[apexIndex], outside->buildingLine[apexIndex], 0.5f);
+        const Vec2 first = AlongLine(round, 0.1f), last = AlongLine(round, 0.9f);
+        struct Choice {
+            Vec2 kerb, along;
+        };
+        const Choice choices[] = {
+            {AlongLine(round, 0.25f), AlongLine(round, 0.3f) - AlongLine(round, 0.2f)},
+            {round.front() + Normalized(round.front() - first) * kCornerLampOnwardsMetres, round.front() - first},
+            {round.back() + Normalized(round.back() - last) * kCornerLampOnwardsMetres, round.back() - last},
+        };
+        const auto clear = [&](const Choice& choice) {
+            const Vec2 at = choice.kerb;
+            return SqrLength(choice.along) > 0 && std::min({Distance(at, apex), Distance(at, round.front()),
+                                                            Distance(at, round.back())}) >= kSpotToWalkersMetres;
+        };
+        const Choice* chosen = std::ranges::find_if(choices, clear);
+        if (chosen == std::end(choices))
+            continue;
+        // Away from the road, across the kerb.
+        Vec2 out = RightOf(Normalized(chosen->along));
+        if (Dot(out, chosen->kerb - junction.position) < 0)
+            out = -out;
+        const Vec2 kerb = chosen->kerb;
+        const Street& street = plan.streets[junction.arms[0].street];
+        plan.spots.push_back({
+            .kind = SpotKind::Lamp,
+            .position = kerb + out * kSpotInsetMetres,
+            .facing = -out,
+            .street = junction.arms[0].street,
+            .block =
+                Dot(apex - junction.position, RightOf(street.direction)) > 0 ? street.rightBlock : street.leftBlock,
+        });
+    }
+}
+
 } // namespace
 
 void PlaceStations(CityPlan& plan, int ofEachKind) {
@@ -131,6 +205,7 @@ void PlaceSpots(CityPlan& plan) {
             }
         }
     }
+    PlaceCornerLamps(plan);
 }
 
 void PlaceSounds(CityPlan& plan) {
