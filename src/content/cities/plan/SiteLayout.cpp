@@ -102,22 +102,36 @@ Vec2 AlongLine(const std::vector<Vec2>& line, float share) {
     return line.back();
 }
 
-/// A bend has no tile of its own, and the pavement round its outside would be the darkest stretch of its streets.
-void PlaceCornerLamps(CityPlan& plan) {
+/// The pavement that no street's tiles reach and that no other corner's lamp lights: round the outside of a bend, and
+/// across the head of a T, which the street that ends there looks at.
+const JunctionCorner* UnlitCorner(const Junction& junction) {
     // Arms closer to a straight line than this leave no dark corner.
     constexpr float kStraightDot = -0.9f;
+    const std::vector<JunctionArm>& arms = junction.arms;
+    if (arms.size() == 3) {
+        for (size_t i = 0; i < arms.size(); ++i)
+            if (Dot(arms[i].direction, arms[(i + 1) % arms.size()].direction) < kStraightDot &&
+                !junction.corners[i].kerb.empty())
+                return &junction.corners[i];
+        return nullptr;
+    }
+    if (arms.size() != 2 || Dot(arms[0].direction, arms[1].direction) < kStraightDot)
+        return nullptr;
+    // The arms point into the inside of the bend; the outside's kerb is the one that lies against them.
+    const Vec2 inwards = arms[0].direction + arms[1].direction;
+    const auto against = [&](const JunctionCorner& corner) {
+        return Dot(corner.kerb[corner.kerb.size() / 2] - junction.position, inwards);
+    };
+    const JunctionCorner* outside = nullptr;
+    for (const JunctionCorner& corner : junction.corners)
+        if (!corner.kerb.empty() && (!outside || against(corner) < against(*outside)))
+            outside = &corner;
+    return outside;
+}
+
+void PlaceCornerLamps(CityPlan& plan) {
     for (const Junction& junction : plan.junctions) {
-        if (junction.arms.size() != 2 || Dot(junction.arms[0].direction, junction.arms[1].direction) < kStraightDot)
-            continue;
-        // The arms point into the inside of the bend; the outside's kerb is the one that lies against them.
-        const Vec2 inwards = junction.arms[0].direction + junction.arms[1].direction;
-        const auto middle = [](const JunctionCorner& corner) { return corner.kerb[corner.kerb.size() / 2]; };
-        const JunctionCorner* outside = nullptr;
-        for (const JunctionCorner& corner : junction.corners) {
-            if (!corner.kerb.empty() && (!outside || Dot(middle(corner) - junction.position, inwards) <
-                                                         Dot(middle(*outside) - junction.position, inwards)))
-                outside = &corner;
-        }
+        const JunctionCorner* outside = UnlitCorner(junction);
         if (!outside)
             continue;
         // Round the outside, or where it is too short, on along the kerb of either street; always clear of the walkers,
@@ -146,15 +160,22 @@ void PlaceCornerLamps(CityPlan& plan) {
         Vec2 out = RightOf(Normalized(chosen->along));
         if (Dot(out, chosen->kerb - junction.position) < 0)
             out = -out;
-        const Vec2 kerb = chosen->kerb;
-        const Street& street = plan.streets[junction.arms[0].street];
+        // It hangs on the street whose mouth it stands beside.
+        const JunctionArm& arm = *std::ranges::max_element(junction.arms, {}, [&](const JunctionArm& each) {
+            return Dot(chosen->kerb - junction.position, each.direction);
+        });
+        const Street& street = plan.streets[arm.street];
+        const int block =
+            Dot(apex - junction.position, RightOf(street.direction)) > 0 ? street.rightBlock : street.leftBlock;
+        // Within the city the head of a T may be a square's open paving; at its edge it is always a pavement.
+        if (junction.arms.size() == 3 && block >= 0)
+            continue;
         plan.spots.push_back({
             .kind = SpotKind::Lamp,
-            .position = kerb + out * kSpotInsetMetres,
+            .position = chosen->kerb + out * kSpotInsetMetres,
             .facing = -out,
-            .street = junction.arms[0].street,
-            .block =
-                Dot(apex - junction.position, RightOf(street.direction)) > 0 ? street.rightBlock : street.leftBlock,
+            .street = arm.street,
+            .block = block,
         });
     }
 }
