@@ -26,7 +26,7 @@ constexpr float kPropsLightShare = 1.6f;
 /// own.
 constexpr std::string_view kCarFillName = "Directional_Light_Car_Fill";
 constexpr Color kCarFillColor = Color::Hex(0xD4E8FF);
-constexpr float kCarFillIntensity = 0.4f;
+constexpr float kCarFillIntensity = 0.33f;
 constexpr float kCarFillPitch = 35;
 constexpr float kCarFillYaw = 25;
 
