@@ -156,9 +156,10 @@ void PlaceCornerLamps(CityPlan& plan) {
         const Choice* chosen = std::ranges::find_if(choices, clear);
         if (chosen == std::end(choices))
             continue;
-        // Away from the road, across the kerb.
+        // Away from the road, across the kerb towards the building line.
+        const Vec2 across = outside->buildingLine[apexIndex] - round[apexIndex];
         Vec2 out = RightOf(Normalized(chosen->along));
-        if (Dot(out, chosen->kerb - junction.position) < 0)
+        if (Dot(out, SqrLength(across) > 0 ? across : chosen->kerb - junction.position) < 0)
             out = -out;
         // It hangs on the street whose mouth it stands beside.
         const JunctionArm& arm = *std::ranges::max_element(junction.arms, {}, [&](const JunctionArm& each) {
