@@ -312,8 +312,9 @@ TEST_P(CityNetworkTest, EveryStreetIsLitAndFurnishedAndTheCityIsHeard) {
                 nearest = std::min(nearest, DistanceToSegment(point, corner.kerb[i - 1], corner.kerb[i]));
             return nearest;
         };
-        return std::ranges::any_of(
-            plan.spots, [&](const Spot& spot) { return spot.kind == SpotKind::Lamp && fromKerb(spot.position) < 6; });
+        return std::ranges::any_of(plan.spots, [&](const Spot& spot) {
+            return spot.kind == SpotKind::Lamp && fromKerb(spot.position) < 7.5f;
+        });
     };
     const auto isAtTheEdge = [&](const JunctionCorner& corner) {
         const size_t middle = corner.kerb.size() / 2;

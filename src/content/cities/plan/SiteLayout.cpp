@@ -1,6 +1,7 @@
 #include "content/cities/plan/SiteLayout.h"
 
 #include "content/cities/plan/CityPlan.h"
+#include "content/cities/plan/PlanGeometry.h"
 
 #include <algorithm>
 #include <cmath>
@@ -17,7 +18,9 @@ constexpr float kSpotInsetMetres = 0.8f;
 constexpr float kSpotToMouthMetres = 8.0f;
 constexpr float kSpotToForecourtMetres = 32.0f;
 constexpr float kSpotToWalkersMetres = 4.0f;
-constexpr float kCornerLampOnwardsMetres = 5.0f;
+constexpr float kCornerLampOnwardsMetres = 6.5f;
+/// From a lamp's post to the straight line that walkers take past it.
+constexpr float kLampToWalkMetres = 1.0f;
 
 /// What stands along a pavement, by distance from each tile centre in the direction of traffic.
 struct SpotRule {
@@ -134,36 +137,55 @@ void PlaceCornerLamps(CityPlan& plan) {
         const JunctionCorner* outside = UnlitCorner(junction);
         if (!outside)
             continue;
-        // Round the outside, or where it is too short, on along the kerb of either street; always clear of the walkers,
-        // who cross at both ends and cut across the middle.
+        // Walkers cross at both ends and go by the middle of the corner, in straight lines.
+        const size_t index = outside - junction.corners.data();
+        const JunctionArm &before = junction.arms[index], &after = junction.arms[(index + 1) % junction.arms.size()];
+        const auto crossing = [&](const JunctionArm& arm, float side) {
+            return junction.Point(arm, arm.mouth + kCrossingWidthMetres / 2,
+                                  side * (arm.halfWidth + kWalkLineInsetMetres));
+        };
         const std::vector<Vec2>& round = outside->kerb;
         const size_t apexIndex = round.size() / 2;
         const Vec2 apex = Lerp(round[apexIndex], outside->buildingLine[apexIndex], 0.5f);
-        const Vec2 first = AlongLine(round, 0.1f), last = AlongLine(round, 0.9f);
+        const Vec2 from = crossing(before, -1), to = crossing(after, 1);
+        const Vec2 across = outside->buildingLine[apexIndex] - round[apexIndex];
+        // Round the outside by the kerb, or by the building line where the walkers' way comes close to the kerb, or
+        // where the corner is too short, on along the kerb of either street.
         struct Choice {
-            Vec2 kerb, along;
+            Vec2 edge, along;
+            float inset;
         };
+        const Vec2 first = AlongLine(round, 0.1f), last = AlongLine(round, 0.9f);
         const Choice choices[] = {
-            {AlongLine(round, 0.25f), AlongLine(round, 0.3f) - AlongLine(round, 0.2f)},
-            {round.front() + Normalized(round.front() - first) * kCornerLampOnwardsMetres, round.front() - first},
-            {round.back() + Normalized(round.back() - last) * kCornerLampOnwardsMetres, round.back() - last},
+            {AlongLine(round, 0.25f), AlongLine(round, 0.3f) - AlongLine(round, 0.2f), kSpotInsetMetres},
+            {AlongLine(outside->buildingLine, 0.25f),
+             AlongLine(outside->buildingLine, 0.3f) - AlongLine(outside->buildingLine, 0.2f), -kSpotInsetMetres},
+            {round.front() + Normalized(round.front() - first) * kCornerLampOnwardsMetres, round.front() - first,
+             kSpotInsetMetres},
+            {round.back() + Normalized(round.back() - last) * kCornerLampOnwardsMetres, round.back() - last,
+             kSpotInsetMetres},
         };
+        // Away from the road, across the kerb towards the building line.
+        const auto outwards = [&](const Choice& choice) {
+            const Vec2 out = RightOf(Normalized(choice.along));
+            return Dot(out, SqrLength(across) > 0 ? across : choice.edge - junction.position) < 0 ? -out : out;
+        };
+        const auto place = [&](const Choice& choice) { return choice.edge + outwards(choice) * choice.inset; };
         const auto clear = [&](const Choice& choice) {
-            const Vec2 at = choice.kerb;
-            return SqrLength(choice.along) > 0 && std::min({Distance(at, apex), Distance(at, round.front()),
-                                                            Distance(at, round.back())}) >= kSpotToWalkersMetres;
+            if (SqrLength(choice.along) == 0)
+                return false;
+            const Vec2 at = place(choice);
+            return std::min({Distance(at, apex), Distance(at, from), Distance(at, to)}) >= kSpotToWalkersMetres &&
+                   std::min(DistanceToSegment(at, from, apex), DistanceToSegment(at, apex, to)) >= kLampToWalkMetres;
         };
         const Choice* chosen = std::ranges::find_if(choices, clear);
         if (chosen == std::end(choices))
             continue;
-        // Away from the road, across the kerb towards the building line.
-        const Vec2 across = outside->buildingLine[apexIndex] - round[apexIndex];
-        Vec2 out = RightOf(Normalized(chosen->along));
-        if (Dot(out, SqrLength(across) > 0 ? across : chosen->kerb - junction.position) < 0)
-            out = -out;
+        const Vec2 position = place(*chosen);
+        const Vec2 out = outwards(*chosen);
         // It hangs on the street whose mouth it stands beside.
         const JunctionArm& arm = *std::ranges::max_element(junction.arms, {}, [&](const JunctionArm& each) {
-            return Dot(chosen->kerb - junction.position, each.direction);
+            return Dot(position - junction.position, each.direction);
         });
         const Street& street = plan.streets[arm.street];
         const int block =
@@ -173,7 +195,7 @@ void PlaceCornerLamps(CityPlan& plan) {
             continue;
         plan.spots.push_back({
             .kind = SpotKind::Lamp,
-            .position = chosen->kerb + out * kSpotInsetMetres,
+            .position = position,
             .facing = -out,
             .street = arm.street,
             .block = block,
