@@ -21,6 +21,7 @@ constexpr float kSpotToWalkersMetres = 4.0f;
 constexpr float kCornerLampOnwardsMetres = 6.5f;
 /// From a lamp's post to the straight line that walkers take past it.
 constexpr float kLampToWalkMetres = 1.0f;
+constexpr float kLampToPostMetres = 3.0f;
 
 /// What stands along a pavement, by distance from each tile centre in the direction of traffic.
 struct SpotRule {
@@ -175,6 +176,11 @@ void PlaceCornerLamps(CityPlan& plan) {
             if (SqrLength(choice.along) == 0)
                 return false;
             const Vec2 at = place(choice);
+            const auto byThePost = [&](const JunctionArm& arm) {
+                return junction.signalled && Distance(at, arm.signalPost) < kLampToPostMetres;
+            };
+            if (std::ranges::any_of(junction.arms, byThePost))
+                return false;
             return std::min({Distance(at, apex), Distance(at, from), Distance(at, to)}) >= kSpotToWalkersMetres &&
                    std::min(DistanceToSegment(at, from, apex), DistanceToSegment(at, apex, to)) >= kLampToWalkMetres;
         };
