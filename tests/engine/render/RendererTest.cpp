@@ -15,6 +15,7 @@
 #include "engine/render/lighting/Projector.h"
 #include "engine/render/lighting/Sky.h"
 #include "engine/render/mesh/MeshBuilder.h"
+#include "engine/render/mesh/MeshParts.h"
 #include "engine/scene/GameObject.h"
 #include "support/EngineTest.h"
 #include "support/Snapshot.h"
@@ -231,6 +232,42 @@ TEST_F(Pictures, AMeshSortedByViewLooksTheSameFromEverySide) {
             EXPECT_EQ(SnapshotStats().triangles, triangles);
             block.mesh = given;
         }
+    }
+}
+
+TEST_F(Pictures, AMeshCutIntoPartsLooksTheSameAndSendsOnlyThePartsInView) {
+    // The block of towers, moved and turned as a city tile's object might be, whole and cut into squares of 16 m.
+    MeshBuilder builder;
+    Rng rng(7);
+    for (int column = -3; column <= 3; ++column) {
+        for (int row = -3; row <= 3; ++row) {
+            builder.SetSubmesh((column + row) & 1).SetColor(rng.Chance(0.5f) ? kWhite : kGreen);
+            builder.Box(Vec3{column * 12.0f, 0, row * 12.0f}, {8, rng.Range(4.0f, 30.0f), 8});
+        }
+    }
+    GameObject& holder = GameObject::Create("Block");
+    holder.SetPose({20, 0, -10}, Euler(0, 30, 0));
+    MeshRenderer& block = holder.AddComponent<MeshRenderer>(builder.Build());
+    block.sharedMaterials = {std::make_shared<Material>("Plaster"), std::make_shared<Material>("Brick")};
+    for (const bool sorted : {false, true}) {
+        const auto cut = std::make_shared<Mesh>(*block.mesh);
+        GroupIntoParts(*cut, 16);
+        cut->Seal();
+        cut->sortedByView = sorted;
+        int wholeTriangles = 0, cutTriangles = 0;
+        for (const Vec3& eye : {Vec3{20, 3, -70}, Vec3{14, 2.5f, -16}, Vec3{40, 30, 20}}) {
+            for (float yaw : {0.0f, 60.0f, 135.0f, 200.0f, 290.0f}) {
+                camera.Owner().SetPose(eye, Euler(eye.y > 10 ? 25 : 5, yaw, 0));
+                const std::shared_ptr<Mesh> given = block.mesh;
+                const Bitmap expected = Snapshot(camera, kWidth, kHeight);
+                wholeTriangles += SnapshotStats().triangles;
+                block.mesh = cut;
+                EXPECT_TRUE(Snapshot(camera, kWidth, kHeight) == expected) << eye.x << " towards " << yaw;
+                cutTriangles += SnapshotStats().triangles;
+                block.mesh = given;
+            }
+        }
+        EXPECT_LT(cutTriangles, wholeTriangles * 2 / 3) << (sorted ? "sorted by view" : "as built");
     }
 }
 

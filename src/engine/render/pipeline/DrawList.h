@@ -17,6 +17,8 @@ struct Visible {
     const Mesh* mesh;
     Bounds bounds;
     float distance;
+    /// Of a mesh cut into parts, those that the view may see, one bit each.
+    std::uint64_t parts = ~0ULL;
 };
 
 /// Every active renderer's bounds, taken once a frame: each view of the frame (the window's, the sun's, reflections
@@ -58,6 +60,8 @@ struct Draw {
     bool skinned = false;
     /// Draws are made in rising order of this.
     float order = 0;
+    /// Of a mesh cut into parts, those to draw.
+    std::uint64_t parts = ~0ULL;
 };
 
 /// The draws of one view: solid ones from near to far, so that hidden pixels are never shaded, then blended ones from
