@@ -16,10 +16,10 @@ namespace {
 
 /// Colliders reach this high whatever stands there: nothing drives over a wall.
 constexpr float kMinColliderMetres = 4.0f;
-/// Each part of the skyline is one draw.
-constexpr float kSkylineTileMetres = 4 * CityMeshes::kTileMetres;
-/// Views cull a tile by quarters of its side, and the skyline by squares half a tile wide, so that what lies just
-/// outside the view costs no vertices.
+/// Each piece of the skyline is one draw.
+constexpr float kSkylineTileMetres = 8 * CityMeshes::kTileMetres;
+/// Views cull a tile by quarters of its side, and the skyline by tiles, so that what lies just outside the view
+/// costs no vertices.
 constexpr float kTilePartMetres = CityMeshes::kTileMetres / 4;
 constexpr float kSkylinePartMetres = kSkylineTileMetres / 8;
 

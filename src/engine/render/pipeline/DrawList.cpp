@@ -85,6 +85,19 @@ std::vector<Visible> Candidates::FindVisible(const View& view, const Frustum& fr
     return found;
 }
 
+void DropHiddenParts(std::vector<Visible>& visibles, const std::function<bool(const Bounds&)>& hidden) {
+    std::erase_if(visibles, [&](Visible& visible) {
+        const std::vector<Bounds>& parts = visible.mesh->parts;
+        if (parts.empty())
+            return false;
+        const Mat4& world = visible.renderer->Owner().WorldMatrix();
+        for (std::size_t part = 0; part < parts.size(); ++part)
+            if ((visible.parts >> part & 1) != 0 && hidden(parts[part].Transformed(world)))
+                visible.parts &= ~(1ULL << part);
+        return visible.parts == 0;
+    });
+}
+
 const Material& MaterialOf(const MeshRenderer& renderer, int submesh) {
     const auto& materials = renderer.sharedMaterials;
     return submesh < std::ssize(materials) && materials[submesh] ? *materials[submesh] : *Material::Default();

@@ -3,6 +3,7 @@
 #include "engine/render/pipeline/SurfaceShader.h"
 #include "engine/render/pipeline/View.h"
 
+#include <functional>
 #include <vector>
 
 namespace fc {
@@ -42,6 +43,10 @@ private:
 
     std::vector<Entry> entries;
 };
+
+/// Takes from each visible mesh cut into parts the parts that `hidden` holds true of, given their bounds in the
+/// world, and drops the visibles that are left with none.
+void DropHiddenParts(std::vector<Visible>& visibles, const std::function<bool(const Bounds&)>& hidden);
 
 const Material& MaterialOf(const MeshRenderer& renderer, int submesh);
 

@@ -4,9 +4,11 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/gl/Gl.h"
 
+#include <algorithm>
 #include <array>
 #include <limits>
 #include <span>
+#include <tuple>
 
 namespace fc {
 namespace {
@@ -62,21 +64,33 @@ std::vector<Range> RangesOf(const Mesh& mesh, std::size_t submesh, std::size_t s
     return ranges;
 }
 
-/// Near to far for an eye that looks along `heading`: by where the middle of each triangle lies along it.
+/// Near to far for an eye that looks along `heading`: by where the middle of each triangle lies along it. The two
+/// triangles of a quad stay together, so that their shared corners are shaded once.
 template <class Index>
 void AppendSorted(std::span<const std::uint32_t> triangles, const std::vector<PackedVertex>& vertices, Vec2 heading,
                   std::vector<Index>& indices) {
-    std::vector<std::pair<float, std::size_t>> keyed;
+    const auto shares = [&](std::size_t i, std::size_t j) {
+        int shared = 0;
+        for (std::size_t a = i; a < i + 3; ++a)
+            shared += static_cast<int>(std::count(&triangles[j], &triangles[j] + 3, triangles[a]));
+        return shared >= 2;
+    };
+    // Each entry is the place along the heading, the first index and how many follow.
+    std::vector<std::tuple<float, std::size_t, std::size_t>> keyed;
     keyed.reserve(triangles.size() / 3);
-    for (std::size_t i = 0; i + 2 < triangles.size(); i += 3) {
-        const Vec3 sum =
-            vertices[triangles[i]].position + vertices[triangles[i + 1]].position + vertices[triangles[i + 2]].position;
-        keyed.emplace_back(sum.x * heading.x + sum.z * heading.y, i);
+    for (std::size_t i = 0; i + 2 < triangles.size();) {
+        const std::size_t count = i + 5 < triangles.size() && shares(i, i + 3) ? 6 : 3;
+        Vec3 sum{0};
+        for (std::size_t corner = i; corner < i + count; ++corner)
+            sum += vertices[triangles[corner]].position;
+        sum *= 3.0f / static_cast<float>(count);
+        keyed.emplace_back(sum.x * heading.x + sum.z * heading.y, i, count);
+        i += count;
     }
-    std::ranges::stable_sort(keyed, {}, &std::pair<float, std::size_t>::first);
-    for (const auto& [key, first] : keyed)
+    std::ranges::stable_sort(keyed, {}, [](const auto& entry) { return std::get<0>(entry); });
+    for (const auto& [key, first, count] : keyed)
         indices.insert(indices.end(), triangles.begin() + static_cast<std::ptrdiff_t>(first),
-                       triangles.begin() + static_cast<std::ptrdiff_t>(first + 3));
+                       triangles.begin() + static_cast<std::ptrdiff_t>(first + count));
 }
 
 /// With `sortBy`, the triangles follow again in each heading's order, and so do the parts.
@@ -180,7 +194,9 @@ int DrawSubmesh(const Mesh& mesh, int submesh, int instances, Vec3 towards, std:
         }
         order = 1 + best;
     }
-    // The parts that are drawn and lie one after another in the buffer go in one call.
+    // The parts that are drawn and lie one after another in the buffer go in one call, and so do two with a few
+    // hidden triangles between them: a call costs the driver as much as a hundred triangles or so.
+    constexpr std::size_t kBridgedIndices = 3 * 128;
     const std::size_t indexBytes = copy.indexType == GL_UNSIGNED_SHORT ? 2 : 4;
     int triangles = 0;
     std::size_t start = 0, count = 0;
@@ -195,11 +211,11 @@ int DrawSubmesh(const Mesh& mesh, int submesh, int instances, Vec3 towards, std:
     for (const Run& run : copy.runs[order * submeshes + static_cast<std::size_t>(submesh)]) {
         if (run.part >= 0 && (parts >> run.part & 1) == 0)
             continue;
-        if (count > 0 && run.start != start + count)
+        if (count > 0 && (run.start < start + count || run.start - (start + count) > kBridgedIndices))
             draw();
         if (count == 0)
             start = run.start;
-        count += run.count;
+        count = run.start + run.count - start;
     }
     draw();
     return triangles;

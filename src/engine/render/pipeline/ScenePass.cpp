@@ -43,6 +43,7 @@ void ScenePass::Render(const View& view, GLuint framebuffer) {
     std::vector<Visible> visibles = candidates.FindVisible(view, Frustum(view.ViewProjection()));
     const Horizon horizon(view);
     std::erase_if(visibles, [&](const Visible& each) { return horizon.Hides(each.bounds); });
+    DropHiddenParts(visibles, [&](const Bounds& bounds) { return horizon.Hides(bounds); });
     Conditions conditions{view, lighting};
     if (view.mirrored)
         std::erase_if(visibles, [](const Visible& each) { return each.bounds.max.y < kGroundLevelMetres; });
