@@ -271,6 +271,51 @@ TEST_F(Pictures, AMeshCutIntoPartsLooksTheSameAndSendsOnlyThePartsInView) {
     }
 }
 
+TEST_F(Pictures, OccludersHideTheBackdropsPartsBehindThemWithoutChangingThePicture) {
+    // Walls round the eye, with a gap in one, and a city of towers beyond the far clip, a few of them over the walls.
+    camera.farClip = 150;
+    auto& occluders = GameObject::Create("Occluders").AddComponent<Occluders>();
+    for (int side = 0; side < 4; ++side) {
+        for (int piece = -2; piece <= 2; ++piece) {
+            if (side == 0 && piece == 1)
+                continue;
+            // Twelve metres of wall, thirty metres out on each side of a square.
+            const Vec2 middle = side % 2 == 0 ? Vec2{piece * 12.0f, side == 0 ? 30.0f : -30.0f}
+                                              : Vec2{side == 1 ? 30.0f : -30.0f, piece * 12.0f};
+            const Vec2 half = side % 2 == 0 ? Vec2{6, 1} : Vec2{1, 6};
+            AddBox(FromPlan(middle, 9), FromPlan(half * 2.0f, 18));
+            occluders.Add({middle - half,
+                           {middle.x - half.x, middle.y + half.y},
+                           middle + half,
+                           {middle.x + half.x, middle.y - half.y}},
+                          18);
+        }
+    }
+    MeshBuilder builder;
+    Rng rng(5);
+    for (int column = -10; column < 10; ++column)
+        for (int row = -10; row < 10; ++row)
+            if (const float top = rng.Chance(0.03f) ? 300.0f : 40.0f; std::max(std::abs(column), std::abs(row)) >= 4)
+                builder.SetColor(Color::FromHsv(rng.Value(), 0.6f, 0.9f))
+                    .Box(Vec3{column * 60.0f + 30, top / 2, row * 60.0f + 30}, {20, top, 20});
+    auto city = builder.Build();
+    GroupIntoParts(*city, 120);
+    city->Seal();
+    GameObject::Create("City").AddComponent<MeshRenderer>(city).backdrop = true;
+
+    int withTriangles = 0, withoutTriangles = 0;
+    for (float yaw : {0.0f, 75.0f, 160.0f, 250.0f}) {
+        camera.Owner().SetPose({0, 2, 0}, Euler(-8, yaw, 0));
+        occluders.SetEnabled(false);
+        const Bitmap whole = Snapshot(camera, kWidth, kHeight);
+        withoutTriangles += SnapshotStats().triangles;
+        occluders.SetEnabled(true);
+        EXPECT_TRUE(Snapshot(camera, kWidth, kHeight) == whole) << "looking towards " << yaw;
+        withTriangles += SnapshotStats().triangles;
+    }
+    EXPECT_LT(withTriangles, withoutTriangles * 2 / 3);
+}
+
 TEST_F(Pictures, TheBackdropShowsBeyondTheFarClipAndBehindAllElse) {
     Environment::Current().fog = false;
     Aim({0, 2, 0}, {0, 2, 1});

@@ -11,6 +11,7 @@
 namespace fc {
 
 class GameObject;
+class Horizon;
 class PlanarReflectionCaster;
 
 /// Draws everything that one view sees, after the shadow map, reflections and probes that it needs.
@@ -35,7 +36,7 @@ private:
 
     void TakeProbes(const std::vector<Visible>& visibles, const Lighting& lighting);
     void RenderMirror(Conditions& conditions);
-    void RenderBackdrop(const View& view, const Lighting& lighting);
+    void RenderBackdrop(const View& view, const Lighting& lighting, const Horizon& horizon);
     static DrawList ListDraws(const std::vector<Visible>& visibles, const Conditions& conditions);
     static void AddLight(Draw& draw, const Visible& visible, const Conditions& conditions);
 
