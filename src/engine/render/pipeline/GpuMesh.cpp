@@ -194,9 +194,7 @@ int DrawSubmesh(const Mesh& mesh, int submesh, int instances, Vec3 towards, std:
         }
         order = 1 + best;
     }
-    // The parts that are drawn and lie one after another in the buffer go in one call, and so do two with a few
-    // hidden triangles between them: a call costs the driver as much as a hundred triangles or so.
-    constexpr std::size_t kBridgedIndices = 3 * 128;
+    // The parts that are drawn and lie one after another in the buffer go in one call.
     const std::size_t indexBytes = copy.indexType == GL_UNSIGNED_SHORT ? 2 : 4;
     int triangles = 0;
     std::size_t start = 0, count = 0;
@@ -211,11 +209,11 @@ int DrawSubmesh(const Mesh& mesh, int submesh, int instances, Vec3 towards, std:
     for (const Run& run : copy.runs[order * submeshes + static_cast<std::size_t>(submesh)]) {
         if (run.part >= 0 && (parts >> run.part & 1) == 0)
             continue;
-        if (count > 0 && (run.start < start + count || run.start - (start + count) > kBridgedIndices))
+        if (count > 0 && run.start != start + count)
             draw();
         if (count == 0)
             start = run.start;
-        count = run.start + run.count - start;
+        count += run.count;
     }
     draw();
     return triangles;
