@@ -53,12 +53,16 @@ protected:
             Do("key Escape down; key Escape up; step 0.5");
         // Drawn, so that the city's textures and meshes are uploaded as well.
         Do("wait PauseButton; autopilot roam 5; bench 0.5");
-        // After some ninety trips the tank runs dry (or, after enough knocks, the car breaks down), and the car is
-        // towed to a station whose popup stands over the pause button; the player pays.
-        for (const Json& popup : State()["popups"])
-            if (popup == "RefillPopup" || popup == "RepairPopup")
-                Do("click BuyButton; step 0.5");
-        Do("click PauseButton; click GarageButton; wait GarageButton 60; step 1");
+        // After some ninety trips the tank runs dry (or, after enough knocks, the car breaks down), even as the car
+        // idles, and a station's popup comes up over the pause button; the player pays and pauses again.
+        for (int tries = 0; !Try("click PauseButton"); ++tries) {
+            const Json state = State();
+            ASSERT_LT(tries, 2) << state.dump();
+            for (const Json& popup : state["popups"])
+                if (popup == "RefillPopup" || popup == "RepairPopup")
+                    Do("click BuyButton; step 0.5");
+        }
+        Do("click GarageButton; wait GarageButton 60; step 1");
         Do(fmt::format("shot {}/garage.png", dataFolder.Path()));
         const Json state = State();
         ASSERT_TRUE(state["missing"].empty()) << state.dump();
