@@ -133,9 +133,10 @@ Baked ReadLightMap(vec3 world, vec3 normal) {
 float ReadShadowMap() {
 #if SHADOW
 #if SOFT_SHADOW
-    vec3 a = vec3(0.9, 0.35, 0.0) * uTexels.z, b = vec3(-a.y, a.x, 0.0);
-    float lit = 0.25 * (texture(uShadowMap, vShadow + a) + texture(uShadowMap, vShadow - a) +
-                        texture(uShadowMap, vShadow + b) + texture(uShadowMap, vShadow - b));
+    // Two filtered reads, about a texel to either side, soften the edge over some three texels. A second pair turned a
+    // quarter cost as much again in software, and the difference does not show.
+    vec3 a = vec3(0.9, 0.35, 0.0) * uTexels.z;
+    float lit = 0.5 * (texture(uShadowMap, vShadow + a) + texture(uShadowMap, vShadow - a));
 #else
     float lit = texture(uShadowMap, vShadow);
 #endif
