@@ -33,6 +33,7 @@ VARYING vec2 vUv;
 VARYING float vLayer;
 VARYING vec3 vShadow;
 VARYING vec3 vDirt;
+VARYING vec2 vLightUv;
 )";
 
 constexpr const char* kVertex = R"(
@@ -65,6 +66,11 @@ void main() {
     vLayer = aBoneAndLayer.y;
 #if SHADOW
     vShadow = (uToShadowMap * vec4(vFromEye + normalize(vNormal) * (1.8 * uTexels.w), 1.0)).xyz;
+#endif
+#if SUN_MAP || LAMP_MAP
+    // Linear across a flat face, so the fragments need not work it out; the light map is blurred beyond telling the
+    // difference on a curved one.
+    vLightUv = (vFromEye.xz + uEye.xz + normalize(vNormal).xz * uLightMap.y) * uLightMap.x;
 #endif
     vDirt = vec3(0.4 * vec2(aPosition.z + 0.8 * aPosition.x, 0.6 * aPosition.x - aPosition.y), aSurface.w);
 }
@@ -107,10 +113,11 @@ struct Baked {
     vec3 lamps;
 };
 
-Baked ReadLightMap(vec3 world, vec3 normal) {
+// `side` is what the normal was multiplied by: -1 turns a back face's look-out point round to its own side.
+Baked ReadLightMap(vec3 world, vec3 normal, float side) {
     Baked baked = Baked(1.0, 1.0, vec3(0.0));
 #if SUN_MAP || LAMP_MAP
-    vec2 uv = (world.xz + normal.xz * uLightMap.y) * uLightMap.x;
+    vec2 uv = vLightUv + normal.xz * ((1.0 - side) * uLightMap.y * uLightMap.x);
     float valid = Saturate(6.0 - 6.0 * dot(vFromEye.xz, vFromEye.xz) * uLightMap.z);
     float openness;
 #if LAMP_MAP
@@ -192,7 +199,8 @@ vec3 Surroundings(vec3 direction) {
 constexpr const char* kFragmentMain = R"(
 vec3 Shade(vec3 color, vec3 direction, inout float alpha) {
     vec3 world = vFromEye + uEye;
-    vec3 normal = vNormal * (inversesqrt(dot(vNormal, vNormal) + 1e-12) * (gl_FrontFacing ? 1.0 : uTowardsSun.w));
+    float side = gl_FrontFacing ? 1.0 : uTowardsSun.w;
+    vec3 normal = vNormal * (inversesqrt(dot(vNormal, vNormal) + 1e-12) * side);
     vec4 glow = GlowTexel();
     float gloss = Saturate(vGloss + glow.a);
 #if DIRT
@@ -207,7 +215,7 @@ vec3 Shade(vec3 color, vec3 direction, inout float alpha) {
     albedo *= 1.0 - 0.45 * wet;
 #endif
 
-    Baked baked = ReadLightMap(world, normal);
+    Baked baked = ReadLightMap(world, normal, side);
     float facing = dot(normal, uTowardsSun.xyz);
     vec3 sunLight = uSunLight.rgb * min(baked.sun, ReadShadowMap());
     // The sky is brighter on the sun's side, which keeps shaded walls apart.
