@@ -70,29 +70,32 @@ void DrawList::DropCovered() {
     }
     if (std::ranges::none_of(dropped, [](bool each) { return each; }))
         return;
+    std::vector<std::size_t> kept;
+    for (std::size_t index = 0; index < stored.size(); ++index)
+        if (!dropped[index])
+            kept.push_back(index);
+    Reorder(kept);
+}
 
-    // Keeps the triangles of the rest, batch by batch; batches that come together again merge.
-    std::vector<std::uint32_t> kept;
-    std::vector<Batch> merged;
-    std::size_t shape = 0;
-    for (const Batch& batch : batches) {
-        const std::size_t start = kept.size();
-        for (; shape < stored.size() && stored[shape].firstIndex < batch.firstIndex + batch.indexCount; ++shape) {
-            const std::size_t end = shape + 1 < stored.size() ? stored[shape + 1].firstIndex : indices.size();
-            if (!dropped[shape])
-                kept.insert(kept.end(), indices.begin() + static_cast<std::ptrdiff_t>(stored[shape].firstIndex),
-                            indices.begin() + static_cast<std::ptrdiff_t>(end));
-        }
-        if (kept.size() == start)
-            continue;
-        if (!merged.empty() && merged.back().source == batch.source && merged.back().picture == batch.picture)
-            merged.back().indexCount += kept.size() - start;
-        else
-            merged.push_back({batch.source, batch.picture, start, kept.size() - start});
+void DrawList::Reorder(std::span<const std::size_t> order) {
+    std::vector<std::uint32_t> reordered;
+    std::vector<Stored> shapes;
+    batches.clear();
+    reordered.reserve(indices.size());
+    shapes.reserve(order.size());
+    for (const std::size_t index : order) {
+        Stored shape = stored[index];
+        const auto from = indices.begin() + static_cast<std::ptrdiff_t>(shape.firstIndex);
+        shape.firstIndex = reordered.size();
+        reordered.insert(reordered.end(), from, from + static_cast<std::ptrdiff_t>(shape.indexCount));
+        const Kind& kind = shape.kind;
+        if (batches.empty() || Kind{batches.back().source, batches.back().picture, batches.back().blended} != kind)
+            batches.push_back({kind.source, kind.picture, shape.firstIndex, 0, kind.blended});
+        batches.back().indexCount += shape.indexCount;
+        shapes.push_back(shape);
     }
-    indices = std::move(kept);
-    batches = std::move(merged);
-    stored.clear();
+    indices = std::move(reordered);
+    stored = std::move(shapes);
 }
 
 } // namespace fc::ui
