@@ -357,7 +357,9 @@ void DrawList::Emit(std::span<const Point> polygon, Source source, const Texture
 
     const auto first = static_cast<std::uint32_t>(vertices.size());
     bool opaque = OpaqueSource(working, source, picture);
+    Box bounds{working.front().position, working.front().position};
     for (const Point& point : working) {
+        bounds = {glm::min(bounds.min, point.position), glm::max(bounds.max, point.position)};
         vertices.push_back({point.position.x, point.position.y, point.uv.x, point.uv.y, Bytes(point.color),
                             panelShape.ends, point.along, panelShape.radius, panelShape.stroke,
                             panelShape.inverseReach});
@@ -376,7 +378,8 @@ void DrawList::Emit(std::span<const Point> polygon, Source source, const Texture
                       firstIndex,
                       indices.size() - firstIndex,
                       opaque,
-                      {source, picture, blended}});
+                      {source, picture, blended},
+                      bounds});
 }
 
 const Box* DrawList::VisibleTexels(const std::shared_ptr<const Texture>& picture) {

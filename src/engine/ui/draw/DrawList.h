@@ -137,6 +137,13 @@ private:
         std::size_t indexCount = 0;
         bool opaque = false; ///< It replaces what lies below it.
         Kind kind;
+        Box bounds; ///< In pixels.
+    };
+    /// A shape as Regroup places it.
+    struct Placed {
+        Box bounds;
+        std::size_t kind = 0;
+        int layer = 0;
     };
 
     Box Snap(const Box& box) const;
@@ -167,6 +174,7 @@ private:
     std::vector<std::uint32_t> indices;
     std::vector<Batch> batches;
     std::vector<Stored> stored;
+    std::vector<std::vector<Placed>> regroupCells; ///< Kept from frame to frame, as the rest, for their memory.
     std::unordered_map<const Texture*, Visible> visibleTexels;
     std::vector<MaskEdge> maskEdges;
     std::vector<Point> working;

@@ -18,15 +18,6 @@ struct Cover {
     float turn = 1; ///< The sign of the rim's area: +1 anticlockwise.
 };
 
-Box BoundsOf(std::span<const DrawList::Vertex> rim) {
-    Box box{{rim[0].x, rim[0].y}, {rim[0].x, rim[0].y}};
-    for (const DrawList::Vertex& vertex : rim) {
-        box.min = {std::min(box.min.x, vertex.x), std::min(box.min.y, vertex.y)};
-        box.max = {std::max(box.max.x, vertex.x), std::max(box.max.y, vertex.y)};
-    }
-    return box;
-}
-
 float TwiceArea(std::span<const DrawList::Vertex> rim) {
     float area = 0;
     for (std::size_t i = 0; i < rim.size(); ++i) {
@@ -58,7 +49,7 @@ void DrawList::DropCovered() {
     for (std::size_t index = stored.size(); index-- > 0;) {
         const Stored& shape = stored[index];
         const std::span<const Vertex> rim(vertices.data() + shape.firstVertex, shape.vertexCount);
-        const Box bounds = BoundsOf(rim);
+        const Box& bounds = shape.bounds;
         dropped[index] = std::ranges::any_of(covers, [&](const Cover& cover) {
             return cover.bounds.Grown(kEdgePixels).Contains(bounds.min) &&
                    cover.bounds.Grown(kEdgePixels).Contains(bounds.max) &&

@@ -1,7 +1,6 @@
 #include "engine/ui/draw/DrawList.h"
 
 #include <algorithm>
-#include <cmath>
 #include <numeric>
 
 namespace fc::ui {
@@ -10,72 +9,57 @@ namespace {
 /// The side of the squares that shapes are looked up by.
 constexpr float kCellPixels = 64;
 
-struct Placed {
-    Box bounds;
-    std::size_t kind = 0;
-    int layer = 0;
-};
-
 bool Overlap(const Box& a, const Box& b) {
     return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
 }
 
 } // namespace
 
-// Each shape goes to the first layer above everything earlier of another kind that it may overlap, and no lower than
-// what it may overlap of its own kind. Within a layer shapes of different kinds lie apart, so any order of the kinds
+// Each shape goes to the first layer above everything earlier of another kind that it overlaps, and no lower than
+// what it overlaps of its own kind. Within a layer shapes of different kinds lie apart, so any order of the kinds
 // gives the same pixels, while each kind keeps its own order.
 void DrawList::Regroup() {
     if (batches.size() < 2)
         return;
     std::vector<Kind> kinds;
-    std::vector<std::size_t> kindOf(stored.size());
-    std::vector<int> layerOf(stored.size());
+    std::vector<std::pair<int, std::size_t>> placeOf(stored.size()); // layer and kind
 
     Vec2 extent{0, 0};
-    for (const Vertex& vertex : vertices)
-        extent = glm::max(extent, Vec2{vertex.x, vertex.y});
-    const auto cellsAcross = static_cast<int>(extent.x / kCellPixels) + 1;
-    const auto cellsDown = static_cast<int>(extent.y / kCellPixels) + 1;
-    std::vector<std::vector<Placed>> cells(static_cast<std::size_t>(cellsAcross) * cellsDown);
+    for (const Stored& shape : stored)
+        extent = glm::max(extent, shape.bounds.max);
+    const int across = static_cast<int>(extent.x / kCellPixels) + 1;
+    const int down = static_cast<int>(extent.y / kCellPixels) + 1;
+    regroupCells.resize(static_cast<std::size_t>(across) * down);
+    for (std::vector<Placed>& cell : regroupCells)
+        cell.clear();
+    const auto cellAt = [](float pixels, int count) {
+        return std::clamp(static_cast<int>(pixels / kCellPixels), 0, count - 1);
+    };
 
     for (std::size_t index = 0; index < stored.size(); ++index) {
         const Stored& shape = stored[index];
         const auto found = std::ranges::find(kinds, shape.kind);
-        kindOf[index] = static_cast<std::size_t>(found - kinds.begin());
+        const auto kind = static_cast<std::size_t>(found - kinds.begin());
         if (found == kinds.end())
             kinds.push_back(shape.kind);
 
-        Vec2 low{extent};
-        Vec2 high{0, 0};
-        for (std::uint32_t at = shape.firstVertex; at < shape.firstVertex + shape.vertexCount; ++at) {
-            low = glm::min(low, Vec2{vertices[at].x, vertices[at].y});
-            high = glm::max(high, Vec2{vertices[at].x, vertices[at].y});
-        }
-        const auto cell = [](float pixels, int count) {
-            return std::clamp(static_cast<int>(pixels / kCellPixels), 0, count - 1);
-        };
-        const int left = cell(low.x, cellsAcross), right = cell(high.x, cellsAcross);
-        const int bottom = cell(low.y, cellsDown), top = cell(high.y, cellsDown);
-
-        const Box bounds{low, high};
+        const int left = cellAt(shape.bounds.min.x, across), right = cellAt(shape.bounds.max.x, across);
+        const int bottom = cellAt(shape.bounds.min.y, down), top = cellAt(shape.bounds.max.y, down);
         int layer = 0;
         for (int y = bottom; y <= top; ++y)
             for (int x = left; x <= right; ++x)
-                for (const Placed& other : cells[static_cast<std::size_t>(y) * cellsAcross + x])
-                    if (Overlap(bounds, other.bounds))
-                        layer = std::max(layer, other.layer + (other.kind == kindOf[index] ? 0 : 1));
-        layerOf[index] = layer;
+                for (const Placed& other : regroupCells[static_cast<std::size_t>(y) * across + x])
+                    if (other.layer + 1 > layer && Overlap(shape.bounds, other.bounds))
+                        layer = std::max(layer, other.layer + (other.kind == kind ? 0 : 1));
+        placeOf[index] = {layer, kind};
         for (int y = bottom; y <= top; ++y)
             for (int x = left; x <= right; ++x)
-                cells[static_cast<std::size_t>(y) * cellsAcross + x].push_back({bounds, kindOf[index], layer});
+                regroupCells[static_cast<std::size_t>(y) * across + x].push_back({shape.bounds, kind, layer});
     }
 
     std::vector<std::size_t> order(stored.size());
     std::iota(order.begin(), order.end(), std::size_t{0});
-    std::ranges::stable_sort(order, [&](std::size_t a, std::size_t b) {
-        return std::pair(layerOf[a], kindOf[a]) < std::pair(layerOf[b], kindOf[b]);
-    });
+    std::ranges::stable_sort(order, {}, [&](std::size_t index) { return placeOf[index]; });
     Reorder(order);
 }
 
