@@ -18,9 +18,11 @@ void RunWindowLoop(Window& window, const std::function<void(float)>& runFrame) {
         const float seconds = pacer.NextFrame(Engine::TargetFrameRate());
         events.Pump();
         Screen::SetSize(window.Width(), window.Height());
+        // The frame drawn in the last round is finished while this one's update runs, and shown after it.
         runFrame(seconds);
-        Game::Draw(renderer);
         window.Present();
+        Game::Draw(renderer);
+        window.Flush();
     }
 }
 

@@ -102,6 +102,14 @@ RenderStats Session::Draw() {
     return stats;
 }
 
+RenderStats Session::DrawOverlapped() {
+    OpenWindow();
+    window->Finish();
+    const RenderStats stats = Game::Draw(*renderer);
+    window->Flush();
+    return stats;
+}
+
 Bitmap Session::Capture() {
     Draw();
     return window->Capture();

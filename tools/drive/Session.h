@@ -58,6 +58,9 @@ public:
 
     /// Returns when the picture is complete.
     RenderStats Draw();
+    /// As the game's window does it: waits for the frame handed over last, draws this one and hands it over, so the
+    /// rasteriser finishes it while the next update runs.
+    RenderStats DrawOverlapped();
     Bitmap Capture();
 
 private:

@@ -36,6 +36,7 @@ private:
     void TakeProbes(const std::vector<Visible>& visibles, const Lighting& lighting);
     void RenderMirror(Conditions& conditions);
     void RenderBackdrop(const View& view, const Lighting& lighting);
+    void SubmitInStages(std::span<const Draw> solids, const Lighting& lighting);
     static DrawList ListDraws(const std::vector<Visible>& visibles, const Conditions& conditions);
     static void AddLight(Draw& draw, const Visible& visible, const Conditions& conditions);
 
