@@ -145,8 +145,6 @@ void DrawList::Panel(const Box& unsnapped, float radius, const Layers& layers) {
     const Box inner = box.Grown(-inset);
     const Box centers = box.Grown(-static_cast<float>(corner.radius) * unitsPerTexel);
     const Vec2 cuts[] = {outer.min, inner.min, inner.max, outer.max};
-    // The fill and the border keep their gradients right up to the edge; the halo's stops at the edge's colour where
-    // it reaches out, as a shape of its own does.
     // The corners' centres are nearest to every point but those between them along an edge.
     constexpr float kAlongEdge = -1e4f;
     const auto beyond = [&](float position, int cell, int axis) {
@@ -154,29 +152,78 @@ void DrawList::Panel(const Box& unsnapped, float radius, const Layers& layers) {
             return kAlongEdge;
         return (cell == 0 ? centers.min[axis] - position : position - centers.max[axis]) / unitsPerTexel;
     };
+    // The fill and the border keep their gradients right up to the edge. The halo's runs as in a shape of its own,
+    // from its colour at the edge where it reaches out to the inner cut.
+    const auto haloAlong = [&](Vec2 position) {
+        const int axis = halo.horizontal ? 0 : 1;
+        const auto between = [&](float from, float to) {
+            Vec2 start = position, end = position;
+            start[axis] = from;
+            end[axis] = to;
+            const float startAlong = Clamp01(Along(halo, box, start));
+            return startAlong + (Along(halo, box, end) - startAlong) * (position[axis] - from) / (to - from);
+        };
+        if (position[axis] < inner.min[axis])
+            return between(outer.min[axis], inner.min[axis]);
+        if (position[axis] > inner.max[axis])
+            return between(outer.max[axis], inner.max[axis]);
+        return Along(halo, box, position);
+    };
     const bool filled = layers.fill.from.a > 0 || layers.fill.to.a > 0;
+    const auto fill = [&](const Box& part) {
+        if (filled)
+            Quad(part, {Atlas::SolidPoint(), Atlas::SolidPoint()}, layers.fill, box, Source::Solid);
+    };
+    // Beyond the antialiased edge and the border, an edge shows the plain fill.
+    const float plainDepth = static_cast<float>(corner.stroke + 1) * unitsPerTexel;
+    // Nothing shows farther from a corner's centre than the radius and the margin: the corners are cut off there.
+    const float cornerCut = (2 - std::sqrt(2.0f)) * static_cast<float>(corner.radius + corner.Margin()) * unitsPerTexel;
     for (int row = 0; row < 3; ++row)
         for (int column = 0; column < 3; ++column) {
-            const Box cell{{cuts[column].x, cuts[row].y}, {cuts[column + 1].x, cuts[row + 1].y}};
+            Box cell{{cuts[column].x, cuts[row].y}, {cuts[column + 1].x, cuts[row + 1].y}};
             if (IsEmpty(cell))
                 continue;
-            // Only the fill shows between the corners.
             if (row == 1 && column == 1) {
-                if (filled)
-                    Quad(cell, {Atlas::SolidPoint(), Atlas::SolidPoint()}, layers.fill, box, Source::Solid);
+                fill(cell);
                 continue;
             }
-            const auto point = [&](float x, float y) {
-                const Vec2 position{x, y};
-                return Point{position,
-                             {beyond(x, column, 0), beyond(y, row, 1)},
-                             kClear,
-                             {Along(layers.fill, box, position), Along(layers.border, box, position),
-                              Clamp01(Along(halo, box, position))}};
+            // An edge's inner part is plain.
+            if ((row == 1 || column == 1) && plainDepth < inset) {
+                const int axis = row == 1 ? 0 : 1;
+                const int side = row == 1 ? column : row;
+                Box plain = cell;
+                if (side == 0)
+                    cell.max[axis] = plain.min[axis] = box.min[axis] + plainDepth;
+                else
+                    cell.min[axis] = plain.max[axis] = box.max[axis] - plainDepth;
+                fill(plain);
+            }
+            const auto point = [&](Vec2 position) {
+                return Point{
+                    position,
+                    {beyond(position.x, column, 0), beyond(position.y, row, 1)},
+                    kClear,
+                    {Along(layers.fill, box, position), Along(layers.border, box, position), haloAlong(position)}};
             };
-            const Point corners[] = {point(cell.min.x, cell.min.y), point(cell.max.x, cell.min.y),
-                                     point(cell.max.x, cell.max.y), point(cell.min.x, cell.max.y)};
-            Emit(corners, Source::Panel);
+            const Vec2 rim[] = {cell.min, {cell.max.x, cell.min.y}, cell.max, {cell.min.x, cell.max.y}};
+            Point polygon[5];
+            std::size_t count = 0;
+            for (int at = 0; at < 4; ++at) {
+                const Vec2 here = rim[at];
+                const bool outerCorner = row != 1 && column != 1 && here.x == cuts[column == 0 ? 0 : 3].x &&
+                                         here.y == cuts[row == 0 ? 0 : 3].y;
+                if (!outerCorner) {
+                    polygon[count++] = point(here);
+                    continue;
+                }
+                const auto toward = [&](Vec2 other) {
+                    const Vec2 along = other - here;
+                    return point(here + along * (cornerCut / std::max(std::abs(along.x), std::abs(along.y))));
+                };
+                polygon[count++] = toward(rim[(at + 3) % 4]);
+                polygon[count++] = toward(rim[(at + 1) % 4]);
+            }
+            Emit(std::span(polygon, count), Source::Panel);
         }
     panelShape = {};
 }
