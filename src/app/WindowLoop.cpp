@@ -18,10 +18,10 @@ void RunWindowLoop(Window& window, const std::function<void(float)>& runFrame) {
         const float seconds = pacer.NextFrame(Engine::TargetFrameRate());
         events.Pump();
         Screen::SetSize(window.Width(), window.Height());
-        // The frame drawn in the last round is finished while this one's update runs, and shown after it.
+        // The frame drawn in the last round is finished while this one's update runs and its offscreen pictures are
+        // drawn, and shown just before this one's own picture is begun.
         runFrame(seconds);
-        window.Present();
-        Game::Draw(renderer);
+        Game::Draw(renderer, [&] { window.Present(); });
         window.Flush();
     }
 }

@@ -104,8 +104,7 @@ RenderStats Session::Draw() {
 
 RenderStats Session::DrawOverlapped() {
     OpenWindow();
-    window->Finish();
-    const RenderStats stats = Game::Draw(*renderer);
+    const RenderStats stats = Game::Draw(*renderer, [&] { window->Finish(); });
     window->Flush();
     return stats;
 }

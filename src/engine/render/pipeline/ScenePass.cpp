@@ -38,7 +38,7 @@ void Mark(const View& view, const char* mainName, const char* otherName) {
 
 } // namespace
 
-void ScenePass::Render(const View& view, GLuint framebuffer) {
+void ScenePass::Render(const View& view, GLuint framebuffer, const std::function<void()>& beforeBinding) {
     const auto mark = [&](const char* mainName, const char* otherName) { Mark(view, mainName, otherName); };
     mark("before", "other.before");
     const Lighting lighting(view);
@@ -72,6 +72,8 @@ void ScenePass::Render(const View& view, GLuint framebuffer) {
     sky.BindNoise();
     mark("shadows+list", "other.shadows+list");
 
+    if (beforeBinding)
+        beforeBinding();
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glViewport(0, 0, view.width, view.height);
     Clear(view, lighting);
