@@ -86,6 +86,29 @@ TEST_F(Pictures, EveryPresetAndScaleShowsTheSameSceneInTheWindow) {
     }
 }
 
+TEST_F(Pictures, HighSoftensTheEdgeOfAShadowWiderThanMedium) {
+    // The shadow of the box runs east; its northern edge lies along z = 1. Seen from just above, a pixel is 3 mm.
+    AddBox({0, 1, 0}, Vec3{2});
+    sun.shadows = LightShadows::Soft;
+    Aim({2, 0.6f, 0.99f}, {2, 0, 1});
+    const auto blurMetres = [&](int level) {
+        Quality::SetLevel(level);
+        Shoot();
+        const float dark = At({2, 0, 0.9f}).g, bright = At({2, 0, 1.1f}).g;
+        EXPECT_GT(bright, dark + 0.1f) << "level " << level;
+        float first = 0, last = 0;
+        for (float z = 0.9f; z < 1.1f; z += 0.002f) {
+            const float share = (At({2, 0, z}).g - dark) / (bright - dark);
+            first = share < 0.1f ? z : first;
+            last = share < 0.9f ? z : last;
+        }
+        return last - first;
+    };
+    const float medium = blurMetres(1), high = blurMetres(2);
+    EXPECT_GT(high, 1.5f * medium);
+    EXPECT_GT(medium, 0.004f) << "even one read of the map blends a texel";
+}
+
 TEST_F(Pictures, TheWindowStillHoldsTheLastFrameWhenTheHookRunsOnce) {
     // The game shows the last frame from the hook, so the window must still hold it there, whatever the preset's path.
     sun.shadows = LightShadows::Hard;
