@@ -132,6 +132,8 @@ TEST_F(TextTest, EveryWholeTextHasOnePlaceInEveryLanguageAndItsOwnOrder) {
              Case{"ClientVIP", "", EN, "CLIENT VIP"},
              Case{"TakeALookAtMoreGames", "Kerbside", EN, "TAKE A LOOK AT MORE GAMES FROM Kerbside"},
              Case{"RateOurGame", "", EN, "RATE OUR GAME !"},
+             Case{"VersionNumber", "1.2.11", EN, "VERSION 1.2.11"},
+             Case{"VersionNumber", "1.2.11", CN, "版本 1.2.11"},
          }) {
         TextLoaderManager::SetCurrentLanguage(each.language);
         EXPECT_EQ(TextLoaderManager::GetText(each.key, each.filling), each.text)
