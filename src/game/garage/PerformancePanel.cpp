@@ -15,7 +15,6 @@
 #include "game/outreach/FirebaseManager.h"
 #include "game/outreach/analytics/SinkModels.h"
 
-
 namespace fc {
 namespace {
 

@@ -15,7 +15,6 @@
 #include "game/vehicle/input/AccelerationScript.h"
 #include "game/vehicle/view/Needle.h"
 
-
 // The dials, warning lights, switches, money counter and ad notice.
 namespace fc {
 namespace {
