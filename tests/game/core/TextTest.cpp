@@ -1,4 +1,5 @@
 #include "engine/scene/Resources.h"
+#include "game/career/SocialStatus.h"
 #include "game/catalogue/CarCategoryText.h"
 #include "game/core/text/LanguageXMLManager.h"
 #include "game/core/text/NumberFormat.h"
@@ -39,6 +40,8 @@ TEST_F(TextTest, TheShippedTableHoldsEveryKeyOnceInEveryLanguage) {
         TextLoaderManager::SetCurrentLanguage(language);
         for (const CarCategory category : EnumValues<CarCategory>())
             EXPECT_NE(CarCategoryText(category), "") << EnumName(category) << " in " << EnumName(language);
+        for (const SocialStatus status : EnumValues<SocialStatus>())
+            EXPECT_NE(TextLoaderManager::GetText(EnumName(status) + "Client"), "") << EnumName(status);
     }
 }
 
@@ -127,6 +130,10 @@ TEST_F(TextTest, EveryWholeTextHasOnePlaceInEveryLanguageAndItsOwnOrder) {
              Case{"AdShowingIn", "3", EN, "AD STARTS IN 3"},
              Case{"AdShowingIn", "3", KR, "3초 후 광고 시작"},
              Case{"CloudSaveGame", "", EN, "CLOUD SAVE GAME"},
+             Case{"SaveGame", "", DE, "SPIELSTAND SPEICHERN"},
+             Case{"LoadGame", "", DE, "SPIELSTAND LADEN"},
+             Case{"FollowUsOnPage", "INSTAGRAM", TR, "BİZİ INSTAGRAM'DA TAKİP ET"},
+             Case{"MadeBy", "", EN, "MADE BY"},
              Case{"VIPClient", "", EN, "VIP CLIENT"},
              Case{"VIPClient", "", FR, "CLIENT VIP"},
              Case{"ClientVIP", "", EN, "CLIENT VIP"},
