@@ -27,8 +27,8 @@ Game::Game(const GameSettings& settings) : engine(settings.engine) {
     Scenes::Load("IntroScene");
 }
 
-RenderStats Game::Draw(Renderer& renderer) {
-    renderer.DrawFrame(Screen::Width(), Screen::Height());
+RenderStats Game::Draw(Renderer& renderer, const std::function<void()>& beforeWindow) {
+    renderer.DrawFrame(Screen::Width(), Screen::Height(), beforeWindow);
     const ui::InterfacePass::Stats interface = ui::InterfacePass::Draw(Screen::Width(), Screen::Height());
     PassClock::Mark("interface");
     PassClock::EndFrame();

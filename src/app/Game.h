@@ -18,7 +18,8 @@ public:
 
     void RunFrame(float seconds) { engine.RunFrame(seconds); }
     /// Draws the world and the interface over it, at the size of the Screen.
-    static RenderStats Draw(Renderer& renderer);
+    /// `beforeWindow` is called right before the window's picture is first touched (see Renderer::DrawFrame).
+    static RenderStats Draw(Renderer& renderer, const std::function<void()>& beforeWindow = {});
 
 private:
     Engine engine;

@@ -18,9 +18,11 @@ void RunWindowLoop(Window& window, const std::function<void(float)>& runFrame) {
         const float seconds = pacer.NextFrame(Engine::TargetFrameRate());
         events.Pump();
         Screen::SetSize(window.Width(), window.Height());
+        // The frame drawn in the last round is finished while this one's update runs and its offscreen pictures are
+        // drawn, and shown just before this one's own picture is begun.
         runFrame(seconds);
-        Game::Draw(renderer);
-        window.Present();
+        Game::Draw(renderer, [&] { window.Present(); });
+        window.Flush();
     }
 }
 

@@ -162,7 +162,7 @@ void Bench(Call& call) {
         const Clock::time_point start = Clock::now();
         call.session.RunFrame();
         const Clock::time_point updated = Clock::now();
-        const RenderStats stats = call.session.Draw();
+        const RenderStats stats = call.session.DrawOverlapped();
         updates.push_back(milliseconds(updated - start));
         draws.push_back(milliseconds(Clock::now() - updated));
         drawCalls += stats.drawCalls;

@@ -102,6 +102,13 @@ RenderStats Session::Draw() {
     return stats;
 }
 
+RenderStats Session::DrawOverlapped() {
+    OpenWindow();
+    const RenderStats stats = Game::Draw(*renderer, [&] { window->Finish(); });
+    window->Flush();
+    return stats;
+}
+
 Bitmap Session::Capture() {
     Draw();
     return window->Capture();

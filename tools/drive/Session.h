@@ -58,6 +58,9 @@ public:
 
     /// Returns when the picture is complete.
     RenderStats Draw();
+    /// As the game's window does it: draws this frame, waiting for the one handed over last only before touching the
+    /// window's picture, and hands it over, so the rasteriser finishes it while the next update runs.
+    RenderStats DrawOverlapped();
     Bitmap Capture();
 
 private:

@@ -55,19 +55,22 @@ public:
         PassClock::Mark("cameras");
     }
 
-    /// The camera's view with render scale, anti-aliasing and glow.
-    void DrawFinished(const Camera& camera, GLuint output, int width, int height) {
+    /// The camera's view with render scale, anti-aliasing and glow. `beforeOutput` is called before output is bound.
+    void DrawFinished(const Camera& camera, GLuint output, int width, int height,
+                      const std::function<void()>& beforeOutput) {
         const AntiAliasing antiAliasing = AntiAliasingFor(camera);
         const auto* glow = camera.Owner().GetComponent<GlowEffect>();
         const bool glowing = glow && glow->IsActiveAndEnabled();
         const View view = View::Of(camera, Scaled(width), Scaled(height));
         if (antiAliasing == AntiAliasing::None && !glowing && view.width == width && view.height == height)
-            return scene.Render(view, output);
+            return scene.Render(view, output, beforeOutput);
 
         const RenderTarget& picture = DrawOffscreen(view, antiAliasing == AntiAliasing::Multisample);
         if (glowing)
             post.AddGlow(picture, *glow, pool);
         PassClock::Mark("glow");
+        if (beforeOutput)
+            beforeOutput();
         if (antiAliasing != AntiAliasing::Edges) {
             picture.CopyTo(output, width, height);
             return PassClock::Mark("copy");
@@ -124,11 +127,17 @@ Renderer::Renderer() {
 
 Renderer::~Renderer() = default;
 
-void Renderer::DrawFrame(int width, int height) {
+void Renderer::DrawFrame(int width, int height, const std::function<void()>& beforeWindow) {
     pipeline->BeginFrame();
+    bool touched = false;
+    const auto touchWindow = [&] {
+        if (!std::exchange(touched, true) && beforeWindow)
+            beforeWindow();
+    };
     const Camera* camera = Camera::Main();
     if (camera && width > 0 && height > 0)
-        pipeline->DrawFinished(*camera, 0, width, height);
+        pipeline->DrawFinished(*camera, 0, width, height, touchWindow);
+    touchWindow();
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, width, height);
     glBindVertexArray(0);
@@ -144,7 +153,7 @@ void Renderer::DrawFrame(int width, int height) {
 Bitmap Renderer::Capture(Camera& camera, int width, int height) {
     pipeline->BeginFrame();
     const RenderTarget& output = pipeline->pool.Get(Use::Output, width, height);
-    pipeline->DrawFinished(camera, output.Id(), width, height);
+    pipeline->DrawFinished(camera, output.Id(), width, height, {});
     Bitmap picture(width, height);
     glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, picture.Data());
     picture.FlipVertically();

@@ -2,6 +2,7 @@
 
 #include "engine/render/texture/Bitmap.h"
 
+#include <functional>
 #include <memory>
 
 namespace fc {
@@ -22,7 +23,9 @@ public:
 
     /// Draws every enabled camera: first those with a target texture, then the window's (black when there is none).
     /// Leaves the window bound with its whole viewport, and depth test, culling and blending off, for the interface.
-    void DrawFrame(int width, int height);
+    /// `beforeWindow`, if any, is called once, right before the window's own picture is first touched: the game shows
+    /// the last frame there, so that preparing this one overlaps finishing that one.
+    void DrawFrame(int width, int height, const std::function<void()>& beforeWindow = {});
 
     /// What one camera sees, enabled or not, as the window would show it at that size.
     Bitmap Capture(Camera& camera, int width, int height);

@@ -124,6 +124,10 @@ void Window::Present() {
     SDL_GL_SwapWindow(Handle());
 }
 
+void Window::Flush() {
+    glFlush();
+}
+
 void Window::Finish() {
     glFinish();
 }

@@ -38,9 +38,12 @@ public:
     int Height() const;
     SDL_Window* Handle() const;
 
-    /// Shows the finished frame.
+    /// Shows the frame drawn, waiting until it is finished.
     void Present();
-    /// Waits until everything has been drawn; for timing.
+    /// Sets the driver to work on what has been drawn, without waiting: a software rasteriser's threads start only
+    /// then, and can finish the frame while this thread gets on with the next one.
+    void Flush();
+    /// Waits until everything has been drawn.
     void Finish();
     /// The frame drawn so far; call it before Present.
     Bitmap Capture() const;

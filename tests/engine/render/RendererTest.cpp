@@ -85,6 +85,27 @@ TEST_F(Pictures, EveryPresetAndScaleShowsTheSameSceneInTheWindow) {
     }
 }
 
+TEST_F(Pictures, TheWindowStillHoldsTheLastFrameWhenTheHookRunsOnce) {
+    // The game shows the last frame from the hook, so the window must still hold it there, whatever the preset's path.
+    sun.shadows = LightShadows::Hard;
+    const int width = TestWindow().Width(), height = TestWindow().Height();
+    for (int level = 0; level < Quality::kLevels; ++level) {
+        SCOPED_TRACE(testing::Message() << "level " << level);
+        Quality::SetLevel(level);
+        camera.background = kRed;
+        Aim({0, 20, 0}, {0, 40, 1}); // only the background shows
+        TestRenderer().DrawFrame(width, height);
+        camera.background = kGreen;
+        int calls = 0;
+        TestRenderer().DrawFrame(width, height, [&] {
+            ++calls;
+            EXPECT_TRUE(IsRed(TestWindow().Capture().Get(width / 2, height / 2)));
+        });
+        EXPECT_EQ(calls, 1);
+        EXPECT_TRUE(IsGreen(TestWindow().Capture().Get(width / 2, height / 2)));
+    }
+}
+
 TEST_F(Pictures, AShiftedLensMovesThePictureAndItsMapping) {
     AddBox({0, 1, 0}, Vec3{1.5f}, kRed);
     Aim({0, 1, -10}, {0, 1, 0});

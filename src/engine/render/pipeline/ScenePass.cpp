@@ -21,6 +21,8 @@ using enum SurfaceShader::Feature;
 /// The scene takes the depth buffer up to here and the backdrop the rest, so neither needs a clear of its own.
 constexpr float kBackdropDepth = 0.9f;
 constexpr float kGroundLevelMetres = 0.5f;
+/// Of the solids, those handed to the rasteriser before the next are prepared.
+constexpr std::size_t kFirstStageDraws = 6;
 
 void Clear(const View& view, const Lighting& lighting) {
     // The sky reaches every pixel above the horizon that nothing else does; below it, a crack in the ground shows haze.
@@ -36,7 +38,7 @@ void Mark(const View& view, const char* mainName, const char* otherName) {
 
 } // namespace
 
-void ScenePass::Render(const View& view, GLuint framebuffer) {
+void ScenePass::Render(const View& view, GLuint framebuffer, const std::function<void()>& beforeBinding) {
     const auto mark = [&](const char* mainName, const char* otherName) { Mark(view, mainName, otherName); };
     mark("before", "other.before");
     const Lighting lighting(view);
@@ -62,20 +64,22 @@ void ScenePass::Render(const View& view, GLuint framebuffer) {
     }
     mark("lightmap", "other.lightmap");
     conditions.shadowed = shadows.Render(view, lighting, candidates, meshes, uniforms);
+    // The rasteriser draws the shadow map while the view's list is made.
+    if (conditions.shadowed)
+        glFlush();
     const DrawList list = ListDraws(visibles, conditions);
     sprites.Gather(view, lighting);
     sky.BindNoise();
     mark("shadows+list", "other.shadows+list");
 
+    if (beforeBinding)
+        beforeBinding();
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glViewport(0, 0, view.width, view.height);
     Clear(view, lighting);
     glDepthRangef(0, kBackdropDepth);
     meshes.SetView(view, uniforms);
-    meshes.Submit(list.solid, lighting);
-    // A software rasteriser starts on what it has been given only at a flush: the solids keep its threads busy
-    // while this one goes on to the sky, the blended things and the interface.
-    glFlush();
+    SubmitInStages(list.solid, lighting);
     mark("solid", "other.solid");
     if (!view.background)
         RenderBackdrop(view, lighting);
@@ -91,6 +95,22 @@ void ScenePass::Render(const View& view, GLuint framebuffer) {
     mark("sprites", "other.sprites");
     glDepthRangef(0, 1);
     glDisable(GL_DEPTH_TEST);
+}
+
+void ScenePass::SubmitInStages(std::span<const Draw> solids, const Lighting& lighting) {
+    // A software rasteriser starts on what it has been given only at a flush, and the vertex work of the draws is
+    // done here, on this thread. Handing over the nearest few at once puts its threads to work on them while the rest
+    // are prepared; the stages then grow, since each flush starts a pass over the screen's tiles of its own. The last
+    // keeps them busy while this thread goes on to the sky, the blended things and the interface.
+    std::size_t stage = kFirstStageDraws;
+    while (solids.size() > stage) {
+        meshes.Submit(solids.first(stage), lighting);
+        glFlush();
+        solids = solids.subspan(stage);
+        stage *= 2;
+    }
+    meshes.Submit(solids, lighting);
+    glFlush();
 }
 
 void ScenePass::RenderCubeMap(const View& around, const CubeMap& cubeMap, int faceMask) {

@@ -6,6 +6,7 @@
 #include "engine/render/pipeline/SkyPass.h"
 #include "engine/render/pipeline/Sprites.h"
 
+#include <functional>
 #include <unordered_map>
 
 namespace fc {
@@ -19,7 +20,9 @@ public:
     ScenePass(RenderTargetPool& targets, RenderStats& stats) : pool(targets), meshes(stats) {}
 
     /// The framebuffer has the view's size and a depth buffer. It stays bound.
-    void Render(const View& view, GLuint framebuffer);
+    /// `beforeBinding`, if any, is called right before the framebuffer is first bound, when all that the view needs
+    /// drawn elsewhere (mirror, probes, shadows) has been handed over.
+    void Render(const View& view, GLuint framebuffer, const std::function<void()>& beforeBinding = {});
     void RenderCubeMap(const View& around, const CubeMap& cubeMap, int faceMask);
     /// Before the first view of a frame, once all has moved.
     void BeginFrame() { candidates.Gather(); }
@@ -36,6 +39,7 @@ private:
     void TakeProbes(const std::vector<Visible>& visibles, const Lighting& lighting);
     void RenderMirror(Conditions& conditions);
     void RenderBackdrop(const View& view, const Lighting& lighting);
+    void SubmitInStages(std::span<const Draw> solids, const Lighting& lighting);
     static DrawList ListDraws(const std::vector<Visible>& visibles, const Conditions& conditions);
     static void AddLight(Draw& draw, const Visible& visible, const Conditions& conditions);
 
