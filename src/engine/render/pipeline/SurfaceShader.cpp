@@ -33,6 +33,7 @@ VARYING vec2 vUv;
 VARYING float vLayer;
 VARYING vec3 vShadow;
 VARYING vec3 vDirt;
+VARYING vec2 vLightUv;
 )";
 
 constexpr const char* kVertex = R"(
@@ -65,6 +66,11 @@ void main() {
     vLayer = aBoneAndLayer.y;
 #if SHADOW
     vShadow = (uToShadowMap * vec4(vFromEye + normalize(vNormal) * (1.8 * uTexels.w), 1.0)).xyz;
+#endif
+#if SUN_MAP || LAMP_MAP
+    // Linear across a flat face, so the fragments need not work it out; the light map is blurred beyond telling the
+    // difference on a curved one.
+    vLightUv = (vFromEye.xz + uEye.xz + normalize(vNormal).xz * uLightMap.y) * uLightMap.x;
 #endif
     vDirt = vec3(0.4 * vec2(aPosition.z + 0.8 * aPosition.x, 0.6 * aPosition.x - aPosition.y), aSurface.w);
 }
@@ -107,10 +113,11 @@ struct Baked {
     vec3 lamps;
 };
 
-Baked ReadLightMap(vec3 world, vec3 normal) {
+// `side` is what the normal was multiplied by: -1 turns a back face's look-out point round to its own side.
+Baked ReadLightMap(vec3 world, vec3 normal, float side) {
     Baked baked = Baked(1.0, 1.0, vec3(0.0));
 #if SUN_MAP || LAMP_MAP
-    vec2 uv = (world.xz + normal.xz * uLightMap.y) * uLightMap.x;
+    vec2 uv = vLightUv + normal.xz * ((1.0 - side) * uLightMap.y * uLightMap.x);
     float valid = Saturate(6.0 - 6.0 * dot(vFromEye.xz, vFromEye.xz) * uLightMap.z);
     float openness;
 #if LAMP_MAP
@@ -133,9 +140,10 @@ Baked ReadLightMap(vec3 world, vec3 normal) {
 float ReadShadowMap() {
 #if SHADOW
 #if SOFT_SHADOW
-    vec3 a = vec3(0.9, 0.35, 0.0) * uTexels.z, b = vec3(-a.y, a.x, 0.0);
-    float lit = 0.25 * (texture(uShadowMap, vShadow + a) + texture(uShadowMap, vShadow - a) +
-                        texture(uShadowMap, vShadow + b) + texture(uShadowMap, vShadow - b));
+    // Two filtered reads, about a texel to either side, soften the edge over some three texels. A second pair turned a
+    // quarter cost as much again in software, and the difference does not show.
+    vec3 a = vec3(0.9, 0.35, 0.0) * uTexels.z;
+    float lit = 0.5 * (texture(uShadowMap, vShadow + a) + texture(uShadowMap, vShadow - a));
 #else
     float lit = texture(uShadowMap, vShadow);
 #endif
@@ -191,7 +199,8 @@ vec3 Surroundings(vec3 direction) {
 constexpr const char* kFragmentMain = R"(
 vec3 Shade(vec3 color, vec3 direction, inout float alpha) {
     vec3 world = vFromEye + uEye;
-    vec3 normal = vNormal * (inversesqrt(dot(vNormal, vNormal) + 1e-12) * (gl_FrontFacing ? 1.0 : uTowardsSun.w));
+    float side = gl_FrontFacing ? 1.0 : uTowardsSun.w;
+    vec3 normal = vNormal * (inversesqrt(dot(vNormal, vNormal) + 1e-12) * side);
     vec4 glow = GlowTexel();
     float gloss = Saturate(vGloss + glow.a);
 #if DIRT
@@ -206,7 +215,7 @@ vec3 Shade(vec3 color, vec3 direction, inout float alpha) {
     albedo *= 1.0 - 0.45 * wet;
 #endif
 
-    Baked baked = ReadLightMap(world, normal);
+    Baked baked = ReadLightMap(world, normal, side);
     float facing = dot(normal, uTowardsSun.xyz);
     vec3 sunLight = uSunLight.rgb * min(baked.sun, ReadShadowMap());
     // The sky is brighter on the sun's side, which keeps shaded walls apart.
