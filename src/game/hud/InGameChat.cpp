@@ -45,7 +45,7 @@ void InGameInterface::InitializeChat() {
         if (inGameChatText)
             inGameChatText->Owner().SetActive(!open && !inGameChatText->text.empty());
     });
-    OnClick("ShareRoomButton", [this] {
+    OnClick("ShareRoomButton", [] {
         ShareWrapper::ShareRoom(
             TextLoaderManager::GetText(TextIds::RoomShareText, PhotonWrapper::GetCurrentRoomName()));
     });
