@@ -93,9 +93,11 @@ TEST_F(TripsMemoryTest, TripsBetweenGarageAndCityDoNotGrowMemory) {
         ASSERT_NO_FATAL_FAILURE(Trip(load));
         Sample("Round 1, load", load);
     }
+    // The later half repeats the earlier half's loads, since a city at one hour holds more than another at another:
+    // the two halves' floors then compare like with like.
     std::vector<double> resident, heap;
     for (int trip = 0; trip < trips; ++trip) {
-        ASSERT_NO_FATAL_FAILURE(Trip(trip));
+        ASSERT_NO_FATAL_FAILURE(Trip(trip % (trips / 2)));
         const Memory memory = Sample("Trip", trip);
         resident.push_back(memory.resident);
         heap.push_back(memory.heap);
