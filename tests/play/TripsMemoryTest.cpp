@@ -10,25 +10,9 @@
 #include "support/EnvNumber.h"
 
 #include <algorithm>
-#include <fstream>
-
-#include <malloc.h>
-#include <unistd.h>
 
 namespace fc {
 namespace {
-
-double ResidentMegabytes() {
-    long pages = 0, resident = 0;
-    std::ifstream("/proc/self/statm") >> pages >> resident;
-    return double(resident) * double(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
-}
-
-/// What the allocator has handed out and not had back; steadier than the resident size, which keeps freed pages.
-double HeapMegabytes() {
-    const struct mallinfo2 heap = mallinfo2();
-    return double(heap.uordblks + heap.hblkhd) / (1024.0 * 1024.0);
-}
 
 /// The median of the slopes between every pair of samples, against their index: a line that a block of memory held
 /// for one trip and let go at the next does not tilt, while memory that stays with each trip does.
@@ -69,19 +53,29 @@ protected:
             Do("key Escape down; key Escape up; step 0.5");
         // Drawn, so that the city's textures and meshes are uploaded as well.
         Do("wait PauseButton; autopilot roam 5; bench 0.5");
-        Do("click PauseButton; click GarageButton; wait GarageButton 60; step 1");
+        // After some ninety trips the tank runs dry (or, after enough knocks, the car breaks down), even as the car
+        // idles, and a station's popup comes up over the pause button; the player pays and pauses again.
+        for (int tries = 0; !Try("click PauseButton"); ++tries) {
+            const Json state = State();
+            ASSERT_LT(tries, 2) << state.dump();
+            for (const Json& popup : state["popups"])
+                if (popup == "RefillPopup" || popup == "RepairPopup")
+                    Do("click BuyButton; step 0.5");
+        }
+        Do("click GarageButton; wait GarageButton 60; step 1");
         Do(fmt::format("shot {}/garage.png", dataFolder.Path()));
         const Json state = State();
         ASSERT_TRUE(state["missing"].empty()) << state.dump();
     }
 
-    /// After a trip, in MB.
+    /// After a trip, in MB. The heap, what the allocator has handed out and not had back, is steadier than the
+    /// resident size, which keeps freed pages.
     struct Memory {
         double resident, heap;
     };
-    static Memory Sample(std::string_view what, int index) {
-        malloc_trim(0);
-        const Memory memory{ResidentMegabytes(), HeapMegabytes()};
+    Memory Sample(std::string_view what, int index) {
+        const Json answer = Do("memory");
+        const Memory memory{answer["rss_mb"], answer["heap_mb"]};
         Log::Warning("{} {}: {:.1f} MB resident, {:.1f} MB of heap", what, index + 1, memory.resident, memory.heap);
         return memory;
     }
@@ -92,7 +86,9 @@ TEST_F(TripsMemoryTest, TripsBetweenGarageAndCityDoNotGrowMemory) {
     AtTitle();
     // A first round of every load fills what lasts the whole game: above all the renderer's shader for each new mix
     // of features (some 80 in all, which the software rasteriser keeps at about 1.5 MB each), then the clips first
-    // heard and the cards of the city selection.
+    // heard and the cards of the city selection. A few rare mixes (two lamps lighting a glossy surface that a
+    // light map also lights) first come up some rounds later, each once; over fifty trips they look like a creep of
+    // 0.1 MB a trip, and the heap stands still once they are made.
     for (int load = 0; load < kLoads; ++load) {
         ASSERT_NO_FATAL_FAILURE(Trip(load));
         Sample("Round 1, load", load);

@@ -9,6 +9,7 @@
 #include <chrono>
 #include <fstream>
 
+#include <malloc.h>
 #include <unistd.h>
 
 namespace fc::drive {
@@ -179,6 +180,15 @@ void Bench(Call& call) {
     pilot.ReleaseAll();
 }
 
+/// The heap that the allocator has handed out and not had back, and the resident size once it has given back what it
+/// can: for following the game's memory over a long run.
+void Memory(Call& call) {
+    malloc_trim(0);
+    const struct mallinfo2 heap = mallinfo2();
+    call.answer["heap_mb"] = double(heap.uordblks + heap.hblkhd) / (1024.0 * 1024.0);
+    call.answer["rss_mb"] = ResidentMegabytes();
+}
+
 /// Every frame for that long, the cars as `ReportCarsNow` has them: for traces of the cars across machines.
 void Trace(Call& call) {
     Json frames = Json::array();
@@ -221,6 +231,7 @@ constexpr Command kCommands[]{
     {"bench", Bench},
     {"listen", Listen},
     {"trace", Trace},
+    {"memory", Memory, false},
     {"quit", [](Call& call) { call.driver.finished = true; }, false},
 };
 

@@ -1,5 +1,7 @@
 #include "content/cities/MeshPieces.h"
 
+#include "engine/render/mesh/MeshParts.h"
+
 #include <algorithm>
 #include <iterator>
 #include <utility>
@@ -22,15 +24,20 @@ void MeshPieces::Absorb(MeshPieces&& part) {
     part.done.clear();
 }
 
-std::shared_ptr<Mesh> MeshPieces::JoinSealed() {
-    if (done.empty())
+std::shared_ptr<Mesh> MeshPieces::JoinSealed(float partMetres) {
+    if (done.empty() && partMetres <= 0)
         return open.BuildSealed();
+    std::shared_ptr<Mesh> joined = Join();
+    if (partMetres > 0)
+        GroupIntoParts(*joined, partMetres);
+    joined->Seal();
+    return joined;
+}
+
+std::shared_ptr<Mesh> MeshPieces::Join() {
     Close();
-    if (done.size() == 1) {
-        std::shared_ptr<Mesh> only = std::exchange(done, {}).front();
-        only->Seal();
-        return only;
-    }
+    if (done.size() == 1)
+        return std::exchange(done, {}).front();
     auto joined = std::make_shared<Mesh>();
     std::size_t vertexCount = 0, submeshCount = 0;
     for (const auto& piece : done) {
@@ -53,7 +60,6 @@ std::shared_ptr<Mesh> MeshPieces::JoinSealed() {
                 joined->submeshes[submesh].push_back(first + index);
         piece.reset(); // each piece goes as soon as it is copied
     }
-    joined->Seal();
     return joined;
 }
 

@@ -18,8 +18,12 @@ struct MeshPieces {
     /// Closes `open`, so that what comes next lands after it.
     void Close();
     void Absorb(MeshPieces&& part);
-    /// All the pieces as one sealed mesh (Mesh::Seal), in order, leaving this empty.
-    std::shared_ptr<Mesh> JoinSealed();
+    /// All the pieces as one sealed mesh (Mesh::Seal), in order, leaving this empty. With `partMetres`, cut into
+    /// parts of that size for culling (GroupIntoParts).
+    std::shared_ptr<Mesh> JoinSealed(float partMetres = 0);
+
+private:
+    std::shared_ptr<Mesh> Join();
 };
 
 } // namespace fc::content

@@ -54,6 +54,15 @@ public:
     /// index memory.
     bool sortedByView = false;
 
+    /// A large static mesh may be cut into squares of the ground that views cull one by one (GroupIntoParts), so
+    /// that a tile on the edge of the view sends only what lies inside it. Each submesh's index list holds the
+    /// triangles of the first part, then those of the second, and so on.
+    static constexpr int kMaxParts = 64;
+    /// Around each part's triangles, in the mesh's own space; empty for a mesh that is culled whole.
+    std::vector<Bounds> parts;
+    /// For each submesh, where each part's indices begin in its list, and then where the last one ends.
+    std::vector<std::vector<std::uint32_t>> partStarts;
+
     /// Call after editing a mesh that is in use: it is measured and uploaded again.
     void MarkChanged();
 

@@ -296,6 +296,47 @@ TEST_P(CityNetworkTest, EveryStreetIsLitAndFurnishedAndTheCityIsHeard) {
         EXPECT_GE(lamps[street], 1) << "street " << street << " " << Where(middle);
     }
     EXPECT_GT(std::ranges::count_if(props, [](int count) { return count > 0; }), std::ssize(props) / 2);
+    // The pavement round the outside of a bend, the longer kerb, belongs to no street's tiles, nor does the head of a T
+    // at the city's edge, which the street that ends there looks at; without lamps of their own they were the darkest
+    // corners of the city, most of all by the water.
+    const auto length = [](const std::vector<Vec2>& line) {
+        float sum = 0;
+        for (size_t i = 1; i < line.size(); ++i)
+            sum += Distance(line[i - 1], line[i]);
+        return sum;
+    };
+    const auto isLitBeside = [&](const JunctionCorner& corner) {
+        const auto fromKerb = [&](Vec2 point) {
+            float nearest = Distance(point, corner.kerb.front());
+            for (size_t i = 1; i < corner.kerb.size(); ++i)
+                nearest = std::min(nearest, DistanceToSegment(point, corner.kerb[i - 1], corner.kerb[i]));
+            return nearest;
+        };
+        return std::ranges::any_of(plan.spots, [&](const Spot& spot) {
+            return spot.kind == SpotKind::Lamp && fromKerb(spot.position) < 7.5f;
+        });
+    };
+    const auto isAtTheEdge = [&](const JunctionCorner& corner) {
+        const size_t middle = corner.kerb.size() / 2;
+        const Vec2 beyond =
+            corner.buildingLine[middle] + Normalized(corner.buildingLine[middle] - corner.kerb[middle]) * 5.0f;
+        return std::ranges::none_of(plan.blocks,
+                                    [&](const Block& block) { return Contains(block.buildingLine, beyond); });
+    };
+    for (const Junction& junction : plan.junctions) {
+        const std::vector<JunctionArm>& arms = junction.arms;
+        if (arms.size() == 2 && Dot(arms[0].direction, arms[1].direction) > -0.9f) {
+            const JunctionCorner& outside = *std::ranges::max_element(
+                junction.corners, {}, [&](const JunctionCorner& corner) { return length(corner.kerb); });
+            EXPECT_TRUE(isLitBeside(outside)) << "the bend " << Where(FromPlan(junction.position));
+        }
+        for (size_t i = 0; arms.size() == 3 && i < arms.size(); ++i) {
+            const JunctionCorner& head = junction.corners[i];
+            if (Dot(arms[i].direction, arms[(i + 1) % 3].direction) < -0.9f && isAtTheEdge(head)) {
+                EXPECT_TRUE(isLitBeside(head)) << "the head of the T " << Where(FromPlan(junction.position));
+            }
+        }
+    }
 
     ASSERT_FALSE(plan.sounds.empty());
     for (const SoundSpot& sound : plan.sounds) {

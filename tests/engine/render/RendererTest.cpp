@@ -15,6 +15,7 @@
 #include "engine/render/lighting/Projector.h"
 #include "engine/render/lighting/Sky.h"
 #include "engine/render/mesh/MeshBuilder.h"
+#include "engine/render/mesh/MeshParts.h"
 #include "engine/scene/GameObject.h"
 #include "support/EngineTest.h"
 #include "support/Snapshot.h"
@@ -276,6 +277,87 @@ TEST_F(Pictures, AMeshSortedByViewLooksTheSameFromEverySide) {
             block.mesh = given;
         }
     }
+}
+
+TEST_F(Pictures, AMeshCutIntoPartsLooksTheSameAndSendsOnlyThePartsInView) {
+    // The block of towers, moved and turned as a city tile's object might be, whole and cut into squares of 16 m.
+    MeshBuilder builder;
+    Rng rng(7);
+    for (int column = -3; column <= 3; ++column) {
+        for (int row = -3; row <= 3; ++row) {
+            builder.SetSubmesh((column + row) & 1).SetColor(rng.Chance(0.5f) ? kWhite : kGreen);
+            builder.Box(Vec3{column * 12.0f, 0, row * 12.0f}, {8, rng.Range(4.0f, 30.0f), 8});
+        }
+    }
+    GameObject& holder = GameObject::Create("Block");
+    holder.SetPose({20, 0, -10}, Euler(0, 30, 0));
+    MeshRenderer& block = holder.AddComponent<MeshRenderer>(builder.Build());
+    block.sharedMaterials = {std::make_shared<Material>("Plaster"), std::make_shared<Material>("Brick")};
+    for (const bool sorted : {false, true}) {
+        const auto cut = std::make_shared<Mesh>(*block.mesh);
+        GroupIntoParts(*cut, 16);
+        cut->Seal();
+        cut->sortedByView = sorted;
+        int wholeTriangles = 0, cutTriangles = 0;
+        for (const Vec3& eye : {Vec3{20, 3, -70}, Vec3{14, 2.5f, -16}, Vec3{40, 30, 20}}) {
+            for (float yaw : {0.0f, 60.0f, 135.0f, 200.0f, 290.0f}) {
+                camera.Owner().SetPose(eye, Euler(eye.y > 10 ? 25 : 5, yaw, 0));
+                const std::shared_ptr<Mesh> given = block.mesh;
+                const Bitmap expected = Snapshot(camera, kWidth, kHeight);
+                wholeTriangles += SnapshotStats().triangles;
+                block.mesh = cut;
+                EXPECT_TRUE(Snapshot(camera, kWidth, kHeight) == expected) << eye.x << " towards " << yaw;
+                cutTriangles += SnapshotStats().triangles;
+                block.mesh = given;
+            }
+        }
+        EXPECT_LT(cutTriangles, wholeTriangles * 2 / 3) << (sorted ? "sorted by view" : "as built");
+    }
+}
+
+TEST_F(Pictures, OccludersHideTheBackdropsPartsBehindThemWithoutChangingThePicture) {
+    // Walls round the eye, with a gap in one, and a city of towers beyond the far clip, a few of them over the walls.
+    camera.farClip = 150;
+    auto& occluders = GameObject::Create("Occluders").AddComponent<Occluders>();
+    for (int side = 0; side < 4; ++side) {
+        for (int piece = -2; piece <= 2; ++piece) {
+            if (side == 0 && piece == 1)
+                continue;
+            // Twelve metres of wall, thirty metres out on each side of a square.
+            const Vec2 middle = side % 2 == 0 ? Vec2{piece * 12.0f, side == 0 ? 30.0f : -30.0f}
+                                              : Vec2{side == 1 ? 30.0f : -30.0f, piece * 12.0f};
+            const Vec2 half = side % 2 == 0 ? Vec2{6, 1} : Vec2{1, 6};
+            AddBox(FromPlan(middle, 9), FromPlan(half * 2.0f, 18));
+            occluders.Add({middle - half,
+                           {middle.x - half.x, middle.y + half.y},
+                           middle + half,
+                           {middle.x + half.x, middle.y - half.y}},
+                          18);
+        }
+    }
+    MeshBuilder builder;
+    Rng rng(5);
+    for (int column = -10; column < 10; ++column)
+        for (int row = -10; row < 10; ++row)
+            if (const float top = rng.Chance(0.03f) ? 300.0f : 40.0f; std::max(std::abs(column), std::abs(row)) >= 4)
+                builder.SetColor(Color::FromHsv(rng.Value(), 0.6f, 0.9f))
+                    .Box(Vec3{column * 60.0f + 30, top / 2, row * 60.0f + 30}, {20, top, 20});
+    auto city = builder.Build();
+    GroupIntoParts(*city, 120);
+    city->Seal();
+    GameObject::Create("City").AddComponent<MeshRenderer>(city).backdrop = true;
+
+    int withTriangles = 0, withoutTriangles = 0;
+    for (float yaw : {0.0f, 75.0f, 160.0f, 250.0f}) {
+        camera.Owner().SetPose({0, 2, 0}, Euler(-8, yaw, 0));
+        occluders.SetEnabled(false);
+        const Bitmap whole = Snapshot(camera, kWidth, kHeight);
+        withoutTriangles += SnapshotStats().triangles;
+        occluders.SetEnabled(true);
+        EXPECT_TRUE(Snapshot(camera, kWidth, kHeight) == whole) << "looking towards " << yaw;
+        withTriangles += SnapshotStats().triangles;
+    }
+    EXPECT_LT(withTriangles, withoutTriangles * 2 / 3);
 }
 
 TEST_F(Pictures, TheBackdropShowsBeyondTheFarClipAndBehindAllElse) {

@@ -75,6 +75,33 @@ TEST_F(DrawListTest, TextIconsAndShapesShareOneDrawCallEvenAfterTheAtlasOverflow
     EXPECT_EQ(list.Batches().size(), 1u);
 }
 
+TEST_F(DrawListTest, ShapesOfAKindAreDrawnTogetherUnlessSomethingBetweenOverlapsThem) {
+    using Source = DrawList::Source;
+    const auto button = [&](Vec2 offset) {
+        auto& plate = Add<Image>(canvas, {100, 100}, offset);
+        plate.radius = kRound;
+        plate.haloReach = 10;
+        plate.borderWidth = 2;
+        Add<Image>(plate.Owner(), {50, 50}).sprite = Sprite::Icon("taxi");
+    };
+    // A row of buttons apart from each other: their plates together, then their icons.
+    for (int i = 0; i < 6; ++i)
+        button({-750 + 300.0f * static_cast<float>(i), 0});
+    DrawCanvases(list);
+    std::vector<Source> sources;
+    for (const DrawList::Batch& batch : list.Batches())
+        sources.push_back(batch.source);
+    EXPECT_EQ(sources, (std::vector{Source::Panel, Source::Atlas}));
+
+    // One more over the first one's icon must come after it.
+    button({-730, 10});
+    DrawCanvases(list);
+    sources.clear();
+    for (const DrawList::Batch& batch : list.Batches())
+        sources.push_back(batch.source);
+    EXPECT_EQ(sources, (std::vector{Source::Panel, Source::Atlas, Source::Panel, Source::Atlas}));
+}
+
 TEST_F(DrawListTest, AShapeWhollyUnderAnOpaqueOneIsLeftOut) {
     struct Case {
         float topAlpha;
@@ -100,6 +127,30 @@ TEST_F(DrawListTest, AShapeWhollyUnderAnOpaqueOneIsLeftOut) {
         bottom.Owner().SetActive(true);
         EXPECT_NEAR(DrawnArea() - topAlone, each.bottomLeftOut ? 0 : 400 * 400, 1)
             << each.topAlpha << " " << each.topSide << " " << each.topRadius;
+        DestroyImmediate(&root);
+    }
+}
+
+TEST_F(DrawListTest, AnOpaquePictureIsDrawnUnblendedAndHidesWhatItCovers) {
+    const Bitmap opaque(32, 32, kWhite);
+    Bitmap holed = opaque;
+    holed.Set(5, 5, kWhite.WithAlpha(0.5f));
+    struct Case {
+        const Bitmap& bitmap;
+        Color tint;
+        bool opaque;
+    };
+    const Case cases[] = {{opaque, kWhite, true}, {holed, kWhite, false}, {opaque, kWhite.WithAlpha(0.9f), false}};
+    for (const Case& each : cases) {
+        GameObject& root = canvas.CreateChild("Case");
+        Add<Image>(root, {300, 300}).color = Color{1, 0, 0, 0.5f};
+        auto& picture = Add<Image>(root, {400, 400});
+        picture.sprite = std::make_shared<Texture>(each.bitmap);
+        picture.color = each.tint;
+        DrawCanvases(list);
+        ASSERT_FALSE(list.Batches().empty());
+        EXPECT_EQ(list.Batches().back().blended, !each.opaque);
+        EXPECT_EQ(list.Batches().size(), each.opaque ? 1u : 2u);
         DestroyImmediate(&root);
     }
 }

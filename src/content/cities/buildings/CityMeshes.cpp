@@ -16,8 +16,12 @@ namespace {
 
 /// Colliders reach this high whatever stands there: nothing drives over a wall.
 constexpr float kMinColliderMetres = 4.0f;
-/// Each part of the skyline is one draw.
-constexpr float kSkylineTileMetres = 4 * CityMeshes::kTileMetres;
+/// Each piece of the skyline is one draw.
+constexpr float kSkylineTileMetres = 8 * CityMeshes::kTileMetres;
+/// Views cull a tile by quarters of its side, and the skyline by tiles, so that what lies just outside the view
+/// costs no vertices.
+constexpr float kTilePartMetres = CityMeshes::kTileMetres / 4;
+constexpr float kSkylinePartMetres = kSkylineTileMetres / 8;
 
 void AddPrismTriangles(std::vector<Vec3>& triangles, const Polygon& footprint, float bottom, float top) {
     const float height = bottom > 0 ? top : std::max(top, kMinColliderMetres);
@@ -121,7 +125,7 @@ void CityMeshes::Finish(GameObject& parent, const std::shared_ptr<Material>& mat
                                             std::pair{&tile.distant, &out.distant}}) {
                     if (pieces->Empty())
                         continue;
-                    *mesh = pieces->JoinSealed();
+                    *mesh = pieces->JoinSealed(kTilePartMetres);
                     (*mesh)->sortedByView = true;
                 }
             }
@@ -133,7 +137,7 @@ void CityMeshes::Finish(GameObject& parent, const std::shared_ptr<Material>& mat
                 out.collision->Tree();
             }
         } else if (job < tileCount + skylineCount) {
-            skylineMeshes[job - tileCount] = skylineList[job - tileCount].second->JoinSealed();
+            skylineMeshes[job - tileCount] = skylineList[job - tileCount].second->JoinSealed(kSkylinePartMetres);
         } else if (!scenery.Empty()) {
             land = scenery.JoinSealed();
         }

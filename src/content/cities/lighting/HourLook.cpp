@@ -5,7 +5,8 @@ namespace {
 
 // Midday is bright and saturated, the sunset warm with a low sun and long shadows, the night blue under a moon, lit
 // by the lamps. Each city keeps a sky of its own: clear Miami, hazy gold Rome, cool New York, and Los Angeles clear and
-// hard-lit by day, hazy gold at dusk.
+// hard-lit by day, hazy gold at dusk. Rome's night keeps some of its lanterns' warmth in what the cobbles give back to
+// the ochre walls.
 const HourLook kLooks[4][3] = {
     // Miami
     {{.sky = {.zenith = Color::Hex(0x1F6FD9),
@@ -110,9 +111,9 @@ const HourLook kLooks[4][3] = {
       .sunYaw = 120,
       .sunColor = Color::Hex(0x98A4DA),
       .sunIntensity = 0.2f,
-      .ambientSky = Color::Hex(0x222650),
-      .ambientGround = Color::Hex(0x1A1620),
-      .exposure = 1.0f,
+      .ambientSky = Color::Hex(0x282A54),
+      .ambientGround = Color::Hex(0x30241E),
+      .exposure = 1.1f,
       .fogStart = 40,
       .fogOpacity = 0.55f,
       .lampsLit = true}},

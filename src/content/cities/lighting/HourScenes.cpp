@@ -10,6 +10,7 @@
 #include "engine/scene/Scenes.h"
 #include "game/city/lighting/LevelQualityManager.h"
 #include "game/city/lighting/MaterialsManager.h"
+#include "game/city/lighting/OverTheShoulderLight.h"
 #include "game/core/GameLayers.h"
 
 namespace fc::content::lighting {
@@ -19,6 +20,15 @@ constexpr std::string_view kPropsLightName = "Directinal_LIght_Realtime_Props";
 constexpr int kReflectionPixels = 32;
 /// At night a faint light picks out the props, which the lamps' pools do not reach everywhere.
 constexpr float kPropsLightShare = 1.6f;
+/// Between the lamps the night's blue leaves almost nothing for a yellow paint to give back, and the taxi went olive.
+/// The glow of the streets falls on the player's car from over the viewer's shoulder: enough to read as taxi yellow,
+/// not to shine. The shell and the wheels stand on the default layer, which the cockpit sees; the glass on the car's
+/// own.
+constexpr std::string_view kCarFillName = "Directional_Light_Car_Fill";
+constexpr Color kCarFillColor = Color::Hex(0xD4E8FF);
+constexpr float kCarFillIntensity = 0.33f;
+constexpr float kCarFillPitch = 35;
+constexpr float kCarFillYaw = 25;
 
 Quat SunRotation(const HourLook& look) {
     return Euler(look.sunPitch, look.sunYaw, 0);
@@ -74,6 +84,13 @@ void BuildHourScene(GameCities city, TimeOfDay time) {
             props.AddComponent<Light>(LightType::Directional, look.sunColor, look.sunIntensity * kPropsLightShare);
         light.cullingMask =
             MaskOf(GameLayers::propsStaticLayer, GameLayers::propsDynamicLayer, GameLayers::foliageLayer);
+
+        GameObject& fill = GameObject::Create(std::string(kCarFillName));
+        fill.AddComponent<Light>(LightType::Directional, kCarFillColor, kCarFillIntensity).cullingMask =
+            MaskOf(GameLayers::defaultLayer, GameLayers::carExteriorLayer);
+        auto& shoulder = fill.AddComponent<OverTheShoulderLight>();
+        shoulder.pitch = kCarFillPitch;
+        shoulder.yaw = kCarFillYaw;
     }
 }
 

@@ -10,6 +10,9 @@
 namespace fc::content::streets {
 namespace {
 
+/// Views cull a cell by quarters of its side, so that the part of a cell outside the view costs no vertices.
+constexpr float kPartMetres = Chunks::kCellMetres / 4;
+
 GameObject& TileNearest(const CityObjects& objects, Vec3 point) {
     GameObject* best = nullptr;
     const auto consider = [&](RoadTile* tile) {
@@ -59,9 +62,9 @@ void Chunks::Build(const CityObjects& objects, const std::string& name, const st
     std::vector<std::pair<std::shared_ptr<Mesh>, std::shared_ptr<Mesh>>> meshes(drawn.size());
     ParallelFor(static_cast<int>(drawn.size()), [&](int index) {
         Cell& cell = *drawn[index].second;
-        meshes[index].first = cell.near.JoinSealed();
+        meshes[index].first = cell.near.JoinSealed(kPartMetres);
         if (!cell.far.Empty())
-            meshes[index].second = cell.far.JoinSealed();
+            meshes[index].second = cell.far.JoinSealed(kPartMetres);
     });
     for (std::size_t index = 0; index < drawn.size(); ++index) {
         const auto place = drawn[index].first;

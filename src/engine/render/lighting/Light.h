@@ -11,9 +11,10 @@ enum class LightShadows { None, Hard, Soft };
 
 /// Shines along its object's z axis.
 ///
-/// Each layer is lit by the brightest directional light whose mask holds it; the brightest of all places the sun in
-/// the sky. Real-time shadows are drawn while any directional light asks for them. Each draw takes the two or four
-/// nearest point and spot lights, at a cost for each pixel: pools of street light belong in the LightMap.
+/// Each layer is lit by the brightest directional light whose mask holds it; the brightest of those that light every
+/// layer places the sun in the sky. Real-time shadows are drawn while any directional light asks for them. Each draw
+/// takes the two or four nearest point and spot lights, at a cost for each pixel: pools of street light belong in the
+/// LightMap.
 class Light : public Listed<Light> {
 public:
     Light() = default;

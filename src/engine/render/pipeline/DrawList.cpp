@@ -25,7 +25,19 @@ constexpr float kGroundHeightMetres = 0.6f;
 
 auto Likeness(const Draw& draw) {
     return std::tie(draw.mesh, draw.submesh, draw.material, draw.features, draw.lamps, draw.layer, draw.tint.r,
-                    draw.tint.g, draw.tint.b);
+                    draw.tint.g, draw.tint.b, draw.parts);
+}
+
+/// The parts of a mesh that lie in the frustum, one bit each: all for a mesh that is not cut into parts.
+std::uint64_t PartsInView(const Mesh& mesh, const MeshRenderer& renderer, const Frustum& frustum) {
+    if (mesh.parts.empty())
+        return ~0ULL;
+    const Mat4& world = renderer.Owner().WorldMatrix();
+    std::uint64_t inView = 0;
+    for (std::size_t part = 0; part < mesh.parts.size(); ++part)
+        if (frustum.Touches(mesh.parts[part].Transformed(world)))
+            inView |= 1ULL << part;
+    return inView;
 }
 
 bool CanJoin(const Draw& batch, const Draw& draw) {
@@ -64,10 +76,26 @@ std::vector<Visible> Candidates::FindVisible(const View& view, const Frustum& fr
         const float across = Length(entry.bounds.Size()) * pixelsPerMetre;
         if (across < smallest * (perspective ? distance : 1) || !frustum.Touches(entry.bounds))
             continue;
-        if (const auto& mesh = entry.renderer->MeshAt(distance * lodFactor))
-            found.push_back({entry.renderer, mesh.get(), entry.bounds, distance});
+        const auto& mesh = entry.renderer->MeshAt(distance * lodFactor);
+        if (!mesh)
+            continue;
+        if (const std::uint64_t parts = PartsInView(*mesh, *entry.renderer, frustum))
+            found.push_back({entry.renderer, mesh.get(), entry.bounds, distance, parts});
     }
     return found;
+}
+
+void DropHiddenParts(std::vector<Visible>& visibles, const std::function<bool(const Bounds&)>& hidden) {
+    std::erase_if(visibles, [&](Visible& visible) {
+        const std::vector<Bounds>& parts = visible.mesh->parts;
+        if (parts.empty())
+            return false;
+        const Mat4& world = visible.renderer->Owner().WorldMatrix();
+        for (std::size_t part = 0; part < parts.size(); ++part)
+            if ((visible.parts >> part & 1) != 0 && hidden(parts[part].Transformed(world)))
+                visible.parts &= ~(1ULL << part);
+        return visible.parts == 0;
+    });
 }
 
 const Material& MaterialOf(const MeshRenderer& renderer, int submesh) {
@@ -76,6 +104,7 @@ const Material& MaterialOf(const MeshRenderer& renderer, int submesh) {
 }
 
 void DrawList::Add(Draw draw, const Visible& visible) {
+    draw.parts = visible.parts;
     draw.poses = visible.renderer->BoneMatrices();
     draw.skinned = !draw.poses.empty();
     if (!draw.skinned)

@@ -3,6 +3,7 @@
 #include "engine/render/pipeline/SurfaceShader.h"
 #include "engine/render/pipeline/View.h"
 
+#include <functional>
 #include <vector>
 
 namespace fc {
@@ -17,6 +18,8 @@ struct Visible {
     const Mesh* mesh;
     Bounds bounds;
     float distance;
+    /// Of a mesh cut into parts, those that the view may see, one bit each.
+    std::uint64_t parts = ~0ULL;
 };
 
 /// Every active renderer's bounds, taken once a frame: each view of the frame (the window's, the sun's, reflections
@@ -41,6 +44,10 @@ private:
     std::vector<Entry> entries;
 };
 
+/// Takes from each visible mesh cut into parts the parts that `hidden` holds true of, given their bounds in the
+/// world, and drops the visibles that are left with none.
+void DropHiddenParts(std::vector<Visible>& visibles, const std::function<bool(const Bounds&)>& hidden);
+
 const Material& MaterialOf(const MeshRenderer& renderer, int submesh);
 
 /// One draw call.
@@ -58,6 +65,8 @@ struct Draw {
     bool skinned = false;
     /// Draws are made in rising order of this.
     float order = 0;
+    /// Of a mesh cut into parts, those to draw.
+    std::uint64_t parts = ~0ULL;
 };
 
 /// The draws of one view: solid ones from near to far, so that hidden pixels are never shaded, then blended ones from

@@ -85,18 +85,22 @@ void Lighting::GatherSuns() {
         if (SqrLength(other.light) > SqrLength(kept.light))
             kept = other;
     };
-    Sun caster;
+    // A light kept to a few layers (a fill for the props or the car) stands in for the sun only when no light lights
+    // everything.
+    Sun caster, partial;
     for (const Light* light : Light::All()) {
         if (light->type != LightType::Directional)
             continue;
         const Sun sun{-light->Owner().Forward(), ToLight(light->color) * light->intensity * kSunLight};
-        keepBrighter(mainSun, sun);
+        keepBrighter(light->cullingMask == kAllLayers ? mainSun : partial, sun);
         if (light->shadows != LightShadows::None)
             keepBrighter(caster, sun);
         for (int layer = 0; layer < kLayerCount; ++layer)
             if (InMask(light->cullingMask, layer))
                 keepBrighter(sunOfLayer[layer], sun);
     }
+    if (SqrLength(mainSun.light) == 0)
+        mainSun = partial;
     // The shadow of moonlight cannot be seen beside the street lamps.
     constexpr float kFaintestShadow = 0.3f;
     if (Length(caster.light) > kFaintestShadow)

@@ -122,7 +122,7 @@ void MeshPass::Submit(std::span<const Draw> draws, const Lighting& lighting) {
         if (draw.features & kTwoLamps)
             SetLamps(shader, draw, lighting);
         stats.triangles += DrawSubmesh(*draw.mesh, draw.submesh, draw.skinned ? 1 : static_cast<int>(draw.poses.size()),
-                                       Towards(draw));
+                                       Towards(draw), draw.parts);
         ++stats.drawCalls;
     }
     glDepthMask(GL_TRUE);

@@ -45,6 +45,7 @@ void ScenePass::Render(const View& view, GLuint framebuffer, const std::function
     std::vector<Visible> visibles = candidates.FindVisible(view, Frustum(view.ViewProjection()));
     const Horizon horizon(view);
     std::erase_if(visibles, [&](const Visible& each) { return horizon.Hides(each.bounds); });
+    DropHiddenParts(visibles, [&](const Bounds& bounds) { return horizon.Hides(bounds); });
     Conditions conditions{view, lighting};
     if (view.mirrored)
         std::erase_if(visibles, [](const Visible& each) { return each.bounds.max.y < kGroundLevelMetres; });
@@ -82,7 +83,7 @@ void ScenePass::Render(const View& view, GLuint framebuffer, const std::function
     SubmitInStages(list.solid, lighting);
     mark("solid", "other.solid");
     if (!view.background)
-        RenderBackdrop(view, lighting);
+        RenderBackdrop(view, lighting, horizon);
     mark("backdrop.blended", "other.backdrop.blended");
 
     glDepthRangef(0, kBackdropDepth);
@@ -159,13 +160,16 @@ void ScenePass::RenderMirror(Conditions& conditions) {
     target.BindColor(kMirrorUnit);
 }
 
-void ScenePass::RenderBackdrop(const View& view, const Lighting& lighting) {
+void ScenePass::RenderBackdrop(const View& view, const Lighting& lighting, const Horizon& horizon) {
     const View far = view.Backdrop();
     glDepthRangef(kBackdropDepth, 1);
     meshes.SetView(far, ViewUniforms(far, lighting));
-    const DrawList list = view.mirrored
-                              ? DrawList{}
-                              : ListDraws(candidates.FindVisible(far, Frustum(far.ViewProjection())), {far, lighting});
+    // What stands near the eye hides the skyline too.
+    std::vector<Visible> visibles;
+    if (!view.mirrored)
+        visibles = candidates.FindVisible(far, Frustum(far.ViewProjection()));
+    DropHiddenParts(visibles, [&](const Bounds& bounds) { return horizon.Hides(bounds); });
+    const DrawList list = ListDraws(visibles, {far, lighting});
     meshes.Submit(list.solid, lighting);
     Mark(view, "backdrop", "other.backdrop");
     sky.Render(view, lighting.sky);

@@ -12,6 +12,7 @@
 namespace fc {
 
 class GameObject;
+class Horizon;
 class PlanarReflectionCaster;
 
 /// Draws everything that one view sees, after the shadow map, reflections and probes that it needs.
@@ -38,7 +39,7 @@ private:
 
     void TakeProbes(const std::vector<Visible>& visibles, const Lighting& lighting);
     void RenderMirror(Conditions& conditions);
-    void RenderBackdrop(const View& view, const Lighting& lighting);
+    void RenderBackdrop(const View& view, const Lighting& lighting, const Horizon& horizon);
     void SubmitInStages(std::span<const Draw> solids, const Lighting& lighting);
     static DrawList ListDraws(const std::vector<Visible>& visibles, const Conditions& conditions);
     static void AddLight(Draw& draw, const Visible& visible, const Conditions& conditions);

@@ -53,6 +53,7 @@ void DrawCanvases(DrawList& list) {
         DrawOnce(list, canvases);
     }
     list.DropCovered();
+    list.Regroup();
 }
 
 } // namespace fc::ui

@@ -16,15 +16,20 @@ constexpr float kLargeAreaPixels = 40000;
 constexpr float kTexel = 1.0f / Atlas::kSidePixels;
 /// A linear sample blends the texels whose centres lie less than one texel from it.
 constexpr float kLinearReach = 1.5f;
+constexpr Color kClear{0, 0, 0, 0};
 
 Color Greyed(Color color) {
     const float grey = 0.3f * color.r + 0.6f * color.g + 0.1f * color.b;
     return {grey * 0.94f, grey, grey * 1.1f, color.a};
 }
 
+/// From 0 where the gradient starts to 1 where it ends.
+float Along(const Gradient& paint, const Box& box, Vec2 point) {
+    return paint.horizontal ? (point.x - box.min.x) / box.Size().x : (box.max.y - point.y) / box.Size().y;
+}
+
 Color ColorAt(const Gradient& paint, const Box& box, Vec2 point) {
-    const float t = paint.horizontal ? (point.x - box.min.x) / box.Size().x : (box.max.y - point.y) / box.Size().y;
-    return Lerp(paint.from, paint.to, t);
+    return Lerp(paint.from, paint.to, Along(paint, box, point));
 }
 
 std::uint8_t ToByte(float value) {
@@ -114,11 +119,121 @@ void DrawList::Halo(const Box& box, float radius, float reach, const Gradient& p
     Sliced(box, radius, {.halo = std::clamp(ToPixels(reach), 1, kMaxCornerPixels)}, paint);
 }
 
+void DrawList::Panel(const Box& unsnapped, float radius, const Layers& layers) {
+    const Box box = Snap(unsnapped);
+    if (IsEmpty(box))
+        return;
+    // In the texels that the atlas would hold its corners in: pixels, but for the largest corners.
+    Atlas::Corner corner{.radius = static_cast<int>(LimitRadius(box, radius) * pixelsPerUnit + 0.01f)};
+    const float magnification = std::max(1.0f, static_cast<float>(corner.radius) / kMaxCornerPixels);
+    corner.radius = std::min(corner.radius, kMaxCornerPixels);
+    if (layers.borderWidth > 0)
+        corner.stroke =
+            static_cast<int>(std::ceil(static_cast<float>(std::max(1, ToPixels(layers.borderWidth))) / magnification));
+    if (layers.haloReach > 0)
+        corner.halo = std::clamp(ToPixels(layers.haloReach), 1, kMaxCornerPixels);
+    const Gradient halo = corner.halo > 0 ? layers.halo : Gradient::Flat(kClear);
+    panelShape = {{Bytes(layers.fill.from), Bytes(layers.fill.to), Bytes(layers.border.from), Bytes(layers.border.to),
+                   Bytes(halo.from), Bytes(halo.to)},
+                  static_cast<float>(corner.radius),
+                  static_cast<float>(corner.stroke),
+                  corner.halo > 0 ? 1.0f / static_cast<float>(corner.halo) : 0.0f};
+
+    const float unitsPerTexel = magnification / pixelsPerUnit;
+    const float inset = LimitRadius(box, static_cast<float>(std::max(corner.radius, corner.stroke)) * unitsPerTexel);
+    const Box outer = box.Grown(static_cast<float>(corner.Margin()) * unitsPerTexel);
+    const Box inner = box.Grown(-inset);
+    const Box centers = box.Grown(-static_cast<float>(corner.radius) * unitsPerTexel);
+    const Vec2 cuts[] = {outer.min, inner.min, inner.max, outer.max};
+    // The corners' centres are nearest to every point but those between them along an edge.
+    constexpr float kAlongEdge = -1e4f;
+    const auto beyond = [&](float position, int cell, int axis) {
+        if (cell == 1)
+            return kAlongEdge;
+        return (cell == 0 ? centers.min[axis] - position : position - centers.max[axis]) / unitsPerTexel;
+    };
+    // The fill and the border keep their gradients right up to the edge. The halo's runs as in a shape of its own,
+    // from its colour at the edge where it reaches out to the inner cut.
+    const auto haloAlong = [&](Vec2 position) {
+        const int axis = halo.horizontal ? 0 : 1;
+        const auto between = [&](float from, float to) {
+            Vec2 start = position, end = position;
+            start[axis] = from;
+            end[axis] = to;
+            const float startAlong = Clamp01(Along(halo, box, start));
+            return startAlong + (Along(halo, box, end) - startAlong) * (position[axis] - from) / (to - from);
+        };
+        if (position[axis] < inner.min[axis])
+            return between(outer.min[axis], inner.min[axis]);
+        if (position[axis] > inner.max[axis])
+            return between(outer.max[axis], inner.max[axis]);
+        return Along(halo, box, position);
+    };
+    const bool filled = layers.fill.from.a > 0 || layers.fill.to.a > 0;
+    const auto fill = [&](const Box& part) {
+        if (filled)
+            Quad(part, {Atlas::SolidPoint(), Atlas::SolidPoint()}, layers.fill, box, Source::Solid);
+    };
+    // Beyond the antialiased edge and the border, an edge shows the plain fill.
+    const float plainDepth = static_cast<float>(corner.stroke + 1) * unitsPerTexel;
+    // Nothing shows farther from a corner's centre than the radius and the margin: the corners are cut off there.
+    const float cornerCut = (2 - std::sqrt(2.0f)) * static_cast<float>(corner.radius + corner.Margin()) * unitsPerTexel;
+    for (int row = 0; row < 3; ++row)
+        for (int column = 0; column < 3; ++column) {
+            Box cell{{cuts[column].x, cuts[row].y}, {cuts[column + 1].x, cuts[row + 1].y}};
+            if (IsEmpty(cell))
+                continue;
+            if (row == 1 && column == 1) {
+                fill(cell);
+                continue;
+            }
+            // An edge's inner part is plain.
+            if ((row == 1 || column == 1) && plainDepth < inset) {
+                const int axis = row == 1 ? 0 : 1;
+                const int side = row == 1 ? column : row;
+                Box plain = cell;
+                if (side == 0)
+                    cell.max[axis] = plain.min[axis] = box.min[axis] + plainDepth;
+                else
+                    cell.min[axis] = plain.max[axis] = box.max[axis] - plainDepth;
+                fill(plain);
+            }
+            const auto point = [&](Vec2 position) {
+                return Point{
+                    position,
+                    {beyond(position.x, column, 0), beyond(position.y, row, 1)},
+                    kClear,
+                    {Along(layers.fill, box, position), Along(layers.border, box, position), haloAlong(position)}};
+            };
+            const Vec2 rim[] = {cell.min, {cell.max.x, cell.min.y}, cell.max, {cell.min.x, cell.max.y}};
+            Point polygon[5];
+            std::size_t count = 0;
+            for (int at = 0; at < 4; ++at) {
+                const Vec2 here = rim[at];
+                const bool outerCorner = row != 1 && column != 1 && here.x == cuts[column == 0 ? 0 : 3].x &&
+                                         here.y == cuts[row == 0 ? 0 : 3].y;
+                if (!outerCorner) {
+                    polygon[count++] = point(here);
+                    continue;
+                }
+                const auto toward = [&](Vec2 other) {
+                    const Vec2 along = other - here;
+                    return point(here + along * (cornerCut / std::max(std::abs(along.x), std::abs(along.y))));
+                };
+                polygon[count++] = toward(rim[(at + 3) % 4]);
+                polygon[count++] = toward(rim[(at + 1) % 4]);
+            }
+            Emit(std::span(polygon, count), Source::Panel);
+        }
+    panelShape = {};
+}
+
 void DrawList::Picture(const std::shared_ptr<const Texture>& texture, const Box& wholeBox, const Box& wholePart,
                        float radius, const Gradient& paint) {
     if (IsEmpty(wholeBox))
         return;
     const Texture& picture = *texture;
+    VisibleTexels(texture);
     Box box = wholeBox;
     Box part = wholePart;
     // Only a flat colour keeps its very value on the corners of a smaller quad.
@@ -221,6 +336,11 @@ Box DrawList::Snap(const Box& box) const {
     return {min, min + rounded(box.Size() * pixelsPerUnit) / pixelsPerUnit};
 }
 
+std::array<std::uint8_t, 4> DrawList::Bytes(Color color) const {
+    color = (greyed ? Greyed(color) : color) * tint;
+    return {ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)};
+}
+
 int DrawList::ToPixels(float length) const {
     return static_cast<int>(std::lround(length * pixelsPerUnit));
 }
@@ -282,22 +402,31 @@ void DrawList::Emit(std::span<const Point> polygon, Source source, const Texture
     if (working.size() < 3)
         return;
 
-    if (batches.empty() || batches.back().source != source || batches.back().picture != picture)
-        batches.push_back({source, picture, indices.size(), 0});
     const auto first = static_cast<std::uint32_t>(vertices.size());
-    stored.push_back(
-        {first, static_cast<std::uint32_t>(working.size()), indices.size(), OpaqueSource(working, source)});
+    bool opaque = OpaqueSource(working, source, picture);
+    Box bounds{working.front().position, working.front().position};
     for (const Point& point : working) {
-        const Color color = (greyed ? Greyed(point.color) : point.color) * tint;
-        vertices.push_back({point.position.x,
-                            point.position.y,
-                            point.uv.x,
-                            point.uv.y,
-                            {ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)}});
-        stored.back().opaque = stored.back().opaque && vertices.back().color[3] == 255;
+        bounds = {glm::min(bounds.min, point.position), glm::max(bounds.max, point.position)};
+        vertices.push_back({point.position.x, point.position.y, point.uv.x, point.uv.y, Bytes(point.color),
+                            panelShape.ends, point.along, panelShape.radius, panelShape.stroke,
+                            panelShape.inverseReach});
+        opaque = opaque && vertices.back().color[3] == 255;
     }
+    // Plain areas and pictures are large enough to be worth a draw call that reads nothing below them.
+    const bool blended = !opaque || (source != Source::Solid && source != Source::Picture);
+    if (batches.empty() || batches.back().source != source || batches.back().picture != picture ||
+        batches.back().blended != blended)
+        batches.push_back({source, picture, indices.size(), 0, blended});
+    const std::size_t firstIndex = indices.size();
     Triangulate(first);
     batches.back().indexCount = indices.size() - batches.back().firstIndex;
+    stored.push_back({first,
+                      static_cast<std::uint32_t>(working.size()),
+                      firstIndex,
+                      indices.size() - firstIndex,
+                      opaque,
+                      {source, picture, blended},
+                      bounds});
 }
 
 const Box* DrawList::VisibleTexels(const std::shared_ptr<const Texture>& picture) {
@@ -317,14 +446,18 @@ const Box* DrawList::VisibleTexels(const std::shared_ptr<const Texture>& picture
 
     const Bitmap& bitmap = layers.front();
     Box texels{{static_cast<float>(bitmap.Width()), static_cast<float>(bitmap.Height())}, {0, 0}};
+    bool opaque = true;
     for (int y = 0; y < bitmap.Height(); ++y)
-        for (int x = 0; x < bitmap.Width(); ++x)
-            if (pixels[(static_cast<std::size_t>(y) * bitmap.Width() + x) * 4 + 3] != 0) {
+        for (int x = 0; x < bitmap.Width(); ++x) {
+            const std::uint8_t alpha = pixels[(static_cast<std::size_t>(y) * bitmap.Width() + x) * 4 + 3];
+            opaque = opaque && alpha == 255;
+            if (alpha != 0) {
                 const Vec2 texel{static_cast<float>(x), static_cast<float>(y)};
                 texels = {glm::min(texels.min, texel), glm::max(texels.max, texel + 1.0f)};
             }
+        }
     Visible& entry = visibleTexels[picture.get()];
-    entry = {picture, pixels, texels};
+    entry = {picture, pixels, texels, opaque};
     return &entry.texels;
 }
 
@@ -390,9 +523,16 @@ void DrawList::Triangulate(std::uint32_t first) {
     indices.insert(indices.end(), {first + ring[0], first + ring[1], first + ring[2]});
 }
 
-bool DrawList::OpaqueSource(std::span<const Point> polygon, Source source) const {
+bool DrawList::OpaquePicture(const Texture* picture) const {
+    const auto found = visibleTexels.find(picture);
+    return found != visibleTexels.end() && !found->second.picture.expired() && found->second.opaque;
+}
+
+bool DrawList::OpaqueSource(std::span<const Point> polygon, Source source, const Texture* picture) const {
     if (source == Source::Solid)
         return true;
+    if (source == Source::Picture)
+        return OpaquePicture(picture);
     if (source != Source::Atlas ||
         !std::ranges::all_of(polygon, [&](const Point& point) { return point.uv == polygon.front().uv; }))
         return false;
@@ -423,8 +563,11 @@ void DrawList::CutByMasks() {
                 scratch.push_back(a);
             if ((depth(a) >= 0) != (depth(b) >= 0)) {
                 const float t = depth(a) / (depth(a) - depth(b));
-                scratch.push_back(
-                    {a.position + (b.position - a.position) * t, a.uv + (b.uv - a.uv) * t, Lerp(a.color, b.color, t)});
+                scratch.push_back({a.position + (b.position - a.position) * t,
+                                   a.uv + (b.uv - a.uv) * t,
+                                   Lerp(a.color, b.color, t),
+                                   {Lerp(a.along[0], b.along[0], t), Lerp(a.along[1], b.along[1], t),
+                                    Lerp(a.along[2], b.along[2], t)}});
             }
         }
         working.swap(scratch);

@@ -24,15 +24,34 @@ class DrawList {
 public:
     struct Vertex {
         float x, y;
+        /// A panel's: how far the point lies beyond its corner's centre, in its texels, along each axis.
         float u, v;
         std::array<std::uint8_t, 4> color;
+        // The rest belongs to panels alone. Their colours are the ends of each gradient, so that the fill keeps the
+        // very colours that it has inside the box however far out a halo reaches.
+        std::array<std::array<std::uint8_t, 4>, 6> ends; ///< Of the fill, the border and the halo.
+        std::array<float, 3> along;                      ///< Where the point lies along each of the three.
+        float radius;                                    ///< In texels, as the rest.
+        float stroke;                                    ///< The border's width.
+        float inverseReach;                              ///< 1 over the halo's reach, or 0 for none.
     };
-    enum class Source { Atlas, Picture, Solid };
+    /// `Panel` computes a rounded rectangle's coverage for each pixel and gives a colour premultiplied by alpha.
+    enum class Source { Atlas, Picture, Solid, Panel };
     struct Batch {
         Source source = Source::Atlas;
         const Texture* picture = nullptr;
         std::size_t firstIndex = 0;
         std::size_t indexCount = 0;
+        /// Off where every pixel is opaque, which leaves the same colours without reading the ones below.
+        bool blended = true;
+    };
+    /// What a rounded rectangle is drawn with; a border or halo of no width is left out.
+    struct Layers {
+        Gradient fill;
+        float borderWidth = 0;
+        Gradient border;
+        float haloReach = 0;
+        Gradient halo;
     };
 
     void Clear();
@@ -56,6 +75,8 @@ public:
     void Outline(const Box& box, float radius, float width, const Gradient& paint);
     /// A shadow or glow round the outside of the shape.
     void Halo(const Box& box, float radius, float reach, const Gradient& paint);
+    /// Looks as Halo, Fill and Outline drawn in turn, but blends each pixel once.
+    void Panel(const Box& box, float radius, const Layers& layers);
     /// `part` is the fraction of the picture shown, from its bottom left. A picture in a flat colour is drawn only
     /// where its texels can show anything.
     void Picture(const std::shared_ptr<const Texture>& picture, const Box& box, const Box& part, float radius,
@@ -71,12 +92,23 @@ public:
     /// Leaves out the shapes that a later opaque one covers wholly, which changes no pixel. Call it once the frame is
     /// complete.
     void DropCovered();
+    /// Draws together what is drawn alike, wherever nothing between overlaps it: that changes no pixel, and a screen
+    /// of panels with text on them takes a draw call or two a layer rather than a shape. Call it last.
+    void Regroup();
 
 private:
     struct Point {
         Vec2 position;
         Vec2 uv;
         Color color;
+        std::array<float, 3> along{}; ///< A panel's, as in Vertex.
+    };
+    /// What every point of a panel shares.
+    struct PanelShape {
+        std::array<std::array<std::uint8_t, 4>, 6> ends{};
+        float radius = 0;
+        float stroke = 0;
+        float inverseReach = 0;
     };
     struct MaskEdge {
         Vec2 normal;
@@ -87,16 +119,36 @@ private:
         std::weak_ptr<const Texture> picture;
         const std::uint8_t* pixels = nullptr; ///< Those that `texels` were found in.
         Box texels;
+        bool opaque = false; ///< Every texel.
     };
-    /// A convex polygon as stored: its vertices in order round it, then the triangles of its fan.
+    /// What a batch draws with.
+    struct Kind {
+        Source source = Source::Atlas;
+        const Texture* picture = nullptr;
+        bool blended = true;
+
+        bool operator==(const Kind&) const = default;
+    };
+    /// A convex polygon as stored: its vertices in order round it, then its triangles.
     struct Stored {
         std::uint32_t firstVertex = 0;
         std::uint32_t vertexCount = 0;
         std::size_t firstIndex = 0;
+        std::size_t indexCount = 0;
         bool opaque = false; ///< It replaces what lies below it.
+        Kind kind;
+        Box bounds; ///< In pixels.
+    };
+    /// A shape as Regroup places it.
+    struct Placed {
+        Box bounds;
+        std::size_t kind = 0;
+        int layer = 0;
     };
 
     Box Snap(const Box& box) const;
+    /// With the tint.
+    std::array<std::uint8_t, 4> Bytes(Color color) const;
     int ToPixels(float length) const;
     void Sliced(const Box& box, float radius, Atlas::Corner corner, const Gradient& paint);
     void Quad(const Box& box, const Box& uv, const Gradient& paint, const Box& paintBox, Source source,
@@ -104,6 +156,8 @@ private:
     /// Transforms, masks and stores a convex polygon.
     void Emit(std::span<const Point> polygon, Source source, const Texture* picture = nullptr);
     void CutByMasks();
+    /// Stores the triangles of those shapes in that order, and batches them.
+    void Reorder(std::span<const std::size_t> order);
     /// Stores the triangles of the polygon in `working`, whose vertices begin at `first`.
     void Triangulate(std::uint32_t first);
     /// None while the picture's pixels are unknown.
@@ -111,13 +165,16 @@ private:
     /// The part of `part` outside which the picture, drawn as `box`, shows nothing.
     Box ShowingPart(const std::shared_ptr<const Texture>& picture, const Box& box, const Box& part);
     /// Whether the source shows the polygon without any transparency of its own.
-    bool OpaqueSource(std::span<const Point> polygon, Source source) const;
+    bool OpaqueSource(std::span<const Point> polygon, Source source, const Texture* picture) const;
+    /// Whether every texel of the picture is opaque; false while its pixels are unknown.
+    bool OpaquePicture(const Texture* picture) const;
 
     Atlas atlas;
     std::vector<Vertex> vertices;
     std::vector<std::uint32_t> indices;
     std::vector<Batch> batches;
     std::vector<Stored> stored;
+    std::vector<std::vector<Placed>> regroupCells; ///< Kept from frame to frame, as the rest, for their memory.
     std::unordered_map<const Texture*, Visible> visibleTexels;
     std::vector<MaskEdge> maskEdges;
     std::vector<Point> working;
@@ -128,6 +185,7 @@ private:
     bool pixelAligned = true;
     Color tint;
     bool greyed = false;
+    PanelShape panelShape; ///< Of the panel being emitted.
 };
 
 } // namespace fc::ui

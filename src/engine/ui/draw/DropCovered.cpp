@@ -18,15 +18,6 @@ struct Cover {
     float turn = 1; ///< The sign of the rim's area: +1 anticlockwise.
 };
 
-Box BoundsOf(std::span<const DrawList::Vertex> rim) {
-    Box box{{rim[0].x, rim[0].y}, {rim[0].x, rim[0].y}};
-    for (const DrawList::Vertex& vertex : rim) {
-        box.min = {std::min(box.min.x, vertex.x), std::min(box.min.y, vertex.y)};
-        box.max = {std::max(box.max.x, vertex.x), std::max(box.max.y, vertex.y)};
-    }
-    return box;
-}
-
 float TwiceArea(std::span<const DrawList::Vertex> rim) {
     float area = 0;
     for (std::size_t i = 0; i < rim.size(); ++i) {
@@ -58,7 +49,7 @@ void DrawList::DropCovered() {
     for (std::size_t index = stored.size(); index-- > 0;) {
         const Stored& shape = stored[index];
         const std::span<const Vertex> rim(vertices.data() + shape.firstVertex, shape.vertexCount);
-        const Box bounds = BoundsOf(rim);
+        const Box& bounds = shape.bounds;
         dropped[index] = std::ranges::any_of(covers, [&](const Cover& cover) {
             return cover.bounds.Grown(kEdgePixels).Contains(bounds.min) &&
                    cover.bounds.Grown(kEdgePixels).Contains(bounds.max) &&
@@ -70,29 +61,32 @@ void DrawList::DropCovered() {
     }
     if (std::ranges::none_of(dropped, [](bool each) { return each; }))
         return;
+    std::vector<std::size_t> kept;
+    for (std::size_t index = 0; index < stored.size(); ++index)
+        if (!dropped[index])
+            kept.push_back(index);
+    Reorder(kept);
+}
 
-    // Keeps the triangles of the rest, batch by batch; batches that come together again merge.
-    std::vector<std::uint32_t> kept;
-    std::vector<Batch> merged;
-    std::size_t shape = 0;
-    for (const Batch& batch : batches) {
-        const std::size_t start = kept.size();
-        for (; shape < stored.size() && stored[shape].firstIndex < batch.firstIndex + batch.indexCount; ++shape) {
-            const std::size_t end = shape + 1 < stored.size() ? stored[shape + 1].firstIndex : indices.size();
-            if (!dropped[shape])
-                kept.insert(kept.end(), indices.begin() + static_cast<std::ptrdiff_t>(stored[shape].firstIndex),
-                            indices.begin() + static_cast<std::ptrdiff_t>(end));
-        }
-        if (kept.size() == start)
-            continue;
-        if (!merged.empty() && merged.back().source == batch.source && merged.back().picture == batch.picture)
-            merged.back().indexCount += kept.size() - start;
-        else
-            merged.push_back({batch.source, batch.picture, start, kept.size() - start});
+void DrawList::Reorder(std::span<const std::size_t> order) {
+    std::vector<std::uint32_t> reordered;
+    std::vector<Stored> shapes;
+    batches.clear();
+    reordered.reserve(indices.size());
+    shapes.reserve(order.size());
+    for (const std::size_t index : order) {
+        Stored shape = stored[index];
+        const auto from = indices.begin() + static_cast<std::ptrdiff_t>(shape.firstIndex);
+        shape.firstIndex = reordered.size();
+        reordered.insert(reordered.end(), from, from + static_cast<std::ptrdiff_t>(shape.indexCount));
+        const Kind& kind = shape.kind;
+        if (batches.empty() || Kind{batches.back().source, batches.back().picture, batches.back().blended} != kind)
+            batches.push_back({kind.source, kind.picture, shape.firstIndex, 0, kind.blended});
+        batches.back().indexCount += shape.indexCount;
+        shapes.push_back(shape);
     }
-    indices = std::move(kept);
-    batches = std::move(merged);
-    stored.clear();
+    indices = std::move(reordered);
+    stored = std::move(shapes);
 }
 
 } // namespace fc::ui

@@ -30,6 +30,10 @@ void Image::Draw(DrawList& list, const Box& box) {
 }
 
 void Image::DrawWhole(DrawList& list, const Box& box) const {
+    if (!sprite && (haloReach > 0 || borderWidth > 0))
+        return list.Panel(
+            box, radius,
+            {color.a > 0 ? shade.Times(color) : Gradient::Flat({0, 0, 0, 0}), borderWidth, border, haloReach, halo});
     if (haloReach > 0)
         list.Halo(box, radius, haloReach, halo);
     if (sprite.picture) {
