@@ -128,6 +128,8 @@ void WalkTest::ExpectReadable(const std::string& where) {
             fmt::format("{} '{}' on {}", widget["name"].get<std::string>(), widget["text"].get<std::string>(), context);
         EXPECT_FALSE(widget["clipped"]) << about << " is clipped";
         EXPECT_FALSE(widget["missing_glyphs"]) << about << " lacks letters";
+        EXPECT_EQ(widget["text"].get<std::string>().find("{}"), std::string::npos)
+            << about << " is a whole text shown without its number or name";
         if (!asTheyStand.contains(widget["name"].get<std::string>())) {
             for (const std::string& word : LatinWords(widget["text"].get<std::string>()))
                 EXPECT_FALSE(englishOnly.contains(word)) << about << " is in English";

@@ -39,7 +39,7 @@ void ClaimShiftProfitPopup::Start() {
     if (const GarageManager* garage = GarageManager::Instance())
         car = garage->CurrentCar();
     ShowCaptions();
-    SetText(claimDoubleText, TextLoaderManager::GetText(TextIds::Claim) + " 2X");
+    SetText(claimDoubleText, TextLoaderManager::GetText("ClaimDouble"));
     SetText(carNameText, GeneralFunctions::AddSpaceInString(EnumName(car)));
     InvokeRepeating("UpdateValues", 0, kRefreshSeconds, [this] { UpdateValues(); });
 }

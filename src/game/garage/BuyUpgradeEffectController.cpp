@@ -9,7 +9,6 @@
 #include "game/core/text/TextLoaderManager.h"
 
 #include <cmath>
-#include <fmt/format.h>
 
 namespace fc {
 namespace {
@@ -21,7 +20,7 @@ constexpr float kSwollenLevel = 1.25f;
 constexpr float kStepSeconds = 0.02f;
 
 std::string LevelCaption(int level) {
-    return fmt::format("{} {}", TextLoaderManager::GetText(TextIds::Level), level);
+    return TextLoaderManager::GetText("LevelNumber", std::to_string(level));
 }
 
 void SetText(const Ref<ui::Text>& label, std::string text) {

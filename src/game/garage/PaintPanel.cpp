@@ -78,7 +78,7 @@ void PaintPanel::OnCreate() {
                 if (button)
                     BodyButtonPressed(*button, slot);
             });
-            button->SetText(TextLoaderManager::GetText(TextIds::Body) + " " + std::to_string(slot + 1));
+            button->SetText(TextLoaderManager::GetText("BodyNumber", std::to_string(slot + 1)));
         }
     }
     RefreshUI();

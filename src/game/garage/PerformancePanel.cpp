@@ -15,8 +15,6 @@
 #include "game/outreach/FirebaseManager.h"
 #include "game/outreach/analytics/SinkModels.h"
 
-#include <fmt/format.h>
-
 namespace fc {
 namespace {
 
@@ -35,7 +33,7 @@ constexpr std::pair<CarUpgradesTypes, TextIds> kNames[] = {
 };
 
 std::string LevelCaption(int level) {
-    return fmt::format("{} {}", TextLoaderManager::GetText(TextIds::Level), level);
+    return TextLoaderManager::GetText("LevelNumber", std::to_string(level));
 }
 
 void SetText(const Ref<ui::Text>& label, std::string text) {

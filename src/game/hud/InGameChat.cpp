@@ -36,7 +36,6 @@ void InGameInterface::InitializeChat() {
             shareRoomNameText->text = PhotonWrapper::GetCurrentRoomName();
         if (shareRoomText)
             shareRoomText->text = TextLoaderManager::GetText(TextIds::ShareRoom);
-        textToShare = TextLoaderManager::GetText(TextIds::RoomShareText);
     }
     OnClick("ChatButton", [this] {
         if (!chatHolder)
@@ -46,8 +45,10 @@ void InGameInterface::InitializeChat() {
         if (inGameChatText)
             inGameChatText->Owner().SetActive(!open && !inGameChatText->text.empty());
     });
-    OnClick("ShareRoomButton",
-            [this] { ShareWrapper::ShareRoom(textToShare + " " + PhotonWrapper::GetCurrentRoomName()); });
+    OnClick("ShareRoomButton", [this] {
+        ShareWrapper::ShareRoom(
+            TextLoaderManager::GetText(TextIds::RoomShareText, PhotonWrapper::GetCurrentRoomName()));
+    });
 }
 
 } // namespace fc

@@ -15,8 +15,6 @@
 #include "game/vehicle/input/AccelerationScript.h"
 #include "game/vehicle/view/Needle.h"
 
-#include <fmt/format.h>
-
 // The dials, warning lights, switches, money counter and ad notice.
 namespace fc {
 namespace {
@@ -209,10 +207,9 @@ void InGameInterface::StartAdNotice(float seconds) {
 }
 
 Routine InGameInterface::CountDownToAd(float seconds) {
-    const std::string showingIn = TextLoaderManager::GetText(TextIds::AdShowingIn);
     for (int left = FloorToInt(seconds); left >= 1; --left) {
         if (adShowingInText)
-            adShowingInText->text = fmt::format("{} {}", showingIn, left);
+            adShowingInText->text = TextLoaderManager::GetText(TextIds::AdShowingIn, std::to_string(left));
         co_await Seconds{1};
     }
     if (adShowingInText)

@@ -189,7 +189,6 @@ public:
     Ref<ui::InputField> inputFieldChat;
     Ref<ui::Text> chatText, inGameChatText, shareRoomText, shareRoomNameText;
     Ref<ChatManager> chatManager;
-    std::string textToShare;
 
 protected:
     void OnCreate() override;

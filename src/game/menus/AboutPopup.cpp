@@ -1,6 +1,7 @@
 #include "game/menus/AboutPopup.h"
 
 #include "engine/ui/widgets/Text.h"
+#include "game/core/GameManager.h"
 #include "game/core/text/TextLoaderManager.h"
 #include "game/core/util/GeneralFunctions.h"
 #include "game/core/widgets/WidgetSetters.h"
@@ -31,6 +32,7 @@ void AboutPopup::Start() {
     using GeneralFunctions::ColoredText;
     SetText(youtubeText, ColoredText("YOU", kWhiteRun) + ColoredText("TUBE", kRedRun));
     SetText(privacyPolicyText, TextLoaderManager::GetText(TextIds::PrivacyPolicy));
+    SetText(versionText, TextLoaderManager::GetText("VersionNumber", GameManager::gameVersion));
     if (studioNameText) {
         const std::size_t half = kStudioName.size() / 2;
         studioNameText->text =

@@ -18,6 +18,7 @@ public:
     Ref<ui::Text> privacyPolicyText;
     Ref<ui::Text> studioNameText;
     Ref<ui::Text> youtubeText;
+    Ref<ui::Text> versionText;
 
     void Start() override;
 };

@@ -45,7 +45,7 @@ void ClientProfilePopup::Start() {
 void ClientProfilePopup::Fill(const ClientCard& card) {
     const bool vip = card.socialStatus == SocialStatus::VIP;
     const ClientInfo& info = vip ? vipClientInfo : regularClientInfo;
-    SetText(info.socialStatusText, Text(EnumName(card.socialStatus)) + " " + Text(TextIds::Client));
+    SetText(info.socialStatusText, Text(EnumName(card.socialStatus) + "Client"));
     SetText(info.clientNameText, card.clientName);
     SetText(info.statusText, Text(TextIds::Status));
     SetText(info.personalityText, Text(EnumName(card.personality)));
@@ -67,9 +67,10 @@ std::string ClientProfilePopup::GetDescription(Personality personality) {
         case Personality::Normal: return Text(TextIds::PersonalityNormalDescription);
         case Personality::Hurried: return Text(TextIds::PersonalityHurriedDescription);
         case Personality::Sensitive:
-            return fmt::format("{} {} {}\n{}", Text(TextIds::PersonalitySensitiveDescription1),
-                               GeneralFunctions::GetSpeed(kSensitiveLimitKmh), GeneralFunctions::GetSpeedUnit(),
-                               Text(TextIds::PersonalitySensitiveDescription2));
+            return TextLoaderManager::GetText(TextIds::PersonalitySensitiveDescription1,
+                                              fmt::format("{} {}", GeneralFunctions::GetSpeed(kSensitiveLimitKmh),
+                                                          GeneralFunctions::GetSpeedUnit())) +
+                   "\n" + Text(TextIds::PersonalitySensitiveDescription2);
         case Personality::Undecided: return Text(TextIds::PersonalityUndecidedDescription);
         case Personality::VeryHurried: return Text(TextIds::PersonalityVeryHurriedDescription);
     }

@@ -14,13 +14,6 @@ struct LastCloudOperation {
     bool success = false;
 };
 
-std::string Joined(std::initializer_list<TextIds> words) {
-    std::string text;
-    for (const TextIds word : words)
-        text += (text.empty() ? "" : " ") + TextLoaderManager::GetText(word);
-    return text;
-}
-
 void GoBack() {
     AssetsLoaderManager::Instance()->Load(EnumName(PopupNames::ParentPopup), nullptr);
 }
@@ -56,9 +49,9 @@ CloudPopup::CloudPopup() {
 
 void CloudPopup::Start() {
     GenericPopup::Start();
-    SetText(titleText, Joined({TextIds::Cloud, TextIds::Save, TextIds::Game}));
-    SetText(saveGameText, Joined({TextIds::Save, TextIds::Game}));
-    SetText(loadGameText, Joined({TextIds::Load, TextIds::Game}));
+    SetText(titleText, TextLoaderManager::GetText("CloudSaveGame"));
+    SetText(saveGameText, TextLoaderManager::GetText("SaveGame"));
+    SetText(loadGameText, TextLoaderManager::GetText("LoadGame"));
 }
 
 void CloudPopup::OnSaveCallback(bool saved, const std::string& /*error*/) {

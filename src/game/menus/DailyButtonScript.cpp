@@ -39,7 +39,7 @@ void DailyButtonScript::SetState(DayState state, int number) {
     dayNumber = number;
     if (auto* button = Owner().GetComponent<MyButton>())
         button->interactable = state == DayState::ReadyToClaim;
-    std::string caption = TextLoaderManager::GetText(TextIds::Day) + " " + std::to_string(number);
+    std::string caption = TextLoaderManager::GetText("DayNumber", std::to_string(number));
     Color title = futureDayTitleColor;
     Color prize = futureDayTitleColor;
     Color background = futureDaySprite;

@@ -24,10 +24,9 @@ ExitPopup::ExitPopup() {
 
 void ExitPopup::Start() {
     GenericPopup::Start();
-    SetText(titleText, TextLoaderManager::GetText(TextIds::CoolGames) + "!");
+    SetText(titleText, TextLoaderManager::GetText(TextIds::CoolGames));
     if (moreGamesText)
-        moreGamesText->text =
-            TextLoaderManager::GetText(TextIds::TakeALookAtMoreGames) + " " + std::string(AboutPopup::kStudioName);
+        moreGamesText->text = TextLoaderManager::GetText(TextIds::TakeALookAtMoreGames, AboutPopup::kStudioName);
     SetText(exitText, TextLoaderManager::GetText(TextIds::Exit));
     FirebaseManager::SendCustomEvent("popup_open", {{"popup_name", "exit_popup"}});
 }

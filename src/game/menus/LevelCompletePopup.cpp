@@ -92,8 +92,8 @@ void LevelCompletePopup::Start() {
     const int level = status.GetUserXPLevel();
     UnlockCityOfLevel(level);
     if (currentLevelXp < level)
-        InGameInterface::TriggerShowMessageEvent(fmt::format("{} {}!", Text(TextIds::LevelUpMessage), level + 1),
-                                                 MessageInfoType::LevelUp);
+        InGameInterface::TriggerShowMessageEvent(
+            TextLoaderManager::GetText(TextIds::LevelUpMessage, std::to_string(level + 1)), MessageInfoType::LevelUp);
 
     RefreshPrize();
     if (doubleRewardsComponent) {
@@ -120,8 +120,8 @@ void LevelCompletePopup::ShowLevel() {
     const GameStatusTracker& status = GameStatus();
     const int level = status.GetUserXPLevel();
     const int perLevel = GameStatusTracker::xpToLevelUp;
-    SetText(levelLeftText, fmt::format("{} {}", Text(TextIds::Level), level + 1));
-    SetText(levelRightText, fmt::format("{} {}", Text(TextIds::Level), level + 2));
+    SetText(levelLeftText, TextLoaderManager::GetText("LevelNumber", std::to_string(level + 1)));
+    SetText(levelRightText, TextLoaderManager::GetText("LevelNumber", std::to_string(level + 2)));
     const int inLevel = status.TotalXP() - perLevel * level;
     SetText(xpToNextLevelText, FormatNumber(inLevel) + " / " + FormatNumber(perLevel));
     if (levelProgressBar) {
@@ -139,9 +139,9 @@ void LevelCompletePopup::UnlockCityOfLevel(int level) {
     Log::Info("PRIMESC ORAS NOU    {}", EnumName(*city));
     status.UnlockLevel(*city);
     status.SaveGameStatus(false);
-    InGameInterface::TriggerShowMessageEvent(GeneralFunctions::AddSpaceInString(EnumName(*city)) + " " +
-                                                 Text(TextIds::Unlocked),
-                                             MessageInfoType::LevelUnlock);
+    InGameInterface::TriggerShowMessageEvent(
+        TextLoaderManager::GetText("CityUnlocked", GeneralFunctions::AddSpaceInString(EnumName(*city))),
+        MessageInfoType::LevelUnlock);
 }
 
 void LevelCompletePopup::SetHappinessLevel(int happinessLevel) {

@@ -20,8 +20,12 @@ namespace {
 
 using widgets::SetText;
 
-std::string Legend(TextIds id, std::string_view suffix = {}) {
-    return " - " + TextLoaderManager::GetText(id) + std::string(suffix);
+std::string Legend(std::string_view key) {
+    return " - " + TextLoaderManager::GetText(key);
+}
+
+std::string Legend(TextIds id) {
+    return Legend(EnumName(id));
 }
 
 /// The picture on top of a pin.
@@ -92,7 +96,7 @@ void MapPopup::Start() {
 
     SetText(location, Legend(TextIds::YourLocation));
     SetText(client, Legend(TextIds::Client));
-    SetText(clientVIP, Legend(TextIds::Client, " VIP"));
+    SetText(clientVIP, Legend("ClientVIP"));
     SetText(destination, Legend(TextIds::Destination));
     SetText(gasStation, Legend(TextIds::GasStation));
     SetText(carWash, Legend(TextIds::CarWash));

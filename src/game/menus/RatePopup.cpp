@@ -28,7 +28,7 @@ RatePopup::RatePopup() {
 
 void RatePopup::Start() {
     GenericPopup::Start();
-    SetText(headingText, TextLoaderManager::GetText(TextIds::RateOurGame) + " !");
+    SetText(headingText, TextLoaderManager::GetText(TextIds::RateOurGame));
     SetText(greatText, TextLoaderManager::GetText(TextIds::ItsGreat));
     SetText(needsWorkText, TextLoaderManager::GetText(TextIds::NeedsWork));
     SetText(subtitleText, TextLoaderManager::GetText(TextIds::RateText));

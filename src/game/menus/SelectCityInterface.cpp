@@ -123,8 +123,8 @@ void SelectCityInterface::ChangeCity() {
 void SelectCityInterface::SelectableCity(bool val) {
     const auto city = static_cast<GameCities>(currentCity);
     SetText(unlockCityPrice, FormatNumber(CityProperties::GetCityUnlockPrice(city)));
-    SetText(unlockCityLevel, TextLoaderManager::GetText(TextIds::UnlockCityLevel) + " " +
-                                 std::to_string(CityProperties::GetCityUnlockLevel(city)));
+    SetText(unlockCityLevel, TextLoaderManager::GetText(TextIds::UnlockCityLevel,
+                                                        std::to_string(CityProperties::GetCityUnlockLevel(city))));
 
     const auto record = std::ranges::find(cityPictures, city, &CityPictures::city);
     const bool known = record != cityPictures.end();

@@ -79,9 +79,8 @@ void StatisticsPopup::SetupTexts() {
     SetText(xpText, TextLoaderManager::GetText("XpPoints"));
 
     const int level = status.GetUserXPLevel();
-    const std::string levelWord = TextLoaderManager::GetText(TextIds::Level);
-    SetText(levelLeftText, fmt::format("{} {}", levelWord, level + 1));
-    SetText(levelRightText, fmt::format("{} {}", levelWord, level + 2));
+    SetText(levelLeftText, TextLoaderManager::GetText("LevelNumber", std::to_string(level + 1)));
+    SetText(levelRightText, TextLoaderManager::GetText("LevelNumber", std::to_string(level + 2)));
     const int progress = status.TotalXP() - level * GameStatusTracker::xpToLevelUp;
     SetText(levelProgressText, FormatNumber(progress) + " / " + FormatNumber(GameStatusTracker::xpToLevelUp));
     if (levelProgressBar)

@@ -17,11 +17,9 @@ std::string Text(TextIds id) {
     return TextLoaderManager::GetText(id);
 }
 
-/// "On" as in "on a page": the table's plain `On` is the word of a switch, which reads wrongly here in most
-/// languages. A language that puts no word there has "-".
-std::string OnPage() {
-    const std::string word = TextLoaderManager::GetText("OnPlatform");
-    return word == "-" ? "" : word + " ";
+/// What to do on a page, worded round its name as the language puts it.
+std::string OnPage(std::string_view key, std::string_view page) {
+    return TextLoaderManager::GetText(key, page);
 }
 
 } // namespace
@@ -39,7 +37,7 @@ SubscribePopup::SubscribePopup() {
 void SubscribePopup::Start() {
     GenericPopup::Start();
     using enum TextIds;
-    SetText(titleText, Text(Free) + " " + Text(Coins));
+    SetText(titleText, Text(FreeCoins));
     struct Row {
         Page& page;
         TextIds holderText;
@@ -47,9 +45,9 @@ void SubscribePopup::Start() {
         FreeCoinsCategory category;
     };
     const Row rows[] = {
-        {youtube, Subscribe, Text(Subscribe) + " " + OnPage() + "YOUTUBE", FreeCoinsCategory::SubscribeYoutube},
-        {instagram, Follow, Text(FollowUs) + " " + OnPage() + "INSTAGRAM", FreeCoinsCategory::SubscribeInstagram},
-        {facebook, Like, Text(Like) + " " + Text(Us) + " " + OnPage() + "FACEBOOK", FreeCoinsCategory::LikeFacebook},
+        {youtube, Subscribe, OnPage("SubscribeOnPage", "YOUTUBE"), FreeCoinsCategory::SubscribeYoutube},
+        {instagram, Follow, OnPage("FollowUsOnPage", "INSTAGRAM"), FreeCoinsCategory::SubscribeInstagram},
+        {facebook, Like, OnPage("LikeUsOnPage", "FACEBOOK"), FreeCoinsCategory::LikeFacebook},
     };
     for (const Row& row : rows) {
         SetText(row.page.rewardText, Text(row.holderText));

@@ -104,6 +104,17 @@ TEST(TextLayoutTest, ACharacterThatNoFontHasTakesNoRoomAndLeavesNoBox) {
     EXPECT_FLOAT_EQ(withEmoji.Width(), plain.Width());
     EXPECT_FLOAT_EQ(withEmoji.letters[7].x, plain.letters[4].x);
 
+    // Between two blanks, as in a name with an emoji for a middle word, one gap shows, with any spacing.
+    for (const float tracking : {0.0f, 0.1f}) {
+        const TextLayout name("ANN LEE", Font::Bold, tracking);
+        const TextLayout named("ANN \U0001F600 \U0001F695 LEE", Font::Bold, tracking);
+        EXPECT_EQ(named.letters.size(), 11u);
+        EXPECT_FLOAT_EQ(named.Width(), name.Width()) << "tracking " << tracking;
+        EXPECT_FLOAT_EQ(named.letters[8].x, name.letters[4].x);
+        EXPECT_FLOAT_EQ(TextLayout("ANN \U0001F600LEE", Font::Bold, tracking).Width(), name.Width());
+        EXPECT_GT(TextLayout("ANN  LEE", Font::Bold, tracking).Width(), name.Width()) << "typed blanks stay";
+    }
+
     const Coverage drawn = RasterizeText("A\U0001F695NN \U0001F600", Font::Bold, 40);
     const Coverage expected = RasterizeText("ANN ", Font::Bold, 40);
     EXPECT_EQ(drawn.width, expected.width);

@@ -1,4 +1,5 @@
 #include "engine/scene/Resources.h"
+#include "game/career/SocialStatus.h"
 #include "game/catalogue/CarCategoryText.h"
 #include "game/core/text/LanguageXMLManager.h"
 #include "game/core/text/NumberFormat.h"
@@ -39,6 +40,8 @@ TEST_F(TextTest, TheShippedTableHoldsEveryKeyOnceInEveryLanguage) {
         TextLoaderManager::SetCurrentLanguage(language);
         for (const CarCategory category : EnumValues<CarCategory>())
             EXPECT_NE(CarCategoryText(category), "") << EnumName(category) << " in " << EnumName(language);
+        for (const SocialStatus status : EnumValues<SocialStatus>())
+            EXPECT_NE(TextLoaderManager::GetText(EnumName(status) + "Client"), "") << EnumName(status);
     }
 }
 
@@ -84,6 +87,66 @@ TEST_F(TextTest, AWholeTextTakesItsNameWhereTheLanguagePutsIt) {
     TextLoaderManager::SetCurrentLanguage(EN);
     EXPECT_EQ(MessageQueue::TextOf(challenge), "ACHIEVEMENT: DRIVE 5 KM");
     EXPECT_EQ(worded.size(), EnumValues<SuportedLanguages>().size()) << "each language words it itself";
+}
+
+TEST_F(TextTest, EveryWholeTextHasOnePlaceInEveryLanguageAndItsOwnOrder) {
+    StartGame();
+    const auto places = [](std::string_view text) {
+        int count = 0;
+        for (std::size_t at = text.find("{}"); at != std::string_view::npos; at = text.find("{}", at + 2))
+            ++count;
+        return count;
+    };
+    for (const XMLColumns& row : LanguageXMLManager::SavedItems()) {
+        const int english = places(row.GetTextFromLanguage(SuportedLanguages::EN));
+        EXPECT_LE(english, 1) << row.stringID;
+        for (const LanguageInfo& info : row.languageInfo)
+            EXPECT_EQ(places(info.text), english) << row.stringID << " in " << EnumName(info.language);
+    }
+
+    // English reads as the captions always did; other languages put the number or name where they say it.
+    using enum SuportedLanguages;
+    struct Case {
+        const char* key;
+        const char* filling;
+        SuportedLanguages language;
+        const char* text;
+    };
+    for (const Case& each : {
+             Case{"DayNumber", "3", EN, "DAY 3"},
+             Case{"DayNumber", "3", KR, "3일차"},
+             Case{"DayNumber", "12", TR, "12. GÜN"},
+             Case{"LevelNumber", "4", EN, "LEVEL 4"},
+             Case{"LevelNumber", "4", CN, "4级"},
+             Case{"LevelUpMessage", "5", EN, "YOU REACHED LEVEL 5!"},
+             Case{"LevelUpMessage", "5", TR, "5. SEVİYEYE ULAŞTIN!"},
+             Case{"UnlockCityLevel", "9", EN, "UNLOCKS AT LEVEL 9"},
+             Case{"CityUnlocked", "NEW YORK", RU, "ОТКРЫТ ГОРОД NEW YORK"},
+             Case{"BodyNumber", "2", EN, "BODY 2"},
+             Case{"ClaimDouble", "", EN, "CLAIM 2X"},
+             Case{"SubscribeOnPage", "YOUTUBE", EN, "SUBSCRIBE ON YOUTUBE"},
+             Case{"SubscribeOnPage", "YOUTUBE", DE, "AUF YOUTUBE ABONNIEREN"},
+             Case{"LikeUsOnPage", "FACEBOOK", EN, "LIKE US ON FACEBOOK"},
+             Case{"AdShowingIn", "3", EN, "AD STARTS IN 3"},
+             Case{"AdShowingIn", "3", KR, "3초 후 광고 시작"},
+             Case{"CloudSaveGame", "", EN, "CLOUD SAVE GAME"},
+             Case{"SaveGame", "", DE, "SPIELSTAND SPEICHERN"},
+             Case{"LoadGame", "", DE, "SPIELSTAND LADEN"},
+             Case{"FollowUsOnPage", "INSTAGRAM", TR, "BİZİ INSTAGRAM'DA TAKİP ET"},
+             Case{"MadeBy", "", EN, "MADE BY"},
+             Case{"VIPClient", "", EN, "VIP CLIENT"},
+             Case{"VIPClient", "", FR, "CLIENT VIP"},
+             Case{"ClientVIP", "", EN, "CLIENT VIP"},
+             Case{"TakeALookAtMoreGames", "Kerbside", EN, "TAKE A LOOK AT MORE GAMES FROM Kerbside"},
+             Case{"RateOurGame", "", EN, "RATE OUR GAME !"},
+             Case{"VersionNumber", "1.2.11", EN, "VERSION 1.2.11"},
+             Case{"VersionNumber", "1.2.11", CN, "版本 1.2.11"},
+         }) {
+        TextLoaderManager::SetCurrentLanguage(each.language);
+        EXPECT_EQ(TextLoaderManager::GetText(each.key, each.filling), each.text)
+            << each.key << " in " << EnumName(each.language);
+    }
+    TextLoaderManager::SetCurrentLanguage(EN);
 }
 
 TEST_F(TextTest, ANoticeThatIsATextOfTheTableIsWordedAgainInANewLanguage) {

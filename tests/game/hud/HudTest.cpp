@@ -149,8 +149,7 @@ TEST_F(HudTest, CountsDownToAnAdAndNumbersTheCameras) {
         seen.push_back(Hud()->adShowingInText->text);
         RunFor(1);
     }
-    const std::string in = TextLoaderManager::GetText(TextIds::AdShowingIn);
-    EXPECT_EQ(seen, (std::vector<std::string>{in + " 3", in + " 2", in + " 1",
+    EXPECT_EQ(seen, (std::vector<std::string>{"AD STARTS IN 3", "AD STARTS IN 2", "AD STARTS IN 1",
                                               TextLoaderManager::GetText(TextIds::DisplayingAd), ""}));
 
     EXPECT_EQ(Hud()->cameraNumberText->text, "1");

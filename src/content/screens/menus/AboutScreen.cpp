@@ -1,7 +1,6 @@
 #include "content/screens/menus/AboutScreen.h"
 
 #include "content/screens/kit/Kit.h"
-#include "game/core/GameManager.h"
 #include "game/menus/AboutPopup.h"
 #include "game/outreach/ExternalLinks.h"
 
@@ -33,9 +32,9 @@ void BuildAboutPopup(GameObject& root) {
     title.Get<ui::Text>().text = "FARE CREST";
     Logo(body, 560);
     const Node studio = Column(Well(body, "Studio"), kGapTiny).Align(kCenter);
-    Label(studio, "MADE BY", kNote);
+    Label(studio, TextKey{"MadeBy"}, kNote);
     popup.studioNameText = Label(studio, "", kTitle).Named("StudioName");
-    Label(studio, "VERSION " + std::string(GameManager::gameVersion), kNote);
+    popup.versionText = Label(studio, "", kNote).Named("Version");
 
     const Node links = Row(body, kGap).Named("Links");
     for (const Page& page : kPages) {

@@ -56,6 +56,23 @@ bool CanBreakBetween(char32_t before, char32_t after) {
     return after != ' ' && (before == ' ' || before == '-' || IsIdeograph(after));
 }
 
+/// A blank after another with only characters that no font has between them ("ANN 😀 LEE") takes no room either,
+/// so that the name shows one gap and not two.
+void CollapseBlanksRoundMissing(std::vector<TextLayout::Letter>& letters) {
+    bool blankBefore = false;
+    bool missingBetween = false;
+    for (TextLayout::Letter& letter : letters) {
+        if (letter.glyph.index == 0) {
+            missingBetween = true;
+            continue;
+        }
+        if (letter.character == ' ' && blankBefore && missingBetween)
+            letter.glyph.advanceEm = 0;
+        blankBefore = letter.character == ' ';
+        missingBetween = false;
+    }
+}
+
 } // namespace
 
 TextLayout::TextLayout(std::string_view text, Font font, float trackingEm, bool colorTags) : tracking(trackingEm) {
@@ -71,6 +88,7 @@ TextLayout::TextLayout(std::string_view text, Font font, float trackingEm, bool 
             glyph.advanceEm = 0;
         letters.push_back({glyph, character, 0, openColors.empty() ? std::nullopt : std::optional(openColors.back())});
     }
+    CollapseBlanksRoundMissing(letters);
     Wrap(std::numeric_limits<float>::infinity());
 }
 
@@ -101,7 +119,8 @@ void TextLayout::Wrap(float maxWidthEm, bool splitWords) {
             pen = 0;
         } else {
             letter.x = pen;
-            pen += letter.glyph.advanceEm + tracking;
+            // A letter that takes no room takes no spacing either, or an emoji would still leave a gap.
+            pen += letter.glyph.advanceEm > 0 ? letter.glyph.advanceEm + tracking : 0;
             ++i;
         }
     }

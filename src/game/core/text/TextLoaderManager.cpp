@@ -57,6 +57,10 @@ std::string TextLoaderManager::GetText(std::string_view stringId, std::string_vi
     return text;
 }
 
+std::string TextLoaderManager::GetText(TextIds id, std::string_view filling) {
+    return GetText(EnumName(id), filling);
+}
+
 SuportedLanguages TextLoaderManager::GetCurrentLanguage() {
     return Global<TextState>().currentLanguage;
 }

@@ -17,6 +17,7 @@ public:
     /// A whole text with a place "{}" for a name or a number, which goes in as it stands: the words round it are
     /// the language's own, in its order.
     static std::string GetText(std::string_view stringId, std::string_view filling);
+    static std::string GetText(TextIds id, std::string_view filling);
     /// The key whose text in the current language is that one; empty when none is.
     static std::string KeyOf(std::string_view text);
 
