@@ -14,6 +14,7 @@
 #include "game/catalogue/CarDefaults.h"
 #include "game/catalogue/CarPrices.h"
 #include "game/catalogue/CarUpgradesManager.h"
+#include "game/company/CompanyManager.h"
 #include "game/core/GameManager.h"
 #include "game/core/screens/AssetsLoaderManager.h"
 #include "game/core/sound/SoundLoaderManager.h"
@@ -382,8 +383,13 @@ void GarageInterface::RefreshUI() {
     UpdateShiftButtons();
     if (playButton) {
         playButton->Refresh();
-        // A car that is not owned would start its drive as a wreck: limousine mode needs a limousine first.
-        playButton->SetInteractable(CarDealer::IsCarOwned(CarDealer::ActiveCarName()));
+        // A car that is not owned would start its drive as a wreck: limousine mode needs a limousine first. A car out
+        // on a shift is not in the garage to be driven, though it stays the one selected while the player browses
+        // cars that are not theirs.
+        const CarName active = CarDealer::ActiveCarName();
+        const bool onShift = GameManager::Instance()->CompanyManager().IsAtWork(ToInt(active));
+        playButton->SetInteractable(CarDealer::IsCarOwned(active) &&
+                                    (playButton->State() != PlayButton::kPlayState || !onShift));
     }
 }
 

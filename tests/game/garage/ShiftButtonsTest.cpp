@@ -115,5 +115,26 @@ TEST_F(ShiftButtonsTest, ACarThatIsNotOwnedCannotBeSent) {
     EXPECT_FALSE(PressablePoint("SendToWorkButton"));
 }
 
+TEST_F(ShiftButtonsTest, TheCarOnAShiftCannotBeDrivenFromAnotherCarsPage) {
+    Click("SendToWorkButton");
+    RunFor(0.5f);
+    ASSERT_TRUE(Company().IsAtWork(kTaxi));
+    EXPECT_TRUE(PressablePoint("PlayButton")) << "its own page offers to cancel the shift";
+
+    // Browsing to a car that is not owned leaves the taxi selected, and the drive would take it off its shift.
+    Click("NextCarButton");
+    ASSERT_TRUE(RunUntil([] { return GarageManager::Instance()->CurrentCar() != CarName::CrownVicTaxi; }));
+    RunFor(0.5f);
+    EXPECT_EQ(CarDealer::ActiveCarName(), CarName::CrownVicTaxi);
+    EXPECT_EQ(Play().State(), PlayButton::kPlayState);
+    EXPECT_FALSE(PressablePoint("PlayButton"));
+
+    // Once the shift is cancelled, the taxi can be driven from anywhere again.
+    Company().ClaimProfit(kTaxi, false, false);
+    Screen().RefreshUI();
+    RunFor(0.5f);
+    EXPECT_TRUE(PressablePoint("PlayButton"));
+}
+
 } // namespace
 } // namespace fc
