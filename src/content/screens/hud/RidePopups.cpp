@@ -138,7 +138,7 @@ void BuildMapPopup(GameObject& root) {
     map.humanPin = Instantiate(MapPin("TargetClientPin", "human-greeting", kAccent, false), &picture.Object());
 
     // What the pins are, down the left.
-    const Node legend = Panel(screen, "Legend").AsColumn(kGapSmall).Pad({kGap, kGapSmall});
+    const Node legend = Panel(screen, "Legend").AsColumn(kGapSmall).Pad({kGap, kGapSmall}).Align(kMidLeft);
     legend.At(kTopLeft, {kScreenMargin + kGap, kScreenMargin + kGap});
     Legend(legend, "navigation", kWhite, popup.location);
     Legend(legend, "human-greeting", kAccent, popup.client);
