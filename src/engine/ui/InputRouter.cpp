@@ -3,6 +3,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/HitTest.h"
+#include "engine/ui/widgets/Control.h"
 #include "engine/ui/widgets/InputField.h"
 #include "engine/ui/widgets/ScrollView.h"
 
@@ -65,6 +66,8 @@ void InputRouter::Run(Phase phase) {
     }
     if (Input::IsTyping() && !(focused && focused->IsActiveAndEnabled() && focused->TakesInput()))
         Focus(nullptr);
+    if (!waitingKeys.empty() || !waitingFingers.empty())
+        TakeUpWaiting();
     if (std::exchange(mouseMoved, false))
         RefreshHover();
 }
@@ -78,13 +81,18 @@ void InputRouter::Focus(InputField* field) {
 
 void InputRouter::OnTouch(const Touch& touch) {
     if (touch.phase == TouchPhase::Began) {
-        const Ref<GameObject> target = TargetAt(touch.position);
+        GameObject* const hit = HitTest(Canvas::LayOutAll(), touch.position);
+        const Ref<GameObject> target = PressTarget(hit);
         if (focused && target != &focused->Owner())
             Focus(nullptr);
         if (target)
             Begin({target, {touch.fingerId, touch.position}, touch.position, {}});
+        else if (hit)
+            waitingFingers.insert(touch.fingerId);
         return;
     }
+    if (touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Canceled)
+        waitingFingers.erase(touch.fingerId);
     const auto press = std::ranges::find(presses, touch.fingerId, [](const Press& each) { return each.pointer.id; });
     if (press == presses.end())
         return;
@@ -106,8 +114,8 @@ void InputRouter::OnKey(const KeyEvent& event) {
         ReleaseKey(event.key);
     else if (focused)
         focused->Edit(event.key);
-    else if (!event.repeat)
-        PressKey(event.key);
+    else if (!event.repeat && !PressKey(event.key))
+        waitingKeys.insert(event.key);
 }
 
 void InputRouter::OnText(const std::string& text) {
@@ -136,7 +144,7 @@ void InputRouter::End(std::vector<Press>::iterator press, bool click) {
     if (auto* control = ended.target ? ended.target->GetComponent<Control>() : nullptr)
         control->CountPress(-1);
     Send(ended.target, &PointerHandler::OnPointerUp, ended.pointer);
-    if (click && ended.target && ended.target->IsActiveInHierarchy())
+    if (click && !ended.late && ended.target && ended.target->IsActiveInHierarchy())
         Send(ended.target, &PointerHandler::OnPointerClick, ended.pointer);
 }
 
@@ -154,7 +162,7 @@ void InputRouter::Move(std::vector<Press>::iterator press, Vec2 position) {
     }
 }
 
-void InputRouter::PressKey(const std::string& key) {
+bool InputRouter::PressKey(const std::string& key, bool late) {
     std::vector<KeyTarget> targets;
     for (const Rect* canvas : Canvas::LayOutAll()) {
         if (canvas->Owner().Require<Canvas>().modal)
@@ -162,18 +170,22 @@ void InputRouter::PressKey(const std::string& key) {
         FindKeyTargets(*canvas, key, targets);
     }
     if (targets.empty())
-        return;
+        return false;
     // Like a finger, a key presses one thing: the topmost.
     const KeyTarget& target = targets.back();
     const auto held = std::ranges::find_if(
         presses, [&](const Press& press) { return !press.keys.empty() && press.target.Get() == target.object.Get(); });
-    if (held == presses.end())
-        return Begin({target.object, {Pointer::kKeyId, target.position}, target.position, {key}});
+    if (held == presses.end()) {
+        Begin({target.object, {Pointer::kKeyId, target.position}, target.position, {key}, late});
+        return true;
+    }
     held->keys.insert(key);
     held->pointer.position = target.position;
+    return true;
 }
 
 void InputRouter::ReleaseKey(const std::string& key) {
+    waitingKeys.erase(key);
     const auto press = std::ranges::find_if(presses, [&](const Press& each) { return each.keys.contains(key); });
     if (press == presses.end())
         return;
@@ -181,6 +193,23 @@ void InputRouter::ReleaseKey(const std::string& key) {
     // A popup that opened meanwhile would have come between a finger and the control, so there is no click.
     if (press->keys.empty())
         End(press, press->target && CanvasGroup::AllowsInput(*press->target));
+}
+
+void InputRouter::TakeUpWaiting() {
+    std::erase_if(waitingKeys, [this](const std::string& key) {
+        return !Input::IsKeyHeld(key) || Input::IsTyping() || PressKey(key, true);
+    });
+    std::erase_if(waitingFingers, [this](int fingerId) {
+        const Touch* touch = Input::FindTouch(fingerId);
+        if (!touch || touch->phase == TouchPhase::Ended || touch->phase == TouchPhase::Canceled)
+            return true;
+        const Ref<GameObject> target = TargetAt(touch->position);
+        const auto* control = target ? target->GetComponent<Control>() : nullptr;
+        if (!control || !control->TakesInput())
+            return false;
+        Begin({target, {fingerId, touch->position}, touch->position, {}, true});
+        return true;
+    });
 }
 
 void InputRouter::RefreshHover() {

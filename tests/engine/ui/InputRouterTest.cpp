@@ -70,6 +70,29 @@ TEST_F(InputRouterTest, AKeyReleasedUnderAPopupLetsGoButDoesNotClick) {
     EXPECT_EQ(pedal.heard, "DU");
 }
 
+TEST_F(InputRouterTest, AKeyOrFingerHeldWhileAPopupGoesPressesWhatItUncovers) {
+    auto& screen = Add<CanvasGroup>(canvas);
+    auto& pedal = Add<Recorder>(screen.Owner(), {100, 100});
+    pedal.keys = {{"W"}};
+    auto& backdrop = Add<Image>(canvas);
+    backdrop.GetRect().blocksPointer = true;
+    screen.interactable = false;
+
+    Send(KeyEvent{"W"});
+    Finger(Action::Down, {0, 0}, 1);
+    RunFrames(3);
+    EXPECT_EQ(pedal.heard, "");
+    Destroy(&backdrop.Owner());
+    screen.interactable = true;
+    RunFrames(2);
+    EXPECT_EQ(pedal.heard, "DD") << "the key and the finger each press it once input is back";
+    Send(KeyEvent{"W", false});
+    Finger(Action::Up, {0, 0}, 1);
+    EXPECT_EQ(pedal.heard, "DDUU") << "but neither clicks: it was not there when they went down";
+    TapKey("W");
+    EXPECT_EQ(pedal.heard, "DDUUDUC");
+}
+
 TEST_F(InputRouterTest, LosingFocusLetsGoOfEverything) {
     auto& touched = Add<Recorder>(canvas);
     auto& keyed = Add<Recorder>(canvas, {10, 10}, {500, 0});
