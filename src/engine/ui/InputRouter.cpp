@@ -12,6 +12,9 @@ namespace {
 
 /// How far a finger must move before it scrolls instead of pressing, in canvas units.
 constexpr float kScrollThreshold = 18;
+/// By SDL's names; they change what the editing keys of a field do.
+constexpr std::string_view kModifierKeys[] = {"Left Shift", "Right Shift", "Left Ctrl",
+                                              "Right Ctrl", "Left GUI",    "Right GUI"};
 
 using Hook = void (PointerHandler::*)(const Pointer&);
 
@@ -110,10 +113,19 @@ void InputRouter::OnMouseMoved(Vec2) {
 }
 
 void InputRouter::OnKey(const KeyEvent& event) {
+    if (std::ranges::find(kModifierKeys, event.key) != std::end(kModifierKeys)) {
+        if (event.down)
+            heldModifiers.insert(event.key);
+        else
+            heldModifiers.erase(event.key);
+    }
+    const auto held = [this](const std::string& key) {
+        return heldModifiers.contains("Left " + key) || heldModifiers.contains("Right " + key);
+    };
     if (!event.down)
         ReleaseKey(event.key);
     else if (focused)
-        focused->Edit(event.key);
+        focused->Edit(event.key, {.shift = held("Shift"), .command = held("Ctrl") || held("GUI")});
     else if (!event.repeat && !PressKey(event.key))
         waitingKeys.insert(event.key);
 }

@@ -54,6 +54,7 @@ private:
     /// Held, but what they are on did not take input when they went down: a popup was closing, say.
     std::set<std::string> waitingKeys;
     std::set<int> waitingFingers;
+    std::set<std::string> heldModifiers;
     Ref<InputField> focused;
     Ref<Control> hovered;
     bool mouseMoved = false;

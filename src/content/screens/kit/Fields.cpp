@@ -65,6 +65,7 @@ Node InputField(Node parent, std::string name, const Caption& placeholder, int c
         Label(well, placeholder).Named("Placeholder").Fill(textArea).Align(kMidLeft).Tint(kMutedInk.WithAlpha(0.6f));
     field.characterLimit = static_cast<std::size_t>(characterLimit);
     field.focusColor = kAccent;
+    field.fullColor = kBad;
     field.radius = kRadius;
     Icon(well, "pencil", 32).At(kMidRight, {kGap, 0}).Tint(kMutedInk);
     return well;
