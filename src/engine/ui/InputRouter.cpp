@@ -30,6 +30,11 @@ bool KeepsDrag(const GameObject& object) {
     return std::ranges::any_of(object.GetComponents<PointerHandler>(), &PointerHandler::KeepsDrag);
 }
 
+bool TakesPresses(const GameObject* target) {
+    const auto* control = target ? target->GetComponent<Control>() : nullptr;
+    return control && control->TakesInput();
+}
+
 GameObject* TargetAt(Vec2 screenPoint) {
     return PressTarget(HitTest(Canvas::LayOutAll(), screenPoint));
 }
@@ -91,7 +96,7 @@ void InputRouter::OnTouch(const Touch& touch) {
         if (target)
             Begin({target, {touch.fingerId, touch.position}, touch.position, {}});
         else if (hit)
-            waitingFingers.insert(touch.fingerId);
+            waitingFingers[touch.fingerId] = {hit, touch.position};
         return;
     }
     if (touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Canceled)
@@ -211,17 +216,31 @@ void InputRouter::TakeUpWaiting() {
     std::erase_if(waitingKeys, [this](const std::string& key) {
         return !Input::IsKeyHeld(key) || Input::IsTyping() || PressKey(key, true);
     });
-    std::erase_if(waitingFingers, [this](int fingerId) {
+    if (waitingFingers.empty())
+        return;
+    const std::vector<Rect*> canvases = Canvas::LayOutAll();
+    for (auto waiting = waitingFingers.begin(); waiting != waitingFingers.end();) {
+        auto& [fingerId, blocked] = *waiting;
         const Touch* touch = Input::FindTouch(fingerId);
-        if (!touch || touch->phase == TouchPhase::Ended || touch->phase == TouchPhase::Canceled)
-            return true;
-        const Ref<GameObject> target = TargetAt(touch->position);
-        const auto* control = target ? target->GetComponent<Control>() : nullptr;
-        if (!control || !control->TakesInput())
-            return false;
-        Begin({target, {fingerId, touch->position}, touch->position, {}, true});
-        return true;
-    });
+        const bool lifted = !touch || touch->phase == TouchPhase::Ended || touch->phase == TouchPhase::Canceled;
+        // Only once the cover has gone, or come to take input itself: a finger slid off a panel onto a button does
+        // not press it.
+        if (!lifted && blocked.cover && HitTest(canvases, blocked.start) == blocked.cover.Get() &&
+            !TakesPresses(PressTarget(blocked.cover.Get()))) {
+            ++waiting;
+            continue;
+        }
+        GameObject* const hit = lifted ? nullptr : HitTest(canvases, touch->position);
+        if (GameObject* const target = PressTarget(hit); TakesPresses(target))
+            Begin({target, {fingerId, touch->position}, touch->position, {}, true});
+        else if (hit) {
+            // Under something else that takes no press, wait for that to go as well.
+            blocked = {hit, touch->position};
+            ++waiting;
+            continue;
+        }
+        waiting = waitingFingers.erase(waiting);
+    }
 }
 
 void InputRouter::RefreshHover() {

@@ -5,6 +5,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/PointerHandler.h"
 
+#include <map>
 #include <set>
 
 namespace fc::ui {
@@ -53,7 +54,12 @@ private:
     std::vector<Press> presses;
     /// Held, but what they are on did not take input when they went down: a popup was closing, say.
     std::set<std::string> waitingKeys;
-    std::set<int> waitingFingers;
+    /// What covered each finger where it went down; the finger waits for it to go.
+    struct Blocked {
+        Ref<GameObject> cover;
+        Vec2 start{};
+    };
+    std::map<int, Blocked> waitingFingers;
     std::set<std::string> heldModifiers;
     Ref<InputField> focused;
     Ref<Control> hovered;

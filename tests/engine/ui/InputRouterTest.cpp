@@ -92,6 +92,15 @@ TEST_F(InputRouterTest, AKeyOrFingerHeldWhileAPopupGoesPressesWhatItUncovers) {
     EXPECT_EQ(pedal.heard, "DDUU") << "but neither clicks: it was not there when they went down";
     TapKey("W");
     EXPECT_EQ(pedal.heard, "DDUUDUC");
+
+    // A panel that stays is no popup going: a finger slid off it onto the pedal does not press it.
+    auto& panel = Add<Image>(canvas, {100, 100}, {300, 0});
+    panel.GetRect().blocksPointer = true;
+    Finger(Action::Down, {300, 0}, 2);
+    Finger(Action::Move, {0, 0}, 2);
+    RunFrames(2);
+    Finger(Action::Up, {0, 0}, 2);
+    EXPECT_EQ(pedal.heard, "DDUUDUC");
 }
 
 TEST_F(InputRouterTest, LosingFocusLetsGoOfEverything) {
