@@ -63,6 +63,21 @@ TEST_F(SettingsTest, TheNativeSizeIsScaledAndCutTowardZero) {
     Quality::SetRenderScale(1);
 }
 
+TEST_F(SettingsTest, TheFirstStartsScreenAndTheDevicesLanguageStaySuggested) {
+    Screen::SetSize(2560, 1440);
+    Global<Device>().language = "de";
+    StartGame();
+    Screen::SetSize(1280, 720);
+    RestartGame();
+    const SettingsManager& settings = Game().SettingsManager();
+    EXPECT_EQ(settings.GetDefaultResolution().width, 2560);
+    EXPECT_EQ(settings.GetDefaultResolution().height, 1440);
+    EXPECT_EQ(SettingsManager::SetDefaultLanguage(), SuportedLanguages::EN) << "the tests start in English";
+    Global<Device>().language = "de";
+    EXPECT_EQ(SettingsManager::SetDefaultLanguage(), SuportedLanguages::DE);
+    EXPECT_FALSE(SettingsManager::GetShadowValueAtStart());
+}
+
 TEST_F(SettingsTest, OnlySomeSystemLanguagesAreTakenOver) {
     Global<Device>().language = "pt";
     EXPECT_EQ(LanguageDetection::GetDeviceLanguage(), SuportedLanguages::PT);
