@@ -1,6 +1,9 @@
 #include "game/career/ClientProfile.h"
 
 #include "engine/core/Random.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/scene/GameObject.h"
 #include "game/career/GetEnumMember.h"
 
 #include <array>
@@ -53,6 +56,24 @@ std::span<const char* const> ClientProfile::Names(GameCities city, Gender gender
         if (entry.city == city)
             return entry.names;
     return kMiamiMale;
+}
+
+void ClientProfile::Update() {
+    const bool seen = IsSeen();
+    if (wasSeen && !seen)
+        Destroy(this);
+    wasSeen = seen;
+}
+
+void ClientProfile::OnDisable() {
+    Destroy(this);
+}
+
+bool ClientProfile::IsSeen() const {
+    for (const MeshRenderer* body : Owner().GetComponentsInChildren<MeshRenderer>())
+        if (Camera::AnySees(body->WorldBounds(), body->Owner().Layer()))
+            return true;
+    return false;
 }
 
 ClientProfile& ClientProfile::Initialize(Gender gender, SocialStatus socialStatus, GameCities city) {
