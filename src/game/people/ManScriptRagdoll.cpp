@@ -10,6 +10,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Resources.h"
 #include "game/core/GameLayers.h"
+#include "game/people/ColorHelmet.h"
 
 namespace fc {
 
@@ -69,6 +70,8 @@ void ManScriptRagdoll::ActivateCharacterRagdoll(bool val) {
         if (auto* collider = part->GetComponent<Collider>())
             collider->SetTrigger(!val);
     }
+    if (!val && helmet)
+        helmet->ColorManHelmet();
 }
 
 } // namespace fc

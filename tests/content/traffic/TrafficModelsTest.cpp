@@ -1,3 +1,4 @@
+#include "content/people/PeopleMaterials.h"
 #include "content/traffic/TrafficContent.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Mesh.h"
@@ -18,7 +19,11 @@ constexpr int kMostTriangles = 1600;
 
 class TrafficModelsTest : public EngineTest {
 protected:
-    TrafficModelsTest() { content::traffic::RegisterTrafficContent(); }
+    TrafficModelsTest() {
+        content::traffic::RegisterTrafficContent();
+        // The riders are dressed from the people's palettes.
+        content::people::RegisterPeopleMaterials();
+    }
 
     /// A parked copy, its rider seated.
     static GameObject& Park(const Template& source, Vec3 where, bool lit) {
