@@ -5,6 +5,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "game/career/GetEnumMember.h"
+#include "game/people/GenericMan.h"
 
 #include <array>
 
@@ -58,8 +59,18 @@ std::span<const char* const> ClientProfile::Names(GameCities city, Gender gender
     return kMiamiMale;
 }
 
+namespace {
+
+/// From waiting at the kerb to sitting in the car the ride needs his card, whoever looks.
+bool WithTheCab(ManState state) {
+    return state >= ManState::WaitForCab && state <= ManState::Sit;
+}
+
+} // namespace
+
 void ClientProfile::Update() {
-    const bool seen = IsSeen();
+    const GenericMan* man = Owner().GetComponent<GenericMan>();
+    const bool seen = (man && WithTheCab(man->CharacterState)) || IsSeen();
     if (wasSeen && !seen)
         Destroy(this);
     wasSeen = seen;

@@ -21,8 +21,8 @@ struct ClientCard {
 };
 
 /// The card of a person placed as a ride client. The spawner gives him a new one each time it places him. Once the
-/// cameras have seen him and lose sight of him again, or he leaves the street, the card goes: a ride he took then
-/// goes on as with a Normal client.
+/// cameras have seen him and lose sight of him again, or he leaves the street, the card goes, and whatever comes after
+/// his ride counts as with a Normal client. While he waits for the car or rides in it the card stays.
 class ClientProfile : public Component {
 public:
     /// A first name of the city for the gender, and a personality drawn evenly.

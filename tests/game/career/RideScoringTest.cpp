@@ -11,6 +11,7 @@
 #include "game/career/scoring/RideTimeManager.h"
 #include "game/core/state/GameStatusTracker.h"
 #include "game/hud/InGameInterface.h"
+#include "game/people/WalkMan.h"
 #include "support/GameTest.h"
 
 #include <array>
@@ -200,6 +201,18 @@ TEST_F(RideScoringTest, AClientsCardGoesOnceTheCamerasLoseSightOfHim) {
     EXPECT_EQ(rides.GetPersonality(), Personality::Normal) << "so a fine after the ride takes no account of him";
     EXPECT_EQ(rides.GetSocialStatus(), SocialStatus::VIP) << "his status and name stay as they were";
     EXPECT_EQ(rides.GetClientProfile()->clientName, name);
+
+    eye.SetRotation(Euler({0, 0, 0}));
+    WalkMan& walker = person.AddComponent<WalkMan>();
+    walker.CharacterState = ManState::Sit;
+    board();
+    RunFrames(2);
+    eye.SetRotation(Euler({0, 180, 0}));
+    RunFrames(2);
+    EXPECT_EQ(rides.GetPersonality(), Personality::VeryHurried) << "whoever looks, the card stays while he rides";
+    walker.CharacterState = ManState::FindingPath;
+    RunFrames(2);
+    EXPECT_EQ(rides.GetPersonality(), Personality::Normal) << "and goes once he walks off unseen";
 
     eye.SetRotation(Euler({0, 0, 0}));
     board();
