@@ -21,7 +21,7 @@ void ColorHelmet::ColorManHelmet() {
             continue;
         // A copy of its own, so that riders of one template wear helmets of their own.
         material = std::make_shared<Material>(*material);
-        const int column = Random().Range(0, kAtlasColumns), row = Random().Range(0, kAtlasRows);
+        const int column = LooksRandom().Range(0, kAtlasColumns), row = LooksRandom().Range(0, kAtlasRows);
         material->SetFloat(property::kMainTextureOffsetX, static_cast<float>(column) / kAtlasColumns)
             .SetFloat(property::kMainTextureOffsetY, 1 - static_cast<float>(row) / kAtlasRows);
         break;

@@ -20,7 +20,7 @@ void ManScriptRagdoll::PutMaterialOnCharacter(const std::string& materialName) {
     std::string n;
     std::string path;
     if (materialName.empty()) {
-        n = std::to_string(Random().Range(0, std::max(materialNumber, 1)));
+        n = std::to_string(LooksRandom().Range(0, std::max(materialNumber, 1)));
         path = folder + category + "_" + n;
     } else {
         n = materialName.substr(materialName.rfind('_') + 1);
