@@ -14,7 +14,9 @@ void ChatManager::InitializeChatManager(ui::InputField& input, ui::Text& chat, u
     inGameChatText = inGameChat;
     elapsedTimeToDissapearChat = 0;
     services::RoomClient& client = PhotonWrapper::Client();
-    userName = client.profile.nickname;
+    // The server may have given this player a number, if another in the room has the same name.
+    const services::RoomPlayer* self = client.FindPlayer(client.LocalNumber());
+    userName = self ? self->nickname : client.profile.nickname;
     channelName = PhotonWrapper::GetCurrentRoomName();
     input.onEndEdit.Add(this, &ChatManager::SendText);
     // One channel a room: the server sends a room's lines to its members alone, each stamped with its sender.
@@ -57,7 +59,7 @@ void ChatManager::ShowChannel(const std::string& channel) {
     if (chatText)
         chatText->text = shown;
     if (inGameChatText) {
-        inGameChatText->text = lines.empty() ? std::string() : lines.back();
+        inGameChatText->text = shown;
         inGameChatText->Owner().SetActive(true);
     }
     elapsedTimeToDissapearChat = 0;

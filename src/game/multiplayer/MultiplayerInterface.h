@@ -62,6 +62,8 @@ public:
     Ref<GameObject> joinPrivateButton;
     /// The parent of the rows.
     Ref<GameObject> roomHolder;
+    /// Says so while the lobby lists no room.
+    Ref<GameObject> noRoomsText;
 
 protected:
     void MakeActions() override;
@@ -85,6 +87,7 @@ private:
     void ShowError();
     void SwitchButtons(bool on);
     void EvaluateJoinPrivate();
+    void ShowWhetherListIsEmpty();
     void ShowConnection(const ui::Sprite& sprite, TextIds text);
     /// The labels' texts in the current language.
     void FillTexts();
