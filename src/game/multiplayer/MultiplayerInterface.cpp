@@ -9,6 +9,7 @@
 #include "engine/ui/widgets/InputField.h"
 #include "engine/ui/widgets/Text.h"
 #include "game/catalogue/CarDealer.h"
+#include "game/company/CompanyManager.h"
 #include "game/core/GameManager.h"
 #include "game/core/screens/AssetsLoaderManager.h"
 #include "game/core/screens/LoadingAnimationManager.h"
@@ -75,6 +76,11 @@ GameCities TakeRandom(std::vector<GameCities>& cities) {
 
 services::RoomClient& Client() {
     return PhotonWrapper::Client();
+}
+
+/// A car out on a shift is not in the garage to be driven, online no more than offline.
+bool CarIsOnShift() {
+    return GameManager::Instance()->CompanyManager().IsAtWork(ToInt(CarDealer::ActiveCarName()));
 }
 
 } // namespace
@@ -240,6 +246,10 @@ void MultiplayerInterface::ShowConnection(const ui::Sprite& sprite, TextIds text
 }
 
 void MultiplayerInterface::SwitchButtons(bool on) {
+    const bool onShift = CarIsOnShift();
+    if (carOnShiftText)
+        carOnShiftText->SetActive(onShift);
+    on = on && !onShift;
     for (const Ref<GameObject>& button : buttons)
         if (button)
             if (auto* control = button->GetComponent<ui::Button>())
@@ -258,7 +268,7 @@ void MultiplayerInterface::ShowWhetherListIsEmpty() {
 void MultiplayerInterface::EvaluateJoinPrivate() {
     if (auto* control = joinPrivateButton ? joinPrivateButton->GetComponent<ui::Button>() : nullptr)
         control->interactable =
-            roomNameText && !roomNameText->text.empty() && Client().IsConnected() && !actionUnderWay;
+            roomNameText && !roomNameText->text.empty() && Client().IsConnected() && !actionUnderWay && !CarIsOnShift();
 }
 
 // The room list
@@ -299,7 +309,7 @@ void MultiplayerInterface::RoomListUpdate(const std::vector<services::RoomInfo>&
 // Actions
 
 void MultiplayerInterface::StartAction(ButtonPressed action, std::string roomName) {
-    if (actionUnderWay || !Client().IsConnected())
+    if (actionUnderWay || !Client().IsConnected() || CarIsOnShift())
         return;
     actionUnderWay = true;
     buttonPressed = action;

@@ -64,6 +64,8 @@ public:
     Ref<GameObject> roomHolder;
     /// Says so while the lobby lists no room.
     Ref<GameObject> noRoomsText;
+    /// Says why the room buttons stay off while the car that would drive is out on a shift.
+    Ref<GameObject> carOnShiftText;
 
 protected:
     void MakeActions() override;

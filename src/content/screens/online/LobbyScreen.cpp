@@ -48,6 +48,8 @@ void BuildLobby(GameObject& root) {
     const Node list = Panel(body, "Rooms").Width(kListWidth).Height(kListHeight);
     Heading(list, TextIds::Room);
     lobby.noRoomsText = Paragraph(list, TextKey{"NoRoomsYet"}, kNote).Named("NoRooms").Object();
+    lobby.carOnShiftText = Paragraph(list, TextKey{"CarOnShiftNote"}, kNote).Named("CarOnShift").Object();
+    lobby.carOnShiftText->SetActive(false);
     const ScrollParts rows = ScrollList(list, kGapSmall);
     rows.view.Flex();
     lobby.roomHolder = rows.content.Object();
