@@ -63,16 +63,19 @@ TEST(OnlineRooms, FourDriveTogetherChatOutliveTheirMasterAndReturnWhenTheServerD
     ann.Do("click ChatButton");
     ann.Do("type ChatField hello <b>Bob");
     EXPECT_TRUE(bob.Await([&](const Json&) { return bob.WidgetText("InGameChat") == "Ann: hello ‹b›Bob"; }, 10));
-    // The line over the drive shows the room's lines so far, and the back key closes the chat as it does a popup.
+    // The back key closes the chat as it does a popup, and the line over the drive, which stays away while the chat
+    // is open, then shows the room's lines so far.
     bob.Do("click ChatButton");
     bob.Do("type ChatField hi");
-    EXPECT_TRUE(
-        ann.Await([&](const Json&) { return ann.WidgetText("InGameChat") == "Ann: hello ‹b›Bob\nBob: hi"; }, 10));
+    const std::string lines = "Ann: hello ‹b›Bob\nBob: hi";
+    EXPECT_TRUE(ann.Await([&](const Json&) { return ann.WidgetText("ChatText") == lines; }, 10));
+    EXPECT_EQ(ann.WidgetText("InGameChat"), "");
     ann.Do("key Escape down");
     ann.Do("key Escape up");
     ann.Do("step 0.3");
     EXPECT_EQ(ann.State()["popups"], Json::array());
     EXPECT_FALSE(ann.Try("wait ChatField 1")["ok"].get<bool>());
+    EXPECT_EQ(ann.WidgetText("InGameChat"), lines);
 
     // Two more fill the room, one of them a second Bob, whom everyone sees under a name of his own; the fifth finds
     // the room neither listed nor open.

@@ -60,7 +60,9 @@ void ChatManager::ShowChannel(const std::string& channel) {
         chatText->text = shown;
     if (inGameChatText) {
         inGameChatText->text = shown;
-        inGameChatText->Owner().SetActive(true);
+        // The panel shows the same lines; the HUD brings the line back when the panel closes.
+        const bool panelOpen = chatText && chatText->Owner().IsActiveInHierarchy();
+        inGameChatText->Owner().SetActive(!panelOpen);
     }
     elapsedTimeToDissapearChat = 0;
 }
