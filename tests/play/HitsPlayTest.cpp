@@ -3,6 +3,7 @@
 // taxi. FARECREST_PICTURES=folder keeps a strip of each hit, seen from the side.
 
 #include "engine/core/Math.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/GameObject.h"
@@ -21,6 +22,7 @@
 
 #include <functional>
 #include <map>
+#include <random>
 
 namespace fc {
 namespace {
@@ -246,6 +248,82 @@ TEST_F(HitsPlayTest, ACarIsShovedAndDentsTheTaxi) {
         at, *way, [&] { return Taxi().GetDamage() > damageBefore; }, "car"));
     Do("step 1");
     EXPECT_GT(Distance(car->Owner().Position(), stood), 0.3f) << "it should have been shoved";
+    EXPECT_EQ(State()["faults"], 0);
+}
+
+TEST_F(HitsPlayTest, ATaxiPressedAgainstAPostOnTheKerbComesOffIt) {
+    // Posts at the kerb's edge, each come at slowly from the carriageway at a shallow seeded angle and offset, so
+    // that the taxi rides up the kerb ramp beside it or into its base. Pressed there to a standstill under throttle,
+    // it must back off.
+    const LayerMask walls = MaskOf(GameLayers::buildingCollidersLayer);
+    const LayerMask road = MaskOf(GameLayers::roadLayer);
+    std::vector<DynamicObject*> posts;
+    for (DynamicObject* each : GameObject::FindComponents<DynamicObject>())
+        if (each->Owner().IsActiveInHierarchy())
+            posts.push_back(each);
+    const Vec3 taxi = Taxi().GetCarPosition();
+    std::ranges::sort(posts, {}, [&](const DynamicObject* each) { return Distance(each->Owner().Position(), taxi); });
+    // A start on open ground: a building's walls are surfaces, so a car put down inside one stays there.
+    const auto outdoors = [&](Vec3 start, Vec3 post) {
+        const auto ground = Physics::Raycast(start + kUp * 2.0f, -kUp, 4, road);
+        return ground && !Physics::Raycast(start + kUp * 300.0f, -kUp, 299, walls) &&
+               !Physics::Linecast(start + kUp * 0.6f, post + kUp * 0.6f, walls);
+    };
+    constexpr int kPosts = 10, kRunsEach = 4;
+    std::mt19937 dice(7);
+    std::uniform_real_distribution<float> unit(0, 1);
+    int used = 0, pressed = 0;
+    std::vector<std::string> stuck;
+    for (DynamicObject* post : posts) {
+        if (used >= kPosts)
+            break;
+        const Vec3 at = post->Owner().Position();
+        std::optional<Vec3> carriageway;
+        for (int step = 0; step < 32 && !carriageway; ++step) {
+            const Vec3 probe = at + AngleAxis(11.25f * static_cast<float>(step), kUp) * Vec3{0, 0, 3.0f};
+            const auto ground = Physics::Raycast(probe + kUp * 2.0f, -kUp, 4, road);
+            if (ground && ground->point.y < 0.01f)
+                carriageway = probe;
+        }
+        if (!carriageway)
+            continue;
+        ++used;
+        const Vec3 across = Normalized(Flat(at - *carriageway)), along = Cross(kUp, across);
+        for (int run = 0; run < kRunsEach; ++run) {
+            const float side = unit(dice) < 0.5f ? 1.0f : -1.0f;
+            const float degrees = 2 + 28 * unit(dice);
+            const float offset = -0.5f + 3 * unit(dice);
+            const float back = 6 + 4 * unit(dice);
+            const float pulse = 0.2f + 0.4f * unit(dice);
+            const Vec3 way = Normalized(along * side + across * std::tan(degrees * kDegToRad));
+            const Vec3 start = at - way * back - across * offset;
+            if (!outdoors(start, at))
+                continue;
+            Taxi().Repair(1);
+            Taxi().Respawn(start + Vec3{0, 0.3f, 0}, LookRotation(way, kUp));
+            Taxi().StartResumingCar();
+            // Creeping up in short pushes, as a player edging onto the kerb does, then the throttle held.
+            Do(fmt::format("step 1.5; key W down; step {0}; key W up; step 1; key W down; step {0}; key W up; step 1; "
+                           "key W down; step 2.5",
+                           pulse));
+            if (Taxi().GetVelocity() > 2) {
+                Do("key W up; step 0.5");
+                continue;
+            }
+            ++pressed;
+            const Vec3 held = Taxi().GetCarPosition();
+            Do("key W up; key R down; step 0.1; key R up; key W down; step 2.5; key W up; key R down; step 0.1; "
+               "key R up");
+            const float moved = Distance(Taxi().GetCarPosition(), held);
+            Do("step 0.5");
+            if (moved < 1.0f)
+                stuck.push_back(fmt::format("{} at {:.1f}, {:.1f}: {} {:.0f} deg, {:.1f} m across, moved {:.2f} m",
+                                            post->Owner().Name(), at.x, at.z, side > 0 ? "along" : "against", degrees,
+                                            offset, moved));
+        }
+    }
+    EXPECT_GE(pressed, kPosts) << "too few runs pressed the taxi against a post";
+    EXPECT_TRUE(stuck.empty()) << stuck.size() << " of " << pressed << " stuck, the first: " << stuck.front();
     EXPECT_EQ(State()["faults"], 0);
 }
 
