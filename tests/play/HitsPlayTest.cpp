@@ -23,6 +23,7 @@
 #include <functional>
 #include <map>
 #include <random>
+#include <ranges>
 
 namespace fc {
 namespace {
@@ -72,6 +73,40 @@ protected:
 
     static LevelManager& Level() { return *LevelManager::Instance(); }
     static Car& Taxi() { return *Level().playerCar; }
+
+    /// Open ground in sight of `post`. The land under a building is as low as a carriageway, and a building's walls
+    /// are surfaces, so a car put down inside one stays there.
+    static bool Outdoors(Vec3 point, Vec3 post) {
+        const LayerMask walls = MaskOf(GameLayers::buildingCollidersLayer);
+        return Physics::Raycast(point + kUp * 2.0f, -kUp, 4, MaskOf(GameLayers::roadLayer)) &&
+               !Physics::Raycast(point + kUp * 300.0f, -kUp, 299, walls) &&
+               !Physics::Linecast(point + kUp * 0.6f, post + kUp * 0.6f, walls);
+    }
+
+    /// The street's posts and props, the nearest to the taxi first, each with a point of carriageway `metres` from
+    /// it, on the open side.
+    static std::vector<std::pair<Vec3, Vec3>> KerbsidePosts(float metres) {
+        std::vector<DynamicObject*> posts;
+        for (DynamicObject* each : GameObject::FindComponents<DynamicObject>())
+            if (each->Owner().IsActiveInHierarchy())
+                posts.push_back(each);
+        const Vec3 taxi = Taxi().GetCarPosition();
+        std::ranges::sort(posts, {},
+                          [&](const DynamicObject* each) { return Distance(each->Owner().Position(), taxi); });
+        std::vector<std::pair<Vec3, Vec3>> found;
+        for (const DynamicObject* post : posts) {
+            const Vec3 at = post->Owner().Position();
+            for (int step = 0; step < 32; ++step) {
+                const Vec3 probe = at + AngleAxis(11.25f * static_cast<float>(step), kUp) * Vec3{0, 0, metres};
+                const auto ground = Physics::Raycast(probe + kUp * 2.0f, -kUp, 4, MaskOf(GameLayers::roadLayer));
+                if (ground && ground->point.y < 0.01f && Outdoors(probe, at)) {
+                    found.emplace_back(at, probe);
+                    break;
+                }
+            }
+        }
+        return found;
+    }
 
     /// Whether the taxi could run at `target` along `direction` with nothing but the ground and `aim` in the way.
     static bool ClearRunUp(Vec3 target, Vec3 direction, const GameObject& aim) {
@@ -255,40 +290,14 @@ TEST_F(HitsPlayTest, ATaxiPressedAgainstAPostOnTheKerbComesOffIt) {
     // Posts at the kerb's edge, each come at slowly from the carriageway at a shallow seeded angle and offset, so
     // that the taxi rides up the kerb ramp beside it or into its base. Pressed there to a standstill under throttle,
     // it must back off.
-    const LayerMask walls = MaskOf(GameLayers::buildingCollidersLayer);
-    const LayerMask road = MaskOf(GameLayers::roadLayer);
-    std::vector<DynamicObject*> posts;
-    for (DynamicObject* each : GameObject::FindComponents<DynamicObject>())
-        if (each->Owner().IsActiveInHierarchy())
-            posts.push_back(each);
-    const Vec3 taxi = Taxi().GetCarPosition();
-    std::ranges::sort(posts, {}, [&](const DynamicObject* each) { return Distance(each->Owner().Position(), taxi); });
-    // A start on open ground: a building's walls are surfaces, so a car put down inside one stays there.
-    const auto outdoors = [&](Vec3 start, Vec3 post) {
-        const auto ground = Physics::Raycast(start + kUp * 2.0f, -kUp, 4, road);
-        return ground && !Physics::Raycast(start + kUp * 300.0f, -kUp, 299, walls) &&
-               !Physics::Linecast(start + kUp * 0.6f, post + kUp * 0.6f, walls);
-    };
     constexpr int kPosts = 10, kRunsEach = 4;
     std::mt19937 dice(7);
     std::uniform_real_distribution<float> unit(0, 1);
-    int used = 0, pressed = 0;
+    int pressed = 0;
     std::vector<std::string> stuck;
-    for (DynamicObject* post : posts) {
-        if (used >= kPosts)
-            break;
-        const Vec3 at = post->Owner().Position();
-        std::optional<Vec3> carriageway;
-        for (int step = 0; step < 32 && !carriageway; ++step) {
-            const Vec3 probe = at + AngleAxis(11.25f * static_cast<float>(step), kUp) * Vec3{0, 0, 3.0f};
-            const auto ground = Physics::Raycast(probe + kUp * 2.0f, -kUp, 4, road);
-            if (ground && ground->point.y < 0.01f)
-                carriageway = probe;
-        }
-        if (!carriageway)
-            continue;
-        ++used;
-        const Vec3 across = Normalized(Flat(at - *carriageway)), along = Cross(kUp, across);
+    const auto posts = KerbsidePosts(3);
+    for (const auto& [at, carriageway] : posts | std::views::take(kPosts)) {
+        const Vec3 across = Normalized(Flat(at - carriageway)), along = Cross(kUp, across);
         for (int run = 0; run < kRunsEach; ++run) {
             const float side = unit(dice) < 0.5f ? 1.0f : -1.0f;
             const float degrees = 2 + 28 * unit(dice);
@@ -297,7 +306,7 @@ TEST_F(HitsPlayTest, ATaxiPressedAgainstAPostOnTheKerbComesOffIt) {
             const float pulse = 0.2f + 0.4f * unit(dice);
             const Vec3 way = Normalized(along * side + across * std::tan(degrees * kDegToRad));
             const Vec3 start = at - way * back - across * offset;
-            if (!outdoors(start, at))
+            if (!Outdoors(start, at))
                 continue;
             Taxi().Repair(1);
             Taxi().Respawn(start + Vec3{0, 0.3f, 0}, LookRotation(way, kUp));
@@ -317,13 +326,72 @@ TEST_F(HitsPlayTest, ATaxiPressedAgainstAPostOnTheKerbComesOffIt) {
             const float moved = Distance(Taxi().GetCarPosition(), held);
             Do("step 0.5");
             if (moved < 1.0f)
-                stuck.push_back(fmt::format("{} at {:.1f}, {:.1f}: {} {:.0f} deg, {:.1f} m across, moved {:.2f} m",
-                                            post->Owner().Name(), at.x, at.z, side > 0 ? "along" : "against", degrees,
-                                            offset, moved));
+                stuck.push_back(fmt::format("at {:.1f}, {:.1f}: {} {:.0f} deg, {:.1f} m across, moved {:.2f} m", at.x,
+                                            at.z, side > 0 ? "along" : "against", degrees, offset, moved));
         }
     }
     EXPECT_GE(pressed, kPosts) << "too few runs pressed the taxi against a post";
-    EXPECT_TRUE(stuck.empty()) << stuck.size() << " of " << pressed << " stuck, the first: " << stuck.front();
+    EXPECT_TRUE(stuck.empty()) << stuck.size() << " of " << pressed << " stuck, the first " << stuck.front();
+    EXPECT_EQ(State()["faults"], 0);
+}
+
+TEST_F(HitsPlayTest, ATaxiAtRestAgainstTheKerbClimbsIt) {
+    // Standing with its front or rear wheels just short of the kerb, from square on to a glancing angle, the taxi
+    // gets up onto the pavement under throttle, forwards and in reverse.
+    const LayerMask road = MaskOf(GameLayers::roadLayer);
+    struct Case {
+        float degrees;
+        bool reverse;
+    };
+    constexpr Case kCases[] = {{90, false}, {90, true}, {45, false}, {45, true},
+                               {20, false}, {20, true}, {10, false}, {10, true}};
+    constexpr int kKerbs = 4;
+    constexpr float kWheelsShortMetres = 2.0f;
+    int kerbs = 0;
+    std::vector<std::string> held;
+    for (const auto& [post, carriageway] : KerbsidePosts(5)) {
+        if (kerbs >= kKerbs)
+            break;
+        // Clear of the post itself, and then the kerb's edge straight across from the carriageway.
+        const Vec3 across = Normalized(Flat(post - carriageway));
+        std::optional<Vec3> edge;
+        for (float metres = 0; metres < 8 && !edge; metres += 0.05f) {
+            const Vec3 probe = carriageway + across * metres + Cross(kUp, across) * 4.0f;
+            const auto ground = Physics::Raycast(probe + kUp * 2.0f, -kUp, 4, road);
+            if (ground && ground->point.y > 0.06f)
+                edge = probe;
+        }
+        if (!edge || !Outdoors(*edge, post))
+            continue;
+        ++kerbs;
+        for (const Case& each : kCases) {
+            const float sine = std::sin(each.degrees * kDegToRad);
+            const Vec3 way = Normalized(across * sine + Cross(kUp, across) * std::cos(each.degrees * kDegToRad));
+            Taxi().Repair(1);
+            Taxi().Respawn(*edge - way * (kWheelsShortMetres / std::max(sine, 0.5f)) + Vec3{0, 0.3f, 0},
+                           LookRotation(each.reverse ? -way : way, kUp));
+            Taxi().StartResumingCar();
+            Do("step 1.5");
+            Taxi().Owner().Require<Rigidbody>().SetVelocity(Vec3{0});
+            if (each.reverse)
+                Do("key R down; step 0.1; key R up");
+            const Vec3 from = Taxi().GetCarPosition();
+            Do("key W down; step 3; key W up");
+            const Vec3 to = Taxi().GetCarPosition();
+            if (each.reverse)
+                Do("key R down; step 0.1; key R up");
+            // Up on the pavement, or at least well on its way: what the kerb holds stays on the road.
+            const auto ground = Physics::Raycast(to + kUp, -kUp, 3, road);
+            const bool up = ground && ground->point.y > 0.06f;
+            const bool traffic = !Physics::OverlapSphere(to + kUp, 4.0f, MaskOf(GameLayers::botsLayer)).empty();
+            if (!up && Distance(Flat(to), Flat(from)) < 2.0f && !traffic)
+                held.push_back(fmt::format("at {:.1f}, {:.1f}: {:.0f} deg{}, moved {:.2f} m", edge->x, edge->z,
+                                           each.degrees, each.reverse ? " in reverse" : "",
+                                           Distance(Flat(to), Flat(from))));
+        }
+    }
+    EXPECT_EQ(kerbs, kKerbs) << "too few kerbs found";
+    EXPECT_TRUE(held.empty()) << held.size() << " held by the kerb, the first " << held.front();
     EXPECT_EQ(State()["faults"], 0);
 }
 
