@@ -68,8 +68,11 @@ TopBarTitleScreen& TitleTopBar(Node screen) {
             IconButton(buttons, link.name, link.icon, Style::Glass).Radius(ui::kRound);
     // The free coins are for visiting the studio's social pages, so they show only when there is one to visit.
     if (std::ranges::any_of(kSocialPages, [](auto url) { return !url().empty(); })) {
-        const Node coins = IconButton(buttons, "FreeCoinsButton", "coin", Style::Primary).Radius(ui::kRound);
+        const Node coins = IconButton(buttons, "FreeCoinsButton", "", Style::Primary).Radius(ui::kRound);
         coins.Glow(kAccent.WithAlpha(0.45f), kGapSmall);
+        // The coin that the wallets show, not a glyph of its own.
+        const Node icon = coins.Find("Icon").Tint(kWhite);
+        icon.Get<ui::Image>().sprite = CurrencySprite(Currency::Coins);
     }
     if (Resources::Exists<Template>("Popups/CloudPopup"))
         IconButton(buttons, "CloudSaveButton", "cloud-sync", Style::Glass).Radius(ui::kRound);
