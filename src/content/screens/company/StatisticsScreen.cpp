@@ -42,6 +42,8 @@ struct TileParts {
 
 /// A tile of the player's statistics: an icon, a caption and a large value.
 constexpr float kTileMedallionSize = 76;
+/// Low enough to leave room for the caption over the totals.
+constexpr float kTotalsTileHeight = 108;
 
 TileParts TileWords(Node tile, TextIds caption, Color ink) {
     const Node words = Column(tile, 2).Flex().Align(kMidLeft);
@@ -81,7 +83,7 @@ void BuildPlayerPanel(Node page, StatisticsPopup& popup) {
 
     // Every figure below counts the whole career: the wallets' tiles are what was ever earned, not the balance.
     Label(page, TextIds::Lifetime, kNote).Named("TotalsCaption").Align(kMidLeft).Tint(kMutedInk);
-    const Node grid = Grid(page, 3, {kAuto, 120}, kGap).Named("Totals");
+    const Node grid = Grid(page, 3, {kAuto, kTotalsTileHeight}, kGap).Named("Totals");
     popup.creditsValueText = StatTile(grid, TextIds::Money, Currency::Money).value;
     popup.coinsValueText = StatTile(grid, TextIds::Coins, Currency::Coins).value;
     const TileParts xp = StatTile(grid, TextIds::Points, kExperienceIcon);

@@ -34,8 +34,9 @@ void BuildChat(Node parent, InGameInterface& hud) {
     hud.chatButton = GlassButton(buttons, "ChatButton", "message-text", kTouchSize).Object();
     hud.shareRoomButton = GlassButton(buttons, "ShareRoomButton", "share-variant", kTouchSize).Object();
     const Node share = Column(buttons, 0);
-    hud.shareRoomText = Label(share, "", kNote).Named("ShareRoomText").Get<ui::Text>();
-    hud.shareRoomNameText = Label(share, "", kStrong).Named("ShareRoomName").Get<ui::Text>();
+    // Over the street and the sky, so shadowed as the chat's last line is.
+    hud.shareRoomText = Label(share, "", kNote).Named("ShareRoomText").Shadow().Get<ui::Text>();
+    hud.shareRoomNameText = Label(share, "", kStrong).Named("ShareRoomName").Shadow().Get<ui::Text>();
 }
 
 } // namespace fc::content::hud
