@@ -8,6 +8,7 @@
 #include "game/core/settings/SettingsManager.h"
 #include "game/core/text/LanguageXMLManager.h"
 #include "game/core/text/TextLoaderManager.h"
+#include "game/menus/SelectCityInterface.h"
 
 #include "support/Snapshot.h"
 
@@ -52,6 +53,9 @@ std::set<std::string> EnglishOnlyWords() {
         if (inEnglish != text)
             english.merge(LatinWords(inEnglish));
     }
+    // The cities go by their own names in every language.
+    for (const GameCities city : EnumValues<GameCities>())
+        own.merge(LatinWords(SelectCityInterface::DisplayName(city)));
     std::erase_if(english, [&own](const std::string& word) { return own.contains(word); });
     return english;
 }
