@@ -207,11 +207,11 @@ void BuildPerformancePanel(Node side, CustomizeInterface& customize, TopBarGarag
     panel.levelsContainer = lit.Object();
 
     const Node stats = Well(node, "Stats").AsColumn(kGapTiny).Pad({kGap, kGapSmall});
-    // Power goes by each language's own unit; newton metres are the same everywhere.
+    // Each language writes the units its own way.
     StatLine(stats, "engine", TextKey{"PowerUnit"}, panel.horsePower, panel.horsePowerAdd, panel.horsePowerGain,
              "Power");
     Divider(stats);
-    StatLine(stats, "rotate-right", "NM", panel.torque, panel.torqueAdd, panel.torqueGain, "Torque");
+    StatLine(stats, "rotate-right", TextKey{"TorqueUnit"}, panel.torque, panel.torqueAdd, panel.torqueGain, "Torque");
 
     const Node buy = BuyButton(node, "BuyButton", TextIds::Upgrade, Currency::Money);
     panel.buyButton = buy.Get<ui::Button>();
