@@ -21,13 +21,16 @@ void BuildChat(Node parent, InGameInterface& hud) {
     corner.Align(kBottomLeft);
 
     const Node holder = Panel(corner, "ChatHolder").Width(kChatWidth).Height(kChatHeight);
-    const ScrollParts lines = ScrollList(holder, kGapTiny);
+    // The lines and, beside them at the top, the close button, so that neither covers the other.
+    const Node top = Row(holder, kGapSmall).Flex();
+    top.Align(kTopLeft);
+    const ScrollParts lines = ScrollList(top, kGapTiny);
     lines.view.Flex();
     hud.chatText = Paragraph(lines.content, "", kBody).Named("ChatText").Get<ui::Text>();
+    // Closes the panel as the back key closes a popup; while the panel is open it comes before the pause button.
+    GlassButton(top, "ChatCloseButton", "close", kChatCloseSize, "Escape");
     hud.inputFieldChat = InputField(holder, "ChatField", TextKey{"ChatPlaceholder"}, 120).Get<ui::InputField>();
     hud.chatHolder = holder;
-    // Closes the panel as the back key closes a popup; while the panel is open it comes before the pause button.
-    GlassButton(holder, "ChatCloseButton", "close", kChatCloseSize, "Escape").At(kTopRight, {kGapSmall, kGapSmall});
 
     hud.inGameChatText = Label(corner, "", kStrong).Named("InGameChat").MaxWidth(kChatWidth).Shadow().Get<ui::Text>();
 
