@@ -1,6 +1,7 @@
 #include "content/cities/buildings/Masses.h"
 
 #include "engine/core/Random.h"
+#include "engine/render/mesh/Triangulate.h"
 
 #include <algorithm>
 #include <cmath>
