@@ -4,6 +4,7 @@
 #include "engine/ui/widgets/Polyline.h"
 #include "engine/ui/widgets/Text.h"
 #include "game/core/text/TextLoaderManager.h"
+#include "game/core/widgets/WidgetSetters.h"
 #include "game/hud/MinimapButton.h"
 #include "game/hud/MinimapReferences.h"
 
@@ -18,10 +19,7 @@ constexpr Color kRedTime{1, 0, 0, 1};
 constexpr float kClientCallSeconds = 20;
 constexpr TextIds kMoods[] = {TextIds::Happy, TextIds::Shocked, TextIds::Sad, TextIds::Angry};
 
-void Show(GameObject* object, bool shown) {
-    if (object)
-        object->SetActive(shown);
-}
+using widgets::Show;
 
 /// The panel that a label heads.
 GameObject* PanelOf(const ui::Text* label) {

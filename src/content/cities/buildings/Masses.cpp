@@ -28,6 +28,8 @@ constexpr Color kNeons[] = {Color::Hex(0xFF4FB8), Color::Hex(0x38E8F0), Color::H
 /// Neon is dim by day and glows at night, when the material's glow strength is raised.
 constexpr float kNeonGlow = 0.55f;
 constexpr float kCrownGlow = 0.3f;
+/// A crown stands in from the roof's edge.
+constexpr float kCrownInsetMetres = 1.2f, kCrownMetres = 3.5f;
 /// Billboards are lit from below at night, a little.
 constexpr float kPosterGlow = 0.25f;
 
@@ -217,6 +219,13 @@ Mass RaiseMass(const Lot& lot, const LotRule& rule, const CityStyle& style, Rng&
     return mass;
 }
 
+/// Lit crowns mark the skyline at night, so every detail draws them alike.
+void AddCrown(MeshBuilder& builder, const Polygon& roof, float top, Color trim) {
+    builder.SetColor(trim).SetGlow(kCrownGlow);
+    AddBlock(builder, Grown(roof, -kCrownInsetMetres), top, top + kCrownMetres);
+    builder.SetGlow(0);
+}
+
 void DressMass(const Mass& mass, const CityStyle& style, MeshBuilder& builder, Detail detail) {
     Rng rng(mass.seed);
     const BuildingKind& kind = *mass.kind;
@@ -244,12 +253,8 @@ void DressMass(const Mass& mass, const CityStyle& style, MeshBuilder& builder, D
                 AddLid(builder, tiers.outlines[tier], tiers.tops[tier]);
             if (kind.roof == Roof::Dome)
                 AddChurchDome(builder, tiers.outlines[tier], tiers.tops[tier], kind.trim, 8);
-            // Lit crowns mark the skyline at night.
-            if (kind.roof == Roof::Crown) {
-                builder.SetColor(kind.trim).SetGlow(kCrownGlow);
-                AddBlock(builder, Grown(tiers.outlines[tier], -1.2f), tiers.tops[tier], tiers.tops[tier] + 3.5f);
-                builder.SetGlow(0);
-            }
+            if (kind.roof == Roof::Crown)
+                AddCrown(builder, tiers.outlines[tier], tiers.tops[tier], kind.trim);
             bottom = tiers.tops[tier];
         }
         return;
@@ -308,12 +313,10 @@ void DressMass(const Mass& mass, const CityStyle& style, MeshBuilder& builder, D
             break;
         }
         case Roof::Crown: {
-            builder.SetColor(kind.trim).SetGlow(kCrownGlow);
-            AddBlock(builder, Grown(base, -1.2f), top, top + 3.5f, Facade::Plain, 1);
-            builder.SetGlow(0);
+            AddCrown(builder, base, top, kind.trim);
             if (near)
-                builder.SetColor(kPole).Cylinder(FromPlan(Centre(base), top + 3.5f), FromPlan(Centre(base), top + 12),
-                                                 0.25f, 0.08f, 4, Shading::Flat);
+                builder.SetColor(kPole).Cylinder(FromPlan(Centre(base), top + kCrownMetres),
+                                                 FromPlan(Centre(base), top + 12), 0.25f, 0.08f, 4, Shading::Flat);
             break;
         }
         case Roof::Setback:

@@ -32,10 +32,6 @@ Color ColorAt(const Gradient& paint, const Box& box, Vec2 point) {
     return Lerp(paint.from, paint.to, Along(paint, box, point));
 }
 
-std::uint8_t ToByte(float value) {
-    return static_cast<std::uint8_t>(Clamp01(value) * 255 + 0.5f);
-}
-
 bool IsEmpty(const Box& box) {
     return !(box.max.x > box.min.x && box.max.y > box.min.y);
 }
