@@ -238,13 +238,6 @@ void InGameInterface::SetCameraNumber(int number) {
 
 void InGameInterface::OnDestroy() {
     StopAllRoutines();
-    GasStation::onFuelNeeded.RemoveAll(this);
-    CarService::onServiceNeeded.RemoveAll(this);
-    CarWash::onCarWashed.RemoveAll(this);
-    onShowMessage.RemoveAll(this);
-    onAnimateBlinker.RemoveAll(this);
-    GameplayIntestitialsHandler::InterstitialDisplayedAfterDelay.RemoveAll(this);
-    AssetsLoaderManager::onMiddleTransitionReached.RemoveAll(this);
     GenericInterfaceController::OnDestroy();
 }
 

@@ -123,7 +123,6 @@ void LevelManager::Start() {
 
 void LevelManager::OnDestroy() {
     CancelInvoke();
-    AnimatorManager::onDoneAnimation.RemoveAll(this);
     Time::SetScale(1);
     if (CurrentLevel() == this)
         CurrentLevel() = nullptr;
