@@ -3,6 +3,7 @@
 #include "engine/ui/widgets/Image.h"
 #include "engine/ui/widgets/Polyline.h"
 #include "engine/ui/widgets/Text.h"
+#include "game/city/routes/MapPins.h"
 #include "game/core/text/TextLoaderManager.h"
 #include "game/core/widgets/WidgetSetters.h"
 #include "game/hud/MinimapButton.h"
@@ -27,20 +28,12 @@ GameObject* PanelOf(const ui::Text* label) {
     return parent ? parent->Parent() : nullptr;
 }
 
-/// The picture that a pin shows on top, and the shape that carries it.
-ui::Image* PictureOf(GameObject& pin) {
-    const auto images = pin.GetComponentsInChildren<ui::Image>();
-    return images.empty() ? nullptr : images.back();
-}
+using MapPins::DestroyAll;
+using MapPins::PictureOf;
 
+/// The shape that carries a pin's picture.
 ui::Image* BackingOf(GameObject& pin) {
     return pin.GetComponentInChildren<ui::Image>();
-}
-
-void DestroyAll(std::vector<Ref<GameObject>>& pins) {
-    for (const Ref<GameObject>& pin : pins)
-        Destroy(pin);
-    pins.clear();
 }
 
 } // namespace
