@@ -10,6 +10,7 @@ namespace fc {
 namespace {
 
 constexpr std::string_view kBackupSuffix = ".bak";
+constexpr std::string_view kFreshSuffix = ".new";
 
 std::string Header(std::string_view text, Scramble scramble) {
     return fmt::format("FARECREST1 {} {:016x}\n", scramble == Scramble::Yes ? 'S' : 'P', Hash(text));
@@ -44,7 +45,7 @@ bool IsAbsent(std::error_code error) {
 
 SaveResult SaveFile::Save(std::string_view text, Scramble scramble) const {
     const std::string folder = std::filesystem::absolute(path).parent_path();
-    const std::string freshPath = path + ".new";
+    const std::string freshPath = path + std::string(kFreshSuffix);
     const std::string bytes = Header(text, scramble) + Scrambled(text, scramble);
     if (SaveBatch* batch = SaveBatch::Open()) {
         if (const std::error_code error = batch->Stage(path, bytes, disk))
@@ -101,6 +102,11 @@ std::error_code SaveFile::Adopt(const std::string& stagedPath) const {
 }
 
 SaveResult SaveFile::Load(const std::function<bool(const std::string&)>& accept) const {
+    // A save cut off after the old copy went aside and before the new one was renamed in leaves no file, only the
+    // new copy, written and synced, beside the backup: that copy is the newest whole one.
+    if (const std::string freshPath = path + std::string(kFreshSuffix); !Disk::Exists(path) && Disk::Exists(freshPath))
+        if (const std::error_code error = Adopt(freshPath))
+            Log::Warning("Cannot finish the save of {}: {}", path, error.message());
     SaveResult failure{SaveResultCode::NotFound, fmt::format("{} does not exist", path)};
     std::vector<std::string> copies{path, path + std::string(kBackupSuffix)};
     // Within a batch, what was saved is what is read.

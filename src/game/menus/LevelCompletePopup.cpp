@@ -1,4 +1,6 @@
 #include "game/menus/LevelCompletePopup.h"
+
+#include "engine/core/Math.h"
 #include "game/core/text/NumberFormat.h"
 
 #include "engine/core/Log.h"
@@ -164,7 +166,7 @@ void LevelCompletePopup::RefreshPrize() {
 
 void LevelCompletePopup::VideoComplete() {
     const int before = missionPrize;
-    missionPrize = before * 2;
+    missionPrize = SaturatingAdd(before, before);
     RefreshPrize();
     FirebaseManager::SendSourceEvent(FirebaseDoubleMissionRewardModel(GameModeName(), before, "money"));
 }
@@ -177,11 +179,11 @@ void LevelCompletePopup::ClosePopup(bool enableInterface, std::function<void()> 
 
 void LevelCompletePopup::Credit() {
     GameStatusTracker& status = GameStatus();
-    status.SetTotalMoney(status.TotalMoney() + missionPrize);
-    status.SetAllTimeMoney(status.AllTimeMoney() + missionPrize);
+    status.AddMoney(missionPrize);
+    status.AddAllTimeMoney(missionPrize);
     // The coins were shown as earned, so they are paid with the money.
-    status.SetTotalCoins(status.TotalCoins() + missionCoins);
-    status.SetAllTimeCoins(status.AllTimeCoins() + missionCoins);
+    status.AddCoins(missionCoins);
+    status.AddAllTimeCoins(missionCoins);
     const float kilometres = static_cast<float>(missionDistance) / 1000;
     const bool uber = status.GameMode() == GameMode::Uber;
     status.SetDistanceTraveled(status.DistanceTraveled() + kilometres);

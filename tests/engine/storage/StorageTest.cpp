@@ -64,6 +64,27 @@ TEST_F(StorageTest, AFailureAtAnyOperationLeavesTheOldRecordOrTheNew) {
     }
 }
 
+TEST_F(StorageTest, ASaveCutOffBeforeItsNewCopyIsRenamedInComesBackNew) {
+    // Folders, write, sync, read the old copy, move it aside: the game dies at the next operation, the rename.
+    constexpr int kRenameIntoPlace = 5;
+    for (const bool damaged : {false, true}) {
+        SCOPED_TRACE(damaged ? "over a damaged copy" : "over a whole copy");
+        const std::string path = Paths::Persistent(fmt::format("Cut{}", damaged));
+        SaveFile(path).Save("oldest");
+        SaveFile(path).Save("old");
+        if (damaged)
+            Disk::Real().Write(path, "rubbish");
+        FailingDisk disk(kRenameIntoPlace, true);
+        EXPECT_FALSE(SaveFile(path, disk).Save("new"));
+        EXPECT_FALSE(Disk::Exists(path));
+        Log::SetThreshold(Log::Level::Error);
+        EXPECT_EQ(Loaded(path), "new");
+        EXPECT_EQ(Loaded(path), "new") << "and stays so";
+        SaveFile(path).Save("newest");
+        EXPECT_EQ(Loaded(path), "newest");
+    }
+}
+
 TEST_F(StorageTest, ADamagedFileIsSetAsideAndThePreviousCopyServes) {
     const std::string path = Paths::Persistent("Save");
     EXPECT_EQ(Loaded(path), "NotFound");

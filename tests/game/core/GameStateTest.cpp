@@ -219,8 +219,10 @@ TEST_F(GameStateTest, ImpossibleValuesStartAfreshAndTheRestIsKept) {
 TEST_F(GameStateTest, AChangeStaysPendingUntilBothFilesAreWritten) {
     StartGame();
     SaveMoney(1);
-    const std::string obstacle = Paths::Persistent("PlayerTaxi.new");
-    fs::create_directories(obstacle + "/inside");
+    // The new copy cannot be written, whether it is saved alone or with others.
+    const std::vector<std::string> obstacles{Paths::Persistent("PlayerTaxi.new"), Paths::Persistent("PlayerTaxi.batch")};
+    for (const std::string& obstacle : obstacles)
+        fs::create_directories(obstacle + "/inside");
     const LogCapture log;
     SaveMoney(2);
     EXPECT_EQ(log.Count("Cannot save"), 1);
@@ -228,7 +230,8 @@ TEST_F(GameStateTest, AChangeStaysPendingUntilBothFilesAreWritten) {
     LoadRecord("PlayerTaxi", onDisk);
     ASSERT_EQ(onDisk.totalMoney, 1);
 
-    fs::remove_all(obstacle);
+    for (const std::string& obstacle : obstacles)
+        fs::remove_all(obstacle);
     Status().SaveGameStatus(false);
     LoadRecord("PlayerTaxi", onDisk);
     EXPECT_EQ(onDisk.totalMoney, 2);

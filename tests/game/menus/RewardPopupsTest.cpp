@@ -149,6 +149,33 @@ TEST_F(RewardPopupsTest, TheSeventhDayGivesTheCarOrItsWorthInCoins) {
     }
 }
 
+TEST_F(RewardPopupsTest, ADailyRewardOnAFullWalletLeavesItFull) {
+    constexpr int kNearlyFull = 2'147'483'000;
+    struct Day {
+        int claimed;
+        const char* tile;
+    };
+    // A money day, a day of money and coins, and the car day whose car is owned and so paid in coins.
+    CarDealer::BuyCar(CarName::ToyotaSupra2020, true);
+    for (const Day day : {Day{0, "Day_0"}, Day{8, "Day_8"}, Day{6, "Day_6"}}) {
+        SCOPED_TRACE(day.tile);
+        Status().SetTotalMoney(kNearlyFull);
+        Status().SetTotalCoins(kNearlyFull);
+        Status().SetAllTimeMoney(kNearlyFull);
+        Status().SetAllTimeCoins(kNearlyFull);
+        Status().SetDailyRewardClaimed(day.claimed);
+        Status().SetDailyRewardStatus(DayState::ReadyToClaim);
+        Open(PopupNames::DailyRewardPopup);
+        Click(day.tile);
+        EXPECT_EQ(Status().DailyRewardClaimed(), day.claimed + 1);
+        for (const int balance :
+             {Status().TotalMoney(), Status().TotalCoins(), Status().AllTimeMoney(), Status().AllTimeCoins()})
+            EXPECT_GE(balance, kNearlyFull);
+        Click("CloseButton");
+        ASSERT_TRUE(WaitFor("DailyRewardeButton"));
+    }
+}
+
 TEST_F(RewardPopupsTest, RemotePrizesChangeTheDaysButNotWhichDayGivesTheCar) {
     server.Serve("/config", R"({"daily_rewards": [{"id":1,"credits":0,"coins":0},{"id":6,"credits":500},
                                                   {"id":7,"credits":12000,"coins":600}]})");
