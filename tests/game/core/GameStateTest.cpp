@@ -220,7 +220,8 @@ TEST_F(GameStateTest, AChangeStaysPendingUntilBothFilesAreWritten) {
     StartGame();
     SaveMoney(1);
     // The new copy cannot be written, whether it is saved alone or with others.
-    const std::vector<std::string> obstacles{Paths::Persistent("PlayerTaxi.new"), Paths::Persistent("PlayerTaxi.batch")};
+    const std::vector<std::string> obstacles{Paths::Persistent("PlayerTaxi.new"),
+                                             Paths::Persistent("PlayerTaxi.batch")};
     for (const std::string& obstacle : obstacles)
         fs::create_directories(obstacle + "/inside");
     const LogCapture log;
