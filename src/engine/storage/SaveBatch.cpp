@@ -3,6 +3,7 @@
 #include "engine/core/Global.h"
 #include "engine/core/Log.h"
 #include "engine/core/Strings.h"
+#include "engine/storage/SaveHealth.h"
 
 #include <filesystem>
 #include <set>
@@ -85,11 +86,28 @@ void SaveBatch::Drop() {
 SaveResult SaveBatch::Commit() {
     if (joined)
         return {};
+    std::vector<std::string> paths;
+    for (const Staged& each : staged)
+        paths.push_back(each.path);
+    const SaveResult result = Land();
+    // A failure without a cause of its own was the journal's, which its save has reported.
+    if (result || failure)
+        for (const std::string& path : paths)
+            SaveHealth::Report(path, result ? std::error_code{} : failure);
+    return result;
+}
+
+SaveResult SaveBatch::Fail(std::error_code error) {
+    failure = error;
+    return Failed(journalPath, error);
+}
+
+SaveResult SaveBatch::Land() {
     open = false;
     State().open = nullptr;
     if (stagingError) {
         Drop();
-        return Failed(journalPath, stagingError);
+        return Fail(stagingError);
     }
     if (staged.empty())
         return {};
@@ -100,7 +118,7 @@ SaveResult SaveBatch::Commit() {
     for (const std::string& folder : folders)
         if (const std::error_code error = disk.Sync(folder)) {
             Drop();
-            return Failed(journalPath, error);
+            return Fail(error);
         }
     if (SaveResult earlier = Recover(journalPath, disk); !earlier) {
         Drop();
@@ -117,7 +135,7 @@ SaveResult SaveBatch::Commit() {
     for (const Staged& each : staged)
         if (const std::error_code error = SaveFile(each.path, *each.disk).Adopt(StagedPath(each.path))) {
             State().unfinishedJournal = true;
-            return Failed(journalPath, error);
+            return Fail(error);
         }
     staged.clear();
     return Recover(journalPath, disk);

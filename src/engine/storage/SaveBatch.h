@@ -45,11 +45,15 @@ private:
     };
 
     void Drop();
+    SaveResult Land();
+    SaveResult Fail(std::error_code error);
 
     std::string journalPath;
     Disk& disk;
     std::vector<Staged> staged;
     std::error_code stagingError;
+    /// Why the commit failed, when an operation of its own did.
+    std::error_code failure;
     bool open = true;
     bool joined = false;
 };

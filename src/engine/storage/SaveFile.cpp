@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/storage/SaveBatch.h"
+#include "engine/storage/SaveHealth.h"
 
 #include <filesystem>
 
@@ -48,8 +49,11 @@ SaveResult SaveFile::Save(std::string_view text, Scramble scramble) const {
     const std::string freshPath = path + std::string(kFreshSuffix);
     const std::string bytes = Header(text, scramble) + Scrambled(text, scramble);
     if (SaveBatch* batch = SaveBatch::Open()) {
-        if (const std::error_code error = batch->Stage(path, bytes, disk))
+        // The batch reports what becomes of the staged copy when it commits.
+        if (const std::error_code error = batch->Stage(path, bytes, disk)) {
+            SaveHealth::Report(path, error);
             return {SaveResultCode::Error, fmt::format("Cannot save {}: {}", path, error.message())};
+        }
         return {};
     }
     // This save is newer than the copy that an unfinished batch left for the file.
@@ -65,6 +69,7 @@ SaveResult SaveFile::Save(std::string_view text, Scramble scramble) const {
         error = Replace(freshPath);
     if (!error)
         error = disk.Sync(folder);
+    SaveHealth::Report(path, error);
     if (!error)
         return {};
     disk.Remove(freshPath);
