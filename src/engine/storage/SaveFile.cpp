@@ -56,6 +56,8 @@ SaveResult SaveFile::Save(std::string_view text, Scramble scramble) const {
         }
         return {};
     }
+    if (SaveBatch::TakesAlong(path))
+        return SaveBatch::SaveWithUnlanded(path, bytes, disk);
     // This save is newer than the copy that an unfinished batch left for the file.
     if (SaveBatch::HasUnfinishedJournal())
         disk.Remove(path + std::string(SaveBatch::kStagedSuffix));

@@ -15,6 +15,8 @@
 #include "game/menus/DailyRewardPopup.h"
 #include "game/outreach/OutreachTest.h"
 
+#include <filesystem>
+
 namespace fc {
 namespace {
 
@@ -147,6 +149,26 @@ TEST_F(RewardPopupsTest, TheSeventhDayGivesTheCarOrItsWorthInCoins) {
         Click("CloseButton");
         ASSERT_TRUE(WaitFor("DailyRewardeButton"));
     }
+}
+
+TEST_F(RewardPopupsTest, TheCarDayAndItsCarLandTogetherOrNotAtAll) {
+    constexpr CarName kPrizeCar = CarName::ToyotaSupra2020;
+    Status().SetDailyRewardClaimed(6);
+    Status().SetDailyRewardStatus(DayState::ReadyToClaim);
+    Status().SaveGameStatus(true);
+    // The game record cannot take its new copy, as on a disk that fills up between two files.
+    const std::vector<std::string> obstacles{Paths::Persistent("GameTaxi.new"), Paths::Persistent("GameTaxi.batch")};
+    for (const std::string& obstacle : obstacles)
+        std::filesystem::create_directories(obstacle + "/inside");
+    Open(PopupNames::DailyRewardPopup);
+    Click("Day_6");
+    for (const std::string& obstacle : obstacles)
+        std::filesystem::remove_all(obstacle);
+
+    // Killed before anything else is saved: a car on disk has its day claimed, or the day may give it again.
+    RestartEngine();
+    StartGame();
+    EXPECT_EQ(CarDealer::IsCarOwned(kPrizeCar), Status().DailyRewardClaimed() == 7);
 }
 
 TEST_F(RewardPopupsTest, ADailyRewardOnAFullWalletLeavesItFull) {
