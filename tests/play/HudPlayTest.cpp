@@ -21,6 +21,13 @@ TEST_F(HudPlayTest, AFreeDriveTakesAPictureAndLeadsBackToTheTitle) {
     Do("click TakeScreenshot; click DiscardButton; click BackButton; wait PauseButton");
     EXPECT_FALSE(Disk::Exists(dataFolder.Path() + "/Screenshot-1.png"));
 
+    // W held while the pause menu is still fading out drives once it has gone.
+    const int coasting = State()["car"]["kmh"];
+    Do("key Escape down; key Escape up; wait ResumeButton; key Escape down; key Escape up; step 0.2; key W down; step "
+       "2");
+    EXPECT_GT(State()["car"]["kmh"].get<int>(), coasting + 5);
+    Do("key W up");
+
     Do("click PauseButton; click GarageButton; wait FreeRideButton");
     const Json back = State();
     EXPECT_EQ(back["screen"], "TitleScreenInterface");

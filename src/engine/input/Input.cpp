@@ -104,9 +104,10 @@ private:
     }
 
     void Apply(const KeyEvent& event) {
+        // Keys pressed while typing are held too, so that losing focus lets go of them.
         if (!event.down)
             heldKeys.erase(event.key);
-        else if (!typing && !event.repeat && heldKeys.insert(event.key).second)
+        else if (!event.repeat && heldKeys.insert(event.key).second && !typing)
             freshKeys.insert(event.key);
         Input::onKey.Raise(event);
     }
@@ -174,7 +175,7 @@ bool Input::KeyWentDown(std::string_view key) {
 }
 
 bool Input::IsKeyHeld(std::string_view key) {
-    return State().heldKeys.contains(key);
+    return !State().typing && State().heldKeys.contains(key);
 }
 
 Vec3 Input::Acceleration() {

@@ -3,6 +3,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/HitTest.h"
+#include "engine/ui/widgets/Control.h"
 #include "engine/ui/widgets/InputField.h"
 #include "engine/ui/widgets/ScrollView.h"
 
@@ -11,6 +12,9 @@ namespace {
 
 /// How far a finger must move before it scrolls instead of pressing, in canvas units.
 constexpr float kScrollThreshold = 18;
+/// By SDL's names; they change what the editing keys of a field do.
+constexpr std::string_view kModifierKeys[] = {"Left Shift", "Right Shift", "Left Ctrl",
+                                              "Right Ctrl", "Left GUI",    "Right GUI"};
 
 using Hook = void (PointerHandler::*)(const Pointer&);
 
@@ -24,6 +28,11 @@ void Send(const GameObject* target, Hook hook, Pointer pointer) {
 
 bool KeepsDrag(const GameObject& object) {
     return std::ranges::any_of(object.GetComponents<PointerHandler>(), &PointerHandler::KeepsDrag);
+}
+
+bool TakesPresses(const GameObject* target) {
+    const auto* control = target ? target->GetComponent<Control>() : nullptr;
+    return control && control->TakesInput();
 }
 
 GameObject* TargetAt(Vec2 screenPoint) {
@@ -65,6 +74,8 @@ void InputRouter::Run(Phase phase) {
     }
     if (Input::IsTyping() && !(focused && focused->IsActiveAndEnabled() && focused->TakesInput()))
         Focus(nullptr);
+    if (!waitingKeys.empty() || !waitingFingers.empty())
+        TakeUpWaiting();
     if (std::exchange(mouseMoved, false))
         RefreshHover();
 }
@@ -78,13 +89,18 @@ void InputRouter::Focus(InputField* field) {
 
 void InputRouter::OnTouch(const Touch& touch) {
     if (touch.phase == TouchPhase::Began) {
-        const Ref<GameObject> target = TargetAt(touch.position);
+        GameObject* const hit = HitTest(Canvas::LayOutAll(), touch.position);
+        const Ref<GameObject> target = PressTarget(hit);
         if (focused && target != &focused->Owner())
             Focus(nullptr);
         if (target)
             Begin({target, {touch.fingerId, touch.position}, touch.position, {}});
+        else if (hit)
+            waitingFingers[touch.fingerId] = {hit, touch.position};
         return;
     }
+    if (touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Canceled)
+        waitingFingers.erase(touch.fingerId);
     const auto press = std::ranges::find(presses, touch.fingerId, [](const Press& each) { return each.pointer.id; });
     if (press == presses.end())
         return;
@@ -102,12 +118,21 @@ void InputRouter::OnMouseMoved(Vec2) {
 }
 
 void InputRouter::OnKey(const KeyEvent& event) {
+    if (std::ranges::find(kModifierKeys, event.key) != std::end(kModifierKeys)) {
+        if (event.down)
+            heldModifiers.insert(event.key);
+        else
+            heldModifiers.erase(event.key);
+    }
+    const auto held = [this](const std::string& key) {
+        return heldModifiers.contains("Left " + key) || heldModifiers.contains("Right " + key);
+    };
     if (!event.down)
         ReleaseKey(event.key);
     else if (focused)
-        focused->Edit(event.key);
-    else if (!event.repeat)
-        PressKey(event.key);
+        focused->Edit(event.key, {.shift = held("Shift"), .command = held("Ctrl") || held("GUI")});
+    else if (!event.repeat && !PressKey(event.key))
+        waitingKeys.insert(event.key);
 }
 
 void InputRouter::OnText(const std::string& text) {
@@ -136,7 +161,7 @@ void InputRouter::End(std::vector<Press>::iterator press, bool click) {
     if (auto* control = ended.target ? ended.target->GetComponent<Control>() : nullptr)
         control->CountPress(-1);
     Send(ended.target, &PointerHandler::OnPointerUp, ended.pointer);
-    if (click && ended.target && ended.target->IsActiveInHierarchy())
+    if (click && !ended.late && ended.target && ended.target->IsActiveInHierarchy())
         Send(ended.target, &PointerHandler::OnPointerClick, ended.pointer);
 }
 
@@ -154,7 +179,7 @@ void InputRouter::Move(std::vector<Press>::iterator press, Vec2 position) {
     }
 }
 
-void InputRouter::PressKey(const std::string& key) {
+bool InputRouter::PressKey(const std::string& key, bool late) {
     std::vector<KeyTarget> targets;
     for (const Rect* canvas : Canvas::LayOutAll()) {
         if (canvas->Owner().Require<Canvas>().modal)
@@ -162,18 +187,22 @@ void InputRouter::PressKey(const std::string& key) {
         FindKeyTargets(*canvas, key, targets);
     }
     if (targets.empty())
-        return;
+        return false;
     // Like a finger, a key presses one thing: the topmost.
     const KeyTarget& target = targets.back();
     const auto held = std::ranges::find_if(
         presses, [&](const Press& press) { return !press.keys.empty() && press.target.Get() == target.object.Get(); });
-    if (held == presses.end())
-        return Begin({target.object, {Pointer::kKeyId, target.position}, target.position, {key}});
+    if (held == presses.end()) {
+        Begin({target.object, {Pointer::kKeyId, target.position}, target.position, {key}, late});
+        return true;
+    }
     held->keys.insert(key);
     held->pointer.position = target.position;
+    return true;
 }
 
 void InputRouter::ReleaseKey(const std::string& key) {
+    waitingKeys.erase(key);
     const auto press = std::ranges::find_if(presses, [&](const Press& each) { return each.keys.contains(key); });
     if (press == presses.end())
         return;
@@ -181,6 +210,37 @@ void InputRouter::ReleaseKey(const std::string& key) {
     // A popup that opened meanwhile would have come between a finger and the control, so there is no click.
     if (press->keys.empty())
         End(press, press->target && CanvasGroup::AllowsInput(*press->target));
+}
+
+void InputRouter::TakeUpWaiting() {
+    std::erase_if(waitingKeys, [this](const std::string& key) {
+        return !Input::IsKeyHeld(key) || Input::IsTyping() || PressKey(key, true);
+    });
+    if (waitingFingers.empty())
+        return;
+    const std::vector<Rect*> canvases = Canvas::LayOutAll();
+    for (auto waiting = waitingFingers.begin(); waiting != waitingFingers.end();) {
+        auto& [fingerId, blocked] = *waiting;
+        const Touch* touch = Input::FindTouch(fingerId);
+        const bool lifted = !touch || touch->phase == TouchPhase::Ended || touch->phase == TouchPhase::Canceled;
+        // Only once the cover has gone, or come to take input itself: a finger slid off a panel onto a button does
+        // not press it.
+        if (!lifted && blocked.cover && HitTest(canvases, blocked.start) == blocked.cover.Get() &&
+            !TakesPresses(PressTarget(blocked.cover.Get()))) {
+            ++waiting;
+            continue;
+        }
+        GameObject* const hit = lifted ? nullptr : HitTest(canvases, touch->position);
+        if (GameObject* const target = PressTarget(hit); TakesPresses(target))
+            Begin({target, {fingerId, touch->position}, touch->position, {}, true});
+        else if (hit) {
+            // Under something else that takes no press, wait for that to go as well.
+            blocked = {hit, touch->position};
+            ++waiting;
+            continue;
+        }
+        waiting = waitingFingers.erase(waiting);
+    }
 }
 
 void InputRouter::RefreshHover() {

@@ -5,6 +5,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/PointerHandler.h"
 
+#include <map>
 #include <set>
 
 namespace fc::ui {
@@ -29,6 +30,9 @@ private:
         Pointer pointer;
         Vec2 start{};
         std::set<std::string> keys;
+        /// Taken up when input came back under a finger or a key that was already down: it holds, but never clicks,
+        /// as what it was meant for when it went down was not there.
+        bool late = false;
     };
 
     void OnTouch(const Touch& touch);
@@ -40,11 +44,23 @@ private:
     void Begin(const Press& press);
     void End(std::vector<Press>::iterator press, bool click);
     void Move(std::vector<Press>::iterator press, Vec2 position);
-    void PressKey(const std::string& key);
+    /// False when no control takes the key now.
+    bool PressKey(const std::string& key, bool late = false);
     void ReleaseKey(const std::string& key);
     void RefreshHover();
+    /// Presses what a key or finger held while input was off can reach now that input is back.
+    void TakeUpWaiting();
 
     std::vector<Press> presses;
+    /// Held, but what they are on did not take input when they went down: a popup was closing, say.
+    std::set<std::string> waitingKeys;
+    /// What covered each finger where it went down; the finger waits for it to go.
+    struct Blocked {
+        Ref<GameObject> cover;
+        Vec2 start{};
+    };
+    std::map<int, Blocked> waitingFingers;
+    std::set<std::string> heldModifiers;
     Ref<InputField> focused;
     Ref<Control> hovered;
     bool mouseMoved = false;

@@ -8,6 +8,7 @@
 #include "engine/ui/widgets/InputField.h"
 #include "engine/ui/widgets/ScrollView.h"
 #include "engine/ui/widgets/Slider.h"
+#include "engine/ui/widgets/Text.h"
 
 namespace fc::ui {
 namespace {
@@ -68,6 +69,38 @@ TEST_F(InputRouterTest, AKeyReleasedUnderAPopupLetsGoButDoesNotClick) {
     Send(KeyEvent{"W", false});
     TapKey("W");
     EXPECT_EQ(pedal.heard, "DU");
+}
+
+TEST_F(InputRouterTest, AKeyOrFingerHeldWhileAPopupGoesPressesWhatItUncovers) {
+    auto& screen = Add<CanvasGroup>(canvas);
+    auto& pedal = Add<Recorder>(screen.Owner(), {100, 100});
+    pedal.keys = {{"W"}};
+    auto& backdrop = Add<Image>(canvas);
+    backdrop.GetRect().blocksPointer = true;
+    screen.interactable = false;
+
+    Send(KeyEvent{"W"});
+    Finger(Action::Down, {0, 0}, 1);
+    RunFrames(3);
+    EXPECT_EQ(pedal.heard, "");
+    Destroy(&backdrop.Owner());
+    screen.interactable = true;
+    RunFrames(2);
+    EXPECT_EQ(pedal.heard, "DD") << "the key and the finger each press it once input is back";
+    Send(KeyEvent{"W", false});
+    Finger(Action::Up, {0, 0}, 1);
+    EXPECT_EQ(pedal.heard, "DDUU") << "but neither clicks: it was not there when they went down";
+    TapKey("W");
+    EXPECT_EQ(pedal.heard, "DDUUDUC");
+
+    // A panel that stays is no popup going: a finger slid off it onto the pedal does not press it.
+    auto& panel = Add<Image>(canvas, {100, 100}, {300, 0});
+    panel.GetRect().blocksPointer = true;
+    Finger(Action::Down, {300, 0}, 2);
+    Finger(Action::Move, {0, 0}, 2);
+    RunFrames(2);
+    Finger(Action::Up, {0, 0}, 2);
+    EXPECT_EQ(pedal.heard, "DDUUDUC");
 }
 
 TEST_F(InputRouterTest, LosingFocusLetsGoOfEverything) {
@@ -203,6 +236,99 @@ TEST_F(InputRouterTest, AFieldEditsWholeCharactersAndKeepsKeysFromTheGame) {
     RunFrames(2);
     TapKey("H");
     EXPECT_EQ(horn.heard, "DUC");
+}
+
+using Span = std::pair<std::size_t, std::size_t>;
+
+/// A field of that width with a label along its left, as the game's fields are.
+InputField& LabelledField(GameObject& canvas, float width) {
+    GameObject& object = canvas.CreateChild("Field");
+    object.AddComponent<Rect>().size = {width, 60};
+    auto& field = object.AddComponent<InputField>();
+    GameObject& text = object.CreateChild("Text");
+    auto& rect = text.AddComponent<Rect>();
+    rect.anchorMin = {0, 0};
+    rect.anchorMax = {1, 1};
+    field.label = text.AddComponent<Text>();
+    field.label->alignment = {0, 0.5f};
+    field.label->singleLine = true;
+    return field;
+}
+
+TEST_F(InputRouterTest, AFieldTakesTheUsualEditingKeysAndSaysWhenItIsFull) {
+    InputField& field = LabelledField(canvas, 600);
+    field.characterLimit = 8;
+    field.text = "FARE 01";
+    const auto selection = [&] { return field.Selection(); };
+    const auto withModifier = [&](const char* modifier, const char* key) {
+        Send(KeyEvent{modifier});
+        TapKey(key);
+        Send(KeyEvent{modifier, false});
+    };
+
+    // A text that the game put there is replaced by what is typed; one that the player typed is edited where clicked.
+    Tap();
+    EXPECT_EQ(selection(), Span(0, 7));
+    Send(TextEvent{"OWL 77"});
+    EXPECT_EQ(field.text, "OWL 77");
+    Tap({-295, 0});
+    EXPECT_EQ(selection(), Span(0, 0));
+    Send(TextEvent{"X"});
+    TapKey("Return");
+    EXPECT_FALSE(field.IsFocused());
+    Tap({295, 0});
+    EXPECT_EQ(selection(), Span(7, 7)) << "the player's own text is not selected";
+
+    struct Case {
+        const char* modifier;
+        const char* key;
+        Span selected;
+    };
+    const Case keys[] = {
+        {"Left Ctrl", "A", {0, 7}},    {nullptr, "Right", {7, 7}}, {nullptr, "Home", {0, 0}},
+        {"Left Shift", "End", {0, 7}}, {nullptr, "Left", {0, 0}},  {"Right Shift", "Right", {0, 1}},
+        {"Left GUI", "A", {0, 7}},
+    };
+    for (const Case& each : keys) {
+        if (each.modifier)
+            withModifier(each.modifier, each.key);
+        else
+            TapKey(each.key);
+        EXPECT_EQ(selection(), each.selected) << (each.modifier ? each.modifier : "") << " " << each.key;
+    }
+    TapKey("Delete");
+    EXPECT_EQ(field.text, "");
+    EXPECT_FALSE(field.IsFull());
+    Send(TextEvent{"ABCDEFGHIJ"});
+    EXPECT_EQ(field.text, "ABCDEFGH");
+    EXPECT_TRUE(field.IsFull());
+    TapKey("Home");
+    TapKey("Delete");
+    EXPECT_EQ(field.text, "BCDEFGH");
+    EXPECT_FALSE(field.IsFull());
+}
+
+TEST_F(InputRouterTest, ALongTextScrollsToKeepTheCaretInsideItsField) {
+    InputField& field = LabelledField(canvas, 300);
+    field.label->minScale = 1;
+    Tap();
+    Send(TextEvent{"A ROOM NAME THAT IS FAR TOO LONG FOR ITS FIELD"});
+    const auto caretShows = [&] {
+        Canvas::LayOutAll();
+        const Box room = field.label->GetRect().LocalBox();
+        return room.Contains(field.label->CaretBox(field.Selection().second).Center());
+    };
+    EXPECT_TRUE(caretShows());
+    EXPECT_GT(field.label->scroll, 0);
+    EXPECT_FALSE(field.label->IsClipped()) << "a typed text that scrolls is cut on purpose";
+    TapKey("Home");
+    EXPECT_TRUE(caretShows());
+    EXPECT_EQ(field.label->scroll, 0);
+    TapKey("End");
+    EXPECT_TRUE(caretShows());
+    TapKey("Return");
+    Canvas::LayOutAll();
+    EXPECT_EQ(field.label->scroll, 0) << "an idle field shows the start";
 }
 
 } // namespace

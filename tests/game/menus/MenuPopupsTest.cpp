@@ -135,6 +135,27 @@ TEST_F(MenuPopupsTest, OnlyAHappyAnswerEndsTheRatingQuestions) {
     EXPECT_TRUE(Status().RateSeen());
 }
 
+TEST_F(MenuPopupsTest, EveryCloseButtonOfTheTitlePopupsClosesItsPopup) {
+    // A close button that nothing handles leaves the player behind the popup; one without a close button goes by
+    // the back key.
+    const std::pair<PopupNames, const char*> popups[] = {
+        {PopupNames::RatePopup, "Great"},
+        {PopupNames::CrossPromoPopup, "BG"},
+        {PopupNames::UpdateNewPopup, "CloseButton"},
+        {PopupNames::SubscribePopup, "CloseButton"},
+        {PopupNames::SettingsPopup, "CloseButton"},
+        {PopupNames::AboutPopup, "CloseButton"},
+    };
+    for (const auto& [popup, readyWhen] : popups) {
+        Open(popup, readyWhen);
+        if (PressablePoint("CloseButton"))
+            Click("CloseButton");
+        else
+            PressBack();
+        ASSERT_TRUE(WaitFor("SettingsButton")) << EnumName(popup) << " stays open";
+    }
+}
+
 TEST_F(MenuPopupsTest, EachSocialPagePaysItsCoinsOnce) {
     services::Get().config.links = {{"youtube", "https://example.com/channel"},
                                     {"instagram", "https://example.com/photos"},

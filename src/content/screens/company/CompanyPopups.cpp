@@ -87,7 +87,8 @@ void BuildCompanyCreationPopup(GameObject& root) {
         Button(looks, "ChooseCompanyLogoButton", "", Style::Secondary, "shield").Flex().Find("Caption");
     popup.avatarText =
         Button(looks, "ChooseAvatarButton", "", Style::Secondary, "account-circle").Flex().Find("Caption");
-    const Node driver = Well(form, "Driver").AsRow(kGap).Pad({kGap, kGapSmall});
+    // The driver is shown, not typed: no well round it, so that it does not look like a second field.
+    const Node driver = Row(form, kGap).Named("Driver").Align(kMidLeft).Pad({kGap, kGapSmall});
     popup.avatarPreviews = EmblemPreviews(driver, DriverAvatars(), 84);
     const Node who = Column(driver, 2).Flex().Align(kMidLeft);
     popup.driverNameText = Label(who, "", kNote).Named("DriverNameCaption").Align(kMidLeft);

@@ -48,9 +48,11 @@ void BuildInGameMenu(GameObject& root) {
     popup.volumeSlider = Slider(radio, "VolumeSlider").Flex().Get<ui::Slider>();
 }
 
-/// Where a layout puts the steering and the pedals, drawn as a little screen.
-void LayoutTile(Node grid, const std::string& name, std::string_view steering, bool steeringLeft) {
-    const Node tile = Pressable(Card(grid, name), name).AsRow(kGapSmall).Pad({kGap, kGapSmall});
+/// Where a layout puts the steering and the pedals, drawn as a little screen, with the scheme's name beside it,
+/// since a picture of a phone says little at a desk.
+void LayoutTile(Node grid, const std::string& name, std::string_view steering, bool steeringLeft,
+                std::string_view scheme) {
+    const Node tile = Pressable(Card(grid, name), name).AsRow(kGap).Pad({kGap, kGapSmall});
     tile.Height(170);
     const Node screen = Well(tile, "Screen").Size(240, 136).Pad(0);
     screen.Radius(kRadiusSmall).Border(kWhite.WithAlpha(0.2f));
@@ -59,6 +61,11 @@ void LayoutTile(Node grid, const std::string& name, std::string_view steering, b
     const Node pedals = Row(screen, 4).At(steeringLeft ? kBottomRight : kBottomLeft, {12, 10});
     Shape(pedals, kBad, 6).Size(22, 30);
     Shape(pedals, kGood, 6).Size(22, 46);
+    const Node words = Column(tile, kGapTiny).Flex().Align(kMidLeft);
+    Label(words, TextKey{std::string(scheme)}, kStrong).Named("SchemeName").Align(kMidLeft);
+    Paragraph(words, TextKey{std::string(scheme) + "Text"}, {ui::Font::Medium, 24, kMutedInk})
+        .Named("SchemeNote")
+        .Align(kMidLeft);
 }
 
 void BuildControlSelect(GameObject& root) {
@@ -66,12 +73,12 @@ void BuildControlSelect(GameObject& root) {
     const auto parts = Popup(root, TextIds::SelectControl, {.width = 1180, .icon = "gamepad-variant"});
     popup.title = parts.title.Get<ui::Text>();
     const Node grid = Grid(parts.body, 2, {kAuto, 170}, kGap);
-    LayoutTile(grid, "ArrowsLeft", "arrow-left-bold", true);
-    LayoutTile(grid, "ArrowsRight", "arrow-right-bold", false);
-    LayoutTile(grid, "SteerLeft", "steering", true);
-    LayoutTile(grid, "SteerRight", "steering", false);
-    LayoutTile(grid, "TiltLeft", "cellphone", true);
-    LayoutTile(grid, "TiltRight", "cellphone", false);
+    LayoutTile(grid, "ArrowsLeft", "arrow-left-bold", true, "ArrowsControl");
+    LayoutTile(grid, "ArrowsRight", "arrow-right-bold", false, "ArrowsControl");
+    LayoutTile(grid, "SteerLeft", "steering", true, "WheelControl");
+    LayoutTile(grid, "SteerRight", "steering", false, "WheelControl");
+    LayoutTile(grid, "TiltLeft", "cellphone", true, "TiltControl");
+    LayoutTile(grid, "TiltRight", "cellphone", false, "TiltControl");
 }
 
 template <class T>

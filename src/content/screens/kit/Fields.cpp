@@ -61,10 +61,13 @@ Node InputField(Node parent, std::string name, const Caption& placeholder, int c
     auto& field = well.Add<ui::InputField>();
     field.label = Label(well, "", kStrong).Named("Text").Fill(textArea).Align(kMidLeft);
     field.label->singleLine = true;
+    // A long text scrolls in its field rather than shrinking out of reading.
+    field.label->minScale = 0.75f;
     field.placeholder =
         Label(well, placeholder).Named("Placeholder").Fill(textArea).Align(kMidLeft).Tint(kMutedInk.WithAlpha(0.6f));
     field.characterLimit = static_cast<std::size_t>(characterLimit);
     field.focusColor = kAccent;
+    field.fullColor = kBad;
     field.radius = kRadius;
     Icon(well, "pencil", 32).At(kMidRight, {kGap, 0}).Tint(kMutedInk);
     return well;

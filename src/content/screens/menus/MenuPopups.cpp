@@ -58,7 +58,8 @@ void BuildExitPopup(GameObject& root) {
 
 void BuildRatePopup(GameObject& root) {
     auto& popup = root.AddComponent<RatePopup>();
-    const auto [window, title, body] = Popup(root, "", {.width = 1100, .icon = "star"});
+    // Its answers and the back key close it; a close button beside them would be a third answer.
+    const auto [window, title, body] = Popup(root, "", {.width = 1100, .icon = "star", .closeButton = ""});
     popup.headingText = title;
     const Node stars = Row(body, kGapSmall).Named("Stars");
     for (int star = 0; star < 5; ++star)

@@ -23,7 +23,7 @@ constexpr Vec2 kNotYet{-1, -1};
 
 bool Text::IsClipped() {
     FitInto(GetRect().LocalBox().Size());
-    return clipped;
+    return clipped && !scrolls;
 }
 
 bool Text::HasMissingGlyphs() {
@@ -37,6 +37,27 @@ Box Text::CaretBox(std::size_t index) {
     const float x = index < layout.letters.size() ? layout.letters[index].x : layout.Width();
     return Box::Around(LineOrigin(box, 0) + Vec2{x, kCapHeightEm / 2} * fittedSize,
                        Vec2{kCaretWidthEm, 1} * fittedSize);
+}
+
+std::size_t Text::CaretIndexAt(float x) {
+    const Box box = GetRect().LocalBox();
+    FitInto(box.Size());
+    const float em = (x - LineOrigin(box, 0).x) / fittedSize;
+    const std::size_t end = layout.lines.empty() ? 0 : layout.lines[0].end;
+    const auto distance = [&](std::size_t index) {
+        return std::abs((index < end ? layout.letters[index].x : layout.lines[0].width) - em);
+    };
+    std::size_t nearest = 0;
+    for (std::size_t index = 1; index <= end; ++index)
+        if (distance(index) < distance(nearest))
+            nearest = index;
+    return nearest;
+}
+
+float Text::Overflow() {
+    const Box box = GetRect().LocalBox();
+    FitInto(box.Size());
+    return std::max(0.0f, layout.Width() * fittedSize - box.Size().x);
 }
 
 float Text::Measure(int axis, float width) {
@@ -55,10 +76,14 @@ void Text::Draw(DrawList& list, const Box& box) {
     FitInto(box.Size());
     // The shadow drops below the letters and rims them thinly all round, so that text over the street reads on a
     // white crossing as well as on the dark road.
+    const std::size_t level = list.MaskLevel();
+    if (scrolls && clipped)
+        list.Mask(box);
     if (shadow.a > 0)
         for (const Vec2& offsetEm : kShadowOffsetsEm)
             DrawLetters(list, box, offsetEm * fittedSize);
     DrawLetters(list, box, std::nullopt);
+    list.RestoreMask(level);
 }
 
 void Text::Shape() {
@@ -94,7 +119,8 @@ void Text::FitInto(Vec2 room) {
 Vec2 Text::LineOrigin(const Box& box, std::size_t line) const {
     const Vec2 spare = box.Size() - Vec2{layout.lines[line].width, layout.Height()} * fittedSize;
     const float baselineEm = layout.Height() - (1 + kCapHeightEm) / 2 - static_cast<float>(line) * kLineHeightEm;
-    return box.min + spare * alignment + Vec2{0, baselineEm * fittedSize};
+    const Vec2 origin = box.min + spare * alignment + Vec2{0, baselineEm * fittedSize};
+    return scrolls && clipped ? Vec2{box.min.x - scroll, origin.y} : origin;
 }
 
 void Text::DrawLetters(DrawList& list, const Box& box, const std::optional<Vec2>& shadowOffset) const {

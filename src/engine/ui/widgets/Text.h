@@ -25,6 +25,10 @@ public:
     float minScale = 0.45f;
     /// Switch off for whatever a player has typed.
     bool colorTags = true;
+    /// For what a player types: a line too long even at its smallest is cut at the rectangle and moved left by
+    /// `scroll` (local units), and does not count as clipped.
+    bool scrolls = false;
+    float scroll = 0;
     Color shadow = kClear;
 
     // As of the last layout pass.
@@ -34,6 +38,10 @@ public:
     bool HasMissingGlyphs();
     /// In local units, the box of a caret that stands before the character of that index; for one line.
     Box CaretBox(std::size_t index);
+    /// The caret place on the first line nearest to a local x.
+    std::size_t CaretIndexAt(float x);
+    /// How much wider the line is than the rectangle, in local units; 0 when it fits.
+    float Overflow();
 
     float Measure(int axis, float width) override;
     void Draw(DrawList& list, const Box& box) override;
