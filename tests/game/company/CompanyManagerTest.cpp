@@ -150,7 +150,7 @@ TEST_F(CompanyManagerTest, AClaimBeforeTheTimerNoticesTheEndLeavesNothingOfTheSh
 }
 
 TEST_F(CompanyManagerTest, AClaimOnAFullWalletLeavesItFull) {
-    constexpr int kNearlyFull = 2'147'483'000;
+    constexpr int kNearlyFull = std::numeric_limits<int>::max() - 100;
     Company().SendCarToWork(kTaxiIndex);
     WallClock::Advance(16 * kMinute);
     Settle();

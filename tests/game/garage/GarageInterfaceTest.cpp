@@ -161,10 +161,11 @@ TEST_F(GarageInterfaceTest, ACarAndItsPriceLandTogetherOrNotAtAll) {
             std::filesystem::create_directories(obstacle + "/inside");
         Click(each.button);
         RunFrames(2);
+
+        // The game dies before the disk takes anything again: what is on disk is both or neither.
+        RestartGame();
         for (const std::string& obstacle : obstacles)
             std::filesystem::remove_all(obstacle);
-
-        // Killed before anything else is saved: what is on disk is both or neither.
         RestartGame();
         const bool paid = Status().TotalMoney() != money || Status().TotalCoins() != coins;
         EXPECT_EQ(CarDealer::IsCarOwned(each.car), paid);

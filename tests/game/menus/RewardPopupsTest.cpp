@@ -162,11 +162,12 @@ TEST_F(RewardPopupsTest, TheCarDayAndItsCarLandTogetherOrNotAtAll) {
         std::filesystem::create_directories(obstacle + "/inside");
     Open(PopupNames::DailyRewardPopup);
     Click("Day_6");
+
+    // The game dies before the disk takes anything again: a car on disk has its day claimed, or the day gives it
+    // again.
+    RestartEngine();
     for (const std::string& obstacle : obstacles)
         std::filesystem::remove_all(obstacle);
-
-    // Killed before anything else is saved: a car on disk has its day claimed, or the day may give it again.
-    RestartEngine();
     StartGame();
     EXPECT_EQ(CarDealer::IsCarOwned(kPrizeCar), Status().DailyRewardClaimed() == 7);
 }
