@@ -20,6 +20,7 @@ namespace {
 constexpr int kLoadingCanvasOrder = 100;
 /// Over the loading screens too, which may stand for a while.
 constexpr int kSaveNoticeCanvasOrder = 150;
+constexpr float kNoticeTextWidth = 900;
 
 std::string ReadTextTable() {
     std::ifstream file(Paths::Shipped("text/GameTextXML.xml"), std::ios::binary);
@@ -40,7 +41,8 @@ void BuildSaveTroubleNotice(GameObject& root) {
     // It tells, and lets presses through to the top bar beneath it.
     strip.Rect().blocksPointer = false;
     Icon(strip, "content-save", 44).Tint(kAccent);
-    Label(strip, "", kStrong).Bind(teller.noticeText);
+    // Narrower than the gap between the title bar's logo and its buttons; a longer text shrinks.
+    Label(strip, "", kStrong).Named("SaveNoticeText").MaxWidth(kNoticeTextWidth).Bind(teller.noticeText);
     teller.notice = strip.Object();
 }
 
