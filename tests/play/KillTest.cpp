@@ -26,6 +26,12 @@ int Kills() {
     return static_cast<int>(EnvNumber("FARECREST_KILLS", 5));
 }
 
+/// The kills come within so many milliseconds of the start (FARECREST_KILL_LATEST_MS); a longer span reaches the
+/// end of a ride, which a slowed game takes long to get to.
+int LatestKill() {
+    return static_cast<int>(EnvNumber("FARECREST_KILL_LATEST_MS", 14000));
+}
+
 /// With FARECREST_KILL_SLOW_SAVES=1 each sync and rename of the game takes 20 ms longer, as on a slow card, which
 /// widens every moment between the writes of a save.
 std::vector<std::string> GameCommand(const std::string& folder, std::uint64_t seed) {
@@ -311,7 +317,7 @@ TEST(KillTest, KillingTheGameAtRandomMomentsNeverLosesAProfile) {
     ASSERT_FALSE(Disk::Real().Write(profile.Path() + "/services.json",
                                     fmt::format(R"({{"cloud_dir": "{}/cloud"}})", profile.Path())));
     for (int kill = 0; kill < kills; ++kill) {
-        const int milliseconds = dice.Range(300, 14000);
+        const int milliseconds = dice.Range(300, LatestKill());
         DoomedGame game(profile.Path(), static_cast<std::uint64_t>(kill + 1),
                         Clock::now() + std::chrono::milliseconds(milliseconds));
         PlayUntilKilled(game, kill, confirmed, played);
