@@ -305,8 +305,7 @@ void MissionManager::LetClientIn() {
             inGameInterface->OpenPopup(PopupNames::RejectCarPopup);
         return;
     }
-    if (profile)
-        clientManager.SetClient(*profile);
+    clientManager.SetClient(profile);
     missionDestination = FindADestination();
     if (!missionDestination) {
         Log::Warning("No destination for the client");
@@ -354,9 +353,7 @@ void MissionManager::StartRide() {
         timeManager->ResumeTimer();
     nr = 0;
 
-    const Vec3 at = playerCar->GetCarPosition();
-    const std::string position =
-        fmt::format("{},{},{}", std::nearbyint(at.x), std::nearbyint(at.y), std::nearbyint(at.z));
+    const std::string position = FirebaseMissionStart::Position(playerCar->GetCarPosition());
     const GameMode mode = Status() ? Status()->GameMode() : GameMode::Taxi;
     firebaseMissionStartData = std::make_unique<FirebaseMissionStart>(
         Owner().Name(), position, EnumName(CarDealer::SelectedCar()), EnumName(mode));
