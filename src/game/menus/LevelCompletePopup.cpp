@@ -1,6 +1,7 @@
 #include "game/menus/LevelCompletePopup.h"
 
 #include "engine/core/Math.h"
+#include "engine/storage/RecordJson.h"
 #include "game/core/text/NumberFormat.h"
 
 #include "engine/core/Log.h"
@@ -178,6 +179,8 @@ void LevelCompletePopup::ClosePopup(bool enableInterface, std::function<void()> 
 }
 
 void LevelCompletePopup::Credit() {
+    // The pay and the challenges that the ride counts towards land together.
+    RecordBatch batch;
     GameStatusTracker& status = GameStatus();
     status.AddMoney(missionPrize);
     status.AddAllTimeMoney(missionPrize);
@@ -195,6 +198,9 @@ void LevelCompletePopup::Credit() {
     SendLevelCompleteEvents();
     // After the career's totals, which the lifetime goals measure.
     GameManager::Instance()->ChallengesManager().CountCompletedRide(kilometres, uber);
+    status.SaveGameStatus(true);
+    if (const SaveResult result = batch.Commit(); !result)
+        Log::Error("{}", result.message);
     AdsManager::ShowBanner(BannerPosition::TOP);
 }
 
