@@ -295,7 +295,9 @@ void PlayUntilKilled(DoomedGame& game, int firstStep, Progress& confirmed, Playe
         for (std::size_t step = 0; step < steps.size() && !game.Dead(); ++step) {
             AtTitle(game);
             confirm();
-            game.riding = false;
+            // Fines taken in the city count as the ride's until a look at the files after it.
+            if (!game.Dead())
+                game.riding = false;
             steps[(step + static_cast<std::size_t>(firstStep)) % steps.size()](round);
         }
 }
