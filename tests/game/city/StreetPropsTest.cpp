@@ -180,5 +180,28 @@ TEST_F(StreetPropsTest, APropThatIsGoneLeavesTheList) {
     EXPECT_EQ(FaultCount(), 0);
 }
 
+TEST_F(StreetPropsTest, AStreetPropTriggerWithoutAPropIsReportedByName) {
+    struct Case {
+        std::string_view name;
+        bool onABody;
+    };
+    for (const Case& c : {Case{"LoosePropTrigger", false}, Case{"BodyWithoutProp", true}}) {
+        GameObject& trigger = GameObject::Create(std::string(c.name));
+        trigger.SetLayer(GameLayers::propsDynamicLayer);
+        trigger.SetPosition({0, 1, 0});
+        if (c.onABody)
+            trigger.AddComponent<Rigidbody>(50.0f).SetKinematic(true);
+        trigger.AddComponent<BoxCollider>(Vec3{0.5f, 2, 0.5f}).SetTrigger(true);
+        LogCapture log;
+        Rigidbody& car = SendCar(12);
+        RunFor(2);
+        EXPECT_EQ(log.Count("No street prop for the trigger " + std::string(c.name)), 1) << c.name;
+        Destroy(&trigger);
+        Destroy(&car.Owner());
+        RunFrames();
+    }
+    EXPECT_EQ(FaultCount(), 0);
+}
+
 } // namespace
 } // namespace fc

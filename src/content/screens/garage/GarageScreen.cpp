@@ -181,8 +181,17 @@ void BuildOffers(Node purchase, GarageInterface& garage) {
 }
 
 void BuildPurchase(Node screen, GarageInterface& garage) {
+    // The arrows flank the car, clear of the bottom row, whose buttons and the play button beside them grow with
+    // the language's words.
+    IconButton(screen, "PrevCarButton", "chevron-left", Style::Secondary, kArrowSize)
+        .Radius(ui::kRound)
+        .Keys({"Left"})
+        .At(kMidLeft, {kScreenMargin, 0});
+    IconButton(screen, "NextCarButton", "chevron-right", Style::Secondary, kArrowSize)
+        .Radius(ui::kRound)
+        .Keys({"Right"})
+        .At(kMidRight, {kScreenMargin, 0});
     const Node browse = Row(screen, kGapLarge).Named("Browse").At(kBottom, {0, kScreenMargin});
-    IconButton(browse, "PrevCarButton", "chevron-left", Style::Secondary, kArrowSize).Radius(ui::kRound).Keys({"Left"});
     const Node purchase = Group(browse, "Purchase").Size(900, 200).AsRow(kGap);
 
     const Node money = PriceButton(purchase, "BuyCarButtonMoney", TextIds::Buy, Currency::Money);
@@ -211,10 +220,6 @@ void BuildPurchase(Node screen, GarageInterface& garage) {
     if (owned.Object().ChildCount() == 0)
         Badge(owned, Text("Owned"), kGood);
     garage.ownedCarButtonsHolder = owned.Object();
-
-    IconButton(browse, "NextCarButton", "chevron-right", Style::Secondary, kArrowSize)
-        .Radius(ui::kRound)
-        .Keys({"Right"});
 }
 
 void BuildFreeCoins(Node screen, GarageInterface& garage) {
