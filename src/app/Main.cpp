@@ -2,6 +2,7 @@
 #include "app/WindowLoop.h"
 #include "engine/render/Window.h"
 #include "engine/render/gl/GpuCopy.h"
+#include "engine/scene/Engine.h"
 
 #include <CLI/CLI.hpp>
 #include <fmt/core.h>
@@ -16,6 +17,8 @@ int main(int argc, char** argv) {
     CLI11_PARSE(options, argc, argv);
     settings.engine.seed = std::random_device{}();
 
+    // Ended by the system, the game leaves as when its window is closed, saving the drive on the way.
+    fc::Engine::QuitOnSignals();
     try {
         fc::Window window({.title = "Fare Crest"});
         // The one window: what is uploaded need not stay on the processor too.

@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <fstream>
 #include <stdexcept>
 #include <utility>
 
@@ -73,8 +74,13 @@ int Process::Wait() {
 }
 
 void Process::Kill() {
-    if (id > 0)
-        kill(id, SIGKILL);
+    if (id <= 0)
+        return;
+    // A program run under another, such as a tracer, dies with it, not after it.
+    std::ifstream children(fmt::format("/proc/{0}/task/{0}/children", id));
+    for (int child = 0; children >> child;)
+        kill(child, SIGKILL);
+    kill(id, SIGKILL);
     Wait();
 }
 

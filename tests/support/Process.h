@@ -23,7 +23,7 @@ public:
     bool Readable(int milliseconds);
     /// Closes its input and gives its exit status, or -1 if a signal ended it.
     int Wait();
-    /// Without a chance to clean up.
+    /// Without a chance to clean up; the programs that it started directly die too.
     void Kill();
 
 private:

@@ -1,6 +1,7 @@
 #include "drive/Driver.h"
 #include "engine/core/Strings.h"
 #include "engine/render/gl/GpuCopy.h"
+#include "engine/scene/Engine.h"
 
 #include <CLI/CLI.hpp>
 
@@ -10,9 +11,18 @@
 
 namespace {
 
-bool InputIsWaiting() {
+bool InputIsWaiting(int milliseconds = 0) {
     pollfd input{.fd = 0, .events = POLLIN};
-    return std::cin.rdbuf()->in_avail() > 0 || poll(&input, 1, 0) > 0;
+    return std::cin.rdbuf()->in_avail() > 0 || poll(&input, 1, milliseconds) > 0;
+}
+
+/// False once a signal asks the session to end, which then ends as `quit` does.
+bool AwaitInput() {
+    constexpr int kLookMilliseconds = 100;
+    while (!fc::Engine::QuitRequested())
+        if (InputIsWaiting(kLookMilliseconds))
+            return true;
+    return false;
 }
 
 } // namespace
@@ -33,11 +43,12 @@ int main(int argc, char** argv) {
     std::ios::sync_with_stdio(false);
     // The session draws in its one window, as the game does, so it lets uploaded copies go as the game does.
     fc::AllowReleasingCpuCopies(true);
+    fc::Engine::QuitOnSignals();
     fc::drive::Driver driver(settings);
     for (std::string line; !driver.IsFinished();) {
         if (settings.realtime && driver.session.HasStarted() && !InputIsWaiting())
             driver.session.RunFrame();
-        else if (!std::getline(std::cin, line))
+        else if (!AwaitInput() || !std::getline(std::cin, line))
             break;
         else if (!fc::Trim(line).empty())
             std::cout << fc::JsonText(driver.Execute(line)) << std::endl;

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 
 namespace fc {
 
@@ -37,6 +38,14 @@ constexpr T Clamp(T value, std::type_identity_t<T> low, std::type_identity_t<T> 
 }
 constexpr float Clamp01(float value) {
     return Clamp(value, 0, 1);
+}
+/// The sum, held at the type's limits instead of wrapping round.
+template <class T>
+constexpr T SaturatingAdd(T a, std::type_identity_t<T> b) {
+    T sum{};
+    if (!__builtin_add_overflow(a, b, &sum))
+        return sum;
+    return b > 0 ? std::numeric_limits<T>::max() : std::numeric_limits<T>::min();
 }
 /// +1 for zero.
 constexpr float Sign(float value) {

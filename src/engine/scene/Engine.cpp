@@ -9,8 +9,19 @@
 #include "engine/scene/Scheduler.h"
 #include "engine/scene/World.h"
 
+#include <atomic>
+#include <csignal>
+
 namespace fc {
 namespace {
+
+/// Set from a signal handler, so neither a Global nor anything that could lock.
+std::atomic<bool> quitSignalled = false;
+static_assert(std::atomic<bool>::is_always_lock_free);
+
+void NoteQuitSignal(int /*signal*/) {
+    quitSignalled = true;
+}
 
 // A longer frame would need so many fixed steps that the next one is late too.
 constexpr float kLongestFrameSeconds = 0.1f;
@@ -100,8 +111,17 @@ void Engine::RequestQuit() {
     Global<RunState>().quitRequested = true;
 }
 
+void Engine::QuitOnSignals() {
+    struct sigaction action {};
+    action.sa_handler = NoteQuitSignal;
+    sigemptyset(&action.sa_mask);
+    // No SA_RESTART: a wait for input ends, and the loop around it sees the request.
+    for (const int signal : {SIGTERM, SIGINT, SIGHUP})
+        sigaction(signal, &action, nullptr);
+}
+
 bool Engine::QuitRequested() {
-    return Global<RunState>().quitRequested;
+    return Global<RunState>().quitRequested || quitSignalled;
 }
 
 bool Engine::IsShuttingDown() {

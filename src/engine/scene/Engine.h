@@ -35,6 +35,9 @@ public:
     /// Asks the program to leave after this frame.
     static void RequestQuit();
     static bool QuitRequested();
+    /// From now on SIGTERM, SIGINT and SIGHUP ask the program to leave as closing its window does, so that the quit
+    /// hooks run. Call it before the window is opened; a blocking call that they interrupt returns early.
+    static void QuitOnSignals();
     /// True from the quit hooks onwards: nothing new should be started.
     static bool IsShuttingDown();
     /// Frames a second that the program's loop should not exceed; 0 for no limit.

@@ -3,19 +3,29 @@
 #include "engine/core/Global.h"
 #include "engine/core/Log.h"
 #include "engine/core/Strings.h"
+#include "engine/storage/SaveHealth.h"
 
 #include <filesystem>
+#include <map>
 #include <set>
 #include <thread>
 
 namespace fc {
 namespace {
 
+/// The copies of a batch that could not land, kept to land with the next save of their folder: a record saved again
+/// alone must not leave the others of its batch behind, as a wallet without the car that it paid for.
+struct Unlanded {
+    std::string journalPath;
+    std::map<std::string, std::string> copies;
+};
+
 struct Batches {
     SaveBatch* open = nullptr;
     /// Only the saves of the thread that opened the batch join it.
     std::thread::id thread;
     bool unfinishedJournal = false;
+    Unlanded unlanded;
 };
 
 Batches& State() {
@@ -63,8 +73,10 @@ std::error_code SaveBatch::Stage(const std::string& path, std::string_view bytes
         error = fileDisk.Write(StagedPath(path), bytes);
     if (!error)
         error = fileDisk.Sync(StagedPath(path));
-    if (!Holds(path))
-        staged.push_back({path, &fileDisk});
+    if (const auto found = std::ranges::find(staged, path, &Staged::path); found != staged.end())
+        found->bytes = bytes;
+    else
+        staged.push_back({path, &fileDisk, std::string(bytes)});
     if (error && !stagingError)
         stagingError = error;
     return error;
@@ -85,11 +97,59 @@ void SaveBatch::Drop() {
 SaveResult SaveBatch::Commit() {
     if (joined)
         return {};
+    // What an earlier batch could not land comes along, unless saved anew since.
+    Unlanded& unlanded = State().unlanded;
+    if (!unlanded.copies.empty() && unlanded.journalPath == journalPath)
+        for (const auto& [path, bytes] : unlanded.copies)
+            if (!Holds(path))
+                Stage(path, bytes, disk);
+    std::vector<std::string> paths;
+    std::map<std::string, std::string> copies;
+    for (const Staged& each : staged) {
+        paths.push_back(each.path);
+        copies[each.path] = each.bytes;
+    }
+    const SaveResult result = Land();
+    if (result || State().unfinishedJournal) {
+        // Landed, or to be landed by the journal.
+        if (unlanded.journalPath == journalPath)
+            unlanded.copies.clear();
+    } else {
+        unlanded = {journalPath, std::move(copies)};
+    }
+    // A failure without a cause of its own was the journal's, which its save has reported.
+    if (result || failure)
+        for (const std::string& path : paths)
+            SaveHealth::Report(path, result ? std::error_code{} : failure);
+    return result;
+}
+
+bool SaveBatch::TakesAlong(const std::string& path) {
+    const Unlanded& unlanded = State().unlanded;
+    return !Open() && !unlanded.copies.empty() && path != unlanded.journalPath &&
+           FolderOf(path) == FolderOf(unlanded.journalPath);
+}
+
+SaveResult SaveBatch::SaveWithUnlanded(const std::string& path, std::string_view bytes, Disk& fileDisk) {
+    SaveBatch batch(State().unlanded.journalPath, fileDisk);
+    if (const std::error_code error = batch.Stage(path, bytes, fileDisk)) {
+        SaveHealth::Report(path, error);
+        return {SaveResultCode::Error, fmt::format("Cannot save {}: {}", path, error.message())};
+    }
+    return batch.Commit();
+}
+
+SaveResult SaveBatch::Fail(std::error_code error) {
+    failure = error;
+    return Failed(journalPath, error);
+}
+
+SaveResult SaveBatch::Land() {
     open = false;
     State().open = nullptr;
     if (stagingError) {
         Drop();
-        return Failed(journalPath, stagingError);
+        return Fail(stagingError);
     }
     if (staged.empty())
         return {};
@@ -100,7 +160,7 @@ SaveResult SaveBatch::Commit() {
     for (const std::string& folder : folders)
         if (const std::error_code error = disk.Sync(folder)) {
             Drop();
-            return Failed(journalPath, error);
+            return Fail(error);
         }
     if (SaveResult earlier = Recover(journalPath, disk); !earlier) {
         Drop();
@@ -117,7 +177,7 @@ SaveResult SaveBatch::Commit() {
     for (const Staged& each : staged)
         if (const std::error_code error = SaveFile(each.path, *each.disk).Adopt(StagedPath(each.path))) {
             State().unfinishedJournal = true;
-            return Failed(journalPath, error);
+            return Fail(error);
         }
     staged.clear();
     return Recover(journalPath, disk);

@@ -35,6 +35,10 @@ public:
     bool Holds(const std::string& path) const;
     /// For `SaveFile`: a commit failed and left its journal; a plain save must keep its file out of that journal.
     static bool HasUnfinishedJournal();
+    /// For `SaveFile`: a batch failed before its journal was written, so its copies wait in memory; a plain save of
+    /// a file beside them takes them along, as a batch of the same journal, and so does the next batch.
+    static bool TakesAlong(const std::string& path);
+    static SaveResult SaveWithUnlanded(const std::string& path, std::string_view bytes, Disk& fileDisk);
 
     static constexpr std::string_view kStagedSuffix = ".batch";
 
@@ -42,14 +46,19 @@ private:
     struct Staged {
         std::string path;
         Disk* disk;
+        std::string bytes;
     };
 
     void Drop();
+    SaveResult Land();
+    SaveResult Fail(std::error_code error);
 
     std::string journalPath;
     Disk& disk;
     std::vector<Staged> staged;
     std::error_code stagingError;
+    /// Why the commit failed, when an operation of its own did.
+    std::error_code failure;
     bool open = true;
     bool joined = false;
 };

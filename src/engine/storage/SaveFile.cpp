@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/storage/SaveBatch.h"
+#include "engine/storage/SaveHealth.h"
 
 #include <filesystem>
 
@@ -10,6 +11,7 @@ namespace fc {
 namespace {
 
 constexpr std::string_view kBackupSuffix = ".bak";
+constexpr std::string_view kFreshSuffix = ".new";
 
 std::string Header(std::string_view text, Scramble scramble) {
     return fmt::format("FARECREST1 {} {:016x}\n", scramble == Scramble::Yes ? 'S' : 'P', Hash(text));
@@ -44,13 +46,18 @@ bool IsAbsent(std::error_code error) {
 
 SaveResult SaveFile::Save(std::string_view text, Scramble scramble) const {
     const std::string folder = std::filesystem::absolute(path).parent_path();
-    const std::string freshPath = path + ".new";
+    const std::string freshPath = path + std::string(kFreshSuffix);
     const std::string bytes = Header(text, scramble) + Scrambled(text, scramble);
     if (SaveBatch* batch = SaveBatch::Open()) {
-        if (const std::error_code error = batch->Stage(path, bytes, disk))
+        // The batch reports what becomes of the staged copy when it commits.
+        if (const std::error_code error = batch->Stage(path, bytes, disk)) {
+            SaveHealth::Report(path, error);
             return {SaveResultCode::Error, fmt::format("Cannot save {}: {}", path, error.message())};
+        }
         return {};
     }
+    if (SaveBatch::TakesAlong(path))
+        return SaveBatch::SaveWithUnlanded(path, bytes, disk);
     // This save is newer than the copy that an unfinished batch left for the file.
     if (SaveBatch::HasUnfinishedJournal())
         disk.Remove(path + std::string(SaveBatch::kStagedSuffix));
@@ -64,6 +71,7 @@ SaveResult SaveFile::Save(std::string_view text, Scramble scramble) const {
         error = Replace(freshPath);
     if (!error)
         error = disk.Sync(folder);
+    SaveHealth::Report(path, error);
     if (!error)
         return {};
     disk.Remove(freshPath);
@@ -101,6 +109,11 @@ std::error_code SaveFile::Adopt(const std::string& stagedPath) const {
 }
 
 SaveResult SaveFile::Load(const std::function<bool(const std::string&)>& accept) const {
+    // A save cut off after the old copy went aside and before the new one was renamed in leaves no file, only the
+    // new copy, written and synced, beside the backup: that copy is the newest whole one.
+    if (const std::string freshPath = path + std::string(kFreshSuffix); !Disk::Exists(path) && Disk::Exists(freshPath))
+        if (const std::error_code error = Adopt(freshPath))
+            Log::Warning("Cannot finish the save of {}: {}", path, error.message());
     SaveResult failure{SaveResultCode::NotFound, fmt::format("{} does not exist", path)};
     std::vector<std::string> copies{path, path + std::string(kBackupSuffix)};
     // Within a batch, what was saved is what is read.

@@ -180,20 +180,23 @@ int CompanyManager::ClaimProfit(int carIndex, bool rewarded, bool claimAll) {
     const int fuel = CalculateFuelCost(carIndex, progress);
     const int salary = CalculateSalary(carIndex, progress);
     const int profit = revenue - fuel - salary;
-    const int amount = rewarded ? 2 * profit : profit;
+    const int amount = rewarded ? SaturatingAdd(profit, profit) : profit;
 
     // The money and the freed car land together, so that a crash can neither free the car unpaid nor pay it twice.
     RecordBatch batch;
     GameStatusTracker& status = GameStatus();
-    status.SetTotalMoney(status.TotalMoney() + amount);
-    status.SetAllTimeMoney(status.AllTimeMoney() + amount);
+    status.AddMoney(amount);
+    status.AddAllTimeMoney(amount);
     CompanyManagerData& data = Data();
-    data.TotalProfitMade += amount;
+    data.TotalProfitMade = SaturatingAdd(data.TotalProfitMade, amount);
     SetFlag(data.CarSentToWork, carIndex, false);
     SetFlag(data.ShiftFinished, carIndex, false);
-    // A shift cut short ends its timer as if it had run out, but is not reported as ended.
-    if (TimeManager* timer = TimeManagerOf(carIndex); timer && progress < 1)
+    // A shift cut short ends its timer as if it had run out, but is not reported as ended. So does one claimed in the
+    // moment between its end and its timer's next look: its start left behind would time the car's next shift.
+    if (TimeManager* timer = TimeManagerOf(carIndex))
         timer->TimeExipre(true);
+    else if (status.CheckIfExistInTimeHolder(EnumName(CarOf(carIndex))))
+        status.DeleteTimeFromTimeHolder(EnumName(CarOf(carIndex)));
     timeManagers[static_cast<std::size_t>(carIndex)] = nullptr;
 
     fc::NotificationManager& reminders = GameManager::Instance()->NotificationManager();

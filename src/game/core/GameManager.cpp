@@ -154,6 +154,13 @@ void GameManager::SendPendingNotifications() const {
 }
 
 void GameManager::OnApplicationQuit() {
+    // A window that closes, or a game that the system ends, has not lost the focus first as on a phone: what that
+    // would have saved is saved now. Before the start there is nothing to save.
+    if (notificationManager) {
+        AddPlayTime();
+        SendPendingNotifications();
+        GameStatus().SaveGameStatus(false);
+    }
     FirebaseManager::SendExitEvent();
 }
 
@@ -187,10 +194,14 @@ void GameManager::StartFromAnotherScene() {
 Routine GameManager::CountPlayTime() {
     while (true) {
         co_await Seconds{kPlayTimeIntervalSeconds};
-        const auto now = static_cast<float>(Time::UnscaledNow());
-        GameStatus().SetPlayTime(GameStatus().PlayTime() + (now - sessionTime));
-        sessionTime = now;
+        AddPlayTime();
     }
+}
+
+void GameManager::AddPlayTime() {
+    const auto now = static_cast<float>(Time::UnscaledNow());
+    GameStatus().SetPlayTime(GameStatus().PlayTime() + (now - sessionTime));
+    sessionTime = now;
 }
 
 } // namespace fc

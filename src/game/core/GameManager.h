@@ -67,6 +67,8 @@ private:
 
     void UnlockFreeCities();
     void LoadGraphics();
+    /// Adds the real time since the last addition to the play time.
+    void AddPlayTime();
     void StartFromAnotherScene();
     Routine CountPlayTime();
 

@@ -28,6 +28,7 @@
 #include "game/garage/GameModeButton.h"
 #include "game/garage/GarageManager.h"
 #include "game/garage/PlayButton.h"
+#include "game/garage/Purchase.h"
 #include "game/menus/TopBarGarage.h"
 #include "game/outreach/FirebaseManager.h"
 #include "game/outreach/analytics/FirebaseSessionInformation.h"
@@ -561,27 +562,27 @@ std::optional<int> GarageInterface::PriceAtClick(Currency currency, bool discoun
 }
 
 void GarageInterface::BuyWithMoney(bool discount) {
-    const std::optional<int> price = PriceAtClick(Currency::Money, discount);
-    if (!price || GameStatus().TotalMoney() < *price)
-        return;
-    CancelInvoke();
-    GameStatus().SetTotalMoney(GameStatus().TotalMoney() - *price);
-    Bought(ShownCar(), *price, Currency::Money);
+    Buy(Currency::Money, discount);
 }
 
 void GarageInterface::BuyWithCoins(bool discount) {
-    const std::optional<int> price = PriceAtClick(Currency::Coins, discount);
-    if (!price || GameStatus().TotalCoins() < *price)
+    Buy(Currency::Coins, discount);
+}
+
+void GarageInterface::Buy(Currency currency, bool discount) {
+    const std::optional<int> price = PriceAtClick(currency, discount);
+    if (!price)
+        return;
+    const CarName car = ShownCar();
+    // The car and its price land on disk together, so that neither outlives the other.
+    if (!Purchase(currency == Currency::Money ? Wallet::Money : Wallet::Coins, *price,
+                  [car] { CarDealer::BuyCar(car, true); }))
         return;
     CancelInvoke();
-    GameStatus().SetTotalCoins(GameStatus().TotalCoins() - *price);
-    Bought(ShownCar(), *price, Currency::Coins);
+    Bought(car, *price, currency);
 }
 
 void GarageInterface::Bought(CarName car, int price, Currency currency) {
-    CarDealer::BuyCar(car, true);
-    // The wallet is written with the car, so that neither outlives the other on disk.
-    GameStatus().SaveGameStatus(false);
     FirebaseManager::SendSinkEvent(FirebaseNewCarSinkModel(EnumName(car),
                                                            EnumName(CarDefaults::GetCarCaracteristics(car).category),
                                                            price, currency == Currency::Money ? "money" : "coins"));

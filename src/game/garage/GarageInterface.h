@@ -187,6 +187,7 @@ private:
     void OnSaleExpired(CarName car);
     Routine FreeCreditsTimer();
     void ShowFreeCredits();
+    void Buy(Currency currency, bool discount);
     void Bought(CarName car, int price, Currency currency);
     void PlayClick();
     /// The shift states' texts and actions, once at the start.

@@ -195,8 +195,8 @@ void GarageInterface::ClaimFreeCredits() {
 
 void GarageInterface::AwardFreeCredits() {
     GameStatusTracker& status = GameStatus();
-    status.SetTotalCoins(status.TotalCoins() + freeCreditsAmount);
-    status.SetAllTimeCoins(status.AllTimeCoins() + freeCreditsAmount);
+    status.AddCoins(freeCreditsAmount);
+    status.AddAllTimeCoins(freeCreditsAmount);
     const DateTime now = WallClock::Now();
     Global<FreeCredits>().creditsTime = now + freeCreditsTime;
     status.SetLastFreeCreditsTime(ToTicks(now));

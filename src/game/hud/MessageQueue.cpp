@@ -29,6 +29,7 @@ constexpr MessageKind kKinds[] = {
     {MessageInfoType::LevelUp, false, false, std::nullopt},
     {MessageInfoType::DestinationChanged, true, false, std::nullopt},
     {MessageInfoType::MissionCanceled, true, false, std::nullopt},
+    {MessageInfoType::SaveTrouble, true, false, std::nullopt},
 };
 
 const MessageKind& KindOf(MessageInfoType type) {

@@ -183,8 +183,8 @@ void ChallengesPopup::ClaimDaily(GameObject& row) {
     if (!challengesManager->ChangeDailyChallangeState(kind, ChallengeState::Claimed))
         return;
     const int prize = ChallengesPrizes::GetChallengePrize(kind);
-    GameStatus().SetTotalMoney(GameStatus().TotalMoney() + prize);
-    GameStatus().SetAllTimeMoney(GameStatus().AllTimeMoney() + prize);
+    GameStatus().AddMoney(prize);
+    GameStatus().AddAllTimeMoney(prize);
     GameStatus().SaveGameStatus(false);
     CommitClaim(batch);
     RefreshChallenges(true);
@@ -206,8 +206,8 @@ void ChallengesPopup::ClaimLifetime(GameObject& row) {
     RecordBatch batch;
     GameStatus().ChangeLifetimeChallangeState(kind, ChallengeState::Claimed);
     const int prize = ChallengesPrizes::GetChallengePrize(kind);
-    GameStatus().SetTotalMoney(GameStatus().TotalMoney() + prize);
-    GameStatus().SetAllTimeMoney(GameStatus().AllTimeMoney() + prize);
+    GameStatus().AddMoney(prize);
+    GameStatus().AddAllTimeMoney(prize);
     GameStatus().SaveGameStatus(false);
     CommitClaim(batch);
     RefreshChallenges(false);

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/scene/Template.h"
+#include "engine/storage/RecordJson.h"
 #include "engine/ui/widgets/Text.h"
 #include "game/career/DailyRewardManager.h"
 #include "game/catalogue/CarDealer.h"
@@ -140,22 +141,27 @@ void DailyRewardPopup::Claim(DailyButtonScript& tile) {
     const int dayOfCycle = tile.Owner().SiblingIndex();
     const int dayNumber = dayOfCycle + kDays * status.DailyRewardIteration();
 
-    status.SetTotalMoney(status.TotalMoney() + prize.dollars);
-    status.SetTotalCoins(status.TotalCoins() + prize.coins);
-    status.SetAllTimeMoney(status.AllTimeMoney() + prize.dollars);
-    status.SetAllTimeCoins(status.AllTimeCoins() + prize.coins);
+    // The prizes, the car and the day marked as claimed land together: a crash can neither lose them nor let the day
+    // be claimed again.
+    RecordBatch batch;
+    status.AddMoney(prize.dollars);
+    status.AddCoins(prize.coins);
+    status.AddAllTimeMoney(prize.dollars);
+    status.AddAllTimeCoins(prize.coins);
     FirebaseSessionInformation::Current().ClaimedDailyReward = true;
 
     // The car day goes by its place in the calendar: a day whose prizes are set to nothing gives nothing.
     if (dayOfCycle == CarDay()) {
         if (CarDealer::IsCarOwned(prize.car))
-            status.SetTotalCoins(status.TotalCoins() + ExtensionMethods::ToCoins(CarPrices::GetCarPrice(prize.car)));
+            status.AddCoins(ExtensionMethods::ToCoins(CarPrices::GetCarPrice(prize.car)));
         else
             CarDealer::BuyCar(prize.car, true);
     }
 
-    status.SaveGameStatus(false);
     dailyRewardManager->PrizeWasClaimed();
+    status.SaveGameStatus(true);
+    if (const SaveResult result = batch.Commit(); !result)
+        Log::Error("{}", result.message);
     UpdateButtonStates();
     FirebaseManager::SendSourceEvent(FirebaseDailyReward(dayNumber, prize.coins, "coins"));
     FirebaseManager::SendSourceEvent(FirebaseDailyReward(dayNumber, prize.dollars, "money"));

@@ -1,4 +1,7 @@
 #include "game/menus/LevelCompletePopup.h"
+
+#include "engine/core/Math.h"
+#include "engine/storage/RecordJson.h"
 #include "game/core/text/NumberFormat.h"
 
 #include "engine/core/Log.h"
@@ -166,7 +169,7 @@ void LevelCompletePopup::RefreshPrize() {
 
 void LevelCompletePopup::VideoComplete() {
     const int before = missionPrize;
-    missionPrize = before * 2;
+    missionPrize = SaturatingAdd(before, before);
     RefreshPrize();
     FirebaseManager::SendSourceEvent(FirebaseDoubleMissionRewardModel(GameModeName(), before, "money"));
 }
@@ -178,12 +181,14 @@ void LevelCompletePopup::ClosePopup(bool enableInterface, std::function<void()> 
 }
 
 void LevelCompletePopup::Credit() {
+    // The pay and the challenges that the ride counts towards land together.
+    RecordBatch batch;
     GameStatusTracker& status = GameStatus();
-    status.SetTotalMoney(status.TotalMoney() + missionPrize);
-    status.SetAllTimeMoney(status.AllTimeMoney() + missionPrize);
+    status.AddMoney(missionPrize);
+    status.AddAllTimeMoney(missionPrize);
     // The coins were shown as earned, so they are paid with the money.
-    status.SetTotalCoins(status.TotalCoins() + missionCoins);
-    status.SetAllTimeCoins(status.AllTimeCoins() + missionCoins);
+    status.AddCoins(missionCoins);
+    status.AddAllTimeCoins(missionCoins);
     const float kilometres = static_cast<float>(missionDistance) / 1000;
     const bool uber = status.GameMode() == GameMode::Uber;
     status.SetDistanceTraveled(status.DistanceTraveled() + kilometres);
@@ -195,6 +200,9 @@ void LevelCompletePopup::Credit() {
     SendLevelCompleteEvents();
     // After the career's totals, which the lifetime goals measure.
     GameManager::Instance()->ChallengesManager().CountCompletedRide(kilometres, uber);
+    status.SaveGameStatus(true);
+    if (const SaveResult result = batch.Commit(); !result)
+        Log::Error("{}", result.message);
     AdsManager::ShowBanner(BannerPosition::TOP);
 }
 

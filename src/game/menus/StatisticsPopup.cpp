@@ -1,4 +1,6 @@
 #include "game/menus/StatisticsPopup.h"
+#include "engine/core/Log.h"
+#include "engine/storage/RecordJson.h"
 #include "game/core/text/NumberFormat.h"
 
 #include "engine/core/Global.h"
@@ -195,10 +197,13 @@ void StatisticsPopup::UpgradeCompanySize() {
     GameStatusTracker& status = GameStatus();
     if (status.TotalCoins() < upgradePrice || Company().MaxSizeReached())
         return;
+    // The coins are saved with the step, so that neither can be had without the other.
+    RecordBatch batch;
     status.SetTotalCoins(status.TotalCoins() - upgradePrice);
     Company().UpgradeCompanySize();
-    // The coins are saved with the step, so that neither can be had without the other.
-    status.SaveGameStatus(false);
+    status.SaveGameStatus(true);
+    if (const SaveResult result = batch.Commit(); !result)
+        Log::Error("{}", result.message);
     RefreshUpgradeCompanyInfo();
 }
 

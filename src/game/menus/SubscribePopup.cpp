@@ -67,7 +67,7 @@ void SubscribePopup::Reward(FreeCoinsCategory category, std::string_view platfor
     if (status.FreeCoinsWasGived(category))
         return;
     // A gift: the all-time total counts what was earned by driving.
-    status.SetTotalCoins(status.TotalCoins() + prize);
+    status.AddCoins(prize);
     status.AddFreeCoinsCategory(category);
     status.SaveGameStatus(false);
     FirebaseManager::SendSourceEvent(FirebaseSociaMediaModel(platform, prize));

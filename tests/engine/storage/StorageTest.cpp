@@ -1,6 +1,7 @@
 #include "engine/storage/Preferences.h"
 #include "engine/storage/RecordJson.h"
 #include "engine/storage/SaveBatch.h"
+#include "engine/storage/SaveHealth.h"
 #include "support/EngineTest.h"
 
 namespace fc {
@@ -62,6 +63,60 @@ TEST_F(StorageTest, AFailureAtAnyOperationLeavesTheOldRecordOrTheNew) {
         }
         EXPECT_GT(failAt, 6);
     }
+}
+
+TEST_F(StorageTest, ASaveCutOffBeforeItsNewCopyIsRenamedInComesBackNew) {
+    // Folders, write, sync, read the old copy, move it aside: the game dies at the next operation, the rename.
+    constexpr int kRenameIntoPlace = 5;
+    for (const bool damaged : {false, true}) {
+        SCOPED_TRACE(damaged ? "over a damaged copy" : "over a whole copy");
+        const std::string path = Paths::Persistent(fmt::format("Cut{}", damaged));
+        SaveFile(path).Save("oldest");
+        SaveFile(path).Save("old");
+        if (damaged)
+            Disk::Real().Write(path, "rubbish");
+        FailingDisk disk(kRenameIntoPlace, true);
+        EXPECT_FALSE(SaveFile(path, disk).Save("new"));
+        EXPECT_FALSE(Disk::Exists(path));
+        Log::SetThreshold(Log::Level::Error);
+        EXPECT_EQ(Loaded(path), "new");
+        EXPECT_EQ(Loaded(path), "new") << "and stays so";
+        SaveFile(path).Save("newest");
+        EXPECT_EQ(Loaded(path), "newest");
+    }
+}
+
+TEST_F(StorageTest, AFailedSaveIsTroubleWithItsReasonUntilThatFileSavesAgain) {
+    struct Case {
+        std::errc error;
+        SaveTrouble trouble;
+    };
+    for (const Case each :
+         {Case{std::errc::no_space_on_device, SaveTrouble::DiskFull},
+          Case{std::errc::read_only_file_system, SaveTrouble::ReadOnly},
+          Case{std::errc::permission_denied, SaveTrouble::ReadOnly}, Case{std::errc::io_error, SaveTrouble::Other}})
+        EXPECT_EQ(SaveHealth::TroubleOf(std::make_error_code(each.error)), each.trouble) << EnumName(each.trouble);
+
+    const std::string a = Paths::Persistent("A"), b = Paths::Persistent("B");
+    EXPECT_EQ(SaveHealth::Trouble(), SaveTrouble::None);
+    FailingDisk full(1, false);
+    EXPECT_FALSE(SaveFile(a, full).Save("new"));
+    EXPECT_EQ(SaveHealth::Trouble(), SaveTrouble::DiskFull);
+    EXPECT_TRUE(SaveFile(b).Save("new"));
+    EXPECT_EQ(SaveHealth::Trouble(), SaveTrouble::DiskFull) << "another file's save mends nothing";
+    {
+        FailingDisk fullAtTheJournal(6, false);
+        SaveBatch batch(Paths::Persistent("Journal"), fullAtTheJournal);
+        SaveFile(a, fullAtTheJournal).Save("newer");
+        EXPECT_FALSE(batch.Commit());
+    }
+    EXPECT_EQ(SaveHealth::Trouble(), SaveTrouble::DiskFull) << "a batch that did not land is no save";
+    {
+        SaveBatch batch(Paths::Persistent("Journal"));
+        SaveFile(a).Save("newest");
+        EXPECT_TRUE(batch.Commit());
+    }
+    EXPECT_EQ(SaveHealth::Trouble(), SaveTrouble::None);
 }
 
 TEST_F(StorageTest, ADamagedFileIsSetAsideAndThePreviousCopyServes) {

@@ -3,6 +3,8 @@
 #include "engine/core/Time.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
+#include "game/career/NotificationManager.h"
+#include "game/catalogue/CarDealer.h"
 #include "game/city/props/DynamicObjectsManager.h"
 #include "game/city/roads/RoadsManager.h"
 #include "game/city/signals/IntersectionManager.h"
@@ -46,6 +48,34 @@ TEST_F(LevelManagerTest, APauseStopsTimeUnlessAResumeComesFirst) {
     Level().GameResume();
     RunFor(0.2f);
     EXPECT_EQ(Time::Scale(), 1) << "a quick resume must not be undone by the pause before it";
+}
+
+TEST_F(LevelManagerTest, ClosingTheGameDuringADriveKeepsTheDriveAndHandsOverTheReminders) {
+    // The drive mends what was saved: more fuel, less damage and no dirt than on disk.
+    CarDealer::SaveCarConsumables(CarDealer::ActiveCarName(), 0.3f, 0.5f, 0.5f);
+    Scenes::LoadNow(EnumName(GameCities::NewYork));
+    RunFrames(2);
+    TheCar().Refill(0.4f);
+    TheCar().Repair(0.4f);
+    TheCar().CarWashed();
+    Game().NotificationManager().AddNotification("DAILY_REWARD", "Reward", "", 600);
+    RunFor(12);
+    const float playTime = Status().PlayTime();
+    const float fuel = TheCar().GetCurrentFuelPercentage(), damage = TheCar().GetDamage();
+    const float clean = TheCar().GetCurrentCleannessPercentage();
+    ASSERT_GT(fuel, 0.6f);
+    {
+        const LogCapture log;
+        // As when the window closes: the engine ends, with no loss of focus before it.
+        RestartGame();
+        EXPECT_EQ(log.Count("SEND NOTFICATION Reward"), 1);
+    }
+    const CarName car = CarDealer::ActiveCarName();
+    EXPECT_FLOAT_EQ(CarDealer::GetCurrentFuel(car), fuel);
+    EXPECT_FLOAT_EQ(CarDealer::GetCurrentDamage(car), damage);
+    EXPECT_FLOAT_EQ(CarDealer::GetCurrentCleanness(car), clean);
+    EXPECT_GT(Status().RealGameTime(), 11);
+    EXPECT_GT(Status().PlayTime(), playTime + 1) << "the time since the last count is counted";
 }
 
 TEST_F(LevelManagerTest, RespawnNeedsATile) {

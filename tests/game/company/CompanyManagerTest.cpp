@@ -131,6 +131,38 @@ TEST_F(CompanyManagerTest, AClaimAfterAVideoPaysTwice) {
     EXPECT_EQ(Record().TotalProfitMade, 190);
 }
 
+TEST_F(CompanyManagerTest, AClaimBeforeTheTimerNoticesTheEndLeavesNothingOfTheShiftBehind) {
+    ASSERT_TRUE(Company().SendCarToWork(kTaxiIndex));
+    RunFrames();
+    // The shift has just run out and the timer has not looked since: the claim pays it in full.
+    WallClock::Advance(15 * kMinute + 0.2);
+    EXPECT_EQ(Company().ClaimProfit(kTaxiIndex, false, false), 95);
+    EXPECT_FALSE(Status().CheckIfExistInTimeHolder(EnumName(kTaxi))) << "the shift's start is gone with it";
+
+    // Sent out again at once, the car begins a whole new shift.
+    const int money = Status().TotalMoney();
+    ASSERT_TRUE(Company().SendCarToWork(kTaxiIndex));
+    Settle();
+    EXPECT_FALSE(Company().IsShiftFinished(kTaxiIndex));
+    EXPECT_LT(Company().GetProgress(kTaxiIndex), 0.01f);
+    EXPECT_LE(Company().ClaimProfit(kTaxiIndex, false, false), 1);
+    EXPECT_LE(Status().TotalMoney(), money + 1);
+}
+
+TEST_F(CompanyManagerTest, AClaimOnAFullWalletLeavesItFull) {
+    constexpr int kNearlyFull = std::numeric_limits<int>::max() - 100;
+    Company().SendCarToWork(kTaxiIndex);
+    WallClock::Advance(16 * kMinute);
+    Settle();
+    Status().SetTotalMoney(kNearlyFull);
+    Status().SetAllTimeMoney(kNearlyFull);
+    Record().TotalProfitMade = kNearlyFull;
+    Company().ClaimProfit(kTaxiIndex, true, false);
+    EXPECT_GE(Status().TotalMoney(), kNearlyFull);
+    EXPECT_GE(Status().AllTimeMoney(), kNearlyFull);
+    EXPECT_GE(Record().TotalProfitMade, kNearlyFull);
+}
+
 TEST_F(CompanyManagerTest, OnlyOwnedIdleCarsCanBeSent) {
     EXPECT_FALSE(Company().SendCarToWork(ToInt(CarName::BugattiChiron))) << "not owned";
     EXPECT_FALSE(Company().SendCarToWork(-1));

@@ -1,6 +1,7 @@
 #include "engine/input/Input.h"
 #include "engine/storage/Preferences.h"
 #include "engine/storage/RecordJson.h"
+#include "engine/ui/widgets/Text.h"
 #include "game/career/NotificationManager.h"
 #include "game/catalogue/CarDealer.h"
 #include "game/catalogue/CarUpgradesManager.h"
@@ -8,6 +9,7 @@
 #include "game/core/settings/SettingsManager.h"
 #include "game/core/state/CityProperties.h"
 #include "game/core/state/GameStatusTracker.h"
+#include "game/menus/SaveTroubleNotice.h"
 #include "support/GameTest.h"
 
 #include <filesystem>
@@ -83,7 +85,7 @@ TEST_F(GameStateTest, AFirstStartWritesItsFilesAndTheNextOneFindsThem) {
     EXPECT_EQ(Status().TotalCoins(), -5);
     EXPECT_EQ(Status().SessionCount(), 2);
     EXPECT_EQ(Status().NumberOfGameEntries(), 2);
-    EXPECT_NEAR(Status().PlayTime(), 20, 0.2);
+    EXPECT_NEAR(Status().PlayTime(), 21, 0.2) << "the second since the last count is counted as the game closes";
     EXPECT_FALSE(Status().FirstRateUsPopup());
     EXPECT_FALSE(Game().SettingsManager().autoSet);
     EXPECT_EQ(Game().SettingsManager().Metric(), Metrics::Imperial);
@@ -219,8 +221,11 @@ TEST_F(GameStateTest, ImpossibleValuesStartAfreshAndTheRestIsKept) {
 TEST_F(GameStateTest, AChangeStaysPendingUntilBothFilesAreWritten) {
     StartGame();
     SaveMoney(1);
-    const std::string obstacle = Paths::Persistent("PlayerTaxi.new");
-    fs::create_directories(obstacle + "/inside");
+    // The new copy cannot be written, whether it is saved alone or with others.
+    const std::vector<std::string> obstacles{Paths::Persistent("PlayerTaxi.new"),
+                                             Paths::Persistent("PlayerTaxi.batch")};
+    for (const std::string& obstacle : obstacles)
+        fs::create_directories(obstacle + "/inside");
     const LogCapture log;
     SaveMoney(2);
     EXPECT_EQ(log.Count("Cannot save"), 1);
@@ -228,7 +233,8 @@ TEST_F(GameStateTest, AChangeStaysPendingUntilBothFilesAreWritten) {
     LoadRecord("PlayerTaxi", onDisk);
     ASSERT_EQ(onDisk.totalMoney, 1);
 
-    fs::remove_all(obstacle);
+    for (const std::string& obstacle : obstacles)
+        fs::remove_all(obstacle);
     Status().SaveGameStatus(false);
     LoadRecord("PlayerTaxi", onDisk);
     EXPECT_EQ(onDisk.totalMoney, 2);
@@ -237,6 +243,37 @@ TEST_F(GameStateTest, AChangeStaysPendingUntilBothFilesAreWritten) {
     Status().UnlockLevel(GameCities::Miami);
     Status().SaveGameStatus(false);
     EXPECT_FALSE(fs::exists(Paths::Persistent("PlayerTaxi"))) << "nothing changed, so nothing is written";
+}
+
+TEST_F(GameStateTest, APlayerWhoseProgressCannotBeSavedIsToldOnceAndToldWhenItIsAgain) {
+    StartGame();
+    auto& teller = *GameObject::FindComponent<SaveTroubleNotice>();
+    const auto shown = [&] { return teller.notice->IsActive() ? teller.noticeText->text : std::string(); };
+    RunFrames();
+    EXPECT_EQ(shown(), "") << "nothing to tell while saves work";
+
+    const std::vector<std::string> obstacles{Paths::Persistent("PlayerTaxi.new"),
+                                             Paths::Persistent("PlayerTaxi.batch")};
+    for (const std::string& obstacle : obstacles)
+        fs::create_directories(obstacle + "/inside");
+    SaveMoney(2);
+    RunFrames();
+    EXPECT_EQ(shown(), "PROGRESS NOT SAVED: THE FOLDER CANNOT BE WRITTEN");
+    RunFor(8);
+    EXPECT_EQ(shown(), "") << "the notice goes by itself";
+    for (int money = 3; money < 6; ++money)
+        SaveMoney(money);
+    RunFrames();
+    EXPECT_EQ(shown(), "") << "and is not repeated at each save that fails";
+
+    for (const std::string& obstacle : obstacles)
+        fs::remove_all(obstacle);
+    Status().SaveGameStatus(false);
+    RunFrames();
+    EXPECT_EQ(shown(), "PROGRESS IS BEING SAVED AGAIN");
+    SavedPlayerProperties onDisk;
+    LoadRecord("PlayerTaxi", onDisk);
+    EXPECT_EQ(onDisk.totalMoney, 5);
 }
 
 TEST_F(GameStateTest, SettingsOutlastAReplacedGameRecord) {

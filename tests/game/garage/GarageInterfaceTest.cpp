@@ -1,4 +1,5 @@
 #include "game/garage/GarageInterface.h"
+#include "engine/core/Paths.h"
 #include "engine/core/WallClock.h"
 #include "engine/ui/widgets/Text.h"
 #include "game/career/ChallengesManager.h"
@@ -11,6 +12,8 @@
 #include "game/core/util/ExtensionMethods.h"
 #include "game/garage/GarageManager.h"
 #include "support/GameTest.h"
+
+#include <filesystem>
 
 namespace fc {
 namespace {
@@ -138,6 +141,35 @@ TEST_F(GarageInterfaceTest, APurchaseChargesThePriceShownOnceAndSavesTheWalletWi
     RestartGame();
     EXPECT_EQ(Status().TotalMoney(), money - price);
     EXPECT_TRUE(CarDealer::IsCarOwned(kForMoney));
+}
+
+TEST_F(GarageInterfaceTest, ACarAndItsPriceLandTogetherOrNotAtAll) {
+    struct Case {
+        const char* button;
+        CarName car;
+    };
+    for (const Case each : {Case{"BuyCarButtonMoney", kForMoney}, Case{"BuyCarButtonCoins", kCoinsOnly}}) {
+        SCOPED_TRACE(each.button);
+        Open();
+        BrowseTo(each.car);
+        Status().SaveGameStatus(true);
+        const int money = Status().TotalMoney(), coins = Status().TotalCoins();
+        // The player record cannot take its new copy, as on a disk that fills up between two files.
+        const std::vector<std::string> obstacles{Paths::Persistent("PlayerTaxi.new"),
+                                                 Paths::Persistent("PlayerTaxi.batch")};
+        for (const std::string& obstacle : obstacles)
+            std::filesystem::create_directories(obstacle + "/inside");
+        Click(each.button);
+        RunFrames(2);
+
+        // The game dies before the disk takes anything again: what is on disk is both or neither.
+        RestartGame();
+        for (const std::string& obstacle : obstacles)
+            std::filesystem::remove_all(obstacle);
+        RestartGame();
+        const bool paid = Status().TotalMoney() != money || Status().TotalCoins() != coins;
+        EXPECT_EQ(CarDealer::IsCarOwned(each.car), paid);
+    }
 }
 
 TEST_F(GarageInterfaceTest, TooLittleOrTheWrongCarBuysNothing) {

@@ -16,6 +16,7 @@
 #include "game/core/text/TextLoaderManager.h"
 #include "game/hud/HudFixture.h"
 #include "game/hud/MoneyCounter.h"
+#include "game/menus/SaveTroubleNotice.h"
 #include "game/outreach/GameplayIntestitialsHandler.h"
 #include "game/vehicle/Car.h"
 #include "game/vehicle/input/PedalScript.h"
@@ -139,6 +140,29 @@ TEST_F(HudTest, ShowsUrgentNoticesAtOnceAndTheRestInTurnWhenAPopupCloses) {
     Click("RejectClient");
     Hud()->ShowMessage();
     EXPECT_EQ(Message(), "LOW FUEL");
+}
+
+TEST_F(HudTest, EveryWordOnSavingFitsTheMessageBoxInEveryLanguage) {
+    Drive();
+    Screen::SetSize(1280, 720);
+    const auto clipped = [](std::string_view name) {
+        for (const ui::WidgetInfo& widget : ui::VisibleWidgets())
+            if (widget.name == name)
+                return widget.clipped || widget.missingGlyphs;
+        ADD_FAILURE() << name << " is not shown";
+        return true;
+    };
+    for (const SuportedLanguages language : EnumValues<SuportedLanguages>()) {
+        TextLoaderManager::SetCurrentLanguage(language);
+        for (const SaveTrouble trouble : EnumValues<SaveTrouble>()) {
+            const std::string text = TextLoaderManager::GetText(SaveTroubleNotice::TextKeyOf(trouble));
+            SCOPED_TRACE(fmt::format("{}: {}", EnumName(language), text));
+            InGameInterface::TriggerShowMessageEvent(text, MessageInfoType::SaveTrouble);
+            RunFrames(2);
+            EXPECT_EQ(Message(), text);
+            EXPECT_FALSE(clipped("MessageText"));
+        }
+    }
 }
 
 TEST_F(HudTest, CountsDownToAnAdAndNumbersTheCameras) {

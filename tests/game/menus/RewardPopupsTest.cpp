@@ -16,6 +16,8 @@
 #include "game/menus/DailyRewardPopup.h"
 #include "game/outreach/OutreachTest.h"
 
+#include <filesystem>
+
 namespace fc {
 namespace {
 
@@ -169,6 +171,54 @@ TEST_F(RewardPopupsTest, TheSeventhDayGivesTheCarOrItsWorthInCoins) {
         EXPECT_EQ(Status().TotalCoins(), coins + (owned ? CarPrices::GetCarPrice(kPrizeCar) / 7 : 0));
         EXPECT_EQ(Status().AllTimeCoins(), allTimeCoins) << "the car's worth is no earning";
         EXPECT_EQ(Status().DailyRewardClaimed(), 7);
+        Click("CloseButton");
+        ASSERT_TRUE(WaitFor("DailyRewardeButton"));
+    }
+}
+
+TEST_F(RewardPopupsTest, TheCarDayAndItsCarLandTogetherOrNotAtAll) {
+    constexpr CarName kPrizeCar = CarName::ToyotaSupra2020;
+    Status().SetDailyRewardClaimed(6);
+    Status().SetDailyRewardStatus(DayState::ReadyToClaim);
+    Status().SaveGameStatus(true);
+    // The game record cannot take its new copy, as on a disk that fills up between two files.
+    const std::vector<std::string> obstacles{Paths::Persistent("GameTaxi.new"), Paths::Persistent("GameTaxi.batch")};
+    for (const std::string& obstacle : obstacles)
+        std::filesystem::create_directories(obstacle + "/inside");
+    Open(PopupNames::DailyRewardPopup);
+    Click("Day_6");
+
+    // The game dies before the disk takes anything again: a car on disk has its day claimed, or the day gives it
+    // again.
+    RestartEngine();
+    for (const std::string& obstacle : obstacles)
+        std::filesystem::remove_all(obstacle);
+    StartGame();
+    EXPECT_EQ(CarDealer::IsCarOwned(kPrizeCar), Status().DailyRewardClaimed() == 7);
+}
+
+TEST_F(RewardPopupsTest, ADailyRewardOnAFullWalletLeavesItFull) {
+    constexpr int kNearlyFull = 2'147'483'000;
+    struct Day {
+        int claimed;
+        const char* tile;
+    };
+    // A money day, a day of money and coins, and the car day whose car is owned and so paid in coins.
+    CarDealer::BuyCar(CarName::ToyotaSupra2020, true);
+    for (const Day day : {Day{0, "Day_0"}, Day{8, "Day_8"}, Day{6, "Day_6"}}) {
+        SCOPED_TRACE(day.tile);
+        Status().SetTotalMoney(kNearlyFull);
+        Status().SetTotalCoins(kNearlyFull);
+        Status().SetAllTimeMoney(kNearlyFull);
+        Status().SetAllTimeCoins(kNearlyFull);
+        Status().SetDailyRewardClaimed(day.claimed);
+        Status().SetDailyRewardStatus(DayState::ReadyToClaim);
+        Open(PopupNames::DailyRewardPopup);
+        Click(day.tile);
+        EXPECT_EQ(Status().DailyRewardClaimed(), day.claimed + 1);
+        for (const int balance :
+             {Status().TotalMoney(), Status().TotalCoins(), Status().AllTimeMoney(), Status().AllTimeCoins()})
+            EXPECT_GE(balance, kNearlyFull);
         Click("CloseButton");
         ASSERT_TRUE(WaitFor("DailyRewardeButton"));
     }

@@ -32,6 +32,7 @@ constexpr MessageIcon kMessageIcons[] = {
     {MessageInfoType::LevelUp, "trending-up"},
     {MessageInfoType::DestinationChanged, "map-marker"},
     {MessageInfoType::MissionCanceled, "close-circle"},
+    {MessageInfoType::SaveTrouble, "content-save"},
 };
 
 Bitmap PaintPlayerArrow() {

@@ -56,10 +56,15 @@ void LevelManager::ResetPath() {
 
 void LevelManager::GamePause() {
     isPaused = true;
-    SaveGameTime();
     Invoke(kStopTimeCall, kStopTimeDelaySeconds, [this] { StopTime(); });
-    CarDealer::SaveCarConsumables(CarDealer::ActiveCarName(), playerCar->GetCurrentFuelPercentage(),
-                                  playerCar->GetDamage(), playerCar->GetCurrentCleannessPercentage());
+    SaveDrive();
+}
+
+void LevelManager::SaveDrive() {
+    SaveGameTime();
+    if (playerCar)
+        CarDealer::SaveCarConsumables(CarDealer::ActiveCarName(), playerCar->GetCurrentFuelPercentage(),
+                                      playerCar->GetDamage(), playerCar->GetCurrentCleannessPercentage());
 }
 
 void LevelManager::StopTime() {

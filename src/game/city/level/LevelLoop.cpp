@@ -164,7 +164,14 @@ void LevelManager::OnApplicationFocus(bool focused) {
     if (focused)
         inputProperties->accelerationPercent = inputProperties->brakePercent = inputProperties->steerPercent = 0;
     else
-        SaveGameTime();
+        // The system may end a game that has lost the focus without another word.
+        SaveDrive();
+}
+
+void LevelManager::OnApplicationQuit() {
+    // Closing the window during a drive keeps what leaving the level would have kept.
+    if (inputProperties)
+        SaveDrive();
 }
 
 } // namespace fc

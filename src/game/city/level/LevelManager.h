@@ -69,6 +69,7 @@ public:
     void FixedUpdate() override;
     void LateUpdate() override;
     void OnApplicationFocus(bool focused) override;
+    void OnApplicationQuit() override;
     void OnDestroy() override;
 
     /// Saves the play time and the car's consumables, and stops time a moment later so that a popup can start.
@@ -79,6 +80,8 @@ public:
     /// Time stands still until the next resume.
     void StopTime();
     void SaveGameTime();
+    /// The play time and the car's fuel, damage and dirt, as pausing and leaving save them.
+    void SaveDrive();
 
     /// Builds the input scheme that the settings name.
     void UpdateInput();

@@ -1,6 +1,8 @@
 #include "game/core/state/GameStatusTracker.h"
 
+#include "engine/core/Log.h"
 #include "engine/storage/Preferences.h"
+#include "engine/storage/RecordJson.h"
 #include "game/core/state/GameRecords.h"
 
 namespace fc {
@@ -38,9 +40,16 @@ void GameStatusTracker::LoadGameStatus() {
 void GameStatusTracker::SaveGameStatus(bool forceSave) {
     if (!forceSave && !saveGameRequested)
         return;
+    // The two records land together: a prize and the day it was claimed for, a gift and the coins it gave.
+    const bool inLargerBatch = SaveBatch::Open() != nullptr;
+    RecordBatch batch;
     const bool gameWritten = GameRecords::Save(savedGameProperties);
     const bool playerWritten = GameRecords::Save(savedPlayerProperties);
-    saveGameRequested = !(gameWritten && playerWritten);
+    const SaveResult committed = batch.Commit();
+    if (!committed)
+        Log::Error("{}", committed.message);
+    // Within a larger batch the records reach the disk only with it, which may yet fail: they stay pending.
+    saveGameRequested = inLargerBatch || !(gameWritten && playerWritten && committed);
 }
 
 void GameStatusTracker::SetSavedGameProperties(const SavedGameProperties& record) {

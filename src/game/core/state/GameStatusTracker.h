@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Math.h"
 #include "engine/scene/Component.h"
 #include "game/core/state/SaleCar.h"
 #include "game/core/state/SavedGameProperties.h"
@@ -61,6 +62,11 @@ public:
     void SetAllTimeMoney(int value) { Change(savedPlayerProperties.allTimeMoney, value); }
     int AllTimeCoins() const { return savedPlayerProperties.allTimeCoins; }
     void SetAllTimeCoins(int value) { Change(savedPlayerProperties.allTimeCoins, value); }
+    /// Earnings and prizes stop at the largest balance instead of wrapping round to nothing.
+    void AddMoney(int amount) { SetTotalMoney(SaturatingAdd(TotalMoney(), amount)); }
+    void AddCoins(int amount) { SetTotalCoins(SaturatingAdd(TotalCoins(), amount)); }
+    void AddAllTimeMoney(int amount) { SetAllTimeMoney(SaturatingAdd(AllTimeMoney(), amount)); }
+    void AddAllTimeCoins(int amount) { SetAllTimeCoins(SaturatingAdd(AllTimeCoins(), amount)); }
     int TaxiMissionsDone() const { return savedPlayerProperties.taxiMissionsDone; }
     void SetTaxiMissionsDone(int value) { Change(savedPlayerProperties.taxiMissionsDone, value); }
     int PrivateMissionsDone() const { return savedPlayerProperties.privateMissionsDone; }

@@ -1,5 +1,6 @@
 #include "game/menus/stations/CleanPopup.h"
 
+#include "engine/storage/RecordJson.h"
 #include "engine/ui/widgets/Image.h"
 #include "engine/ui/widgets/Text.h"
 #include "game/career/ChallengesManager.h"
@@ -20,8 +21,11 @@ CleanPopup::CleanPopup() {
         GameStatusTracker& status = GameStatus();
         if (!CanAfford(price, status.TotalMoney()))
             return;
+        // The wash and its price land together.
+        RecordBatch batch;
         status.SetTotalMoney(status.TotalMoney() - price);
         Wash();
+        CommitPurchase(batch);
         PlaySound(SoundNames::CarWash);
         ChallengesManager::CountDailyAction(&DailyChallanges::washNumber);
         FirebaseManager::SendSinkEvent(FirebaseItemSinkModel("gameplay", "WashCar", price, "money"));

@@ -1,5 +1,6 @@
 #include "game/menus/stations/RefillPopup.h"
 
+#include "engine/storage/RecordJson.h"
 #include "engine/ui/widgets/Image.h"
 #include "engine/ui/widgets/Text.h"
 #include "game/career/ChallengesManager.h"
@@ -95,12 +96,15 @@ void RefillPopup::Buy(bool withCoins) {
     const int cost = withCoins ? priceCoins : price;
     if (!CanAfford(cost, withCoins ? status.TotalCoins() : status.TotalMoney()))
         return;
+    // The fuel and its price land together.
+    RecordBatch batch;
     if (FuelManager* fuel = FuelManager::Instance())
         fuel->FuelBought(1, isEmpty && !withCoins);
     if (withCoins)
         status.SetTotalCoins(status.TotalCoins() - cost);
     else
         status.SetTotalMoney(status.TotalMoney() - cost);
+    CommitPurchase(batch);
     ClosePopup();
     PlaySound(SoundNames::RefillCar);
     ChallengesManager::CountDailyAction(&DailyChallanges::refillNumber);

@@ -1,5 +1,6 @@
 #include "game/menus/stations/RepairPopup.h"
 
+#include "engine/storage/RecordJson.h"
 #include "engine/ui/widgets/Image.h"
 #include "engine/ui/widgets/Text.h"
 #include "game/career/ChallengesManager.h"
@@ -31,8 +32,11 @@ RepairPopup::RepairPopup() {
         GameStatusTracker& status = GameStatus();
         if (!CanAfford(price, status.TotalMoney()))
             return;
+        // The repair and its price land together.
+        RecordBatch batch;
         status.SetTotalMoney(status.TotalMoney() - price);
         RepairCar();
+        CommitPurchase(batch);
         FirebaseManager::SendSinkEvent(FirebaseItemSinkModel("gameplay", "RepairCar", price, "money"));
     });
     OnClick("WatchVideoButton", [this] { WatchVideo([this] { RepairCar(); }); });

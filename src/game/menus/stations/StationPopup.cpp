@@ -1,7 +1,9 @@
 #include "game/menus/stations/StationPopup.h"
 #include "game/core/text/NumberFormat.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/Strings.h"
+#include "engine/storage/RecordJson.h"
 #include "engine/ui/widgets/Text.h"
 #include "game/core/input/MyButton.h"
 #include "game/core/screens/AssetsLoaderManager.h"
@@ -22,6 +24,12 @@ void StationPopup::Start() {
 void StationPopup::OnDestroy() {
     GameStatus().SaveGameStatus(false);
     GenericPopup::OnDestroy();
+}
+
+void StationPopup::CommitPurchase(RecordBatch& batch) {
+    GameStatus().SaveGameStatus(true);
+    if (const SaveResult result = batch.Commit(); !result)
+        Log::Error("{}", result.message);
 }
 
 void StationPopup::WatchVideo(std::function<void()> onComplete) {

@@ -5,6 +5,7 @@
 namespace fc {
 
 class MyButton;
+class RecordBatch;
 namespace ui {
 class Text;
 }
@@ -27,6 +28,8 @@ protected:
 
     /// Shows a rewarded video and runs `onComplete` once it has been watched to the end.
     void WatchVideo(std::function<void()> onComplete);
+    /// Saves the wallet with what it paid for, as one batch.
+    static void CommitPurchase(RecordBatch& batch);
     /// Leaves the level for the title screen in the garage. Only the first call counts: it answers true.
     bool LeaveForGarage();
 
