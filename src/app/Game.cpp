@@ -21,8 +21,7 @@ Game::Game(const GameSettings& settings) : engine(settings.engine) {
     Global<services::RoomClient>().serverAddress =
         settings.roomServer.empty() ? services::Get().config.roomServer : settings.roomServer;
     const services::ServicesConfig& config = services::Get().config;
-    Global<services::RoomClient>().impairment = {std::clamp(config.roomLostStates, 0.f, 1.f),
-                                                 std::clamp(config.roomDelayMs, 0, 10'000) / 1000.0};
+    Global<services::RoomClient>().impairment = {config.roomLostStates, config.roomDelayMs / 1000.0};
     content::RegisterContent();
     Scenes::Load("IntroScene");
 }

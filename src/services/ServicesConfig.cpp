@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/storage/RecordJson.h"
+#include "services/web/Web.h"
 
 namespace fc::services {
 namespace {
@@ -10,6 +11,34 @@ template <class T>
 void ReadKey(const Json& object, const char* key, T& value) {
     if (object.contains(key) && !FromJson(object[key], value))
         Log::Warning("services.json: \"{}\" has the wrong type", key);
+}
+
+/// A number outside its range is held to the nearest bound.
+template <class T>
+void ReadKey(const Json& object, const char* key, T& value, T least, T most) {
+    if (!object.contains(key))
+        return;
+    if (!object[key].is_number()) {
+        Log::Warning("services.json: \"{}\" has the wrong type", key);
+        return;
+    }
+    const double number = object[key].get<double>();
+    if (number < static_cast<double>(least) || number > static_cast<double>(most)) {
+        Log::Warning("services.json: \"{}\" is out of its range, {} to {}", key, least, most);
+        value = number < static_cast<double>(least) ? least : most;
+        return;
+    }
+    ReadKey(object, key, value);
+}
+
+/// A link that the browser is not asked to open would leave its button dead, so it counts as not set.
+void DropLinksThatNeverOpen(std::map<std::string, std::string>& links) {
+    std::erase_if(links, [](const auto& link) {
+        if (IsWebLink(link.second))
+            return false;
+        Log::Warning("services.json: the link \"{}\" is no http(s) address and is ignored", link.first);
+        return true;
+    });
 }
 
 } // namespace
@@ -29,10 +58,11 @@ ServicesConfig ServicesConfig::Load(const std::string& path) {
     ReadKey(object, "interstitials", config.interstitials);
     ReadKey(object, "promo_url", config.promoUrl);
     ReadKey(object, "links", config.links);
+    DropLinksThatNeverOpen(config.links);
     ReadKey(object, "cloud_dir", config.cloudDir);
     ReadKey(object, "room_server", config.roomServer);
-    ReadKey(object, "room_lost_states", config.roomLostStates);
-    ReadKey(object, "room_delay_ms", config.roomDelayMs);
+    ReadKey(object, "room_lost_states", config.roomLostStates, 0.0f, 1.0f);
+    ReadKey(object, "room_delay_ms", config.roomDelayMs, 0, kMostRoomDelayMs);
     return config;
 }
 

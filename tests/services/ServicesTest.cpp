@@ -21,6 +21,21 @@ TEST_F(ServicesTest, AKeyOfTheWrongTypeDoesNotSpoilTheOthers) {
     EXPECT_EQ(Get().config.Link("rate"), "https://example.org");
 }
 
+TEST_F(ServicesTest, LinksThatCannotOpenAreLeftOutAndNumbersOutOfRangeAreHeld) {
+    const std::string services = R"json({"room_lost_states": 3, "room_delay_ms": -5, "links": {
+        "facebook": "javascript:alert(1)", "instagram": "file:///etc/passwd", "website": "https://example.org"}})json";
+    ASSERT_FALSE(Disk::Real().Write(Paths::Persistent("services.json"), services));
+    const LogCapture log;
+    const ServicesConfig& config = Get().config;
+    EXPECT_EQ(config.Link("facebook"), "");
+    EXPECT_EQ(config.Link("instagram"), "");
+    EXPECT_EQ(config.Link("website"), "https://example.org");
+    EXPECT_EQ(config.roomLostStates, 1);
+    EXPECT_EQ(config.roomDelayMs, 0);
+    EXPECT_EQ(log.Count("out of its range"), 2);
+    EXPECT_EQ(log.Count("wrong type"), 0);
+}
+
 TEST_F(ServicesTest, OnlyWebLinksAreOpened) {
     const LogCapture log;
     for (const char* url : {"", "https://", "file:///etc/passwd", "--help", "https://example.org/a b", "http://x\n"})

@@ -10,6 +10,7 @@
 #include "engine/scene/Scenes.h"
 #include "game/city/level/LevelManager.h"
 #include "game/city/roads/RoadTile.h"
+#include "game/outreach/GameplayIntestitialsHandler.h"
 
 namespace fc::content {
 namespace {
@@ -25,6 +26,8 @@ void BuildCityScene(GameCities city) {
     level.roadsHolder = objects.junctionTiles.front()->Owner().Parent();
     PlaceStreetProps(plan, *objects.level);
     level.ambientSourceSounds = PlaceAmbientSoundSources(plan, *objects.level);
+    // Removes itself where the game type or the remote delays want no timed interstitials.
+    GameObject::Create("GameplayInterstitials").AddComponent<GameplayIntestitialsHandler>();
 }
 
 } // namespace

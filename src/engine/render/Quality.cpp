@@ -3,6 +3,8 @@
 #include "engine/core/Global.h"
 #include "engine/core/Math.h"
 
+#include <algorithm>
+
 namespace fc {
 namespace {
 
@@ -41,6 +43,12 @@ void Quality::SetRenderScale(float scale) {
 
 float Quality::RenderScale() {
     return Global<Choices>().renderScale;
+}
+
+int Quality::RenderPixels(int windowPixels) {
+    // The product is taken in single precision, so that 1600 x 0.9 is 1440 and not 1439.
+    const float scaled = static_cast<float>(windowPixels) * RenderScale();
+    return std::max(1, static_cast<int>(scaled));
 }
 
 } // namespace fc

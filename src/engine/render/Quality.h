@@ -33,6 +33,8 @@ public:
     /// The 3D view's size as a share of the window's, 0.25..1. The interface is always drawn at full size.
     static void SetRenderScale(float scale);
     static float RenderScale();
+    /// The 3D view's pixels along a side of so many of the window's: scaled and cut toward zero, at least 1.
+    static int RenderPixels(int windowPixels);
 };
 
 } // namespace fc

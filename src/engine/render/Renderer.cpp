@@ -23,7 +23,7 @@ bool DrawsInSoftware() {
 }
 
 int Scaled(int pixels) {
-    return std::max(1, RoundToInt(static_cast<float>(pixels) * Quality::RenderScale()));
+    return Quality::RenderPixels(pixels);
 }
 
 } // namespace

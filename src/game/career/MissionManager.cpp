@@ -354,9 +354,7 @@ void MissionManager::StartRide() {
         timeManager->ResumeTimer();
     nr = 0;
 
-    const Vec3 at = playerCar->GetCarPosition();
-    const std::string position =
-        fmt::format("{},{},{}", std::nearbyint(at.x), std::nearbyint(at.y), std::nearbyint(at.z));
+    const std::string position = FirebaseMissionStart::Position(playerCar->GetCarPosition());
     const GameMode mode = Status() ? Status()->GameMode() : GameMode::Taxi;
     firebaseMissionStartData = std::make_unique<FirebaseMissionStart>(
         Owner().Name(), position, EnumName(CarDealer::SelectedCar()), EnumName(mode));

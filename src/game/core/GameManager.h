@@ -56,8 +56,9 @@ public:
     void Start() override;
     void OnApplicationFocus(bool focused) override;
     void OnApplicationQuit() override;
-    /// What losing focus does, for scene content to call.
+    /// What losing focus does, for scene content to call: the two are one.
     void SendPendingNotifications() const;
+    void ApplicationLostFocus() const { SendPendingNotifications(); }
 
 private:
     /// The service in `slot`, added to the root object if it is not there.

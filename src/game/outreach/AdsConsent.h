@@ -9,6 +9,8 @@ class AdsConsent final : public Util::ComponentSingleton<AdsConsent> {
 public:
     void Init();
     bool UserHasGDPRConsent() const;
+    /// The tracking question of one phone system; no platform of the game asks it.
+    static void AskForATT() {}
 };
 
 } // namespace fc

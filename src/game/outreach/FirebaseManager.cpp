@@ -10,16 +10,20 @@
 #include "game/outreach/AdsManager.h"
 #include "services/Services.h"
 
+#include <climits>
+#include <map>
+
 namespace fc {
 namespace {
 
 using Values = FirebaseRemoteConfigsValues;
 
 constexpr char kCacheFileName[] = "FirebaseRemoteConfigs";
-constexpr int kSecondsPerWeek = 7 * 24 * 3600;
-constexpr int kMinutesPerWeek = 7 * 24 * 60;
+constexpr int kSecondsPerMinute = 60;
+// Bounds that keep what the game works out from a value whole: a shift's seconds, and a price, prize or profit
+// that must fit in an int. Apart from them, any value that the service gives is taken as it stands.
+constexpr int kMostShiftMinutes = INT_MAX / kSecondsPerMinute;
 constexpr int kMaxRevenueRate = 10'000;
-constexpr float kLeastMultiplier = 0.01f;
 
 /// A remote value outside `least`..`most` is ignored.
 template <class T>
@@ -32,17 +36,17 @@ struct NumberKey {
 
 constexpr NumberKey<int> kIntegerKeys[] = {
     {"company_management_base_revenue_rate", &Values::CompanyManagementBaseRevenueRate, 0, kMaxRevenueRate},
-    {"company_management_shift_duration", &Values::CompanyManagementShiftDuration, 1, kMinutesPerWeek},
+    {"company_management_shift_duration", &Values::CompanyManagementShiftDuration, 1, kMostShiftMinutes},
     {"free_credits", &Values::FreeCreditsValue, 0, kMaxRemoteAmount},
-    {"mission_interstitial_delay", &Values::MissionInterstitialsDelay, -kSecondsPerWeek, kSecondsPerWeek},
-    {"free_ride_interstitial_delay", &Values::FreeRideInterstitialDelay, -kSecondsPerWeek, kSecondsPerWeek},
-    {"career_interstitial_delay", &Values::CareerInterstitialDelay, -kSecondsPerWeek, kSecondsPerWeek},
+    {"mission_interstitial_delay", &Values::MissionInterstitialsDelay, INT_MIN, INT_MAX},
+    {"free_ride_interstitial_delay", &Values::FreeRideInterstitialDelay, INT_MIN, INT_MAX},
+    {"career_interstitial_delay", &Values::CareerInterstitialDelay, INT_MIN, INT_MAX},
 };
 
 constexpr NumberKey<float> kMultiplierKeys[] = {
-    {"car_price_multiplier", &Values::CarPricesMultiplier, kLeastMultiplier, kMaxRemoteMultiplier},
-    {"mission_prize_multiplier", &Values::MissionPrizeMultiplier, kLeastMultiplier, kMaxRemoteMultiplier},
-    {"mission_time_multiplier", &Values::MissionTimeMultiplier, kLeastMultiplier, kMaxRemoteMultiplier},
+    {"car_price_multiplier", &Values::CarPricesMultiplier, 0, kMaxRemoteMultiplier},
+    {"mission_prize_multiplier", &Values::MissionPrizeMultiplier, 0, kMaxRemoteMultiplier},
+    {"mission_time_multiplier", &Values::MissionTimeMultiplier, 0, kMaxRemoteMultiplier},
 };
 
 constexpr std::pair<const char*, std::string Values::*> kArrayKeys[] = {
@@ -64,6 +68,28 @@ struct FirebaseState : Tracked {
 
 FirebaseState& State() {
     return Global<FirebaseState>();
+}
+
+/// What the service answers for a key that it has no value of, as texts.
+std::map<std::string, std::string> SetDefaults() {
+    const Values fresh;
+    const auto text = [](auto value) { return JsonText(Json(value)); };
+    return {
+        {"car_prices", fresh.CarPricesJSON},
+        {"car_price_multiplier", text(fresh.CarPricesMultiplier)},
+        {"company_management_base_revenue_rate", text(fresh.CompanyManagementBaseRevenueRate)},
+        {"company_management_shift_duration", text(fresh.CompanyManagementShiftDuration)},
+        {"daily_rewards", fresh.DailyRewardsJSON},
+        {"discounts", fresh.DiscountsJSON},
+        {"free_credits", text(fresh.FreeCreditsValue)},
+        {"mission_prize_multiplier", text(1)},
+        {"mission_time_multiplier", text(1)},
+        {"start_interstitial_chance", fresh.StartInterstitialChanceJSON},
+        {"in_game_banner_active", text(fresh.BannersActive)},
+        {"mission_interstitial_delay", text(fresh.MissionInterstitialsDelay)},
+        {"free_ride_interstitial_delay", text(fresh.FreeRideInterstitialDelay)},
+        {"career_interstitial_delay", text(fresh.CareerInterstitialDelay)},
+    };
 }
 
 template <class T, class Remote>
@@ -118,10 +144,13 @@ void SaveCache() {
         Log::Error("{}", result.message);
 }
 
-void FetchComplete(bool fetched) {
-    if (!fetched) {
+void FetchComplete(const services::RemoteConfig::FetchOutcome& outcome) {
+    if (!outcome.fetched) {
         Log::Info("Fetch encountered an error.");
-        Log::Info("Fetch failed for unknown reason");
+        if (outcome.failure.empty())
+            Log::Info("Fetch failed for unknown reason");
+        else
+            Log::Warning("Fetch failed: {}", outcome.failure);
         SetRemoteConfigsValues();
         return;
     }
@@ -136,6 +165,7 @@ void StartService() {
     State().isInitialized = true;
     FirebaseManager::OnFirebaseInitialized.Raise();
     Log::Info("Firebase Initialization Completed");
+    services::Get().remoteConfig->SetDefaults(SetDefaults());
     Log::Info("RemoteConfig configured and ready!");
     Log::Info("Fetching data...");
     services::Get().remoteConfig->Fetch(FetchComplete);
@@ -152,7 +182,13 @@ void SignIn() {
 } // namespace
 
 void FirebaseManager::Initialize() {
+    // The file is read at once, so the values exist before the first screen. Until the service answers the run
+    // plays with the defaults, not with the last run's values: those the service keeps itself.
+    Values cached;
+    if (const SaveResult loaded = LoadRecord(kCacheFileName, cached); loaded.code == SaveResultCode::Error)
+        Log::Warning("{}", loaded.message);
     Log::Info("Data Created");
+    State().values = Values{};
     // The rest of the start-up goes first.
     MainThreadQueue().Post(StartService);
 }

@@ -57,7 +57,7 @@ Routine GameplayIntestitialsHandler::RunCareer() {
 }
 
 Routine GameplayIntestitialsHandler::LoadAndAnnounce() {
-    if (!AdsManager::InterstitialLoaded())
+    if (!AdsManager::InterstitialLoaded() && !AdsManager::InterstitialLoading())
         AdsManager::LoadInterstitial(true);
     while (!AdsManager::InterstitialLoaded())
         co_await NextFrame{};

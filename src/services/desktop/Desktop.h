@@ -16,6 +16,9 @@ public:
     /// Invites the player to review the game, where there is a place for it.
     virtual void RequestReview() = 0;
     virtual void ShowNotification(const std::string& title, const std::string& message) = 0;
+    /// The system's sign that the program is busy, such as a waiting pointer.
+    virtual void ShowActivityIndicator(bool shown) = 0;
+    virtual bool ActivityIndicatorShown() const = 0;
 };
 
 } // namespace fc::services

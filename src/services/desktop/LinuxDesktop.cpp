@@ -5,6 +5,7 @@
 
 #include <SDL_clipboard.h>
 #include <SDL_error.h>
+#include <SDL_mouse.h>
 #include <SDL_video.h>
 
 #include <spawn.h>
@@ -51,6 +52,15 @@ void LinuxDesktop::OpenUrl(const std::string& url) {
     }
     Log::Info("Opening {}", url);
     Launch({"xdg-open", url});
+}
+
+void LinuxDesktop::ShowActivityIndicator(bool shown) {
+    activityShown = shown;
+    if (!HasWindowSystem())
+        return;
+    // Made once; the video system frees its cursors when it quits.
+    static SDL_Cursor* const waiting = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_WAITARROW);
+    SDL_SetCursor(shown && waiting ? waiting : SDL_GetDefaultCursor());
 }
 
 void LinuxDesktop::ShareText(const std::string& text) {

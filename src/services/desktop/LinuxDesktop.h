@@ -16,9 +16,13 @@ public:
     void ShareFile(const std::string& path) override;
     void RequestReview() override;
     void ShowNotification(const std::string& title, const std::string& message) override;
+    /// A waiting pointer over the window.
+    void ShowActivityIndicator(bool shown) override;
+    bool ActivityIndicatorShown() const override { return activityShown; }
 
 private:
     std::string reviewUrl;
+    bool activityShown = false;
 };
 
 } // namespace fc::services

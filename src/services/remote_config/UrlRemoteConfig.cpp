@@ -5,6 +5,8 @@
 #include "engine/storage/RecordJson.h"
 #include "services/Services.h"
 
+#include <variant>
+
 namespace fc::services {
 namespace {
 
@@ -17,12 +19,11 @@ struct Activation {
 };
 FC_RECORD(Activation, url, values)
 
-std::optional<std::map<std::string, std::string>> ReadValues(const WebResponse& response) {
+/// The values, or why there are none.
+std::variant<std::map<std::string, std::string>, std::string> ReadValues(const WebResponse& response) {
     const Json object = ParseJson(response.body);
-    if (!object.is_object()) {
-        Log::Warning("No remote configuration: {}", response.Ok() ? "the answer is not a JSON object" : response.error);
-        return std::nullopt;
-    }
+    if (!object.is_object())
+        return response.Ok() ? std::string("the answer is not a JSON object") : response.error;
     std::map<std::string, std::string> values;
     for (const auto& entry : object.items())
         values[entry.key()] = entry.value().is_string() ? entry.value().get<std::string>() : JsonText(entry.value());
@@ -36,15 +37,25 @@ UrlRemoteConfig::UrlRemoteConfig(std::string address) : url(std::move(address)) 
         active = std::move(earlier.values);
 }
 
-void UrlRemoteConfig::Fetch(std::function<void(bool)> done) {
+void UrlRemoteConfig::SetDefaults(std::map<std::string, std::string> values) {
+    defaults = std::move(values);
+}
+
+void UrlRemoteConfig::Fetch(std::function<void(const FetchOutcome&)> done) {
     if (url.empty()) {
-        mainThread.Post([done = std::move(done)] { done(false); });
+        mainThread.Post([done = std::move(done)] { done({.failure = "services.json sets no remote_config_url"}); });
         return;
     }
     services::Get().web->Get(url, kMaxAnswerBytes,
                              WhileAlive(this, [this, done = std::move(done)](const WebResponse& response) {
-                                 fetched = ReadValues(response);
-                                 done(fetched.has_value());
+                                 auto values = ReadValues(response);
+                                 if (auto* failure = std::get_if<std::string>(&values)) {
+                                     fetched.reset();
+                                     done({.failure = std::move(*failure)});
+                                     return;
+                                 }
+                                 fetched = std::move(std::get<Values>(values));
+                                 done({.fetched = true});
                              }));
 }
 
@@ -57,8 +68,10 @@ void UrlRemoteConfig::Activate() {
 }
 
 std::optional<std::string> UrlRemoteConfig::GetText(const std::string& key) const {
-    const auto value = active.find(key);
-    return value != active.end() ? std::optional(value->second) : std::nullopt;
+    for (const Values* values : {&active, &defaults})
+        if (const auto value = values->find(key); value != values->end())
+            return value->second;
+    return std::nullopt;
 }
 
 template <class T>

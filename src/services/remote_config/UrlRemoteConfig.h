@@ -15,7 +15,8 @@ public:
     /// Takes up the values that an earlier run activated from the same address. With no address, every fetch fails.
     explicit UrlRemoteConfig(std::string address);
 
-    void Fetch(std::function<void(bool fetched)> done) override;
+    void SetDefaults(std::map<std::string, std::string> values) override;
+    void Fetch(std::function<void(const FetchOutcome&)> done) override;
     void Activate() override;
 
     std::optional<std::string> GetText(const std::string& key) const override;
@@ -30,6 +31,7 @@ private:
     std::optional<T> Get(const std::string& key) const;
 
     std::string url;
+    Values defaults;
     Values active;
     std::optional<Values> fetched;
     MainThreadQueue mainThread;

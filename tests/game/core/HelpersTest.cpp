@@ -3,6 +3,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/storage/Record.h"
+#include "engine/ui/CanvasGroup.h"
 #include "game/core/GameLayers.h"
 #include "game/core/util/ComponentCopy.h"
 #include "game/core/util/ComponentSingleton.h"
@@ -11,6 +12,7 @@
 #include "game/core/util/GridFunctions.h"
 #include "game/core/util/MaterialSelector.h"
 #include "game/core/util/TweenManager.h"
+#include "services/Services.h"
 #include "support/EngineTest.h"
 
 namespace fc {
@@ -96,6 +98,41 @@ TEST_F(HelpersTest, InterfaceTweensRunWhileTheGameIsPaused) {
     RunFor(0.6f);
     EXPECT_TRUE(arrived);
     EXPECT_EQ(box.LocalPosition().x, 5);
+}
+
+TEST_F(HelpersTest, TweensFadeGoAtASpeedAndCarryThreeNumbers) {
+    Time::SetScale(0);
+    GameObject& box = GameObject::Create("Box");
+    box.SetLocalPosition({0, 0, 0});
+    float handed = 0;
+    TweenManager::MakeTween(
+        MoveTween::MoveTo, box, {30, 40, 0}, {.amount = 100, .isSpeed = true}, Ease::Linear, true,
+        [&](float value) { handed = value; }, 7);
+    TweenManager::MakeTween(FadeTween::FadeFrom, box, 0, 0.2f, Ease::Linear);
+    Vec3 last{};
+    TweenManager::ValueTo(box, Vec3{1, 2, 3}, Vec3{4, 5, 6}, 0.2f, [&](Vec3 value) { last = value; });
+    EXPECT_EQ(box.Require<ui::CanvasGroup>().alpha, 0) << "a fade from starts at the given alpha";
+
+    RunFor(0.3f);
+    EXPECT_EQ(box.Require<ui::CanvasGroup>().alpha, 1);
+    EXPECT_EQ(last, (Vec3{4, 5, 6}));
+    EXPECT_EQ(handed, 0) << "50 units at 100 a second take half a second";
+    RunFor(0.25f);
+    EXPECT_EQ(handed, 7);
+    EXPECT_EQ(box.LocalPosition(), (Vec3{30, 40, 0}));
+
+    TweenManager::MakeTween(FadeTween::FadeTo, box, 0.25f, 0.1f, Ease::Linear);
+    RunFor(0.2f);
+    EXPECT_EQ(box.Require<ui::CanvasGroup>().alpha, 0.25f);
+}
+
+TEST_F(HelpersTest, TheLoadingIndicatorComesAndGoes) {
+    const services::Desktop& desktop = *services::Get().desktop;
+    StartLoadingIndicator();
+    EXPECT_TRUE(desktop.ActivityIndicatorShown());
+    StopLoadingIndicator();
+    EXPECT_FALSE(desktop.ActivityIndicatorShown());
+    EXPECT_NEAR(100 * nauticalMileConverter, 54, 0.01f);
 }
 
 TEST_F(HelpersTest, TriggersSeeOnlyWhatTheyAreFor) {

@@ -42,6 +42,40 @@ TEST_F(SettingsTest, SavedGraphicsReachTheRendererAtTheNextStart) {
     RestartGame();
     EXPECT_EQ(Quality::RenderScale(), 0.62f);
     EXPECT_EQ(Quality::Level(), 3);
+    EXPECT_EQ(Quality::RenderPixels(2560), 1587);
+    EXPECT_EQ(Quality::RenderPixels(1440), 892) << "cut toward zero, not rounded";
+}
+
+TEST_F(SettingsTest, TheNativeSizeIsScaledAndCutTowardZero) {
+    const struct {
+        int width, height;
+        QualityLevel level;
+        int renderWidth, renderHeight;
+    } cases[] = {
+        {2560, 1440, Medium, 1587, 892}, {1280, 720, High, 1280, 720},   {1600, 900, High, 1440, 810},
+        {1920, 1080, Low, 1248, 702},    {1366, 768, Medium, 1024, 576},
+    };
+    for (const auto& [width, height, level, renderWidth, renderHeight] : cases) {
+        Quality::SetRenderScale(ResolutionScale(static_cast<float>(width), level));
+        EXPECT_EQ(Quality::RenderPixels(width), renderWidth) << width;
+        EXPECT_EQ(Quality::RenderPixels(height), renderHeight) << width;
+    }
+    Quality::SetRenderScale(1);
+}
+
+TEST_F(SettingsTest, TheFirstStartsScreenAndTheDevicesLanguageStaySuggested) {
+    Screen::SetSize(2560, 1440);
+    Global<Device>().language = "de";
+    StartGame();
+    Screen::SetSize(1280, 720);
+    RestartGame();
+    const SettingsManager& settings = Game().SettingsManager();
+    EXPECT_EQ(settings.GetDefaultResolution().width, 2560);
+    EXPECT_EQ(settings.GetDefaultResolution().height, 1440);
+    EXPECT_EQ(SettingsManager::SetDefaultLanguage(), SuportedLanguages::EN) << "the tests start in English";
+    Global<Device>().language = "de";
+    EXPECT_EQ(SettingsManager::SetDefaultLanguage(), SuportedLanguages::DE);
+    EXPECT_FALSE(SettingsManager::GetShadowValueAtStart());
 }
 
 TEST_F(SettingsTest, OnlySomeSystemLanguagesAreTakenOver) {

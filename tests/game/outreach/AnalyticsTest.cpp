@@ -69,5 +69,18 @@ TEST_F(AnalyticsTest, ConsentCountsOnlyForVendorsThatWereAgreedTo) {
     }
 }
 
+TEST(AnalyticsModelsTest, ARidesPositionIsInWholeNumbersWithoutASign) {
+    const struct {
+        Vec3 point;
+        const char* text;
+    } cases[] = {
+        {{-0.3f, -0.5f, 0.4f}, "0,0,0"},
+        {{2.5f, -1.5f, 3.5f}, "2,-2,4"},
+        {{-812.7f, 0.01f, 1204.49f}, "-813,0,1204"},
+    };
+    for (const auto& [point, text] : cases)
+        EXPECT_EQ(FirebaseMissionStart::Position(point), text);
+}
+
 } // namespace
 } // namespace fc

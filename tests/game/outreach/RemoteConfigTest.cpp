@@ -3,6 +3,7 @@
 #include "game/outreach/AdsManager.h"
 #include "game/outreach/FirebaseManager.h"
 #include "game/outreach/OutreachTest.h"
+#include "services/Services.h"
 
 #include <chrono>
 
@@ -69,6 +70,41 @@ TEST_F(RemoteConfigTest, NonsenseIsDroppedAndTheRestIsKept) {
     EXPECT_EQ(CarPrices::GetCarPrice(CarName::MiniCooper), 150);
     EXPECT_FALSE(Status().IsCarAtSale(CarName::VWGolf7GTi));
     EXPECT_TRUE(FirebaseManager::RewardDailyRewardData().empty());
+}
+
+TEST_F(RemoteConfigTest, ValuesThatBreakNothingAreTakenAsTheyStand) {
+    Fetch(R"({"career_interstitial_delay": 1000000, "free_ride_interstitial_delay": -2000000,
+              "mission_time_multiplier": 0.001, "car_price_multiplier": 0, "company_management_shift_duration": 20000,
+              "free_credits": -1, "company_management_base_revenue_rate": -5})");
+    const FirebaseRemoteConfigsValues& values = FirebaseManager::RemoteConfigsValues();
+    EXPECT_EQ(AdsManager::InterstitialDelays().CareerInterstitialDelay, 1'000'000);
+    EXPECT_EQ(AdsManager::InterstitialDelays().FreeRideInterstitialDelay, -2'000'000);
+    EXPECT_EQ(values.MissionTimeMultiplier, 0.001f);
+    EXPECT_EQ(values.CarPricesMultiplier, 0);
+    EXPECT_EQ(values.CompanyManagementShiftDuration, 20'000);
+    EXPECT_EQ(values.FreeCreditsValue, 30) << "a negative count is no count";
+    EXPECT_EQ(values.CompanyManagementBaseRevenueRate, 100);
+}
+
+TEST_F(RemoteConfigTest, AFailedFetchSaysWhyOnceAndTheServiceAnswersWithTheDefaults) {
+    server.Serve("/array", "[1, 2]");
+    const struct {
+        std::string url;
+        const char* reason;
+    } cases[] = {{"", "sets no remote_config_url"}, {server.Url("/array"), "not a JSON object"}};
+    for (const auto& [url, reason] : cases) {
+        SCOPED_TRACE(url);
+        StartWith(url);
+        AwaitLog(kFailed);
+        EXPECT_EQ(log.Count(reason), 1);
+        EXPECT_EQ(log.Count("unknown reason"), 0);
+        const services::RemoteConfig& remote = *services::Get().remoteConfig;
+        EXPECT_EQ(remote.GetInteger("free_ride_interstitial_delay"), 360);
+        EXPECT_EQ(remote.GetDouble("car_price_multiplier"), 1.5);
+        EXPECT_EQ(remote.GetDouble("mission_prize_multiplier"), 1);
+        EXPECT_EQ(remote.GetBool("in_game_banner_active"), true);
+        EXPECT_EQ(remote.GetText("discounts"), "");
+    }
 }
 
 TEST_F(RemoteConfigTest, OnlyASoundAnswerCounts) {

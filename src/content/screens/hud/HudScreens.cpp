@@ -71,13 +71,15 @@ void BuildInGameInterface(GameObject& root) {
     const Node camera = GlassButton(topRight, "CameraButton", "camera-switch", kTouchSize);
     hud.cameraNumberText = Badge(camera, "1").Named("CameraNumber").At(kTopRight, {-8, -8}).Get<ui::Text>();
     GlassButton(topRight, "PauseButton", "pause", kTouchSize, "Escape").Keys({"P"});
-    hud.adShowingInText = Label(dashboard, "", kStrong)
-                              .Named("AdNotice")
-                              .Size(520, 44)
-                              .At(kTopRight, {kScreenMargin, kScreenMargin + kTouchSize + kGapSmall})
-                              .Align(kMidRight)
-                              .Shadow()
-                              .Get<ui::Text>();
+    // Beside the column of switches, which starts just below the top row.
+    hud.adShowingInText =
+        Label(dashboard, "", kStrong)
+            .Named("AdNotice")
+            .Size(520, 44)
+            .At(kTopRight, {kScreenMargin + kTouchSize + kGapSmall, kScreenMargin + kTouchSize + kGapSmall})
+            .Align(kMidRight)
+            .Shadow()
+            .Get<ui::Text>();
 
     BuildSwitches(Group(dashboard, "SwitchColumn").Size(kTouchSize, 610).At(kMidRight, {kScreenMargin, 104}), hud);
 

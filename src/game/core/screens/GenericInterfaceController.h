@@ -36,6 +36,8 @@ protected:
     virtual void MakeActions() { EnableButtons(); }
     virtual void PopupWasClosed(const std::string& name);
     virtual void StartInterfaceSound() { PlaySound(SoundNames::OpenUIs); }
+    /// Nothing raises a double click yet; a screen that wants one overrides this.
+    virtual void PerformDoubleClickActions(GameObject& /*button*/, int /*id*/) {}
 
     // The steps of a transition, in order.
 

@@ -27,6 +27,10 @@ DeviceValues SettingsManager::GetDeviceValues() {
     return {.ram = device.memoryMb, .vram = device.videoMemoryMb, .shaderLevel = device.shaderLevel};
 }
 
+SuportedLanguages SettingsManager::SetDefaultLanguage() {
+    return LanguageDetection::GetDeviceLanguage();
+}
+
 void SettingsManager::Init() {
     const std::optional<SettingsProperties>& saved = GameStatus().GetSavedGameProperties().settings;
     autoSet = !saved;

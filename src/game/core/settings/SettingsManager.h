@@ -45,6 +45,13 @@ public:
 
     static DeviceValues GetDeviceValues();
 
+    // Suggestions for a first start.
+
+    static bool GetShadowValueAtStart() { return false; }
+    static SuportedLanguages SetDefaultLanguage();
+    /// The screen's size at the first start, which every render resolution scales.
+    DeviceResolution GetDefaultResolution() const { return settings.defaultDeviceResolution; }
+
 private:
     template <class T>
     void Store(T& field, T value) {

@@ -6,6 +6,7 @@
 #include "engine/render/Camera.h"
 #include "game/core/GameManager.h"
 #include "game/core/settings/SettingsManager.h"
+#include "services/Services.h"
 
 namespace fc::GeneralFunctions {
 namespace {
@@ -91,6 +92,14 @@ bool IsMobile() {
 #else
     return !Input::Touches().empty();
 #endif
+}
+
+void StartLoadingIndicator() {
+    services::Get().desktop->ShowActivityIndicator(true);
+}
+
+void StopLoadingIndicator() {
+    services::Get().desktop->ShowActivityIndicator(false);
 }
 
 } // namespace fc::GeneralFunctions

@@ -9,6 +9,7 @@ class Camera;
 namespace GeneralFunctions {
 
 inline constexpr float mileConverter = 0.621371f;
+inline constexpr float nauticalMileConverter = 0.539957f; ///< Kilometres to nautical miles.
 inline constexpr float footConverter = 3.28084f;
 inline constexpr float kgToLbConvertor = 2.20462f;
 inline constexpr float cmInchConverter = 0.0393701f;
@@ -38,6 +39,10 @@ Vec3 ScreenToWorld(Vec2 point2D, const Camera& camera);
 
 /// True on a phone or tablet, and elsewhere while a finger is on the screen.
 bool IsMobile();
+
+/// Show and hide the system's sign that the game is busy.
+void StartLoadingIndicator();
+void StopLoadingIndicator();
 
 } // namespace GeneralFunctions
 

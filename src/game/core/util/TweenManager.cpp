@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/CanvasGroup.h"
 
 namespace fc {
 namespace {
@@ -42,6 +43,39 @@ Vec3 EndValue(MoveTween type, Vec3 start, Vec3 value) {
 
 Tween TweenManager::ValueTo(GameObject& target, float from, float to, float time, std::function<void(float)> onUpdate) {
     return Tween::Value(target, from, to, time, std::move(onUpdate)).SetUnscaled();
+}
+
+Tween TweenManager::ValueTo(GameObject& target, Vec3 from, Vec3 to, float time, std::function<void(Vec3)> onUpdate) {
+    return Tween::Value(target, from, to, time, std::move(onUpdate)).SetUnscaled();
+}
+
+Tween TweenManager::MakeTween(MoveTween tweenType, GameObject& objToTween, Vec3 value, TweenPace pace, Ease easeType,
+                              bool isLocal, std::function<void(float)> onComplete, float completeValue, float delay) {
+    float time = pace.amount;
+    if (pace.isSpeed) {
+        const Vec3 now = (objToTween.*PropertyOf(tweenType, isLocal).get)();
+        const float way = glm::length(EndValue(tweenType, now, value) - now);
+        time = pace.amount > 0 ? way / pace.amount : 0;
+    }
+    std::function<void()> complete;
+    if (onComplete)
+        complete = [onComplete = std::move(onComplete), completeValue] { onComplete(completeValue); };
+    return MakeTween(tweenType, objToTween, value, time, easeType, isLocal, std::move(complete), delay);
+}
+
+Tween TweenManager::MakeTween(FadeTween tweenType, GameObject& objToTween, float alpha, float time, Ease easeType,
+                              float delay) {
+    ui::CanvasGroup& group = objToTween.GetOrAddComponent<ui::CanvasGroup>();
+    float to = alpha;
+    if (tweenType == FadeTween::FadeFrom)
+        group.alpha = std::exchange(to, group.alpha);
+    else if (tweenType != FadeTween::FadeTo)
+        Log::Error("tweenType {} does not exist", EnumName(tweenType));
+    return Tween::Field(group, group.alpha, to, time).SetEase(easeType).SetDelay(delay).SetUnscaled();
+}
+
+void TweenManager::OnCompleteTween() {
+    Log::Info("Tween Complete");
 }
 
 Tween TweenManager::MakeTween(MoveTween tweenType, GameObject& objToTween, Vec3 value, float time, Ease easeType,

@@ -2,6 +2,9 @@
 
 #include "game/outreach/analytics/FirebaseParamterNames.h"
 
+#include <cmath>
+#include <fmt/format.h>
+
 namespace fc {
 
 using namespace FirebaseParamterNames;
@@ -26,6 +29,12 @@ FirebaseMissionStart::FirebaseMissionStart(std::string_view levelName, std::stri
 
 services::EventParameters FirebaseMissionStart::GetFirebaseParameters() const {
     return {{LEVEL_NAME, levelName}, {POSITION, position}, {CAR_NAME, carName}, {GAME_MODE, gameMode}};
+}
+
+std::string FirebaseMissionStart::Position(Vec3 point) {
+    // Whole numbers, so that a coordinate just below zero reads 0 and not -0.
+    const auto whole = [](float coordinate) { return static_cast<long>(std::nearbyint(coordinate)); };
+    return fmt::format("{},{},{}", whole(point.x), whole(point.y), whole(point.z));
 }
 
 FirebaseMissionEnd::FirebaseMissionEnd(int success, int canceled, float xpEarned)

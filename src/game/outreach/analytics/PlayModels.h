@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Math.h"
 #include "game/outreach/analytics/IFirebaseModel.h"
 
 // Entering a city, and the start and end of a ride.
@@ -26,6 +27,9 @@ public:
     FirebaseMissionStart(std::string_view levelName, std::string_view position, std::string_view carName,
                          std::string_view gameMode);
     services::EventParameters GetFirebaseParameters() const override;
+
+    /// The point as whole numbers, halves to even, such as "12,0,-3".
+    static std::string Position(Vec3 point);
 
 private:
     std::string levelName;
