@@ -1,5 +1,6 @@
 #include "content/screens/garage/CustomizeScreens.h"
 
+#include "content/screens/garage/GarageScreen.h"
 #include "content/screens/kit/Kit.h"
 #include "content/screens/menus/TopBars.h"
 #include "engine/ui/widgets/Button.h"
@@ -207,9 +208,9 @@ void BuildPerformancePanel(Node side, CustomizeInterface& customize, TopBarGarag
     panel.levelsContainer = lit.Object();
 
     const Node stats = Well(node, "Stats").AsColumn(kGapTiny).Pad({kGap, kGapSmall});
-    StatLine(stats, "engine", "HP", panel.horsePower, panel.horsePowerAdd, panel.horsePowerGain, "Power");
+    StatLine(stats, "engine", kPowerUnit, panel.horsePower, panel.horsePowerAdd, panel.horsePowerGain, "Power");
     Divider(stats);
-    StatLine(stats, "rotate-right", "NM", panel.torque, panel.torqueAdd, panel.torqueGain, "Torque");
+    StatLine(stats, "rotate-right", kTorqueUnit, panel.torque, panel.torqueAdd, panel.torqueGain, "Torque");
 
     const Node buy = BuyButton(node, "BuyButton", TextIds::Upgrade, Currency::Money);
     panel.buyButton = buy.Get<ui::Button>();
