@@ -36,6 +36,19 @@ TEST_F(CompanyPlayTest, ANewPlayerFoundsTheCompanyFirst) {
     EXPECT_EQ(record["CompanyName"], "Crest Cabs");
 }
 
+TEST_F(CompanyPlayTest, ACarOutOnAShiftDrivesInNoRoom) {
+    EnterGarage();
+    Do("click SendToWorkButton; step 0.5");
+    Do("key Escape down; key Escape up; click MultiplayerButton; wait PlayerNameField; step 2");
+    EXPECT_FALSE(Try("wait CreateRoom 2"));
+    EXPECT_FALSE(TextOf("CarOnShift").empty());
+
+    // Called back, it may go online.
+    Do("click BackButton; click GarageButton; wait PlayButton; click PlayButton; wait ClaimButton; click ClaimButton");
+    Do("click CloseButton; step 1; key Escape down; key Escape up; click MultiplayerButton; wait CreateRoom");
+    EXPECT_THROW(TextOf("CarOnShift"), std::runtime_error);
+}
+
 TEST_F(CompanyPlayTest, AShiftPaysInPartWhenCutShortAndInFullWhenFinished) {
     EnterGarage();
     Do("click SendToWorkButton; step 0.5");

@@ -180,9 +180,9 @@ TEST_F(MenuPopupsWalkTest, TheLobbysErrors) {
             AwaitOnline("CloseButton");
             Do("step 0.5");
             const Json widgets = Widgets();
-            const Json told = TextLoaderManager::GetText(TextIds::PrivateRoomErrorText);
+            const Json told = std::string(services::Describe(services::Refusal::NoSuchRoom));
             EXPECT_TRUE(std::ranges::any_of(widgets, [&](const Json& widget) { return widget["text"] == told; }))
-                << "the refusal in the player's words: " << told;
+                << "the refusal in the server's words: " << told;
         },
         "CloseButton", "JoinPrivate");
     // The connection is lost; the lobby shows it, and the player leaves.

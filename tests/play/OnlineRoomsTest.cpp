@@ -4,6 +4,7 @@
 #include "engine/storage/Disk.h"
 #include "play/GameProcess.h"
 
+#include <set>
 #include <thread>
 
 namespace fc {
@@ -20,12 +21,15 @@ TEST(OnlineRooms, FourDriveTogetherChatOutliveTheirMasterAndReturnWhenTheServerD
     Player ann("Ann", address), bob("Bob", address);
     ann.OpenLobby();
     bob.OpenLobby();
+    // An empty list says what to do.
+    EXPECT_TRUE(bob.Await([&](const Json&) { return !bob.WidgetText("NoRooms").empty(); }, 10));
     ann.Do("click CreateRoom");
     ann.Arrive();
 
     // Bob finds the room in his list, made by Ann, and joins it.
     bob.Do("wait Join 30");
     EXPECT_TRUE(bob.Await([&](const Json&) { return bob.WidgetText("PlayerCounts") == "1/4"; }, 10));
+    EXPECT_EQ(bob.WidgetText("NoRooms"), "");
     bob.Do("click Join");
     bob.Arrive();
     EXPECT_EQ(bob.State()["scene"], ann.State()["scene"]);
@@ -59,9 +63,23 @@ TEST(OnlineRooms, FourDriveTogetherChatOutliveTheirMasterAndReturnWhenTheServerD
     ann.Do("click ChatButton");
     ann.Do("type ChatField hello <b>Bob");
     EXPECT_TRUE(bob.Await([&](const Json&) { return bob.WidgetText("InGameChat") == "Ann: hello ‹b›Bob"; }, 10));
+    // The back key closes the chat as it does a popup, and the line over the drive, which stays away while the chat
+    // is open, then shows the room's lines so far.
+    bob.Do("click ChatButton");
+    bob.Do("type ChatField hi");
+    const std::string lines = "Ann: hello ‹b›Bob\nBob: hi";
+    EXPECT_TRUE(ann.Await([&](const Json&) { return ann.WidgetText("ChatText") == lines; }, 10));
+    EXPECT_EQ(ann.WidgetText("InGameChat"), "");
+    ann.Do("key Escape down");
+    ann.Do("key Escape up");
+    ann.Do("step 0.3");
+    EXPECT_EQ(ann.State()["popups"], Json::array());
+    EXPECT_FALSE(ann.Try("wait ChatField 1")["ok"].get<bool>());
+    EXPECT_EQ(ann.WidgetText("InGameChat"), lines);
 
-    // Two more fill the room; the fifth finds it neither listed nor open.
-    Player carol("Carol", address), dan("Dan", address), eve("Eve", address);
+    // Two more fill the room, one of them a second Bob, whom everyone sees under a name of his own; the fifth finds
+    // the room neither listed nor open.
+    Player carol("Carol", address), dan("Bob", address), eve("Eve", address);
     for (Player* joiner : {&carol, &dan}) {
         joiner->OpenLobby();
         joiner->Do("wait Join 30");
@@ -69,6 +87,14 @@ TEST(OnlineRooms, FourDriveTogetherChatOutliveTheirMasterAndReturnWhenTheServerD
         joiner->Arrive();
     }
     ASSERT_TRUE(ann.Await([](const Json& state) { return state["level"]["remote_cars"].size() == 3; }));
+    dan.name = "Bob_1";
+    for (Player* player : {&ann, &dan}) {
+        std::multiset<std::string> names;
+        const Json state = player->State();
+        for (const Json& each : state["room"]["players"])
+            names.insert(each["name"]);
+        EXPECT_EQ(names, (std::multiset<std::string>{"Ann", "Bob", "Bob_1", "Carol"}));
+    }
 
     // However the start points were drawn, no two cars stand on one: a later player's car gives way to an earlier
     // one's before it has moved, and is seen where it went.
@@ -95,6 +121,7 @@ TEST(OnlineRooms, FourDriveTogetherChatOutliveTheirMasterAndReturnWhenTheServerD
     eve.Do("type RoomNameField Ann_Room");
     eve.Do("click JoinPrivate");
     EXPECT_TRUE(eve.Await([](const Json& state) { return state["popups"] == Json{"PrivateRoomErrorPopup"}; }));
+    EXPECT_EQ(eve.WidgetText("Message"), "The room is full");
     eve.Do("click CloseButton");
     EXPECT_TRUE(eve.Await([](const Json& state) { return state["popups"].empty(); }));
     EXPECT_EQ(eve.Quit(), 0);

@@ -106,7 +106,7 @@ TEST_F(RewardsPlayTest, DailyChallengesPayOnceAndRenewAfterADay) {
     EXPECT_EQ(State()["money"], money + 20);
     EXPECT_FALSE(Try("wait ChallengeDaily_ChangeColor 0.5")) << "a prize is paid once";
     EXPECT_TRUE(Try("wait ChallengeDaily_RefillCar 0.5"));
-    EXPECT_EQ(TextOf("Progress"), "2/3") << "the toilets show their count";
+    EXPECT_EQ(TextOf("Progress"), "0/3") << "the toilets are counted, but only finished rides move what a row shows";
     Do("click CloseButton; wait ChallengesButton");
 
     Restart();

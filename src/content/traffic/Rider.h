@@ -9,8 +9,9 @@ namespace fc::content::traffic {
 /// How a rider is dressed and what he rides.
 enum class RiderKit { Helmet, Cyclist };
 
-/// Riders in a few builds and outfits: a small jointed figure, seated, one draw call, whose limbs a
-/// VehicleDriverIKController bends onto the handlebar and the pegs or pedals.
+/// Riders, one of each build: a small jointed figure, seated, whose limbs a VehicleDriverIKController bends onto the
+/// handlebar and the pegs or pedals. Each spawn dresses him in one of his build's palettes; a helmet is a second
+/// submesh, painted from an atlas.
 std::vector<Template> Riders(RiderKit kit);
 
 } // namespace fc::content::traffic

@@ -45,6 +45,13 @@ Rng& Random() {
     return Global<Rng>();
 }
 
+Rng& LooksRandom() {
+    struct Looks {
+        Rng dice;
+    };
+    return Global<Looks>().dice;
+}
+
 std::uint64_t Hash(std::string_view bytes) {
     std::uint64_t hash = 0xCBF29CE484222325;
     for (const char byte : bytes)

@@ -43,6 +43,9 @@ private:
 
 /// The game's own dice, seeded by the Engine: `Random().Range(0, 4)`.
 Rng& Random();
+/// Dice for what only changes the looks, such as the clothes a rider is given, seeded with the game's: throwing them
+/// leaves the game's own dice, and so everything that follows from them, as it was.
+Rng& LooksRandom();
 
 /// FNV-1a, for seeds and checksums.
 std::uint64_t Hash(std::string_view bytes);

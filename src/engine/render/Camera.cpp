@@ -1,6 +1,11 @@
 #include "engine/render/Camera.h"
 
+#include "engine/core/Screen.h"
+#include "engine/render/Bounds.h"
+#include "engine/render/pipeline/View.h"
 #include "engine/scene/GameObject.h"
+
+#include <algorithm>
 
 #include <utility>
 
@@ -29,6 +34,21 @@ Camera* Camera::Main() {
         if (!camera->targetTexture && (!best || camera->depth >= best->depth))
             best = camera;
     return best;
+}
+
+bool Camera::AnySees(const Bounds& worldBounds, int layer) {
+    if (worldBounds.Empty())
+        return false;
+    for (const Camera* camera : All()) {
+        if (!InMask(camera->cullingMask, layer))
+            continue;
+        View view = View::Of(*camera, Screen::Width(), Screen::Height());
+        if (const float limit = camera->layerCullDistances[static_cast<std::size_t>(layer)]; limit > 0)
+            view.farClip = std::min(view.farClip, limit);
+        if (Frustum(view.ViewProjection()).Touches(worldBounds))
+            return true;
+    }
+    return false;
 }
 
 float Camera::FieldOfViewAt(float aspect) const {

@@ -10,6 +10,7 @@
 
 namespace fc {
 
+struct Bounds;
 class CubeMap;
 class RenderTexture;
 
@@ -19,6 +20,9 @@ class Camera : public Listed<Camera> {
 public:
     /// The camera that fills the window, if any.
     static Camera* Main();
+    /// Whether the box, on that layer, lies in the view of an enabled camera (in its frustum, not hidden by the layer
+    /// mask). It asks nothing of what stands in front, so it holds also on frames that are not drawn.
+    static bool AnySees(const Bounds& worldBounds, int layer);
 
     float fieldOfView = 60; ///< Vertical, in degrees.
     /// In a window narrower than this width to height, the view keeps the width that it has at this shape and grows

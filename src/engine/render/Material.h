@@ -30,6 +30,9 @@ namespace property {
 inline constexpr std::string_view kColor = "_Color";
 /// Flat or array. On an opaque lit material its alpha says where the vertex colour applies (1 wall, 0 sign or glass).
 inline constexpr std::string_view kMainTexture = "_MainTex";
+/// Added to the texture coordinates of the main and glow textures, in 0..1 of the texture: picks a cell of an atlas.
+inline constexpr std::string_view kMainTextureOffsetX = "_MainTexOffsetX";
+inline constexpr std::string_view kMainTextureOffsetY = "_MainTexOffsetY";
 /// Flat or array. Its colour is own light, times kGlowStrength; its alpha is added to the gloss.
 inline constexpr std::string_view kGlowTexture = "_MKGlowTex";
 inline constexpr std::string_view kGlowStrength = "_MKGlowTexStrength"; ///< Default 0.

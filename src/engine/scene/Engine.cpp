@@ -25,6 +25,7 @@ struct RunState {
 Engine::Engine(const EngineSettings& settings) {
     Paths::SetPersistentFolder(settings.dataFolder);
     Random() = Rng(settings.seed);
+    LooksRandom() = Rng(settings.seed ^ Hash("looks"));
     if (settings.simulatedClock)
         WallClock::Simulate(*settings.simulatedClock);
 }

@@ -196,9 +196,8 @@ void ChallengesManager::CheckDailyChallenges() {
     for (ChallengeDailyProperties& challenge : savedChallenges.dailyChallenges) {
         if (challenge.completed != ChallengeState::InProgress)
             continue;
+        // Whether it is met goes by the period's counter; the progress shown is what the finished rides added.
         const float counter = savedChallenges.Counter(challenge.challengeName);
-        // The rides add their own progress as they finish; the rest shows its tally.
-        challenge.numberDone = std::max(challenge.numberDone, counter);
         if (challenge.challengeName == ChallengesDailyEnum::CompletePrivateMissions)
             Log::Info("Private missions today: {}", savedChallenges.privateMissionNumber);
         if (counter >= static_cast<float>(challenge.numberToBeDone)) {

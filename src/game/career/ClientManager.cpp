@@ -16,18 +16,25 @@ SocialStatus ClientManager::GenerateSocialStatus() {
     return GetEnumMember::GetMemberUsingPercent<SocialStatus>(kStatusWeights);
 }
 
-void ClientManager::SetClient(const ClientProfile& profile) {
-    currentClient = profile.card;
-    Log::Info("{}    {}    {}", profile.card.clientName, EnumName(profile.card.gender),
-              EnumName(profile.card.personality));
+void ClientManager::SetClient(const ClientProfile* profile) {
+    currentClient = profile;
+    lastCard = profile ? profile->card : ClientCard{};
+    Log::Info("{}    {}    {}", lastCard->clientName, EnumName(lastCard->gender), EnumName(GetPersonality()));
 }
 
 Personality ClientManager::GetPersonality() const {
-    return currentClient ? currentClient->personality : Personality::Normal;
+    return currentClient ? currentClient->card.personality : Personality::Normal;
 }
 
 SocialStatus ClientManager::GetSocialStatus() const {
-    return currentClient ? currentClient->socialStatus : SocialStatus::Regular;
+    return lastCard ? lastCard->socialStatus : SocialStatus::Regular;
+}
+
+std::optional<ClientCard> ClientManager::GetClientProfile() const {
+    std::optional<ClientCard> card = lastCard;
+    if (card)
+        card->personality = GetPersonality();
+    return card;
 }
 
 } // namespace fc

@@ -7,23 +7,26 @@
 
 namespace fc {
 
-/// Holds the card of the client who boarded last. The card is copied when he boards, so the ride keeps it however
-/// long it lasts, whatever becomes of the person.
+/// Holds the card of the client who boarded last. The card lives on the person: once it is gone his personality
+/// reads Normal, while his name and status keep what the card said.
 class ClientManager {
 public:
     /// VIP one time in six.
     static SocialStatus GenerateSocialStatus();
 
-    void SetClient(const ClientProfile& profile);
-    /// Normal before the first client.
+    /// A client without a card rides as a Normal one.
+    void SetClient(const ClientProfile* profile);
+    /// Normal before the first client and once his card is gone.
     Personality GetPersonality() const;
     SocialStatus GetSocialStatus() const;
     bool IsUndecided() const { return GetPersonality() == Personality::Undecided; }
-    /// None before the first client.
-    const ClientCard* GetClientProfile() const { return currentClient ? &*currentClient : nullptr; }
+    /// None before the first client; the personality as GetPersonality reads it.
+    std::optional<ClientCard> GetClientProfile() const;
 
 private:
-    std::optional<ClientCard> currentClient;
+    Ref<const ClientProfile> currentClient;
+    /// What his card said when he boarded.
+    std::optional<ClientCard> lastCard;
 };
 
 } // namespace fc

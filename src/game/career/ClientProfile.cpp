@@ -1,7 +1,11 @@
 #include "game/career/ClientProfile.h"
 
 #include "engine/core/Random.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/scene/GameObject.h"
 #include "game/career/GetEnumMember.h"
+#include "game/people/GenericMan.h"
 
 #include <array>
 
@@ -53,6 +57,34 @@ std::span<const char* const> ClientProfile::Names(GameCities city, Gender gender
         if (entry.city == city)
             return entry.names;
     return kMiamiMale;
+}
+
+namespace {
+
+/// From waiting at the kerb to sitting in the car the ride needs his card, whoever looks.
+bool WithTheCab(ManState state) {
+    return state >= ManState::WaitForCab && state <= ManState::Sit;
+}
+
+} // namespace
+
+void ClientProfile::Update() {
+    const GenericMan* man = Owner().GetComponent<GenericMan>();
+    const bool seen = (man && WithTheCab(man->CharacterState)) || IsSeen();
+    if (wasSeen && !seen)
+        Destroy(this);
+    wasSeen = seen;
+}
+
+void ClientProfile::OnDisable() {
+    Destroy(this);
+}
+
+bool ClientProfile::IsSeen() const {
+    for (const MeshRenderer* body : Owner().GetComponentsInChildren<MeshRenderer>())
+        if (Camera::AnySees(body->WorldBounds(), body->Owner().Layer()))
+            return true;
+    return false;
 }
 
 ClientProfile& ClientProfile::Initialize(Gender gender, SocialStatus socialStatus, GameCities city) {

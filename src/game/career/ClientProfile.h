@@ -20,7 +20,9 @@ struct ClientCard {
     Personality personality = Personality::Normal;
 };
 
-/// The card of a person placed as a ride client. The spawner draws a new one each time it places him.
+/// The card of a person placed as a ride client. The spawner gives him a new one each time it places him. Once the
+/// cameras have seen him and lose sight of him again, or he leaves the street, the card goes, and whatever comes after
+/// his ride counts as with a Normal client. While he waits for the car or rides in it the card stays.
 class ClientProfile : public Component {
 public:
     /// A first name of the city for the gender, and a personality drawn evenly.
@@ -29,7 +31,15 @@ public:
     /// The city's first names for a gender, in the order of the table.
     static std::span<const char* const> Names(GameCities city, Gender gender);
 
+    void Update() override;
+    void OnDisable() override;
+
     ClientCard card;
+
+private:
+    bool IsSeen() const;
+
+    bool wasSeen = false;
 };
 
 } // namespace fc

@@ -305,8 +305,7 @@ void MissionManager::LetClientIn() {
             inGameInterface->OpenPopup(PopupNames::RejectCarPopup);
         return;
     }
-    if (profile)
-        clientManager.SetClient(*profile);
+    clientManager.SetClient(profile);
     missionDestination = FindADestination();
     if (!missionDestination) {
         Log::Warning("No destination for the client");

@@ -105,7 +105,7 @@ public:
     int GetXP() const;
     int GetHappinesslevel() const;
     /// None before the first client.
-    const ClientCard* GetClientProfile() const { return clientManager.GetClientProfile(); }
+    std::optional<ClientCard> GetClientProfile() const { return clientManager.GetClientProfile(); }
     /// The last ride was an urgent one whose time ran out; the result popup reads and clears it.
     bool UrgentMissionFailed() const { return urgentMissionFailed; }
     void SetUrgentMissionFailed(bool failed) { urgentMissionFailed = failed; }

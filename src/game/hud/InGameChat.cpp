@@ -13,7 +13,7 @@ namespace fc {
 
 void InGameInterface::InitializeChat() {
     const bool online = GameStatus().gameType == GameType::Multiplayer;
-    const bool shareable = online && !PhotonWrapper::GetCustomRoomProperties("visible");
+    const bool shareable = online && !PhotonWrapper::GetRoomProperty(RoomKeys::kVisible).value_or(false);
     for (GameObject* part : {chatButton.Get(), chatHolder.Get(), inGameChatText ? &inGameChatText->Owner() : nullptr})
         if (part)
             part->SetActive(false);
@@ -38,17 +38,23 @@ void InGameInterface::InitializeChat() {
             shareRoomText->text = TextLoaderManager::GetText(TextIds::ShareRoom);
     }
     OnClick("ChatButton", [this] {
-        if (!chatHolder)
-            return;
-        const bool open = !chatHolder->IsActive();
-        chatHolder->SetActive(open);
-        if (inGameChatText)
-            inGameChatText->Owner().SetActive(!open && !inGameChatText->text.empty());
+        if (chatHolder)
+            ShowChat(!chatHolder->IsActive());
+    });
+    OnClick("ChatCloseButton", [this] {
+        if (chatHolder)
+            ShowChat(false);
     });
     OnClick("ShareRoomButton", [] {
         ShareWrapper::ShareRoom(
             TextLoaderManager::GetText(TextIds::RoomShareText, PhotonWrapper::GetCurrentRoomName()));
     });
+}
+
+void InGameInterface::ShowChat(bool open) {
+    chatHolder->SetActive(open);
+    if (inGameChatText)
+        inGameChatText->Owner().SetActive(!open && !inGameChatText->text.empty());
 }
 
 } // namespace fc

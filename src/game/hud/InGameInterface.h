@@ -276,6 +276,7 @@ private:
     MessageInfos shownNotice;
 
     void InitializeChat();
+    void ShowChat(bool open);
 };
 
 } // namespace fc

@@ -20,6 +20,7 @@
 #include "game/outreach/analytics/SourceModels.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace fc {
 namespace {
@@ -34,7 +35,7 @@ constexpr std::string_view kCountdown = "ShowRemainingTime";
 constexpr std::string_view kNoTime = "00:00:00";
 
 std::string Progress(float done, int target) {
-    return FormatNumber(static_cast<std::int64_t>(done)) + "/" + FormatNumber(target);
+    return FormatNumber(std::llround(done)) + "/" + FormatNumber(target);
 }
 
 bool IsReady(const auto& challenge) {

@@ -38,8 +38,7 @@ ClientProfilePopup::ClientProfilePopup() {
 void ClientProfilePopup::Start() {
     GenericPopup::Start();
     const MissionManager* rides = MissionManager::Instance();
-    const ClientCard* card = rides ? rides->GetClientProfile() : nullptr;
-    Fill(card ? *card : ClientCard{});
+    Fill(rides ? rides->GetClientProfile().value_or(ClientCard{}) : ClientCard{});
 }
 
 void ClientProfilePopup::Fill(const ClientCard& card) {

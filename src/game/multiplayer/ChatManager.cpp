@@ -14,7 +14,9 @@ void ChatManager::InitializeChatManager(ui::InputField& input, ui::Text& chat, u
     inGameChatText = inGameChat;
     elapsedTimeToDissapearChat = 0;
     services::RoomClient& client = PhotonWrapper::Client();
-    userName = client.profile.nickname;
+    // The server may have given this player a number, if another in the room has the same name.
+    const services::RoomPlayer* self = client.FindPlayer(client.LocalNumber());
+    userName = self ? self->nickname : client.profile.nickname;
     channelName = PhotonWrapper::GetCurrentRoomName();
     input.onEndEdit.Add(this, &ChatManager::SendText);
     // One channel a room: the server sends a room's lines to its members alone, each stamped with its sender.
@@ -57,8 +59,10 @@ void ChatManager::ShowChannel(const std::string& channel) {
     if (chatText)
         chatText->text = shown;
     if (inGameChatText) {
-        inGameChatText->text = lines.empty() ? std::string() : lines.back();
-        inGameChatText->Owner().SetActive(true);
+        inGameChatText->text = shown;
+        // The panel shows the same lines; the HUD brings the line back when the panel closes.
+        const bool panelOpen = chatText && chatText->Owner().IsActiveInHierarchy();
+        inGameChatText->Owner().SetActive(!panelOpen);
     }
     elapsedTimeToDissapearChat = 0;
 }

@@ -9,6 +9,7 @@
 #include "engine/ui/widgets/InputField.h"
 #include "engine/ui/widgets/Text.h"
 #include "game/catalogue/CarDealer.h"
+#include "game/company/CompanyManager.h"
 #include "game/core/GameManager.h"
 #include "game/core/screens/AssetsLoaderManager.h"
 #include "game/core/screens/LoadingAnimationManager.h"
@@ -77,6 +78,11 @@ services::RoomClient& Client() {
     return PhotonWrapper::Client();
 }
 
+/// A car out on a shift is not in the garage to be driven, online no more than offline.
+bool CarIsOnShift() {
+    return GameManager::Instance()->CompanyManager().IsAtWork(ToInt(CarDealer::ActiveCarName()));
+}
+
 } // namespace
 
 // Rows
@@ -121,6 +127,7 @@ void MultiplayerInterface::Start() {
     AdsManager::HideBanner();
     GenericInterfaceController::Start();
     existingRooms.clear();
+    ShowWhetherListIsEmpty();
 
     GameStatusTracker& status = GameStatus();
     if (playerNameText) {
@@ -174,11 +181,7 @@ void MultiplayerInterface::MakeActions() {
 
 void MultiplayerInterface::PopupWasClosed(const std::string& name) {
     GenericInterfaceController::PopupWasClosed(name);
-    // Still connected after a refusal: the buttons come back at once. Otherwise try again in a while.
-    if (Client().IsConnected())
-        ConnectToPhoton();
-    else
-        Invoke("ConnectToPhoton", kReconnectDelaySeconds, [this] { ConnectToPhoton(); });
+    Invoke("ConnectToPhoton", kReconnectDelaySeconds, [this] { ConnectToPhoton(); });
 }
 
 void MultiplayerInterface::BackButtonPresssed() {
@@ -243,17 +246,29 @@ void MultiplayerInterface::ShowConnection(const ui::Sprite& sprite, TextIds text
 }
 
 void MultiplayerInterface::SwitchButtons(bool on) {
+    const bool onShift = CarIsOnShift();
+    if (carOnShiftText)
+        carOnShiftText->SetActive(onShift);
+    on = on && !onShift;
     for (const Ref<GameObject>& button : buttons)
         if (button)
             if (auto* control = button->GetComponent<ui::Button>())
                 control->interactable = on;
     EvaluateJoinPrivate();
+    ShowWhetherListIsEmpty();
+}
+
+void MultiplayerInterface::ShowWhetherListIsEmpty() {
+    // Only once the lobby has answered: before, an empty list means nothing.
+    std::erase_if(existingRooms, [](const Ref<RaceRoom>& row) { return !row; });
+    if (noRoomsText)
+        noRoomsText->SetActive(existingRooms.empty() && Client().InLobby());
 }
 
 void MultiplayerInterface::EvaluateJoinPrivate() {
     if (auto* control = joinPrivateButton ? joinPrivateButton->GetComponent<ui::Button>() : nullptr)
         control->interactable =
-            roomNameText && !roomNameText->text.empty() && Client().IsConnected() && !actionUnderWay;
+            roomNameText && !roomNameText->text.empty() && Client().IsConnected() && !actionUnderWay && !CarIsOnShift();
 }
 
 // The room list
@@ -276,25 +291,25 @@ void MultiplayerInterface::RoomListUpdate(const std::vector<services::RoomInfo>&
             (*row)->ModifyRoomProperties(room.playerCount, room.maxPlayers);
             continue;
         }
-        const std::optional<int> number = services::GetProperty<int>(room.properties, "city");
-        const std::optional<GameCities> city = number ? EnumFromInt<GameCities>(*number) : std::nullopt;
+        const std::optional<GameCities> city = RoomKeys::kCity.Read(room.properties);
         if (!city || !GameStatus().IsCityOwned(*city) || !roomHolder)
             continue;
         GameObject* object = fc::Instantiate(roomElement, roomHolder.Get());
         auto* entry = object ? object->GetComponent<RaceRoom>() : nullptr;
         if (!entry)
             continue;
-        const std::string player = services::GetProperty<std::string>(room.properties, "player").value_or("");
+        const std::string player = RoomKeys::kPlayer.Read(room.properties).value_or("");
         entry->Initialize(room.name, services::PlainText(player, kLongestPlayerName), *city, room.playerCount,
                           room.maxPlayers);
         existingRooms.emplace_back(entry);
     }
+    ShowWhetherListIsEmpty();
 }
 
 // Actions
 
 void MultiplayerInterface::StartAction(ButtonPressed action, std::string roomName) {
-    if (actionUnderWay || !Client().IsConnected())
+    if (actionUnderWay || !Client().IsConnected() || CarIsOnShift())
         return;
     actionUnderWay = true;
     buttonPressed = action;
@@ -372,15 +387,14 @@ void MultiplayerInterface::CreateRoom(bool fallback) {
     std::vector<GameCities> owned = OwnedCities();
     PublishPlayerData();
     selectedCity = TakeRandom(owned);
-    const int hour = Random().Range(0, EnumCount<TimeOfDay>());
+    const auto hour = EnumFromInt<TimeOfDay>(Random().Range(0, EnumCount<TimeOfDay>())).value();
     const bool visible = fallback || isVisible;
     services::RoomInfo room{.name = fallback ? NewUniqueName() : RoomName(),
                             .maxPlayers = kMostPlayers,
                             .visible = visible,
-                            .properties = {{"player", GameStatus().PlayerName()},
-                                           {"city", ToInt(selectedCity)},
-                                           {"hour", hour},
-                                           {"visible", visible}}};
+                            .properties = {RoomKeys::kPlayer.Entry(GameStatus().PlayerName()),
+                                           RoomKeys::kCity.Entry(selectedCity), RoomKeys::kHour.Entry(hour),
+                                           RoomKeys::kVisible.Entry(visible)}};
     Client().CreateRoom(room);
 }
 
@@ -391,7 +405,7 @@ void MultiplayerInterface::JoinRandom() {
     }
     PublishPlayerData();
     const GameCities city = TakeRandom(citiesUnlock);
-    Client().JoinRandomRoom({{"city", ToInt(city)}, {"visible", true}}, kMostPlayers);
+    Client().JoinRandomRoom({RoomKeys::kCity.Entry(city), RoomKeys::kVisible.Entry(true)}, kMostPlayers);
 }
 
 void MultiplayerInterface::Refused(services::RoomRequest request, services::Refusal reason) {
@@ -408,10 +422,7 @@ void MultiplayerInterface::Refused(services::RoomRequest request, services::Refu
             break;
         case services::RoomRequest::Join: break;
     }
-    // A private room that is not there to be joined is told in the player's language; the rest as the service says.
-    const bool roomUnavailable = reason == services::Refusal::NoSuchRoom || reason == services::Refusal::RoomFull ||
-                                 reason == services::Refusal::RoomClosed;
-    errorMessage = roomUnavailable ? Text(TextIds::PrivateRoomErrorText) : std::string(services::Describe(reason));
+    errorMessage = std::string(services::Describe(reason));
     ShowErrorAfterLoading();
 }
 
@@ -437,6 +448,8 @@ void MultiplayerInterface::ShowErrorAfterLoading() {
 void MultiplayerInterface::ShowError() {
     actionUnderWay = false;
     if (buttonPressed == ButtonPressed::JoinPrivate) {
+        // Still connected: the buttons that the action switched off come back, and the popup goes over them.
+        SwitchButtons(Client().IsConnected());
         OpenPopup(PopupNames::PrivateRoomErrorPopup,
                   {{"body", errorMessage}, {"roomName", roomNameText ? roomNameText->text : std::string()}});
     } else {

@@ -62,6 +62,10 @@ public:
     Ref<GameObject> joinPrivateButton;
     /// The parent of the rows.
     Ref<GameObject> roomHolder;
+    /// Says so while the lobby lists no room.
+    Ref<GameObject> noRoomsText;
+    /// Says why the room buttons stay off while the car that would drive is out on a shift.
+    Ref<GameObject> carOnShiftText;
 
 protected:
     void MakeActions() override;
@@ -85,6 +89,7 @@ private:
     void ShowError();
     void SwitchButtons(bool on);
     void EvaluateJoinPrivate();
+    void ShowWhetherListIsEmpty();
     void ShowConnection(const ui::Sprite& sprite, TextIds text);
     /// The labels' texts in the current language.
     void FillTexts();

@@ -99,7 +99,7 @@ void MultiplayerLevelManager::PlayerLeft(const services::RoomPlayer&) {
     Log::Info("OnPlayerLeftRoom");
     ColourAssignment();
     if (PhotonWrapper::IsMasterClient())
-        PhotonWrapper::Client().SetRoomFlags(true, PhotonWrapper::GetCustomRoomProperties("visible"));
+        PhotonWrapper::Client().SetRoomFlags(true, PhotonWrapper::GetRoomProperty(RoomKeys::kVisible).value_or(false));
 }
 
 void MultiplayerLevelManager::Disconnected(services::DisconnectCause) {

@@ -7,17 +7,6 @@
 #include "services/rooms/RoomClient.h"
 
 namespace fc {
-namespace {
-
-template <class E>
-E RoomEnum(std::string_view key, E fallback) {
-    const services::RoomInfo* room = PhotonWrapper::Client().CurrentRoom();
-    const std::optional<int> value = room ? services::GetProperty<int>(room->properties, key) : std::nullopt;
-    const std::optional<E> known = value ? EnumFromInt<E>(*value) : std::nullopt;
-    return known.value_or(fallback);
-}
-
-} // namespace
 
 services::RoomClient& PhotonWrapper::Client() {
     services::RoomClient& client = Global<services::RoomClient>();
@@ -28,9 +17,12 @@ services::RoomClient& PhotonWrapper::Client() {
     return client;
 }
 
+const services::RoomInfo* PhotonWrapper::CurrentRoom() {
+    return Client().CurrentRoom();
+}
+
 bool PhotonWrapper::GetCustomRoomProperties(std::string_view propertyName) {
-    const services::RoomInfo* room = Client().CurrentRoom();
-    return room && services::GetProperty<bool>(room->properties, propertyName).value_or(false);
+    return GetRoomProperty(RoomKey<bool>{propertyName}).value_or(false);
 }
 
 std::string PhotonWrapper::GetCurrentRoomName() {
@@ -57,11 +49,11 @@ void PhotonWrapper::DestroyCarProperties(GameObject& go) {
 }
 
 GameCities PhotonWrapper::GetCurrentCity() {
-    return RoomEnum("city", GameCities::Miami);
+    return GetRoomProperty(RoomKeys::kCity).value_or(GameCities::Miami);
 }
 
 TimeOfDay PhotonWrapper::GetCurrentHour() {
-    return RoomEnum("hour", TimeOfDay::Midday);
+    return GetRoomProperty(RoomKeys::kHour).value_or(TimeOfDay::Midday);
 }
 
 bool PhotonWrapper::IsMasterClient() {

@@ -2,6 +2,7 @@
 
 #include "engine/scene/Component.h"
 #include "game/core/GameEnums.h"
+#include "game/multiplayer/RoomKeys.h"
 
 #include <string>
 
@@ -9,7 +10,8 @@ namespace fc {
 
 namespace services {
 class RoomClient;
-}
+struct RoomInfo;
+} // namespace services
 
 /// What the game asks of the room service, in the game's own terms. The room readers are for use inside a room, and
 /// read what another player wrote: each checks its value and falls back to a safe one.
@@ -19,6 +21,12 @@ public:
 
     /// False when the room lacks it or holds another type.
     static bool GetCustomRoomProperties(std::string_view propertyName);
+    /// Nothing outside a room, or when the room's value is missing or out of range.
+    template <class T>
+    static std::optional<T> GetRoomProperty(const RoomKey<T>& key) {
+        const services::RoomInfo* room = CurrentRoom();
+        return room ? key.Read(room->properties) : std::nullopt;
+    }
     static std::string GetCurrentRoomName();
     static void LeaveRoom();
     /// Built here and by every other player in the room, at the origin; outside a room only here.
@@ -33,6 +41,9 @@ public:
 
     /// The only templates that another player may have built here: the car exteriors.
     static bool MayInstantiate(const std::string& path);
+
+private:
+    static const services::RoomInfo* CurrentRoom();
 };
 
 } // namespace fc

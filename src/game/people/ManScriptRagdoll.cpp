@@ -10,6 +10,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Resources.h"
 #include "game/core/GameLayers.h"
+#include "game/people/ColorHelmet.h"
 
 namespace fc {
 
@@ -19,7 +20,7 @@ void ManScriptRagdoll::PutMaterialOnCharacter(const std::string& materialName) {
     std::string n;
     std::string path;
     if (materialName.empty()) {
-        n = std::to_string(Random().Range(0, std::max(materialNumber, 1)));
+        n = std::to_string(LooksRandom().Range(0, std::max(materialNumber, 1)));
         path = folder + category + "_" + n;
     } else {
         n = materialName.substr(materialName.rfind('_') + 1);
@@ -69,6 +70,8 @@ void ManScriptRagdoll::ActivateCharacterRagdoll(bool val) {
         if (auto* collider = part->GetComponent<Collider>())
             collider->SetTrigger(!val);
     }
+    if (!val && helmet)
+        helmet->ColorManHelmet();
 }
 
 } // namespace fc

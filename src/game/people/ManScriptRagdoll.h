@@ -9,6 +9,7 @@
 
 namespace fc {
 
+class ColorHelmet;
 class Material;
 class SkinnedMeshRenderer;
 
@@ -27,6 +28,8 @@ public:
     /// The limbs, each with a rigid body and a collider.
     std::vector<Ref<GameObject>> characterRagdollParts;
     std::vector<Ref<SkinnedMeshRenderer>> characterMeshes;
+    /// A rider's; painted when the body is made ready to ride.
+    Ref<ColorHelmet> helmet;
     int materialNumber = 1;
     CharacterCategory characterCategory = CharacterCategory::EuropeanMan;
     std::shared_ptr<Material> characterMaterial;

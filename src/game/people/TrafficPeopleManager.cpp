@@ -329,7 +329,10 @@ GenericMan* TrafficPeopleManager::AddHuman(WaypointPeople& spawnWaypoint, GameOb
     if (auto* client = dynamic_cast<CabMan*>(man))
         client->CallCab(car);
     const Gender gender = IsFemale(man->characterCategory) ? Gender::Female : Gender::Male;
-    man->Owner().GetOrAddComponent<ClientProfile>().Initialize(gender, socialStatus, city);
+    // A new card each time: the one he may still carry from before is on its way out.
+    if (ClientProfile* old = man->Owner().GetComponent<ClientProfile>())
+        DestroyImmediate(old);
+    man->Owner().AddComponent<ClientProfile>().Initialize(gender, socialStatus, city);
     return man;
 }
 

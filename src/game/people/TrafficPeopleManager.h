@@ -56,7 +56,6 @@ public:
     void UpdateCameraTransform(GameObject* camTransform) { cameraTransform = camTransform; }
     /// After a change of the hour, with the level's rain.
     void UpdatePeopleUmbrella(bool val);
-    void SetNight(bool night) { isNight = night; }
     int PeopleNumber() const { return static_cast<int>(peopleInfoList.size()); }
 
     // For the rides.

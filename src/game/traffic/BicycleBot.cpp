@@ -51,15 +51,16 @@ void BicycleBot::UpdateBlinker(bool blink, BlinkingType type) {
     }
 }
 
+// A bicycle queues behind the one ahead of it; one that comes up behind is the business of the back detector.
 void BicycleBot::DetectorEnter(Collider& other, TriggerSide side) {
-    if (other.Layer() == GameLayers::bycicleLayer)
+    if (side == TriggerSide::Front && other.Layer() == GameLayers::bycicleLayer)
         vehicleState = VehicleState::Stop;
     else
         MotorcycleBot::DetectorEnter(other, side);
 }
 
 void BicycleBot::DetectorExit(Collider& other, TriggerSide side) {
-    if (other.Layer() == GameLayers::bycicleLayer)
+    if (side == TriggerSide::Front && other.Layer() == GameLayers::bycicleLayer)
         vehicleState = VehicleState::Drive;
     else
         MotorcycleBot::DetectorExit(other, side);

@@ -28,7 +28,6 @@ public:
     void UpdateBots();
     WaypointCar* GetWaypoint(const BotInfo& botInfo) const;
     /// The hour has changed.
-    void SetNight(bool night) { isNight = night; }
     bool IsNight() const { return isNight; }
     bool TrySpawn();
 

@@ -11,6 +11,7 @@
 #include "engine/scene/Resources.h"
 #include "game/career/MissionManager.h"
 #include "game/core/GameLayers.h"
+#include "game/people/ManScriptRagdoll.h"
 #include "game/traffic/RaycastWheelSimple.h"
 
 namespace fc {
@@ -55,6 +56,11 @@ void TwoWheelVehicle::InstantiateRagdoll(GameObject*, GameObject*) {
     rider.SetLocalPosition({});
     rider.SetLocalRotation({1, 0, 0, 0});
     newRagdollObject = rider;
+    ragdoll = rider.GetComponent<ManScriptRagdoll>();
+    if (ragdoll) {
+        ragdoll->PutMaterialOnCharacter({});
+        ragdoll->DeactivateMan();
+    }
 }
 
 bool TwoWheelVehicle::Move() {

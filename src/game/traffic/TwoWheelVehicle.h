@@ -4,6 +4,7 @@
 
 namespace fc {
 
+class ManScriptRagdoll;
 class Material;
 class MeshRenderer;
 
@@ -37,6 +38,8 @@ protected:
     void EndSeeThrough();
 
     Ref<GameObject> newRagdollObject;
+    /// The rider's body, dressed at each spawn.
+    Ref<ManScriptRagdoll> ragdoll;
     Ref<RaycastWheelSimple> wheelFront;
 
 private:

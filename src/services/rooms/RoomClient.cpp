@@ -14,15 +14,23 @@ using namespace protocol;
 struct RoomClient::Receiver {
     void operator()(Welcome&) const {
         client.welcomed = true;
-        client.onConnected.Raise();
+        // Coming back after being let go is no news to the game, which has been shown as connected throughout.
+        if (!std::exchange(client.waking, false))
+            return client.onConnected.Raise();
+        for (ClientMessage& message : std::exchange(client.pending, {}))
+            client.link->Send(std::move(message));
     }
     void operator()(RoomList& message) const { client.onRoomListUpdate.Raise(message.rooms); }
-    void operator()(Refused& message) const { client.onRefused.Raise(message.request, message.reason); }
+    void operator()(Refused& message) const {
+        client.unanswered.reset();
+        client.onRefused.Raise(message.request, message.reason);
+    }
     void operator()(Ping&) const {}
 
     void operator()(Joined& message) const {
         if (message.players.empty())
             return;
+        client.unanswered.reset();
         client.ForgetRoom();
         client.inLobby = false;
         client.room = std::move(message.room);
@@ -104,9 +112,12 @@ RoomClient::RoomClient() = default;
 
 RoomClient::~RoomClient() = default;
 
-void RoomClient::Connect(const std::string& version) {
+void RoomClient::Connect(const std::string& wantedVersion) {
+    if (resting)
+        Wake();
     if (link)
         return;
+    version = wantedVersion;
     // The port can only be had if no server on this machine has it.
     const RoomServerSettings local;
     if (serverAddress.empty() && !ownServer)
@@ -116,26 +127,60 @@ void RoomClient::Connect(const std::string& version) {
 }
 
 void RoomClient::Disconnect() {
-    if (link)
+    if (link || resting)
         End(DisconnectCause::ByClient);
 }
 
 void RoomClient::End(DisconnectCause cause) {
     ForgetRoom();
     link.reset();
-    welcomed = inLobby = false;
+    welcomed = inLobby = resting = waking = false;
+    pending.clear();
+    unanswered.reset();
     onDisconnected.Raise(cause);
 }
 
+void RoomClient::Rest() {
+    link.reset();
+    welcomed = false;
+    resting = true;
+    // A request on its way when the server let go was never read: it is asked again at once.
+    if (unanswered)
+        Request(*unanswered);
+}
+
+void RoomClient::Wake() {
+    resting = false;
+    waking = true;
+    pending.clear();
+    if (inLobby)
+        pending.emplace_back(protocol::JoinLobby{});
+    link = std::make_unique<ServerLink>(serverAddress.empty() ? RoomServerSettings{}.bind : serverAddress, version,
+                                        impairment);
+}
+
+bool RoomClient::Request(ClientMessage message) {
+    if (resting)
+        Wake();
+    if (waking)
+        pending.push_back(std::move(message));
+    else if (welcomed)
+        link->Send(std::move(message));
+    return welcomed || waking;
+}
+
 void RoomClient::JoinLobby() {
-    if (welcomed && !room && !std::exchange(inLobby, true))
-        link->Send(protocol::JoinLobby{});
+    if (IsConnected() && !room && !inLobby) {
+        inLobby = true;
+        Request(protocol::JoinLobby{});
+    }
 }
 
 bool RoomClient::Enter(RoomRequest request, const RoomInfo& wanted) {
-    if (welcomed)
-        link->Send(EnterRoom{request, wanted, profile});
-    return welcomed;
+    if (!IsConnected())
+        return false;
+    unanswered = EnterRoom{request, wanted, profile};
+    return Request(*unanswered);
 }
 
 void RoomClient::LeaveRoom() {
@@ -235,6 +280,8 @@ void RoomClient::Receive() {
     while (link && queueRunning) {
         if (std::optional<ServerMessage> message = link->TakeMessage())
             std::visit(Receiver{*this}, *message);
+        else if (link->HasEnded() && link->WasLetGo() && !room)
+            Rest();
         else if (link->HasEnded())
             End(welcomed ? DisconnectCause::ConnectionLost : DisconnectCause::Unreachable);
         else

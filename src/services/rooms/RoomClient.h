@@ -23,7 +23,9 @@ public:
     /// Does nothing while connected or connecting. Clients with different versions never meet.
     void Connect(const std::string& version);
     void Disconnect();
-    bool IsConnected() const { return welcomed; }
+    /// Also while the server has let this client go for being idle outside a room: the next request connects again
+    /// by itself, and rejoins the lobby first if it was there.
+    bool IsConnected() const { return welcomed || resting || waking; }
     void JoinLobby();
     bool InLobby() const { return inLobby; }
 
@@ -93,6 +95,10 @@ private:
     using ObjectKey = std::pair<int, int>;
 
     bool Enter(RoomRequest request, const RoomInfo& wanted);
+    /// Sends it, first connecting again if the server has let this client go. False while not connected.
+    bool Request(protocol::ClientMessage message);
+    void Rest();
+    void Wake();
     void Receive();
     void SendStates();
     GameObject* Build(const std::string& path, ObjectKey key);
@@ -102,7 +108,13 @@ private:
 
     std::unique_ptr<RoomServer> ownServer;
     std::unique_ptr<ServerLink> link;
+    std::string version;
     bool welcomed = false, inLobby = false, queueRunning = true;
+    /// Let go while idle, and not connected again yet; then connecting again, with what waits for the welcome.
+    bool resting = false, waking = false;
+    std::vector<protocol::ClientMessage> pending;
+    /// A request to enter a room that has had no answer yet, to ask again if the server lets go meanwhile.
+    std::optional<protocol::EnterRoom> unanswered;
     std::optional<RoomInfo> room;
     std::vector<RoomPlayer> players;
     int localNumber = 0;

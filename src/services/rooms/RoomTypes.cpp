@@ -1,5 +1,6 @@
 #include "services/rooms/RoomTypes.h"
 
+#include <unicode/uchar.h>
 #include <unicode/utf8.h>
 
 #include <array>
@@ -25,8 +26,9 @@ std::string PlainText(std::string_view text, int mostBytes) {
         const std::int32_t start = at;
         UChar32 letter = 0;
         U8_NEXT(bytes, at, size, letter);
-        // A broken sequence reads as a negative letter.
-        if (letter < 0x20 || (letter >= 0x7F && letter < 0xA0))
+        // A broken sequence reads as a negative letter. Format characters (the bidirectional marks, zero-width
+        // spaces) are invisible, and would let one name pass for another or turn a line around.
+        if (letter < 0x20 || (letter >= 0x7F && letter < 0xA0) || u_charType(letter) == U_FORMAT_CHAR)
             continue;
         const std::string_view piece = letter == '<' ? "‹" : (letter == '>' ? "›" : text.substr(start, at - start));
         if (std::ssize(plain) + std::ssize(piece) > mostBytes)

@@ -66,7 +66,8 @@ FC_ENUM(Refusal, NameTaken, NoSuchRoom, RoomFull, RoomClosed, NoMatch, ServerFul
 /// A sentence for the player.
 std::string_view Describe(Refusal refusal);
 
-/// Valid UTF-8 of at most that many bytes, with no control characters and nothing that could be read as markup.
+/// Valid UTF-8 of at most that many bytes, with no control or invisible format characters and nothing that could be
+/// read as markup.
 std::string PlainText(std::string_view text, int mostBytes);
 
 } // namespace fc::services

@@ -50,7 +50,10 @@ void ServerLink::Poll(bool wantStates) {
                 Send(Hello{version});
                 break;
             case TransportEvent::Kind::Received: Receive(event.bytes, wantStates); break;
-            case TransportEvent::Kind::Disconnected: ended = true; break;
+            case TransportEvent::Kind::Disconnected:
+                ended = true;
+                letGo = event.parting == Parting::Idle;
+                break;
         }
     });
     if (connected && SteadySeconds() >= nextPingSeconds) {

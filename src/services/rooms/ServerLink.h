@@ -21,6 +21,8 @@ public:
 
     /// The server could not be reached, has gone, or has talked nonsense.
     bool HasEnded() const { return ended; }
+    /// The server ended it for being idle, which is no fault: a new link may be made at any time.
+    bool WasLetGo() const { return letGo; }
     double ServerSeconds() const { return protocol::SteadySeconds() + clockOffsetSeconds; }
 
 private:
@@ -35,7 +37,7 @@ private:
     std::shared_ptr<Lookup> lookup;
     std::unique_ptr<protocol::Transport> transport;
     std::deque<protocol::ServerMessage> inbox;
-    bool connected = false, ended = false;
+    bool connected = false, ended = false, letGo = false;
     double clockOffsetSeconds = 0, bestRoundTripSeconds = 1e9, nextPingSeconds = 0;
 };
 

@@ -127,7 +127,8 @@ TEST_F(ChaseCameraTest, EasesInFrontOfWhatStandsInTheWayAndBackOut) {
         Destroy(&box);
         const std::vector<float> going = LensDistances(120);
         EXPECT_LT(LargestStep(going, coming.back()), 0.15f) << "it eases back out";
-        EXPECT_NEAR(going.back(), clear, 0.1f);
+        // A building zoomed the orbit in, and it stays in until the camera is reset.
+        EXPECT_NEAR(going.back(), wall ? chase->Orbiter().MinZoom() : clear, 0.1f);
     }
 }
 
@@ -158,9 +159,27 @@ TEST_F(ChaseCameraTest, AgainstAWallTheOrbitSwingsRoundToAClearSide) {
     // Its near face 1 m behind the car, closer than the orbit may come in.
     Box(GameLayers::buildingCollidersLayer, 3);
     const std::vector<float> distances = LensDistances(240);
-    EXPECT_NEAR(distances.back(), kOrbitMetres, 0.3f) << "the view has found its way out beside the wall";
+    EXPECT_NEAR(distances.back(), chase->Orbiter().MinZoom(), 0.3f) << "the view has found its way out beside the wall";
     const Vec3 seen = chase->myCamera->Owner().Position() - follow.Position();
     EXPECT_GT(std::acos(Dot(Normalized(Flat(seen)), Normalized(Flat(lensDirection)))) * kRadToDeg, 20);
+}
+
+TEST_F(ChaseCameraTest, ABuildingOnTheLineZoomsTheOrbitInAMetreAFrameThenTurnsIt) {
+    LensDistance();
+    lensDirection = chase->myCamera->Owner().Position() - follow.Position();
+    const float baseAngle = chase->Orbiter().Target().baseAngle;
+    Box(GameLayers::buildingCollidersLayer, 3);
+    // The turn goes through the drag's dead zone twice: once in the camera, once in the orbit.
+    constexpr float kTurnDegrees = 0.96f * 0.96f;
+    const struct {
+        float radius, turned;
+    } kFrames[] = {{5, 0}, {4, 0}, {3, kTurnDegrees}, {3, 2 * kTurnDegrees}, {3, 3 * kTurnDegrees}};
+    for (const auto& expected : kFrames) {
+        chase->Follow(0, true);
+        RunFrames();
+        EXPECT_FLOAT_EQ(chase->Orbiter().Target().radius, expected.radius);
+        EXPECT_NEAR(chase->Orbiter().Target().baseAngle - baseAngle, expected.turned, 1e-4f);
+    }
 }
 
 } // namespace

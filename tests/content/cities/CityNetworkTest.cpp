@@ -2,8 +2,13 @@
 
 #include "content/cities/plan/CityPlan.h"
 #include "content/cities/plan/PlanGeometry.h"
+#include "content/cities/streets/Streets.h"
+#include "content/weather/Weather.h"
+#include "engine/core/Fault.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/effects/PlanarReflection.h"
 #include "engine/scene/Template.h"
 #include "game/city/roads/PossibleDestinations.h"
 #include "game/city/roads/RoadTile.h"
@@ -14,6 +19,7 @@
 #include "game/city/signals/Intersection.h"
 #include "game/city/signals/IntersectionTriggerColor.h"
 #include "game/city/signals/IntersectionTriggerSyncronize.h"
+#include "game/city/weather/ReflectionManager.h"
 #include "game/core/GameLayers.h"
 #include "support/EngineTest.h"
 
@@ -343,6 +349,27 @@ TEST_P(CityNetworkTest, EveryStreetIsLitAndFurnishedAndTheCityIsHeard) {
         EXPECT_LT(std::max(std::abs(sound.position.x), std::abs(sound.position.y)), plan.size / 2);
         EXPECT_GT(sound.radius, 0);
     }
+}
+
+TEST_P(CityNetworkTest, RainFindsTheRoadOfEveryTile) {
+    BuildTogether([this] { streets::BuildStreets(plan, objects); });
+    RegisterWeather();
+    GameObject& car = GameObject::Create("Car");
+    auto& reflections = GameObject::Create("ReflectionManager").AddComponent<ReflectionManager>();
+    reflections.Initialize(nullptr, car);
+    const LogCapture log;
+    reflections.WeatherChanged(true);
+    // Road squares are merged over several tiles; each tile still knows the mesh that draws it.
+    EXPECT_EQ(log.Count("NU AM RENDERER"), 0);
+    EXPECT_EQ(reflections.CasterCount(), tiles.size());
+    const auto roadMeshes = std::ranges::count_if(GameObject::FindComponents<MeshRenderer>(), [](const auto* mesh) {
+        return mesh->Owner().Layer() == GameLayers::roadLayer;
+    });
+    EXPECT_EQ(std::ssize(GameObject::FindComponents<PlanarReflectionCaster>()), roadMeshes) << "one caster a mesh";
+    reflections.WeatherChanged(false);
+    RunFrames();
+    EXPECT_TRUE(GameObject::FindComponents<PlanarReflectionCaster>().empty());
+    EXPECT_EQ(FaultCount(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cities, CityNetworkTest, testing::ValuesIn(EnumValues<GameCities>()),

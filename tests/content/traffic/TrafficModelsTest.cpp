@@ -1,9 +1,14 @@
+#include "content/people/PeopleMaterials.h"
 #include "content/traffic/TrafficContent.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/Template.h"
+#include "game/core/GameLayers.h"
+#include "game/people/ColorHelmet.h"
+#include "game/people/ManScriptRagdoll.h"
 #include "game/traffic/TwoWheelVehicle.h"
 #include "support/EngineTest.h"
 #include "support/Snapshot.h"
@@ -18,7 +23,11 @@ constexpr int kMostTriangles = 1600;
 
 class TrafficModelsTest : public EngineTest {
 protected:
-    TrafficModelsTest() { content::traffic::RegisterTrafficContent(); }
+    TrafficModelsTest() {
+        content::traffic::RegisterTrafficContent();
+        // The riders are dressed from the people's palettes.
+        content::people::RegisterPeopleMaterials();
+    }
 
     /// A parked copy, its rider seated.
     static GameObject& Park(const Template& source, Vec3 where, bool lit) {
@@ -31,6 +40,28 @@ protected:
             if (lamp)
                 lamp->SetActive(lit);
         return vehicle;
+    }
+
+    /// In one of his build's outfits, and a helmet of one of the atlas's cells where he wears one.
+    static void ExpectDressed(const GameObject& rider, const std::string& name) {
+        const auto& body = rider.Require<ManScriptRagdoll>();
+        ASSERT_TRUE(body.characterMaterial) << name;
+        EXPECT_TRUE(body.characterMaterial->name.starts_with(EnumName(body.characterCategory) + "_")) << name;
+        const auto* helmet = rider.GetComponentInChildren<ColorHelmet>();
+        if (!helmet)
+            return;
+        EXPECT_EQ(body.helmet.Get(), helmet) << name;
+        const auto& materials = helmet->helmetRenderer->sharedMaterials;
+        EXPECT_EQ(materials.front(), body.characterMaterial) << name;
+        const auto painted = std::ranges::find_if(
+            materials, [](const auto& material) { return material->name.find("_HelmetColor") != std::string::npos; });
+        ASSERT_NE(painted, materials.end()) << name;
+        const float column = (*painted)->GetFloat(property::kMainTextureOffsetX) * ColorHelmet::kAtlasColumns;
+        const float row = (1 - (*painted)->GetFloat(property::kMainTextureOffsetY)) * ColorHelmet::kAtlasRows;
+        EXPECT_NEAR(column, std::round(column), 1e-4f) << name;
+        EXPECT_NEAR(row, std::round(row), 1e-4f) << name;
+        EXPECT_TRUE(column >= 0 && column < 4 && row >= 0 && row < 2) << name;
+        EXPECT_EQ(helmet->Owner().Layer(), GameLayers::peopleLayer) << name;
     }
 };
 
@@ -49,8 +80,10 @@ TEST_F(TrafficModelsTest, EveryVehicleIsOneCheapDrawAndLooksItsPart) {
                 ++renderers;
                 triangles += renderer->mesh->TriangleCount();
             }
-            const bool twoWheeler = vehicle.GetComponent<TwoWheelVehicle>() != nullptr;
+            const auto* twoWheeler = vehicle.GetComponent<TwoWheelVehicle>();
             EXPECT_LE(renderers, twoWheeler ? 2 : 1) << source->name;
+            if (twoWheeler)
+                ExpectDressed(*twoWheeler->Rider(), source->name);
             EXPECT_LE(triangles, kMostTriangles) << source->name;
             auto& road = vehicle.Require<RoadVehicle>();
             if (road.switchColor)

@@ -131,8 +131,8 @@ TEST_F(ChallengesTest, AChallengeIsMetWhenItsCounterReachesTheTarget) {
         each.count(Today(), justShort);
         ChallengesManager::TriggerDailyChallengesUpdateEvent();
         EXPECT_EQ(StateOf(each.kind), ChallengeState::InProgress);
-        EXPECT_FLOAT_EQ(Today().Find(each.kind)->numberDone, justShort) << "the progress shows the count";
-        EXPECT_FLOAT_EQ(Saved().Counter(each.kind), justShort) << "and is saved as soon as it is known";
+        EXPECT_FLOAT_EQ(Today().Find(each.kind)->numberDone, 0) << "only a finished ride moves the progress";
+        EXPECT_FLOAT_EQ(Saved().Counter(each.kind), justShort) << "the count is saved as soon as it is known";
 
         each.count(Today(), static_cast<float>(each.target));
         ChallengesManager::TriggerDailyChallengesUpdateEvent();
@@ -164,7 +164,7 @@ TEST_F(ChallengesTest, EachToiletKnockedOverCountsOnce) {
         object->Require<DynamicObject>().Hit(10);
     }
     EXPECT_EQ(Saved().smashToiletsNumber, 2);
-    EXPECT_FLOAT_EQ(Today().Find(SmashToilet)->numberDone, 2);
+    EXPECT_FLOAT_EQ(Today().Find(SmashToilet)->numberDone, 0) << "the count, not the progress, goes up";
     EXPECT_EQ(StateOf(SmashToilet), ChallengeState::InProgress);
 }
 

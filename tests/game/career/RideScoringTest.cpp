@@ -1,5 +1,8 @@
 // The numbers of a ride: fines and penalty score, mood, time limit and stars, fare, clients' cards.
 
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/mesh/MeshBuilder.h"
 #include "game/career/ClientManager.h"
 #include "game/career/GetEnumMember.h"
 #include "game/career/scoring/HappinessManager.h"
@@ -8,6 +11,7 @@
 #include "game/career/scoring/RideTimeManager.h"
 #include "game/core/state/GameStatusTracker.h"
 #include "game/hud/InGameInterface.h"
+#include "game/people/WalkMan.h"
 #include "support/GameTest.h"
 
 #include <array>
@@ -170,14 +174,52 @@ TEST_F(RideScoringTest, ClientsAreDrawnFromTheirCitysNamesAndTheWeights) {
     EXPECT_NEAR(vips, 200, 50) << "one in six";
     EXPECT_EQ(GetEnumMember::GetMemberUsingPercent<Personality>(std::array{1, 2}), Personality::Normal)
         << "a table of the wrong length gives the first";
+}
 
+TEST_F(RideScoringTest, AClientsCardGoesOnceTheCamerasLoseSightOfHim) {
+    GameObject& eye = GameObject::Create("Camera");
+    eye.AddComponent<Camera>();
+    GameObject& person = GameObject::Create("Person");
+    person.SetPosition({0, 0, 10});
+    person.AddComponent<MeshRenderer>(MeshBuilder().Box({0, 1, 0}, {0.5f, 1.8f, 0.3f}).Build());
     ClientManager rides;
     EXPECT_EQ(rides.GetPersonality(), Personality::Normal) << "before the first client";
-    rides.SetClient(profile);
-    const Personality kept = profile.card.personality;
-    Destroy(&person);
+    const auto board = [&] {
+        ClientProfile& profile =
+            person.AddComponent<ClientProfile>().Initialize(Gender::Male, SocialStatus::VIP, GameCities::Rome);
+        profile.card.personality = Personality::VeryHurried;
+        rides.SetClient(&profile);
+        return profile.card.clientName;
+    };
+
+    const std::string name = board();
+    RunFrames(3);
+    EXPECT_EQ(rides.GetPersonality(), Personality::VeryHurried) << "in sight";
+    eye.SetRotation(Euler({0, 180, 0}));
+    RunFrames(2);
+    EXPECT_EQ(person.GetComponent<ClientProfile>(), nullptr) << "the card goes once he is out of sight";
+    EXPECT_EQ(rides.GetPersonality(), Personality::Normal) << "so a fine after the ride takes no account of him";
+    EXPECT_EQ(rides.GetSocialStatus(), SocialStatus::VIP) << "his status and name stay as they were";
+    EXPECT_EQ(rides.GetClientProfile()->clientName, name);
+
+    eye.SetRotation(Euler({0, 0, 0}));
+    WalkMan& walker = person.AddComponent<WalkMan>();
+    walker.CharacterState = ManState::Sit;
+    board();
+    RunFrames(2);
+    eye.SetRotation(Euler({0, 180, 0}));
+    RunFrames(2);
+    EXPECT_EQ(rides.GetPersonality(), Personality::VeryHurried) << "whoever looks, the card stays while he rides";
+    walker.CharacterState = ManState::FindingPath;
+    RunFrames(2);
+    EXPECT_EQ(rides.GetPersonality(), Personality::Normal) << "and goes once he walks off unseen";
+
+    eye.SetRotation(Euler({0, 0, 0}));
+    board();
+    RunFrames(2);
+    person.SetActive(false);
     RunFrames();
-    EXPECT_EQ(rides.GetPersonality(), kept) << "the ride keeps the card of its client";
+    EXPECT_EQ(rides.GetPersonality(), Personality::Normal) << "nor once he has left the street";
 }
 
 } // namespace

@@ -3,11 +3,14 @@
 #include "engine/core/Time.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
+#include "game/city/props/DynamicObjectsManager.h"
 #include "game/city/roads/RoadsManager.h"
+#include "game/city/signals/IntersectionManager.h"
 #include "game/core/GameLayers.h"
 #include "game/core/input/UserInputManager.h"
 #include "game/core/state/GameStatusTracker.h"
 #include "game/vehicle/Car.h"
+#include "game/vehicle/cameras/CameraManager.h"
 #include "game/vehicle/input/InputProperties.h"
 #include "game/vehicle/physics/wear/CarDamage.h"
 #include "support/GameTest.h"
@@ -87,6 +90,27 @@ TEST_F(LevelManagerTest, WhateverTheCarHitsEndsTheCruise) {
                                                             .relativeVelocity = {0, 0, -5}});
     EXPECT_FALSE(input.cruiseControl);
     EXPECT_GT(TheCar().GetDamage(), 0);
+}
+
+TEST_F(LevelManagerTest, TheStreetPropsKeepTheCameraOfTheSetUp) {
+    const GameObject* first = &Level().cameraManager->GetActiveCameraTransform();
+    ASSERT_EQ(Level().dynamicObjectsManager->CameraTransform(), first);
+    Level().ChangeCamera();
+    ASSERT_NE(&Level().cameraManager->GetActiveCameraTransform(), first);
+    EXPECT_EQ(Level().dynamicObjectsManager->CameraTransform(), first);
+}
+
+TEST_F(LevelManagerTest, TheSignalsNearTheCarStartTheirPhasesAtOnce) {
+    // The idle green of start-up must not land on top of the first phase, or crossing roads would both be green.
+    RunFor(1);
+    const auto& near = GameObject::FindComponent<IntersectionManager>()->ActiveIntersections();
+    ASSERT_FALSE(near.empty());
+    for (const Ref<Intersection>& crossing : near) {
+        int greens = 0;
+        for (const IntersectionRoad& road : crossing->intersectionRoads)
+            greens += road.currentRoadColor == IntersectionColors::Green;
+        EXPECT_LE(greens, 1) << crossing->Owner().Name();
+    }
 }
 
 TEST_F(LevelManagerTest, AFreeRideHasNoRoomView) {

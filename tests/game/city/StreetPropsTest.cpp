@@ -95,8 +95,7 @@ TEST_F(StreetPropsTest, AKnockedPropIsPutBackOnlyWhereTheCameraCannotSeeIt) {
         wall.SetPosition({c.cameraMetres / 2, 2, 0});
         wall.AddComponent<BoxCollider>(Vec3{1, 4, 10});
         wall.SetActive(c.wall);
-        auto& manager =
-            GameObject::Create("Props").AddComponent<DynamicObjectsManager>().Initialize(ActiveView::Fixed(camera));
+        auto& manager = GameObject::Create("Props").AddComponent<DynamicObjectsManager>().Initialize(camera);
 
         prop.Touch();
         prop.Hit(10);
@@ -143,15 +142,11 @@ TEST_F(StreetPropsTest, EachPropStandsOnTheGroundInsideItsBody) {
     KeepPicture(Snapshot({-2, 2.6f, -9}, {0, 1.2f, 0}, 960, 540, 50), "StreetProps");
 }
 
-TEST_F(StreetPropsTest, ThePropsJudgeFromWhicheverCameraIsActive) {
+TEST_F(StreetPropsTest, ThePropsJudgeFromTheCameraGivenAtSetUp) {
     DynamicObject& prop = Prop("Barrier");
-    GameObject& near = GameObject::Create("Near camera");
-    near.SetPosition({20, 1.5f, 0});
-    GameObject& far = GameObject::Create("Far camera");
-    far.SetPosition({80, 1.5f, 0});
-    Ref<GameObject> active = &near;
-    auto& manager = GameObject::Create("Props").AddComponent<DynamicObjectsManager>().Initialize(
-        {[&] { return active.Get(); }, [&]() -> std::optional<Vec3> { return active->Position(); }});
+    GameObject& camera = GameObject::Create("Camera");
+    camera.SetPosition({20, 1.5f, 0});
+    auto& manager = GameObject::Create("Props").AddComponent<DynamicObjectsManager>().Initialize(camera);
     prop.Touch();
     prop.Hit(10);
     manager.AddObject(prop);
@@ -162,18 +157,17 @@ TEST_F(StreetPropsTest, ThePropsJudgeFromWhicheverCameraIsActive) {
         }
     };
     check();
-    EXPECT_TRUE(prop.WasHit()) << "in sight of the near camera";
-    active = &far;
+    EXPECT_TRUE(prop.WasHit()) << "in sight of its camera";
+    camera.SetPosition({80, 1.5f, 0});
     check();
-    EXPECT_FALSE(prop.WasHit()) << "the player now looks from far away";
+    EXPECT_FALSE(prop.WasHit()) << "that camera has gone far away";
 }
 
 TEST_F(StreetPropsTest, APropThatIsGoneLeavesTheList) {
     DynamicObject& prop = Prop("TrashContainer");
     GameObject& camera = GameObject::Create("Camera");
     camera.SetPosition({10, 1.5f, 0});
-    auto& manager =
-        GameObject::Create("Props").AddComponent<DynamicObjectsManager>().Initialize(ActiveView::Fixed(camera));
+    auto& manager = GameObject::Create("Props").AddComponent<DynamicObjectsManager>().Initialize(camera);
     prop.Touch();
     prop.Hit(10);
     manager.AddObject(prop);
@@ -183,6 +177,29 @@ TEST_F(StreetPropsTest, APropThatIsGoneLeavesTheList) {
         RunFrames();
     }
     EXPECT_EQ(manager.ListedCount(), 0u);
+    EXPECT_EQ(FaultCount(), 0);
+}
+
+TEST_F(StreetPropsTest, AStreetPropTriggerWithoutAPropIsReportedByName) {
+    struct Case {
+        std::string_view name;
+        bool onABody;
+    };
+    for (const Case& c : {Case{"LoosePropTrigger", false}, Case{"BodyWithoutProp", true}}) {
+        GameObject& trigger = GameObject::Create(std::string(c.name));
+        trigger.SetLayer(GameLayers::propsDynamicLayer);
+        trigger.SetPosition({0, 1, 0});
+        if (c.onABody)
+            trigger.AddComponent<Rigidbody>(50.0f).SetKinematic(true);
+        trigger.AddComponent<BoxCollider>(Vec3{0.5f, 2, 0.5f}).SetTrigger(true);
+        LogCapture log;
+        Rigidbody& car = SendCar(12);
+        RunFor(2);
+        EXPECT_EQ(log.Count("No street prop for the trigger " + std::string(c.name)), 1) << c.name;
+        Destroy(&trigger);
+        Destroy(&car.Owner());
+        RunFrames();
+    }
     EXPECT_EQ(FaultCount(), 0);
 }
 

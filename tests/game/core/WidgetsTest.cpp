@@ -1,3 +1,5 @@
+#include "engine/animation/Animator.h"
+#include "engine/core/Fault.h"
 #include "engine/core/Screen.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
@@ -11,7 +13,10 @@
 #include "game/core/input/UserInputManager.h"
 #include "game/core/widgets/AutoResizeGrid.h"
 #include "game/core/widgets/MultichoiceButton.h"
+#include "game/core/widgets/RoateRectTransform.h"
 #include "game/core/widgets/SlideShow.h"
+#include "game/core/widgets/UpdateWidth.h"
+#include "game/vehicle/view/DoorAnimationAssignedManually.h"
 #include "support/GameTest.h"
 
 namespace fc {
@@ -112,6 +117,37 @@ TEST_F(WidgetsTest, ASlideShowCopesWithAnyNumberOfPictures) {
     }
     EXPECT_FALSE(none.IsEnabled());
     EXPECT_EQ(one.sprite.icon, "taxi");
+}
+
+TEST_F(WidgetsTest, TheScreensCarryTheirLayoutWidgets) {
+    GameObject& canvas = *widget->Parent();
+    const auto made = [&](std::string_view path) -> GameObject& {
+        GameObject* object = Instantiate(path, &canvas);
+        if (!object)
+            ThrowFault("no template " + std::string(path));
+        object->SetActive(true);
+        return *object;
+    };
+    auto* days = made("Popups/DailyRewardPopup").GetComponentInChildren<AutoResizeGrid>(true);
+    auto* row = made("Loading/LoadingPrefab").GetComponentInChildren<UpdateWidth>(true);
+    auto* spinner = made("Popups/CloudPopup").GetComponentInChildren<RoateRectTransform>(true);
+    const auto doors =
+        made("CarExteriors/CrownVicTaxi-Exterior").GetComponentsInChildren<DoorAnimationAssignedManually>(true);
+    ASSERT_TRUE(days) << "the calendar of days";
+    ASSERT_TRUE(row) << "the loading row";
+    ASSERT_TRUE(spinner) << "the cloud's sync arrows";
+    RunFrames(3);
+
+    // The calendar keeps its tiles' size with the grid sharing out its area.
+    EXPECT_EQ(days->Owner().Require<ui::GridLayout>().cellSize, (Vec2{228, 236}));
+    auto& layout = row->Owner().Require<ui::Layout>();
+    EXPECT_FLOAT_EQ(layout.GetRect().size.x, layout.PreferredWidth() + 100);
+    EXPECT_GT(spinner->Owner().LocalEulerAngles().z, 0.0f) << "it turns";
+    EXPECT_GE(
+        std::ranges::count_if(doors, [](const auto* door) { return door->Owner().template GetComponent<Animator>(); }),
+        2)
+        << "each door's hinge, which carries its animation";
+    EXPECT_EQ(FaultCount(), 0);
 }
 
 } // namespace

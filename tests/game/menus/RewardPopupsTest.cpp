@@ -10,6 +10,7 @@
 #include "game/core/screens/AssetsLoaderManager.h"
 #include "game/core/state/GameStatusTracker.h"
 #include "game/core/time/TimeManager.h"
+#include "game/menus/ChallengeScript.h"
 #include "game/menus/ChallengesPopup.h"
 #include "game/menus/DailyButtonScript.h"
 #include "game/menus/DailyRewardPopup.h"
@@ -87,6 +88,30 @@ TEST_F(RewardPopupsTest, AChallengeThatIsMetPaysItsPrizeOnce) {
     RestartGame();
     EXPECT_EQ(Status().TotalMoney(), money + 20) << "both records were saved";
     EXPECT_EQ(Manager().savedChallenges.Find(ChangeColor)->completed, ChallengeState::Claimed);
+}
+
+TEST_F(RewardPopupsTest, TheProgressOfAChallengeIsShownRounded) {
+    DailyChallanges record;
+    record.dailyChallenges = {{DriveDistance, 11.75f, 15, ChallengeState::InProgress},
+                              {CompleteTaxiMissions, 2.4f, 12, ChallengeState::InProgress},
+                              {SmashToilet, 0, 3, ChallengeState::InProgress}};
+    record.kmDriveNumber = 11.75f;
+    record.taxiMissionNumber = 2;
+    record.smashToiletsNumber = 2;
+    Manager().SetChallengesSavedProperties(record);
+    ChallengesManager::TriggerDailyChallengesUpdateEvent();
+    Status().SetDistanceTraveled(99.6f);
+    ChallengesManager::TriggerLifetimeChallengesUpdateEvent();
+    Open(PopupNames::ChallengesPopup);
+    const auto stats = [](const char* row) {
+        const GameObject* shown = GameObject::Find(row);
+        return shown ? shown->Require<ChallengeScript>().statsText->text : std::string("no row");
+    };
+    EXPECT_EQ(stats("ChallengeDaily_DriveDistance"), "12/15");
+    EXPECT_EQ(stats("ChallengeDaily_CompleteTaxiMissions"), "2/12");
+    EXPECT_EQ(stats("ChallengeDaily_SmashToilet"), "0/3") << "only the rides move what the row shows";
+    Click("LifetimeButton");
+    EXPECT_EQ(stats("ChallengeLifetime_ParttimeDriver"), "100/500");
 }
 
 TEST_F(RewardPopupsTest, TheLifetimeTabListsTwelveGoalsFromTheTop) {

@@ -202,6 +202,8 @@ TEST_F(TrafficVehicleTest, APersonOrAQueueAheadHoldsAVehicleWithoutReversing) {
     EXPECT_EQ(bicycle.State(), VehicleState::Stop) << "bicycles queue behind bicycles";
     bicycle.DetectorExit(*ahead.bodyCollider, TriggerSide::Front);
     EXPECT_EQ(bicycle.State(), VehicleState::Drive);
+    ahead.DetectorEnter(*bicycle.bodyCollider, TriggerSide::Back);
+    EXPECT_EQ(ahead.State(), VehicleState::Drive) << "one that comes up behind holds nobody back";
 }
 
 TEST_F(TrafficVehicleTest, VehiclesFarBehindAreParkedAndLowerTargetsParkNone) {

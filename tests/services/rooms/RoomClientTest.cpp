@@ -2,6 +2,7 @@
 
 #include "engine/scene/Template.h"
 #include "services/rooms/host/RoomServer.h"
+#include "services/rooms/protocol/Transport.h"
 #include "support/EngineTest.h"
 
 namespace fc::services {
@@ -69,6 +70,57 @@ TEST_F(RoomClientTest, ALostServerAndABadAddressAreReported) {
     ASSERT_TRUE(Await([&] { return causes.size() == 2; }));
     EXPECT_EQ(causes, (std::vector{DisconnectCause::ConnectionLost, DisconnectCause::Unreachable}));
     EXPECT_FALSE(ann.JoinRoom("Taxi"));
+}
+
+TEST_F(RoomClientTest, IdleConnectionsKeepNobodyOutAndAWaitingLobbyNoticesNothing) {
+    constexpr int kSlots = 40, kIdlers = 50;
+    server = RoomServer::Start({.port = 0, .mostConnections = kSlots, .mostConnectionsPerAddress = kIdlers});
+    std::vector<DisconnectCause> causes;
+    ann.onDisconnected.Add(&GameObject::Create("Lobby"), [&](DisconnectCause cause) { causes.push_back(cause); });
+    Connect(ann);
+    ann.JoinLobby();
+
+    // Connections that greet and say nothing more, more of them than the server takes.
+    const auto endpoint = protocol::Endpoint::Resolve("127.0.0.1:" + std::to_string(server->Port()));
+    std::vector<std::unique_ptr<protocol::Transport>> idlers;
+    for (int i = 0; i < kIdlers; ++i)
+        idlers.push_back(protocol::Transport::Connect(endpoint.value()));
+    int greeted = 0, refused = 0;
+    const auto poll = [&] {
+        for (const auto& idler : idlers)
+            idler->Poll(0, [&](const protocol::TransportEvent& event) {
+                if (event.kind == protocol::TransportEvent::Kind::Connected) {
+                    idler->Send(0, protocol::EncodeForServer(protocol::Hello{"1"}));
+                    ++greeted;
+                } else if (event.kind == protocol::TransportEvent::Kind::Disconnected) {
+                    ++refused;
+                }
+            });
+    };
+    const auto awaitPolling = [&](const std::function<bool()>& condition) {
+        const double deadline = protocol::SteadySeconds() + 15;
+        return RunUntil(
+                   [&] {
+                       poll();
+                       std::this_thread::sleep_for(std::chrono::milliseconds(5));
+                       return condition() || protocol::SteadySeconds() > deadline;
+                   },
+                   100'000) &&
+               condition();
+    };
+    // Those that found the server full have given up.
+    ASSERT_TRUE(awaitPolling([&] { return greeted >= kSlots - 1 && greeted + refused >= kIdlers; }));
+
+    bob.serverAddress = ann.serverAddress;
+    bob.Connect("1");
+    ASSERT_TRUE(awaitPolling([&] { return bob.IsConnected(); }));
+    bob.CreateRoom({"Taxi"});
+    ASSERT_TRUE(awaitPolling([&] { return bob.IsMaster(); }));
+
+    // Ann, the longest idle, was let go long ago; her next request finds its way all the same.
+    ann.JoinRoom("Taxi");
+    ASSERT_TRUE(awaitPolling([&] { return ann.CurrentRoom() && bob.Players().size() == 2; }));
+    EXPECT_TRUE(causes.empty());
 }
 
 } // namespace

@@ -38,11 +38,17 @@ protected:
 
     double now = 0;
     std::map<PeerId, std::vector<ServerMessage>> inboxes;
-    std::set<PeerId> dropped;
+    std::set<PeerId> dropped, letGo;
     RoomDirectory directory{
         {[this](PeerId peer, const Packet& packet) { inboxes[peer].push_back(DecodeFromServer(packet.bytes).value()); },
-         [this](PeerId peer) { dropped.insert(peer); }},
-        3};
+         [this](PeerId peer, Parting why) {
+             dropped.insert(peer);
+             if (why == Parting::Idle)
+                 letGo.insert(peer);
+         }},
+        3,
+        kMostPeers};
+    static constexpr int kMostPeers = 40;
 };
 
 TEST_F(RoomDirectoryTest, TheLobbyShowsOnlyPublicRoomsOfItsVersionThatHaveASeat) {
@@ -131,6 +137,51 @@ TEST_F(RoomDirectoryTest, GarbageFloodsAndSilenceDropOnlyTheirSender) {
     EXPECT_EQ(Heard<PlayerLeft>(0).size(), 2U);
     EXPECT_LE(Heard<ChatLine>(0).size(), 5U);
     EXPECT_EQ(dropped, (std::set{1, 2, 3}));
+}
+
+TEST_F(RoomDirectoryTest, NamesInARoomAreUniqueAndShowNoInvisibleMarks) {
+    const std::vector<std::pair<std::string, std::string>> cases{
+        {"Bob", "Bob"}, {"Bob", "Bob_1"}, {"B\u200Eo\u202Eb\u2066", "Bob_2"}, {"Bob_1", "Bob_1_1"}};
+    for (PeerId peer = 0; peer < std::ssize(cases); ++peer) {
+        Connect(peer);
+        Say(peer, EnterRoom{peer == 0 ? RoomRequest::Create : RoomRequest::Join, {"Taxi"}, {0, cases[peer].first}});
+    }
+    const std::vector<RoomPlayer> players = Heard<Joined>(3).at(0).players;
+    ASSERT_EQ(players.size(), cases.size());
+    for (std::size_t i = 0; i < cases.size(); ++i)
+        EXPECT_EQ(players[i].nickname, cases[i].second);
+
+    Say(1, ChatLine{"Bob", "\u200Fhi\u200B"});
+    const ChatLine line = Heard<ChatLine>(0).at(0);
+    EXPECT_EQ(line.sender + ": " + line.text, "Bob_1: hi");
+}
+
+TEST_F(RoomDirectoryTest, IdlePeersOutsideRoomsAreLetGoSoThatPlayersCanComeIn) {
+    Enter(0, RoomRequest::Create);
+    for (PeerId peer = 1; peer < kMostPeers; ++peer)
+        Connect(peer);
+    now += 0.5;
+    Heard<RoomList>(1);
+    EXPECT_TRUE(letGo.empty());
+
+    // A full server lets the longest idle go, whatever else they are doing.
+    now += 2;
+    Say(1, Ping{});
+    Say(2, EnterRoom{RoomRequest::Join, {"Nowhere"}});
+    Heard<Refused>(2);
+    EXPECT_EQ(letGo.size(), 2U);
+    EXPECT_FALSE(letGo.contains(0) || letGo.contains(2));
+    // And keeps that room for the next.
+    Connect(kMostPeers);
+    Heard<RoomList>(kMostPeers);
+    EXPECT_EQ(letGo.size(), 3U);
+
+    // Anyone in no room goes after a minute without asking; a quiet driver stays.
+    now += 61;
+    Heard<PlayerLeft>(0);
+    EXPECT_EQ(letGo.size(), std::size_t{kMostPeers});
+    EXPECT_FALSE(letGo.contains(0));
+    EXPECT_EQ(letGo, dropped);
 }
 
 TEST_F(RoomDirectoryTest, AMillionMutatedPacketsDoNoHarm) {

@@ -11,6 +11,7 @@
 #include "game/core/GameLayers.h"
 #include "game/vehicle/physics/aero/BrakeOnlyElaron.h"
 #include "game/vehicle/physics/aero/LiftElaron.h"
+#include "game/vehicle/view/DoorAnimationAssignedManually.h"
 
 namespace fc::content::cars {
 namespace {
@@ -51,6 +52,7 @@ void HangDoor(Coachwork& work, const Surface& rightLeaf, SideEnum side) {
     Animator& animator =
         hinge.AddComponent<Animator>(Resources::Cached<AnimatorController>("CarDoor", MakeDoorController));
     animator.bones = {hinge};
+    hinge.AddComponent<DoorAnimationAssignedManually>();
 
     const Vec3 hip = body.layout.passengerSeat;
     GameObject& trigger = work.root.CreateChild(name + "Trigger", flip * Vec3{hip.x + kTriggerToSeatMetres, 0, hip.z});

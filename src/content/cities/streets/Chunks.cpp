@@ -13,18 +13,48 @@ namespace {
 /// Views cull a cell by quarters of its side, so that the part of a cell outside the view costs no vertices.
 constexpr float kPartMetres = Chunks::kCellMetres / 4;
 
-GameObject& TileNearest(const CityObjects& objects, Vec3 point) {
-    GameObject* best = nullptr;
-    const auto consider = [&](RoadTile* tile) {
-        if (!best || SqrLength(tile->Owner().Position() - point) < SqrLength(best->Position() - point))
-            best = &tile->Owner();
-    };
+template <class Visit>
+void ForEachTile(const CityObjects& objects, Visit&& visit) {
     for (RoadTile* tile : objects.junctionTiles)
-        consider(tile);
+        visit(*tile);
     for (const auto& street : objects.streetTiles)
         for (RoadTile* tile : street)
-            consider(tile);
+            visit(*tile);
+}
+
+/// The nearest tile that holds no road mesh yet: the wet roads take only the first that a tile holds.
+RoadTile& FreeTileNearest(const CityObjects& objects, Vec3 point) {
+    RoadTile* best = nullptr;
+    const auto distance = [&](const RoadTile& tile) { return SqrLength(Flat(tile.Owner().Position() - point)); };
+    ForEachTile(objects, [&](RoadTile& tile) {
+        if (!tile.roadSurface && (!best || distance(tile) < distance(*best)))
+            best = &tile;
+    });
     return *best;
+}
+
+Vec3 CellMiddle(std::pair<int, int> place) {
+    return Vec3{static_cast<float>(place.first) + 0.5f, 0, static_cast<float>(place.second) + 0.5f} *
+           Chunks::kCellMetres;
+}
+
+/// Each tile learns which cell's mesh draws its road: the cell it stands in, or the nearest drawn one.
+void TellTilesTheirRoad(const CityObjects& objects, const std::map<std::pair<int, int>, MeshRenderer*>& drawn) {
+    if (drawn.empty())
+        return;
+    ForEachTile(objects, [&](RoadTile& tile) {
+        if (tile.roadSurface)
+            return;
+        const Vec3 at = tile.Owner().Position();
+        const auto own = drawn.find({FloorToInt(at.x / Chunks::kCellMetres), FloorToInt(at.z / Chunks::kCellMetres)});
+        if (own != drawn.end()) {
+            tile.roadSurface = own->second;
+            return;
+        }
+        const auto nearest = std::ranges::min_element(
+            drawn, {}, [&](const auto& cell) { return SqrLength(Flat(CellMiddle(cell.first) - at)); });
+        tile.roadSurface = nearest->second;
+    });
 }
 
 } // namespace
@@ -66,18 +96,21 @@ void Chunks::Build(const CityObjects& objects, const std::string& name, const st
         if (!cell.far.Empty())
             meshes[index].second = cell.far.JoinSealed(kPartMetres);
     });
+    std::map<std::pair<int, int>, MeshRenderer*> renderers;
     for (std::size_t index = 0; index < drawn.size(); ++index) {
         const auto place = drawn[index].first;
-        const Vec3 middle =
-            Vec3{static_cast<float>(place.first) + 0.5f, 0, static_cast<float>(place.second) + 0.5f} * kCellMetres;
-        GameObject& object = TileNearest(objects, middle).CreateChild(name);
+        RoadTile& holder = FreeTileNearest(objects, CellMiddle(place));
+        GameObject& object = holder.Owner().CreateChild(name);
         object.SetPosition({});
         object.SetLayer(GameLayers::roadLayer);
         MeshRenderer& renderer = object.AddComponent<MeshRenderer>(std::move(meshes[index].first), material);
         if (meshes[index].second)
             renderer.lods = {{kFarMetres, std::move(meshes[index].second)}};
         renderer.castShadows = false;
+        renderers[place] = &renderer;
+        holder.roadSurface = renderer;
     }
+    TellTilesTheirRoad(objects, renderers);
     cells.clear();
 }
 

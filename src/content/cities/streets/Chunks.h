@@ -41,8 +41,9 @@ public:
     /// Hands what has been drawn over to finished meshes: for a part, on its own thread, before it is absorbed.
     void Close();
 
-    /// One renderer on the road layer for each cell, on the road tile nearest the cell's middle, where the wet roads
-    /// look for it. Nothing throws shadows in real time: the light map has them.
+    /// One renderer on the road layer for each cell, on the road tile nearest the cell's middle; every tile names the
+    /// one that draws its road (`RoadTile::roadSurface`), which is where the wet roads look for it. Nothing throws
+    /// shadows in real time: the light map has them.
     void Build(const CityObjects& objects, const std::string& name, const std::shared_ptr<Material>& material);
 
 private:

@@ -9,6 +9,7 @@ namespace {
 
 constexpr float kChatWidth = 620;
 constexpr float kChatHeight = 360;
+constexpr float kChatCloseSize = 56;
 
 } // namespace
 
@@ -22,6 +23,8 @@ void BuildChat(Node parent, InGameInterface& hud) {
     hud.chatText = Paragraph(lines.content, "", kBody).Named("ChatText").Get<ui::Text>();
     hud.inputFieldChat = InputField(holder, "ChatField", TextKey{"ChatPlaceholder"}, 120).Get<ui::InputField>();
     hud.chatHolder = holder;
+    // Closes the panel as the back key closes a popup; while the panel is open it comes before the pause button.
+    GlassButton(holder, "ChatCloseButton", "close", kChatCloseSize, "Escape").At(kTopRight, {kGapSmall, kGapSmall});
 
     hud.inGameChatText = Label(corner, "", kStrong).Named("InGameChat").MaxWidth(kChatWidth).Shadow().Get<ui::Text>();
 

@@ -2,6 +2,7 @@
 
 #include "content/screens/kit/Kit.h"
 #include "game/core/text/TextLoaderManager.h"
+#include "game/core/widgets/RoateRectTransform.h"
 #include "game/menus/CloudPopup.h"
 
 namespace fc::content {
@@ -13,7 +14,8 @@ void BuildCloudPopup(GameObject& root) {
     auto& popup = root.AddComponent<CloudPopup>();
     const auto [window, title, body] = Popup(root, "", {.width = 1000, .icon = "cloud-sync"});
     popup.titleText = title;
-    Medallion(body, "cloud-sync", kAccent, 180);
+    // The arrows of the sync turn round, as the save goes round between the game and the cloud.
+    Medallion(body, "autorenew", kAccent, 180).Find("Icon").Add<RoateRectTransform>();
     Paragraph(body, TextKey{"CloudSaveText"}).Named("Explanation");
     const Node actions = Row(body, kGap).Named("Actions");
     popup.saveGameText = Button(actions, "SaveGameButton", "", Style::Primary, "cloud-upload").Flex().Find("Caption");

@@ -5,6 +5,7 @@
 #include "engine/ui/widgets/ScrollView.h"
 #include "game/core/input/MyButton.h"
 #include "game/core/text/TextLoaderManager.h"
+#include "game/core/widgets/AutoResizeGrid.h"
 #include "game/menus/ChallengeScript.h"
 #include "game/menus/ChallengesPopup.h"
 #include "game/menus/DailyButtonScript.h"
@@ -154,7 +155,13 @@ void BuildDailyRewardPopup(GameObject& root) {
     auto& popup = root.AddComponent<DailyRewardPopup>();
     const auto [window, title, body] = Popup(root, "", {.width = kCalendarWidth, .icon = "gift"});
     popup.titleText = title.Get<ui::Text>();
-    const Node grid = Grid(body, 6, kTileSize, kGapSmall).Named("Days");
+    // Two rows of six days. The grid shares its area among them, and takes its gap once more at the ends.
+    constexpr Vec2 kDays{6, 2};
+    const Node grid = Grid(body, static_cast<int>(kDays.x), kTileSize, kGapSmall).Named("Days");
+    grid.Size((kTileSize.x + kGapSmall) * kDays.x, (kTileSize.y + kGapSmall) * kDays.y);
+    auto& fill = grid.Add<AutoResizeGrid>();
+    fill.col = static_cast<int>(kDays.x);
+    fill.row = static_cast<int>(kDays.y);
     GameObject& tile = Instantiate(Template{"DayTile", BuildDayTile}, &grid.Object());
     tile.SetActive(false);
     popup.dayButtonPrefab = tile.Require<DailyButtonScript>();

@@ -47,6 +47,9 @@ void BuildLobby(GameObject& root) {
     // The open rooms of the cities that the player owns.
     const Node list = Panel(body, "Rooms").Width(kListWidth).Height(kListHeight);
     Heading(list, TextIds::Room);
+    lobby.noRoomsText = Paragraph(list, TextKey{"NoRoomsYet"}, kNote).Named("NoRooms").Object();
+    lobby.carOnShiftText = Paragraph(list, TextKey{"CarOnShiftNote"}, kNote).Named("CarOnShift").Object();
+    lobby.carOnShiftText->SetActive(false);
     const ScrollParts rows = ScrollList(list, kGapSmall);
     rows.view.Flex();
     lobby.roomHolder = rows.content.Object();
@@ -82,7 +85,7 @@ void BuildMultiplayerError(GameObject& root) {
     auto& popup = root.AddComponent<MultiplayerErrorPopup>();
     const auto [window, title, body] = Popup(root, "", {.width = 900, .icon = "lan-disconnect", .accent = kBad});
     popup.title = title;
-    popup.body = Paragraph(body, "").Named("Body");
+    popup.body = Paragraph(body, "").Named("Message");
 }
 
 void BuildPrivateRoomError(GameObject& root) {
@@ -90,7 +93,7 @@ void BuildPrivateRoomError(GameObject& root) {
     const auto [window, title, body] = Popup(root, "", {.width = 900, .icon = "lock-outline", .accent = kBad});
     popup.title = title;
     popup.roomName = Label(body, "", kValue).Named("RoomName");
-    popup.body = Paragraph(body, "").Named("Body");
+    popup.body = Paragraph(body, "").Named("Message");
 }
 
 } // namespace

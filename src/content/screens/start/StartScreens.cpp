@@ -10,6 +10,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "game/core/text/TextLoaderManager.h"
 #include "game/core/widgets/SlideShow.h"
+#include "game/core/widgets/UpdateWidth.h"
 
 namespace fc::content {
 namespace {
@@ -39,7 +40,9 @@ Node Cover(GameObject& root, std::vector<ui::Sprite> pictures) {
     show.slideShowImages = std::move(pictures);
     show.active = Photo(screen, {}, 0);
     Scrim(screen, kBottom, 300, 0.85f);
+    // It widens to the word of each language, with room to spare beside the spinner.
     const Node status = Row(screen, kGap).At(kBottomRight, {64, 52});
+    status.Add<UpdateWidth>();
     Label(status, TextKey{"Loading"}, kTitle).FontSize(44);
     show.loadingIcon = Picture(status, PaintedSprite("Loading/Spinner", PaintSpinner), 84, 84);
     return screen;

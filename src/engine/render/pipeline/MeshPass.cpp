@@ -33,8 +33,11 @@ SurfaceShader::Features TextureFeatures(const Texture* texture, SurfaceShader::F
 
 void SetMaterial(const SurfaceShader& shader, const Draw& draw, const Lighting& lighting) {
     const Material& material = *draw.material;
-    if (draw.features & kMainTexture)
+    if (draw.features & kMainTexture) {
         gl::BindTexture(*material.GetTexture(property::kMainTexture), kMainUnit);
+        glUniform2f(shader.uvOffset, material.GetFloat(property::kMainTextureOffsetX),
+                    material.GetFloat(property::kMainTextureOffsetY));
+    }
     if (draw.features & kDepthOnly)
         return;
     if (draw.features & kGlowTexture)

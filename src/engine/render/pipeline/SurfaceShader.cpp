@@ -45,6 +45,7 @@ layout(location = 4) in vec4 aSurface;
 layout(location = 5) in vec2 aBoneAndLayer;
 uniform vec4 uPoses[MANY_POSES == 1 ? 96 : 3]; // Three rows each, from the mesh to the eye.
 uniform bool uSkinned;
+uniform vec2 uUvOffset;
 
 void main() {
 #if MANY_POSES
@@ -62,7 +63,7 @@ void main() {
     vAlpha = color.a;
     vGloss = aSurface.x + uSurface.x;
     vEmission = 8.0 * (aSurface.y * aSurface.y + aSurface.z * aSurface.z * uSurface.z) + uSurface.y;
-    vUv = aUv;
+    vUv = aUv + uUvOffset;
     vLayer = aBoneAndLayer.y;
 #if SHADOW
     vShadow = (uToShadowMap * vec4(vFromEye + normalize(vNormal) * (1.8 * uTexels.w), 1.0)).xyz;
@@ -292,7 +293,7 @@ SurfaceShader::SurfaceShader(Features features)
       poses(program.Uniform("uPoses")), skinned(program.Uniform("uSkinned")), color(program.Uniform("uColor")),
       surface(program.Uniform("uSurface")), options(program.Uniform("uOptions")),
       towardsSun(program.Uniform("uTowardsSun")), sunLight(program.Uniform("uSunLight")),
-      lamps(program.Uniform("uLamps")) {
+      lamps(program.Uniform("uLamps")), uvOffset(program.Uniform("uUvOffset")) {
     ConnectToView(program);
 }
 

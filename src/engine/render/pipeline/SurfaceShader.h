@@ -37,7 +37,7 @@ struct SurfaceShader {
     explicit SurfaceShader(Features features);
 
     gl::Program program;
-    GLint poses, skinned, color, surface, options, towardsSun, sunLight, lamps;
+    GLint poses, skinned, color, surface, options, towardsSun, sunLight, lamps, uvOffset;
 };
 
 /// Ties the program to the view's uniform block and its samplers to their units, and leaves it in use.

@@ -156,6 +156,10 @@ void LevelManager::ChangeLightmap() {
     missionsInThisSetup = 0;
     GameStatusTracker& status = GameStatus();
     status.timeOfDay = static_cast<TimeOfDay>(lightingScenarioSwitcher->SwitchLightmap());
+    if (trafficManager)
+        trafficManager->UpdateCarLights(
+            TrafficMix::For(status.CurrentCity(), status.timeOfDay, isRaining, currentQualityLevel)
+                .headlightsAfterChange);
     materialsManager->SetMaterials(status.CurrentCity(), status.timeOfDay);
     MakeItRain(false);
     if (status.timeOfDay != TimeOfDay::Night) {
@@ -164,13 +168,9 @@ void LevelManager::ChangeLightmap() {
         rainManager = nullptr;
         reflectionManager->WeatherChanged(false);
     }
-    // After the rain has stopped, so that the vehicles learn of that too.
-    if (trafficManager) {
+    // The vehicles placed from now on come out dry.
+    if (trafficManager)
         trafficManager->SetRaining(isRaining);
-        trafficManager->UpdateCarLights(
-            TrafficMix::For(status.CurrentCity(), status.timeOfDay, isRaining, currentQualityLevel)
-                .headlightsAfterChange);
-    }
     if (trafficPeopleManager)
         trafficPeopleManager->UpdatePeopleUmbrella(isRaining);
     ambientSoundsManager->UpdateSounds(status.timeOfDay, isRaining);
@@ -181,10 +181,8 @@ void LevelManager::ChangeLightmap() {
         LoadTraffic();
     if (trafficPeopleManager)
         LoadPeopleTraffic();
-    if (trafficBycicleManager) {
+    if (trafficBycicleManager)
         LoadBycicleTraffic();
-        trafficBycicleManager->SetNight(status.timeOfDay == TimeOfDay::Night);
-    }
 }
 
 void LevelManager::StartTakingPicture() {

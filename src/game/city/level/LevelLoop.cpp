@@ -58,11 +58,6 @@ void LevelManager::Update() {
     if (inGameInterface && pathManager->TargetHasChanged())
         inGameInterface->PathTargetChanged(pathManager->GetCurrentPathTarget(), pathManager->GetPathTargetPoint(),
                                            pathManager->GetPath(), pathManager->GetClientSocialStatus());
-    intersectionManager->UpdateIntersections();
-    if (rainManager)
-        rainManager->UpdateRain();
-    dynamicObjectsManager->UpdateObjects();
-    pathManager->UpdateMinimap(playerCar->GetCarPosition(), playerCar->GetCarYRotation());
     if (multiplayerLevelManager) {
         multiplayerLevelManager->UpdatePlayers();
         if (inGameInterface && pathManager->PlayersUpdated())
@@ -70,6 +65,11 @@ void LevelManager::Update() {
         if (inGameInterface)
             inGameInterface->UpdateMultiplayerPosition(pathManager->GetMinimapPlayers());
     }
+    intersectionManager->UpdateIntersections();
+    if (rainManager)
+        rainManager->UpdateRain();
+    dynamicObjectsManager->UpdateObjects();
+    pathManager->UpdateMinimap(playerCar->GetCarPosition(), playerCar->GetCarYRotation());
     if (missionManager)
         missionManager->UpdateMissionManager();
     fuelManager->UpdateFuelManager();

@@ -102,7 +102,8 @@ void LevelManager::Start() {
     UpdateInput();
     LoadCameras();
     LoadRoads();
-    dynamicObjectsManager = Owner().AddComponent<DynamicObjectsManager>().Initialize(ActiveView::Of(*cameraManager));
+    dynamicObjectsManager =
+        Owner().AddComponent<DynamicObjectsManager>().Initialize(cameraManager->GetActiveCameraTransform());
     reflectionManager->Initialize(*roadsManager);
     MakeItRain(true);
     if (GameStatus().gameType != GameType::Multiplayer) {
@@ -113,9 +114,9 @@ void LevelManager::Start() {
     LoadLevelQuality();
     LoadRouteModel();
     LoadGameTypeParts();
-    LoadConsumablesWatchers();
     AddAmbientSounds();
     UpdateAmbientSoundSource();
+    LoadConsumablesWatchers();
 
     AdsManager::ShowInterstitialDelayed(kStartupInterstitialSeconds);
     SendLevelEnteredEvent();
@@ -277,7 +278,6 @@ void LevelManager::LoadPeopleTraffic() {
     const bool night = status.timeOfDay == TimeOfDay::Night;
     if (trafficPeopleManager) {
         trafficPeopleManager->TrafficPercentage(mix.walkers, mix.riders);
-        trafficPeopleManager->SetNight(night);
         return;
     }
     trafficPeopleManager = Owner().AddComponent<TrafficPeopleManager>().Initialize(

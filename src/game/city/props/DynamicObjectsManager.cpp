@@ -2,15 +2,16 @@
 
 #include "engine/core/Time.h"
 #include "engine/physics/Physics.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/Routine.h"
 #include "game/city/props/DynamicObject.h"
 #include "game/core/GameLayers.h"
 
 namespace fc {
 
-DynamicObjectsManager& DynamicObjectsManager::Initialize(ActiveView view) {
+DynamicObjectsManager& DynamicObjectsManager::Initialize(GameObject& camera) {
     blockLayer = MaskOf(GameLayers::buildingCollidersLayer);
-    camera = std::move(view);
+    cameraTransform = &camera;
     checkRunning = false;
     dynamicObjectsList.clear();
     return *this;
@@ -29,7 +30,7 @@ void DynamicObjectsManager::UpdateObjects() {
 }
 
 bool DynamicObjectsManager::CanBeSeen(const DynamicObject& object) const {
-    GameObject* eye = camera.camera ? camera.camera() : nullptr;
+    const GameObject* eye = cameraTransform.Get();
     if (!eye)
         return false;
     const Vec3 from = object.Owner().Position(), to = eye->Position();

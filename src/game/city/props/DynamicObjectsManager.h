@@ -1,8 +1,8 @@
 #pragma once
 
+#include "engine/core/Ref.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Layers.h"
-#include "game/vehicle/cameras/ActiveView.h"
 
 #include <vector>
 
@@ -19,19 +19,20 @@ public:
     /// Farther than this from the camera a prop is out of sight.
     static constexpr float kOutOfSightMetres = 50;
 
-    /// It judges from whichever camera is active at the time.
-    DynamicObjectsManager& Initialize(ActiveView view);
+    /// It judges from this camera, the one active when the level is built, whichever the player looks through later.
+    DynamicObjectsManager& Initialize(GameObject& cameraTransform);
     void UpdateObjects();
     /// A prop is listed once for each hit.
     void AddObject(DynamicObject& object);
     std::size_t ListedCount() const { return dynamicObjectsList.size(); }
+    const GameObject* CameraTransform() const { return cameraTransform.Get(); }
 
 private:
     Routine CheckObjects();
     bool CanBeSeen(const DynamicObject& object) const;
 
     std::vector<Ref<DynamicObject>> dynamicObjectsList;
-    ActiveView camera;
+    Ref<GameObject> cameraTransform;
     LayerMask blockLayer = 0;
     float elapsedTime = 0;
     bool checkRunning = false;

@@ -4,6 +4,8 @@
 
 namespace fc {
 
+class MeshRenderer;
+
 /// On the root of a road tile, beside its WaypointTile. The tile's colliders are direct children on the road layer.
 class RoadTile : public Component {
 public:
@@ -14,6 +16,9 @@ public:
     Ref<GameObject> carWaypointsHolder;
     Ref<GameObject> bikeWaypointsHolder;
     Ref<GameObject> peopleWaypointHolder;
+    /// The road mesh that draws this tile's surface: one of its children, or, as road squares are merged over
+    /// several tiles, one that hangs under a neighbouring tile.
+    Ref<MeshRenderer> roadSurface;
 };
 
 } // namespace fc

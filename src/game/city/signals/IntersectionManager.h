@@ -16,6 +16,8 @@ public:
             intersection->UpdateIntersection();
     }
 
+    const std::vector<Ref<Intersection>>& ActiveIntersections() const { return activeIntersections; }
+
 private:
     std::vector<Ref<Intersection>> activeIntersections;
 };

@@ -18,6 +18,7 @@
 #include "game/vehicle/Car.h"
 
 #include <map>
+#include <set>
 
 namespace fc {
 namespace {
@@ -30,11 +31,18 @@ std::unique_ptr<PointOctree<Ref<PlanarReflectionCaster>>> NewTree() {
     return std::make_unique<PointOctree<Ref<PlanarReflectionCaster>>>(kTreeWorldSize, Vec3{}, kTreeMinNodeSize);
 }
 
-MeshRenderer* RoadRenderer(const GameObject& tile) {
-    for (MeshRenderer* renderer : tile.GetComponentsInChildren<MeshRenderer>())
-        if (renderer->IsEnabled() && renderer->Owner().Layer() == GameLayers::roadLayer)
+bool DrawsRoad(const MeshRenderer& renderer) {
+    return renderer.IsEnabled() && renderer.Owner().IsActiveInHierarchy() &&
+           renderer.Owner().Layer() == GameLayers::roadLayer;
+}
+
+/// The tile's own road mesh, else the merged one that draws its surface from a neighbouring tile.
+MeshRenderer* RoadRenderer(const RoadTile& tile) {
+    for (MeshRenderer* renderer : tile.Owner().GetComponentsInChildren<MeshRenderer>())
+        if (DrawsRoad(*renderer))
             return renderer;
-    return nullptr;
+    MeshRenderer* shared = tile.roadSurface.Get();
+    return shared && DrawsRoad(*shared) ? shared : nullptr;
 }
 
 float DegreesBetween(Vec3 a, Vec3 b) {
@@ -112,12 +120,20 @@ void ReflectionManager::WeatherChanged(bool raining) {
 
     std::map<std::string, std::shared_ptr<Material>> loaded;
     const std::string_view folder = raining ? kWetFolder : kDryFolder;
+    // A merged road mesh serves several tiles: it gets one caster and its materials are swapped once.
+    std::map<const MeshRenderer*, Ref<PlanarReflectionCaster>> castersOfRoads;
     for (RoadTile* tile : GameObject::FindComponents<RoadTile>()) {
-        MeshRenderer* road = RoadRenderer(tile->Owner());
+        MeshRenderer* road = RoadRenderer(*tile);
         if (!road) {
             Log::Info("NU AM RENDERER PE {}", tile->Owner().Name());
             continue;
         }
+        if (const auto done = castersOfRoads.find(road); done != castersOfRoads.end()) {
+            if (done->second)
+                reflectionCasters.push_back({tile, done->second});
+            continue;
+        }
+        castersOfRoads[road] = nullptr;
         if (raining && renderer) {
             auto& caster = road->Owner().AddComponent<PlanarReflectionCaster>();
             caster.materials.assign(road->sharedMaterials.size(),
@@ -127,6 +143,7 @@ void ReflectionManager::WeatherChanged(bool raining) {
             const Bounds bounds = road->WorldBounds();
             castersTree->Add(&caster, bounds.Empty() ? road->Owner().Position() : bounds.Centre());
             reflectionCasters.push_back({tile, &caster});
+            castersOfRoads[road] = &caster;
             caster.SetEnabled(false);
         }
         std::vector<std::shared_ptr<Material>> materials = road->sharedMaterials;
@@ -166,8 +183,9 @@ void ReflectionManager::UpdateActiveCasters() {
 }
 
 void ReflectionManager::RemoveReflectionCasters() {
+    std::set<const PlanarReflectionCaster*> destroyed;
     for (const TileCaster& each : reflectionCasters)
-        if (each.caster)
+        if (each.caster && destroyed.insert(each.caster.Get()).second)
             Destroy(each.caster.Get());
     reflectionCasters.clear();
     activeCasters.clear();

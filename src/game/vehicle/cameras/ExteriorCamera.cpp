@@ -15,9 +15,10 @@ constexpr float kResetAfterSeconds = 3.5f;
 constexpr int kLeastResetKmh = 5;
 constexpr float kAutoResetLerpSpeed = 1.5f;
 constexpr float kDoubleTapLerpSpeed = 10;
-/// Degrees a second that the orbit swings round the car while a building holds the lens closer than the orbit's least
-/// radius, until it finds a clear side.
-constexpr float kEscapeTurnDegreesPerSecond = 60;
+/// While a building stands between the car and the orbit: the zoom input given each frame (a metre closer), and, once
+/// the orbit is at its least radius, the turn round the car each frame until it finds a clear side.
+constexpr float kBuildingZoomInput = -0.2f;
+constexpr Vec2 kBuildingEscapeTurn{0, 1};
 /// How far short of a wall or a vehicle the lens stops: more than the near clip reaches to the corners of the picture,
 /// so that nothing is cut open.
 constexpr float kClearMetres = 0.6f;
@@ -52,12 +53,20 @@ void ExteriorCamera::Follow(int velocity, bool drive) {
         return;
 
     Owner().SetPose(target->Position(), Lerp(Owner().Rotation(), target->Rotation(), kTrailSpeed * Time::DeltaTime()));
-    const bool walled = PullInFrontOfObstacles();
-    const float shown = Length(myCamera->Owner().Position() - target->Position());
-    if (walled && shown < cameraOrbiter.MinZoom())
-        RotateCamera({0, kEscapeTurnDegreesPerSecond * Time::DeltaTime()});
-    else if (!walled && autoRotate)
+    if (OrbitBehindBuilding()) {
+        cameraOrbiter.ZoomCamera(kBuildingZoomInput);
+        if (cameraOrbiter.Target().radius <= cameraOrbiter.MinZoom())
+            RotateCamera(kBuildingEscapeTurn);
+    } else if (autoRotate) {
         AutoRotate(velocity, drive);
+    }
+    PullInFrontOfObstacles();
+}
+
+bool ExteriorCamera::OrbitBehindBuilding() const {
+    return Physics::Linecast(target->Position(), rotateAroundTransform->Position(),
+                             MaskOf(GameLayers::buildingCollidersLayer))
+        .has_value();
 }
 
 std::optional<float> ExteriorCamera::ClearReach(Vec3 end, Vec3 back, LayerMask mask) const {
@@ -67,7 +76,7 @@ std::optional<float> ExteriorCamera::ClearReach(Vec3 end, Vec3 back, LayerMask m
     return std::nullopt;
 }
 
-bool ExteriorCamera::PullInFrontOfObstacles() {
+void ExteriorCamera::PullInFrontOfObstacles() {
     GameObject& lens = myCamera->Owner();
     lens.SetLocalPosition({});
     const Vec3 from = target->Position();
@@ -76,7 +85,7 @@ bool ExteriorCamera::PullInFrontOfObstacles() {
     if (full < kClearMetres) {
         pulledIn = 0;
         lastOrbit.reset();
-        return false;
+        return;
     }
     const Vec3 back = (orbit - from) / full;
     const LayerMask walls = MaskOf(GameLayers::buildingCollidersLayer);
@@ -107,7 +116,6 @@ bool ExteriorCamera::PullInFrontOfObstacles() {
         pulledIn = std::max(pulledIn, full - *wall);
     pulledIn = Clamp(pulledIn, 0.0f, full);
     lens.SetPosition(from + back * (full - pulledIn));
-    return wall.has_value();
 }
 
 void ExteriorCamera::AutoRotate(int velocity, bool drive) {

@@ -9,11 +9,12 @@
 namespace fc {
 
 /// The chase camera. It trails the car's turns, orbits it as the player drags, and with auto-rotate swings back behind
-/// the car, or in front of it in reverse. A building or a vehicle between the car and the orbit, such as a wall that
-/// the camera swings towards or a car queued close behind, pulls the lens in front of it for as long as it stands
-/// there, and the lens eases in and back out rather than jumping. It never passes into a wall: a probe ahead of the
-/// line as it sweeps sideways sees a wall coming, so the lens is easing in before the wall meets the line. Pressed
-/// against a building, the orbit swings round the car to a clear side.
+/// the car, or in front of it in reverse. While a building stands between the car and the orbit, the orbit zooms in a
+/// metre a frame, and at its least radius swings round the car to a clear side; the zoom stays until a reset.
+/// The orbit glides, so the lens itself keeps in front of what stands on its line: a building, or a vehicle such as a
+/// car queued close behind, pulls it in for as long as it stands there, and it eases in and back out rather than
+/// jumping. It never passes into a wall: a probe ahead of the line as it sweeps sideways sees a wall coming, so the
+/// lens is easing in before the wall meets the line.
 class ExteriorCamera final : public GenericCameraScript {
 public:
     void InitializeCamera(GameObject* followPoint, GameObject* watchPoint, GameObject* listenerHolder,
@@ -30,9 +31,10 @@ public:
     LayerMask vehicleMask = 0;
 
 private:
-    /// Places the lens on the line from the car to the orbit, in front of what stands in it. Gives whether a building
-    /// stands in it.
-    bool PullInFrontOfObstacles();
+    /// Whether a building stands on the line from the car to the orbit.
+    bool OrbitBehindBuilding() const;
+    /// Places the lens on the line from the car to the orbit, in front of what stands in it.
+    void PullInFrontOfObstacles();
     /// Metres along the line from the car, short of `end`, to the first thing of the mask in the way, if any.
     std::optional<float> ClearReach(Vec3 end, Vec3 back, LayerMask mask) const;
     void AutoRotate(int velocity, bool drive);

@@ -2,12 +2,18 @@
 
 #include "engine/core/Log.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace fc::services::protocol {
 namespace {
 
 constexpr double kHelloDeadlineSeconds = 10;
+/// A peer in no room that has asked for nothing this long is let go; its client comes back with its next request.
+constexpr double kIdleSeconds = 60;
+/// Sooner while the server is nearly full, so that a player who comes can always get in.
+constexpr double kIdleSecondsWhenCrowded = 1;
+constexpr int kCrowdedReserveDivisor = 20;
 
 void MakePlain(PropertyValue& value, int mostBytes) {
     if (auto* text = std::get_if<std::string>(&value))
@@ -42,7 +48,7 @@ void RoomDirectory::Handle(const TransportEvent& event, double nowSeconds) {
     }
     Forget(event.peer);
     if (event.kind == TransportEvent::Kind::Connected)
-        clients[event.peer] = {.peer = event.peer, .connectedAt = now};
+        clients[event.peer] = {.peer = event.peer, .connectedAt = now, .askedAt = now};
 }
 
 void RoomDirectory::Receive(Client& client, std::string_view bytes) {
@@ -51,6 +57,8 @@ void RoomDirectory::Receive(Client& client, std::string_view bytes) {
     std::optional<ClientMessage> message = DecodeFromClient(bytes);
     if (!message || std::holds_alternative<Hello>(*message) == client.version.has_value())
         return Drop(client.peer, "a malformed packet");
+    if (!std::holds_alternative<Ping>(*message))
+        client.askedAt = now;
     std::visit([&](auto& held) { On(client, held); }, *message);
 }
 
@@ -61,7 +69,25 @@ void RoomDirectory::Tend(double nowSeconds) {
         if (!client.version && now - client.connectedAt > kHelloDeadlineSeconds)
             Drop(client.peer, "no greeting");
     }
+    LetIdlePeersGo();
     PublishChanges();
+}
+
+void RoomDirectory::LetIdlePeersGo() {
+    // Only peers in no room: one who drives is never let go for being quiet.
+    std::vector<const Client*> idle;
+    for (const auto& [peer, client] : clients)
+        if (client.version && !client.room && now - client.askedAt > kIdleSecondsWhenCrowded)
+            idle.push_back(&client);
+    std::ranges::sort(idle, {}, &Client::askedAt);
+    const std::int64_t reserve = std::max(1, mostPeers / kCrowdedReserveDivisor);
+    std::int64_t crowding = std::ssize(clients) - (mostPeers - reserve);
+    std::vector<PeerId> leaving;
+    for (const Client* client : idle)
+        if (crowding-- > 0 || now - client->askedAt > kIdleSeconds)
+            leaving.push_back(client->peer);
+    for (const PeerId peer : leaving)
+        Drop(peer, "idle", Parting::Idle);
 }
 
 void RoomDirectory::On(Client& client, Hello& message) {
@@ -136,7 +162,7 @@ void RoomDirectory::Admit(Client& client, Room& room, const RoomPlayer& profile)
     client.inLobby = false;
     client.room = &room;
     client.objectPaths = {};
-    client.player = {++room.lastPlayerNumber, PlainText(profile.nickname, kLongestNickname)};
+    client.player = {++room.lastPlayerNumber, UniqueName(room, PlainText(profile.nickname, kLongestNickname))};
     if (const auto car = profile.properties.find(kCarProperty); car != profile.properties.end())
         MakePlain(client.player.properties.insert(*car).first->second, kLongestPlayerValue);
 
@@ -152,6 +178,18 @@ void RoomDirectory::Admit(Client& client, Room& room, const RoomPlayer& profile)
         for (int slot = 0; slot < kMostObjectsPerPlayer; ++slot)
             if (!member->objectPaths[slot].empty())
                 Send(client, Spawn{member->player.number, slot, member->objectPaths[slot]});
+}
+
+std::string RoomDirectory::UniqueName(const Room& room, const std::string& wanted) {
+    const auto taken = [&](const std::string& name) {
+        return std::ranges::any_of(room.members, [&](const Client* member) { return member->player.nickname == name; });
+    };
+    std::string name = wanted;
+    for (int number = 1; taken(name); ++number) {
+        const std::string suffix = "_" + std::to_string(number);
+        name = PlainText(wanted, kLongestNickname - static_cast<int>(suffix.size())) + suffix;
+    }
+    return name;
 }
 
 void RoomDirectory::On(Client& client, LeaveRoom&) {
@@ -229,10 +267,10 @@ void RoomDirectory::Forget(PeerId peer) {
     }
 }
 
-void RoomDirectory::Drop(PeerId peer, std::string_view why) {
+void RoomDirectory::Drop(PeerId peer, std::string_view why, Parting parting) {
     Log::Info("Dropped peer {}: {}", peer, why);
     Forget(peer);
-    output.drop(peer);
+    output.drop(peer, parting);
 }
 
 void RoomDirectory::PublishChanges() {

@@ -13,13 +13,16 @@ class RoomDirectory {
 public:
     struct Output {
         std::function<void(PeerId, const Packet&)> send;
-        std::function<void(PeerId)> drop;
+        std::function<void(PeerId, Parting)> drop;
     };
 
-    RoomDirectory(Output output, int mostRooms) : output(std::move(output)), mostRooms(mostRooms) {}
+    /// `mostPeers` is what the transport takes; idle peers are let go before it is reached.
+    RoomDirectory(Output output, int mostRooms, int mostPeers = INT_MAX)
+        : output(std::move(output)), mostRooms(mostRooms), mostPeers(mostPeers) {}
 
     void Handle(const TransportEvent& event, double nowSeconds);
-    /// Sends the lobby its changes and drops connections that never said hello. Call it a few times a second.
+    /// Sends the lobby its changes, drops connections that never said hello and lets idle ones go. Call it a few times
+    /// a second.
     void Tend(double nowSeconds);
 
 private:
@@ -38,6 +41,8 @@ private:
     struct Client {
         PeerId peer = 0;
         double connectedAt = 0;
+        /// When it last asked for anything; pings do not count.
+        double askedAt = 0;
         std::optional<std::string> version;
         bool inLobby = false;
         Room* room = nullptr;
@@ -73,9 +78,13 @@ private:
     std::variant<Room*, Refusal> FindByName(const std::string& version, const RoomInfo& wanted);
     std::variant<Room*, Refusal> FindAtRandom(const std::string& version, const RoomInfo& wanted);
     void Admit(Client& client, Room& room, const RoomPlayer& profile);
+    /// Names are unique within a room, so that nobody speaks as another: a clashing one gets a number, as a room name
+    /// does.
+    static std::string UniqueName(const Room& room, const std::string& wanted);
     void Leave(Client& client);
     void Forget(PeerId peer);
-    void Drop(PeerId peer, std::string_view why);
+    void Drop(PeerId peer, std::string_view why, Parting parting = Parting::Refused);
+    void LetIdlePeersGo();
     static bool IsMaster(const Client& client) { return client.room && client.room->members.front() == &client; }
 
     /// Call before changing anything that the lobby shows.
@@ -85,7 +94,7 @@ private:
     void SendToRoom(const Room& room, ServerMessage message, const Client* except = nullptr) const;
 
     Output output;
-    int mostRooms;
+    int mostRooms, mostPeers;
     double now = 0;
     Rng dice;
     std::map<PeerId, Client> clients;

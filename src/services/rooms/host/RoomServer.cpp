@@ -10,10 +10,10 @@ using namespace protocol;
 constexpr int kPollMilliseconds = 20;
 constexpr double kTendIntervalSeconds = 0.2;
 
-void Serve(const std::stop_token& stop, std::unique_ptr<Transport> transport, int mostRooms) {
+void Serve(const std::stop_token& stop, std::unique_ptr<Transport> transport, int mostRooms, int mostPeers) {
     RoomDirectory directory(
         {std::bind_front(&Transport::Send, transport.get()), std::bind_front(&Transport::Drop, transport.get())},
-        mostRooms);
+        mostRooms, mostPeers);
     double tendedAt = 0;
     while (!stop.stop_requested()) {
         transport->Poll(kPollMilliseconds, [&](const auto& event) { directory.Handle(event, SteadySeconds()); });
@@ -32,7 +32,7 @@ std::unique_ptr<RoomServer> RoomServer::Start(const RoomServerSettings& settings
         return nullptr;
     auto server = std::make_unique<RoomServer>();
     server->port = transport->Port();
-    server->thread = std::jthread(Serve, std::move(transport), settings.mostRooms);
+    server->thread = std::jthread(Serve, std::move(transport), settings.mostRooms, settings.mostConnections);
     return server;
 }
 

@@ -35,7 +35,9 @@ void Deliver(const ENetEvent& event, const std::function<void(const TransportEve
         handle({Received, peer, {reinterpret_cast<const char*>(packet->data), packet->dataLength}},
                event.channelID == kStateChannel);
     } else if (event.type == ENET_EVENT_TYPE_DISCONNECT) {
-        handle({Disconnected, peer}, false);
+        const Parting parting =
+            event.data == static_cast<enet_uint32>(Parting::Idle) ? Parting::Idle : Parting::Refused;
+        handle({Disconnected, peer, {}, parting}, false);
     } else if (event.data != 0 && event.data != kRevision) {
         enet_peer_disconnect_now(event.peer, 0);
     } else {
@@ -53,6 +55,7 @@ struct Transport::Held {
     TransportEvent::Kind kind;
     PeerId peer;
     std::string bytes;
+    Parting parting;
 };
 
 struct Transport::Impaired {
@@ -114,8 +117,8 @@ void Transport::Send(PeerId peer, const Packet& packet) {
         enet_packet_destroy(outgoing);
 }
 
-void Transport::Drop(PeerId peer) {
-    enet_peer_disconnect_now(&host->peers[peer], 0);
+void Transport::Drop(PeerId peer, Parting why) {
+    enet_peer_disconnect_now(&host->peers[peer], static_cast<enet_uint32>(why));
 }
 
 void Transport::Poll(int waitMilliseconds, const std::function<void(const TransportEvent&)>& handle) {
@@ -124,8 +127,8 @@ void Transport::Poll(int waitMilliseconds, const std::function<void(const Transp
             return handle(event);
         if (state && impaired->rng.Chance(impaired->settings.lostStateShare))
             return;
-        impaired->held.push_back(
-            {SteadySeconds() + impaired->settings.delaySeconds, event.kind, event.peer, std::string(event.bytes)});
+        impaired->held.push_back({SteadySeconds() + impaired->settings.delaySeconds, event.kind, event.peer,
+                                  std::string(event.bytes), event.parting});
     };
     // A service call walks every peer, so all that one call has queued is taken before the next.
     ENetEvent event;
@@ -147,7 +150,7 @@ void Transport::Release(const std::function<void(const TransportEvent&)>& handle
     while (impaired && !impaired->held.empty() && impaired->held.front().dueSeconds <= SteadySeconds()) {
         const Held next = std::move(impaired->held.front());
         impaired->held.pop_front();
-        handle({next.kind, next.peer, next.bytes});
+        handle({next.kind, next.peer, next.bytes, next.parting});
     }
 }
 

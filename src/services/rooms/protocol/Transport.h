@@ -22,6 +22,13 @@ struct Endpoint {
 /// A place in a Transport's table of connections; it is used again after a disconnect.
 using PeerId = int;
 
+/// Why a server ends a connection, as the other end hears it.
+enum class Parting : std::uint32_t {
+    Refused,
+    /// Nothing was wrong: the peer was in no room and asked for nothing for a while, and may come back at any time.
+    Idle,
+};
+
 struct TransportEvent {
     enum class Kind { Connected, Received, Disconnected };
 
@@ -29,6 +36,8 @@ struct TransportEvent {
     PeerId peer;
     /// Only valid during the call.
     std::string_view bytes = {};
+    /// Of a disconnect that the other end asked for; anything else reads as Refused.
+    Parting parting = Parting::Refused;
 };
 
 /// A bad network made on purpose, to try the game on: what arrives is held back by the delay, and of the states
@@ -53,8 +62,8 @@ public:
     Transport& operator=(const Transport&) = delete;
 
     void Send(PeerId peer, const Packet& packet);
-    /// Ends the connection at once; no event follows.
-    void Drop(PeerId peer);
+    /// Ends the connection at once; no event follows. The peer hears why, unless the notice is lost.
+    void Drop(PeerId peer, Parting why = Parting::Refused);
     /// Waits at most that long for traffic, hands over all that has come, and sends what is queued.
     void Poll(int waitMilliseconds, const std::function<void(const TransportEvent&)>& handle);
     void Flush();

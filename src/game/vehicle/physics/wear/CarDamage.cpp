@@ -1,5 +1,6 @@
 #include "game/vehicle/physics/wear/CarDamage.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
@@ -99,7 +100,7 @@ void CarDamage::PlayHitSound() const {
 
 void CarDamage::OnTriggerEnter(Collider& trigger) {
     if (trigger.Layer() == GameLayers::propsDynamicLayer)
-        Touch(trigger.Owner());
+        Touch(trigger);
     if (gameType == GameType::Multiplayer)
         return;
     if (trigger.Layer() == GameLayers::trafficLights)
@@ -117,9 +118,15 @@ void CarDamage::PassStopLine(const GameObject& trigger) const {
         MissionManager::TriggerPenaltyEvent(PenaltyReason::TrafficLights);
 }
 
-void CarDamage::Touch(const GameObject& trigger) {
-    auto* prop = trigger.GetComponentInParent<DynamicObject>();
-    if (prop && !prop->WasHit() && prop->Force() <= body->Mass() * Length(body->Velocity()) / kFixedDeltaTime)
+void CarDamage::Touch(const Collider& trigger) {
+    // The prop sits on the body that the trigger belongs to; a trigger on that layer without one is a scene fault.
+    const Rigidbody* propBody = trigger.AttachedRigidbody();
+    auto* prop = propBody ? propBody->Owner().GetComponent<DynamicObject>() : nullptr;
+    if (!prop) {
+        Log::Error("No street prop for the trigger {}", trigger.Owner().Name());
+        return;
+    }
+    if (!prop->WasHit() && prop->Force() <= body->Mass() * Length(body->Velocity()) / kFixedDeltaTime)
         prop->Touch();
 }
 

@@ -7,6 +7,7 @@
 
 namespace fc {
 
+class Collider;
 class DynamicObject;
 class Intersection;
 class Rigidbody;
@@ -34,7 +35,7 @@ private:
     void PlayHitSound() const;
     /// A street prop that the car has pushed hard enough falls over.
     void KnockOver(DynamicObject& prop, const Collision& collision);
-    void Touch(const GameObject& trigger);
+    void Touch(const Collider& trigger);
     /// A car that crosses a stop line on red, coming from the signal's side, has run the light.
     void PassStopLine(const GameObject& trigger) const;
     void ApproachIntersection(const GameObject& trigger);
