@@ -8,6 +8,7 @@
 #include "game/core/settings/SettingsManager.h"
 #include "game/core/text/LanguageXMLManager.h"
 #include "game/core/text/TextLoaderManager.h"
+#include "game/menus/SelectCityInterface.h"
 
 #include "support/Snapshot.h"
 
@@ -52,8 +53,58 @@ std::set<std::string> EnglishOnlyWords() {
         if (inEnglish != text)
             english.merge(LatinWords(inEnglish));
     }
+    // The cities go by their own names in every language.
+    for (const GameCities city : EnumValues<GameCities>())
+        own.merge(LatinWords(SelectCityInterface::DisplayName(city)));
     std::erase_if(english, [&own](const std::string& word) { return own.contains(word); });
     return english;
+}
+
+std::string Describe(const Json& widget) {
+    return fmt::format("{} '{}' {}", widget["name"].get<std::string>(), widget["text"].get<std::string>(),
+                       widget["rect"].dump());
+}
+
+/// Whether the widget at `inner` lies inside the one at `outer` in the tree, as a tile's badge lies in the tile.
+bool Holds(const Json& widgets, std::size_t outer, std::size_t inner) {
+    for (int at = widgets[inner]["holder"].get<int>(); at >= 0; at = widgets[at]["holder"].get<int>())
+        if (static_cast<std::size_t>(at) == outer)
+            return true;
+    return false;
+}
+
+/// Controls that others stand on by design, and which ones (empty: all): the drag surface that turns the camera under
+/// a screen, the minimap under its zoom buttons, the city map under its close button.
+const std::multimap<std::string_view, std::string_view> kGrounds = {
+    {"MoveCameraButton", ""}, {"MapBG", "ZoomIn"}, {"MapBG", "ZoomOut"}, {"ScrollView", "CloseButton"}};
+
+bool StandsOn(const Json& widget, const Json& ground) {
+    const auto [from, to] = kGrounds.equal_range(ground["name"].get<std::string>());
+    return std::any_of(from, to,
+                       [&](const auto& each) { return each.second.empty() || widget["name"] == each.second; });
+}
+
+/// Pairs of pressable widgets whose rectangles share more than a pixel's edge, where neither holds the other: one
+/// takes presses meant for the other, or covers its picture.
+std::vector<std::pair<std::size_t, std::size_t>> OverlappingPressables(const Json& widgets) {
+    constexpr int kSharedEdgePixels = 1;
+    std::vector<std::pair<std::size_t, std::size_t>> pairs;
+    for (std::size_t first = 0; first < widgets.size(); ++first)
+        for (std::size_t second = first + 1; second < widgets.size(); ++second) {
+            if (!widgets[first]["pressable"] || !widgets[second]["pressable"] || Holds(widgets, first, second) ||
+                Holds(widgets, second, first) || StandsOn(widgets[first], widgets[second]) ||
+                StandsOn(widgets[second], widgets[first]))
+                continue;
+            const Json& a = widgets[first]["rect"];
+            const Json& b = widgets[second]["rect"];
+            const int across = std::min(a[0].get<int>() + a[2].get<int>(), b[0].get<int>() + b[2].get<int>()) -
+                               std::max(a[0].get<int>(), b[0].get<int>());
+            const int down = std::min(a[1].get<int>() + a[3].get<int>(), b[1].get<int>() + b[3].get<int>()) -
+                             std::max(a[1].get<int>(), b[1].get<int>());
+            if (across > kSharedEdgePixels && down > kSharedEdgePixels)
+                pairs.emplace_back(first, second);
+        }
+    return pairs;
 }
 
 } // namespace
@@ -123,7 +174,11 @@ void WalkTest::ExpectReadable(const std::string& where) {
     }
     const std::string context = where + " in " + language + " at " + shape->name;
     const std::set<std::string> englishOnly = expectOwnLanguage ? EnglishOnlyWords() : std::set<std::string>{};
-    for (const Json& widget : Widgets()) {
+    const Json widgets = Widgets();
+    for (const auto& [first, second] : OverlappingPressables(widgets))
+        ADD_FAILURE() << fmt::format("{} and {} overlap on {}", Describe(widgets[first]), Describe(widgets[second]),
+                                     context);
+    for (const Json& widget : widgets) {
         const std::string about =
             fmt::format("{} '{}' on {}", widget["name"].get<std::string>(), widget["text"].get<std::string>(), context);
         EXPECT_FALSE(widget["clipped"]) << about << " is clipped";

@@ -220,7 +220,8 @@ Json ReportWidgets() {
                            {"text", widget.text},
                            {"pressable", widget.pressable},
                            {"clipped", widget.clipped},
-                           {"missing_glyphs", widget.missingGlyphs}});
+                           {"missing_glyphs", widget.missingGlyphs},
+                           {"holder", widget.holder}});
     }
     return widgets;
 }

@@ -119,6 +119,14 @@ void DrawToilet(MeshBuilder& b) {
     b.SetColor(kIron).Box({0, 0.05f, 0}, {1.22f, 0.1f, 1.22f});
 }
 
+/// A part that the prop loses when it is knocked over.
+void AddLoosePart(GameObject& root, DynamicObject& prop, std::string name, std::string_view key,
+                  const std::function<void(MeshBuilder&)>& draw) {
+    GameObject& part = root.CreateChild(std::move(name));
+    AddMesh(part, key, draw);
+    prop.objectToDisable.emplace_back(part);
+}
+
 /// A burst from where the prop stood: water, glass, litter or chips of paint.
 void AddDebris(GameObject& root, DynamicObject& prop, Color color, ParticleShape shape, float up, int count,
                float height) {
@@ -157,25 +165,19 @@ void BuildProp(GameObject& root, const PropKind& kind) {
     switch (kind.type) {
         case DynamycObjectType::LampPost: {
             AddMesh(root, "LampPost", DrawLampPost);
-            GameObject& globe = root.CreateChild("Globe");
-            AddMesh(globe, "LampGlobe", DrawLampGlobe);
-            prop.objectToDisable.emplace_back(globe);
+            AddLoosePart(root, prop, "Globe", "LampGlobe", DrawLampGlobe);
             AddDebris(root, prop, kGlass, ParticleShape::Square, 3, 40, 3.5f);
             break;
         }
         case DynamycObjectType::TrashContainer: {
             AddMesh(root, "TrashContainer", DrawTrashContainer);
-            GameObject& lid = root.CreateChild("Lid");
-            AddMesh(lid, "TrashLid", DrawTrashLid);
-            prop.objectToDisable.emplace_back(lid);
+            AddLoosePart(root, prop, "Lid", "TrashLid", DrawTrashLid);
             AddDebris(root, prop, Color::Hex(0xE4DCC8), ParticleShape::Square, 4, 36, 1.1f);
             break;
         }
         case DynamycObjectType::Generic: {
             AddMesh(root, "Barrier", DrawBarrier);
-            GameObject& lamp = root.CreateChild("Lamp");
-            AddMesh(lamp, "BarrierLamp", DrawBarrierLamp);
-            prop.objectToDisable.emplace_back(lamp);
+            AddLoosePart(root, prop, "Lamp", "BarrierLamp", DrawBarrierLamp);
             AddDebris(root, prop, kStripeRed, ParticleShape::Square, 2.5f, 16, 0.7f);
             break;
         }

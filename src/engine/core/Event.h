@@ -10,16 +10,16 @@
 
 namespace fc {
 
-/// A multicast event. Every handler has an owner and ends with it, so nothing has to unsubscribe when it is destroyed
-/// and a static event needs no reset. A raise calls the handlers present at that moment, oldest first; a handler
-/// added twice runs twice.
+/// A multicast event. Every handler has an owner and ends with it, as soon as the owner's teardown begins, so nothing
+/// has to unsubscribe when it is destroyed (an `OnDestroy` needs no `RemoveAll(this)`) and a static event needs no
+/// reset. A raise calls the handlers present at that moment, oldest first; a handler added twice runs twice.
 template <class... Args>
 class Event {
 public:
     /// `handler` is a method of the owner (`&Hud::OnMessage`) or any callable.
     template <std::derived_from<Tracked> Owner, class Handler>
     void Add(Owner* owner, Handler handler) {
-        std::erase_if(entries, [](const Entry& entry) { return !entry.owner.IsAlive(); });
+        std::erase_if(entries, [](const Entry& entry) { return !entry.owner.IsListening(); });
         if constexpr (std::is_member_function_pointer_v<Handler>) {
             const auto call = [owner, handler](Args... args) { (owner->*handler)(args...); };
             entries.push_back({owner->GetLifetime(), KeyOf(handler), call});
@@ -46,7 +46,7 @@ public:
 
     bool HasHandlers() const {
         for (const Entry& entry : entries)
-            if (entry.owner.IsAlive())
+            if (entry.owner.IsListening())
                 return true;
         return false;
     }
@@ -55,7 +55,7 @@ public:
         // A handler may change the list, or destroy the event itself.
         const std::vector<Entry> snapshot = entries;
         for (const Entry& entry : snapshot)
-            if (entry.owner.IsAlive())
+            if (entry.owner.IsListening())
                 Guarded([&] { entry.call(args...); });
     }
 

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 namespace fc {
 
@@ -51,6 +52,10 @@ constexpr float Lerp(float a, float b, float t) {
 /// Where value lies between a and b, clamped to 0..1; 0 when a equals b.
 constexpr float InverseLerp(float a, float b, float value) {
     return a == b ? 0 : Clamp01((value - a) / (b - a));
+}
+/// A share of 0..1 as the nearest of 0..255, as colours and light are stored.
+constexpr std::uint8_t ToByte(float share) {
+    return static_cast<std::uint8_t>(Clamp01(share) * 255 + 0.5f);
 }
 /// 0 at edge0 and 1 at edge1, with a flat start and end.
 constexpr float SmoothStep(float edge0, float edge1, float value) {

@@ -35,8 +35,13 @@ Tracked::Tracked() {
 void Tracked::EndLifetime() {
     if (!lifetime.IsAlive())
         return;
-    ++*lifetime.slot;
+    *lifetime.slot = lifetime.generation + 2;
     Slots().unused.push_back(lifetime.slot);
+}
+
+void Tracked::StopListening() {
+    if (lifetime.IsAlive())
+        *lifetime.slot |= Lifetime::kDeaf;
 }
 
 void ThrowEmptyRef() {

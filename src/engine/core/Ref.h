@@ -9,11 +9,15 @@ namespace fc {
 /// Tells whether a Tracked object still exists. Cheap to copy and safe to keep for ever. Main thread only.
 class Lifetime {
 public:
-    bool IsAlive() const { return slot != nullptr && *slot == generation; }
+    bool IsAlive() const { return slot != nullptr && (*slot & ~kDeaf) == generation; }
+    /// Alive, and not yet being torn down: whether the object's event handlers still run.
+    bool IsListening() const { return slot != nullptr && *slot == generation; }
     bool operator==(const Lifetime&) const = default;
 
 private:
     friend class Tracked;
+    /// Generations are even; the low bit of a slot marks an object whose teardown has begun.
+    static constexpr std::uint32_t kDeaf = 1;
     std::uint32_t* slot = nullptr;
     std::uint32_t generation = 0;
 };
@@ -32,6 +36,8 @@ protected:
     ~Tracked() { EndLifetime(); }
     /// Empties every Ref to this object ahead of its destructor.
     void EndLifetime();
+    /// Ends the object's event handlers, while Refs to it still hold: from the start of its teardown.
+    void StopListening();
 
 private:
     Lifetime lifetime;

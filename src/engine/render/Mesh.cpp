@@ -10,10 +10,6 @@
 namespace fc {
 namespace {
 
-std::uint8_t ToByte(float share) {
-    return static_cast<std::uint8_t>(Clamp01(share) * 255 + 0.5f);
-}
-
 std::uint8_t LightToByte(float light) {
     return light > 0 ? ToByte(std::sqrt(light / PackedVertex::kMaxEmission)) : 0;
 }

@@ -139,8 +139,11 @@ void World::TearDown(const std::vector<Ref<Component>>& components) {
     for (const Ref<Component>& component : components)
         if (!std::exchange(component->hookState.dying, true))
             ending.push_back(component);
-    for (Component* component : ending)
+    for (Component* component : ending) {
         component->RefreshHooks();
+        // Before any teardown hook, so that none of them reaches a handler of a part already torn down.
+        component->StopListening();
+    }
     for (Component* component : ending)
         if (component->hookState.created)
             Guarded([&] { component->OnDestroy(); });

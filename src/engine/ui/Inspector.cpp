@@ -29,8 +29,9 @@ struct Survey {
         return PressTarget(hit) == &object ? "" : "it is covered by " + hit->Name();
     }
 
-    void Describe(GameObject& object, const Box& box, bool handlesPresses) {
+    void Describe(GameObject& object, const Box& box, bool handlesPresses, int holder) {
         WidgetInfo& info = widgets.emplace_back();
+        info.holder = holder;
         info.object = object;
         info.name = object.Name();
         info.box = box;
@@ -46,19 +47,22 @@ struct Survey {
             info.missingGlyphs = info.missingGlyphs || FindIcon(image->sprite.icon).index == 0;
     }
 
-    void Visit(const Rect& rect, Box view) {
+    void Visit(const Rect& rect, Box view, int holder) {
         if (rect.placed.group && rect.placed.group->alpha < kFaintestAlpha)
             return;
         const Box box = rect.placed.toScreen.Bounds(rect.LocalBox());
         const bool handlesPresses = !PointerHandlersOf(rect.Owner()).empty();
-        if (box.Overlaps(view) && (handlesPresses || !rect.placed.widgets.empty()))
-            Describe(rect.Owner(), box, handlesPresses);
+        if (box.Overlaps(view) && (handlesPresses || !rect.placed.widgets.empty())) {
+            Describe(rect.Owner(), box, handlesPresses, holder);
+            if (handlesPresses)
+                holder = static_cast<int>(widgets.size()) - 1;
+        }
         if (rect.masksChildren && !box.Overlaps(view))
             return;
         if (rect.masksChildren)
             view = {glm::max(view.min, box.min), glm::min(view.max, box.max)};
         for (const Rect* child : rect.placed.children)
-            Visit(*child, view);
+            Visit(*child, view, holder);
     }
 };
 
@@ -67,7 +71,7 @@ struct Survey {
 std::vector<WidgetInfo> VisibleWidgets() {
     Survey survey;
     for (const Rect* canvas : survey.canvases)
-        survey.Visit(*canvas, {{0, 0}, Screen::Size()});
+        survey.Visit(*canvas, {{0, 0}, Screen::Size()}, -1);
     return std::move(survey.widgets);
 }
 

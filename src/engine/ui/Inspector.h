@@ -16,6 +16,9 @@ struct WidgetInfo {
     std::string obstacle; ///< Why it is not pressable.
     bool clipped = false;
     bool missingGlyphs = false; ///< A letter, or an icon, that the fonts lack.
+    /// The index in the list of the nearest widget above it that handles presses, which holds it (a tile's badge, a
+    /// list's row), or -1.
+    int holder = -1;
 };
 
 /// Every object with a widget or a pointer handler that shows on the screen, in drawing order. A widget is pressable

@@ -44,6 +44,7 @@ void BuyUpgradeEffectController::SetData(Stats currentStats, Stats gain, int lev
     sequenceRunning = false;
     upgradeSequence.Kill();
     baseStats = currentStats;
+    settledStats.clear();
     schedueledRuns = 0;
     gainPerLevel = gain;
     currentLevelVal = level;
@@ -54,6 +55,12 @@ Tween BuyUpgradeEffectController::Count(const Ref<ui::Text>& label, int from, in
         if (label)
             label->text = FormatNumber(static_cast<int>(std::lround(value)));
     });
+}
+
+Stats BuyUpgradeEffectController::SettledStats() const {
+    if (!settledStats.empty())
+        return settledStats.front();
+    return {baseStats.Power + gainPerLevel.Power, baseStats.Torque + gainPerLevel.Torque};
 }
 
 void BuyUpgradeEffectController::BuyUpgradeVisualEffect() {
@@ -81,9 +88,11 @@ void BuyUpgradeEffectController::BuyUpgradeVisualEffect() {
         const Vec3 from = arrow.LocalPosition();
         at(0, Tween::LocalMove(arrow, {from.x, kArrowRise, from.z}, t).SetEase(moveTween));
     }
-    const auto gain = [&](const Ref<ui::Text>& value, const Ref<ui::Text>& gainLabel, float base, float perLevel) {
+    const Stats settled = SettledStats();
+    const auto gain = [&](const Ref<ui::Text>& value, const Ref<ui::Text>& gainLabel, float base, float perLevel,
+                          float end) {
         if (value)
-            at(0, Count(value, static_cast<int>(base), static_cast<int>(base + perLevel)).SetEase(moveTween));
+            at(0, Count(value, static_cast<int>(base), static_cast<int>(end)).SetEase(moveTween));
         if (gainLabel) {
             at(0, Count(gainLabel, static_cast<int>(perLevel), 0).SetEase(moveTween));
             at(0, Tween::Scale(gainLabel->Owner(), Vec3{kShrunkGain}, t).SetEase(moveTween));
@@ -91,8 +100,8 @@ void BuyUpgradeEffectController::BuyUpgradeVisualEffect() {
                 at(t, Tween::Scale(gainLabel->Owner(), Vec3{1}, t / 3).SetEase(Ease::OutCubic));
         }
     };
-    gain(horsePower, horsePowerGain, baseStats.Power, gainPerLevel.Power);
-    gain(torque, torqueGain, baseStats.Torque, gainPerLevel.Torque);
+    gain(horsePower, horsePowerGain, baseStats.Power, gainPerLevel.Power, settled.Power);
+    gain(torque, torqueGain, baseStats.Torque, gainPerLevel.Torque, settled.Torque);
     if (nextLevel) {
         at(2 * t / 3, Tween::Scale(nextLevel->Owner(), Vec3{kSwollenLevel}, t / 3).SetEase(Ease::InCubic));
         at(t, Tween::Scale(nextLevel->Owner(), Vec3{1}, t / 3).SetEase(Ease::OutCubic));
@@ -124,8 +133,9 @@ void BuyUpgradeEffectController::Completed() {
     ++currentLevelVal;
     SetText(horsePowerGain, std::to_string(static_cast<int>(gainPerLevel.Power)));
     SetText(torqueGain, std::to_string(static_cast<int>(gainPerLevel.Torque)));
-    baseStats.Power += gainPerLevel.Power;
-    baseStats.Torque += gainPerLevel.Torque;
+    baseStats = SettledStats();
+    if (!settledStats.empty())
+        settledStats.pop_front();
     if (currentLevelVal == kMaxUpgradeTier) {
         SetActive(horsePowerAdd.Get(), false);
         SetActive(torqueAdd.Get(), false);

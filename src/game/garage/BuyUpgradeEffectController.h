@@ -3,6 +3,8 @@
 #include "engine/animation/Tween.h"
 #include "engine/scene/Component.h"
 
+#include <deque>
+
 namespace fc {
 
 namespace ui {
@@ -32,6 +34,9 @@ public:
 
     /// What the next run starts from. Stops a run where it stands.
     void SetData(Stats currentStats, Stats gain, int level);
+    /// The figures that the run of the purchase about to start ends on: the car's own after it. One level's gain is
+    /// rounded up, so counting by it alone would drift from them over several levels.
+    void SettleAt(Stats figures) { settledStats.push_back(figures); }
     void BuyUpgradeVisualEffect();
 
     bool IsRunning() const { return sequenceRunning; }
@@ -39,6 +44,8 @@ public:
 
 private:
     void Completed();
+    /// Where the current run ends.
+    Stats SettledStats() const;
     /// Counts a label from one whole number to another, with thousands separators.
     Tween Count(const Ref<ui::Text>& label, int from, int to) const;
 
@@ -46,6 +53,8 @@ private:
     int currentLevelVal = 0;
     Stats baseStats;
     Stats gainPerLevel;
+    /// One for each purchase whose run has not yet ended, oldest first.
+    std::deque<Stats> settledStats;
     bool sequenceRunning = false;
     int schedueledRuns = 0;
 };

@@ -218,11 +218,6 @@ void GarageInterface::BuildLists() {
             allOwnedCars.push_back(car);
 }
 
-void GarageInterface::OnDestroy() {
-    onSaleCarExpire.RemoveAll(this);
-    GenericInterfaceController::OnDestroy();
-}
-
 // Lists
 
 void GarageInterface::ShowList(const std::vector<CarName>* list, int index) {

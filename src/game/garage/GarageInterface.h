@@ -159,7 +159,6 @@ public:
 
     void Start() override;
     void OnDisable() override;
-    void OnDestroy() override;
     void EnableButtons() override;
     void DisableButtons() override;
     void PerformClickActions(GameObject& button, int id) override;

@@ -44,11 +44,6 @@ constexpr float kSecondsPerMinute = 60;
 using widgets::SetText;
 using widgets::Show;
 
-void Show(const Ref<ui::Text>& label, bool shown) {
-    if (label)
-        label->Owner().SetActive(shown);
-}
-
 GameStatusTracker& Status() {
     return GameManager::Instance()->GameStatus();
 }

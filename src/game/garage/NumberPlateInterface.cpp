@@ -62,11 +62,6 @@ void NumberPlateInterface::DisableButtons() {
 void NumberPlateInterface::OnDestroy() {
     CustomizeInterface::FrameCar(nullptr);
     GenericInterfaceController::OnDestroy();
-    CustomizeConfirmationPopup::onPopupCloseWithAnswer.RemoveAll(this);
-    if (inputField) {
-        inputField->onValueChanged.RemoveAll(this);
-        inputField->onEndEdit.RemoveAll(this);
-    }
     UnbindPicker();
 }
 

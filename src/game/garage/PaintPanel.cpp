@@ -97,7 +97,6 @@ void PaintPanel::OnDisable() {
 
 void PaintPanel::OnDestroy() {
     UnbindPicker();
-    CustomizeConfirmationPopup::onPopupCloseWithAnswer.RemoveAll(this);
 }
 
 void PaintPanel::BodyButtonPressed(CategoryButton& button, int index) {

@@ -192,11 +192,15 @@ void PerformancePanel::BuyUpgrade() {
                   [&] { CarUpgradesManager::BuyUpgrade(currentCar, electricCar, type); }))
         return;
 
-    if (buyUpgradeEffectController)
-        buyUpgradeEffectController->BuyUpgradeVisualEffect();
     FirebaseManager::SendSinkEvent(FirebasePerformanceUpgradeModel("performance_upgrade", EnumName(type), boughtLevel,
                                                                    paid, coins ? "coins" : "money"));
     RefreshGains();
+    // Once the level is bought, so that the figures count up to what the garage shows for the car.
+    if (buyUpgradeEffectController) {
+        buyUpgradeEffectController->SettleAt(
+            {baseStats.Power + gainedStats.Power, baseStats.Torque + gainedStats.Torque});
+        buyUpgradeEffectController->BuyUpgradeVisualEffect();
+    }
     level = ReadLevel();
     ApplyCurrencyRule();
     SetText(priceText, std::to_string(price));

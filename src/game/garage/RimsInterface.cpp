@@ -62,7 +62,6 @@ void RimsInterface::DisableButtons() {
 void RimsInterface::OnDestroy() {
     CustomizeInterface::FrameCar(nullptr);
     GenericInterfaceController::OnDestroy();
-    CustomizeConfirmationPopup::onPopupCloseWithAnswer.RemoveAll(this);
 }
 
 void RimsInterface::Refresh() {

@@ -1,6 +1,7 @@
 #include "game/hud/InGameInterface.h"
 
 #include "engine/ui/widgets/Text.h"
+#include "game/core/widgets/WidgetSetters.h"
 #include "game/vehicle/input/AccelerationScript.h"
 #include "game/vehicle/input/PedalScript.h"
 
@@ -30,10 +31,7 @@ constexpr Layout kLayouts[] = {
     {InputOptions::TiltRight, Side::None, false, Side::Left, Side::Left},
 };
 
-void Show(GameObject* object, bool shown) {
-    if (object)
-        object->SetActive(shown);
-}
+using widgets::Show;
 
 /// The object that shows or hides a pedal slider.
 GameObject* HolderOf(PedalScript* pedal) {

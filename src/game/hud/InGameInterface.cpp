@@ -17,6 +17,7 @@
 #include "game/core/state/GameStatusTracker.h"
 #include "game/core/text/TextLoaderManager.h"
 #include "game/core/util/GeneralFunctions.h"
+#include "game/core/widgets/WidgetSetters.h"
 #include "game/hud/MinimapReferences.h"
 #include "game/outreach/GameplayIntestitialsHandler.h"
 #include "game/outreach/ShareWrapper.h"
@@ -36,10 +37,7 @@ void SetText(ui::Text* label, std::string text) {
         label->text = std::move(text);
 }
 
-void Show(GameObject* object, bool shown) {
-    if (object)
-        object->SetActive(shown);
-}
+using widgets::Show;
 
 } // namespace
 
@@ -240,13 +238,6 @@ void InGameInterface::SetCameraNumber(int number) {
 
 void InGameInterface::OnDestroy() {
     StopAllRoutines();
-    GasStation::onFuelNeeded.RemoveAll(this);
-    CarService::onServiceNeeded.RemoveAll(this);
-    CarWash::onCarWashed.RemoveAll(this);
-    onShowMessage.RemoveAll(this);
-    onAnimateBlinker.RemoveAll(this);
-    GameplayIntestitialsHandler::InterstitialDisplayedAfterDelay.RemoveAll(this);
-    AssetsLoaderManager::onMiddleTransitionReached.RemoveAll(this);
     GenericInterfaceController::OnDestroy();
 }
 

@@ -33,8 +33,8 @@ struct IndicatorsGraphics {
     ui::Sprite gpsBG, tachometerABG, tachometerBBG, tachometerANeedle, statusIndicatorNeedle;
 };
 
-/// What the level pushes into the HUD every frame, in its order. Speeds are whole km/h; fuel, damage, dirt and the
-/// pedals are fractions from 0 to 1.
+/// What the level pushes into the HUD every frame; fill it by field name, since many fields share a type. Speeds are
+/// whole km/h; fuel, damage, dirt and the pedals are fractions from 0 to 1.
 struct InterfaceReadings {
     int rpm = 0;
     int gear = 0; ///< Not shown.

@@ -3,7 +3,9 @@
 #include "engine/ui/widgets/Image.h"
 #include "engine/ui/widgets/Polyline.h"
 #include "engine/ui/widgets/Text.h"
+#include "game/city/routes/MapPins.h"
 #include "game/core/text/TextLoaderManager.h"
+#include "game/core/widgets/WidgetSetters.h"
 #include "game/hud/MinimapButton.h"
 #include "game/hud/MinimapReferences.h"
 
@@ -18,10 +20,7 @@ constexpr Color kRedTime{1, 0, 0, 1};
 constexpr float kClientCallSeconds = 20;
 constexpr TextIds kMoods[] = {TextIds::Happy, TextIds::Shocked, TextIds::Sad, TextIds::Angry};
 
-void Show(GameObject* object, bool shown) {
-    if (object)
-        object->SetActive(shown);
-}
+using widgets::Show;
 
 /// The panel that a label heads.
 GameObject* PanelOf(const ui::Text* label) {
@@ -29,20 +28,12 @@ GameObject* PanelOf(const ui::Text* label) {
     return parent ? parent->Parent() : nullptr;
 }
 
-/// The picture that a pin shows on top, and the shape that carries it.
-ui::Image* PictureOf(GameObject& pin) {
-    const auto images = pin.GetComponentsInChildren<ui::Image>();
-    return images.empty() ? nullptr : images.back();
-}
+using MapPins::DestroyAll;
+using MapPins::PictureOf;
 
+/// The shape that carries a pin's picture.
 ui::Image* BackingOf(GameObject& pin) {
     return pin.GetComponentInChildren<ui::Image>();
-}
-
-void DestroyAll(std::vector<Ref<GameObject>>& pins) {
-    for (const Ref<GameObject>& pin : pins)
-        Destroy(pin);
-    pins.clear();
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "engine/render/ScreenCapture.h"
 #include "engine/render/Texture.h"
 #include "game/city/level/LevelManager.h"
+#include "game/core/widgets/WidgetSetters.h"
 #include "game/hud/ScreenshotFiles.h"
 #include "game/hud/ShareScreenshot.h"
 
@@ -15,10 +16,7 @@ namespace {
 /// Game seconds between the capture and the look at it; the picture is written when the next frame is drawn.
 constexpr float kDevelopSeconds = 1;
 
-void Show(GameObject* overlay, bool shown) {
-    if (overlay)
-        overlay->SetActive(shown);
-}
+using widgets::Show;
 
 GameObject* FramingOverlay() {
     LevelManager* level = LevelManager::Instance();

@@ -17,6 +17,7 @@
 #include "game/core/widgets/WidgetSetters.h"
 #include "game/hud/InGameInterface.h"
 #include "game/menus/DoubleRewardsComponent.h"
+#include "game/menus/SelectCityInterface.h"
 #include "game/outreach/AdsManager.h"
 #include "game/outreach/FirebaseManager.h"
 #include "game/outreach/analytics/SourceModels.h"
@@ -140,7 +141,8 @@ void LevelCompletePopup::UnlockCityOfLevel(int level) {
     status.UnlockLevel(*city);
     status.SaveGameStatus(false);
     InGameInterface::TriggerShowMessageEvent(
-        TextLoaderManager::GetText("CityUnlocked", GeneralFunctions::AddSpaceInString(EnumName(*city))),
+        // The city's name as the city selection shows it, in the upper case of every text.
+        TextLoaderManager::GetText("CityUnlocked", SelectCityInterface::DisplayName(*city)),
         MessageInfoType::LevelUnlock);
 }
 

@@ -7,6 +7,7 @@
 #include "engine/ui/widgets/Text.h"
 #include "game/career/MissionManager.h"
 #include "game/city/level/LevelManager.h"
+#include "game/city/routes/MapPins.h"
 #include "game/city/routes/PathManager.h"
 #include "game/core/state/GameStatusTracker.h"
 #include "game/core/text/TextLoaderManager.h"
@@ -28,17 +29,8 @@ std::string Legend(TextIds id) {
     return Legend(EnumName(id));
 }
 
-/// The picture on top of a pin.
-ui::Image* PictureOf(GameObject& pin) {
-    const auto images = pin.GetComponentsInChildren<ui::Image>();
-    return images.empty() ? nullptr : images.back();
-}
-
-void DestroyAll(std::vector<Ref<GameObject>>& pins) {
-    for (const Ref<GameObject>& pin : pins)
-        Destroy(pin);
-    pins.clear();
-}
+using MapPins::DestroyAll;
+using MapPins::PictureOf;
 
 bool RideHasTarget(const PathManager& map) {
     const PathTargets target = map.GetCurrentPathTarget();

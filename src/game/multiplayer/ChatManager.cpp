@@ -23,12 +23,6 @@ void ChatManager::InitializeChatManager(ui::InputField& input, ui::Text& chat, u
     client.onChatLine.Add(this, &ChatManager::Received);
 }
 
-void ChatManager::OnDestroy() {
-    PhotonWrapper::Client().onChatLine.RemoveAll(this);
-    if (inputText)
-        inputText->onEndEdit.RemoveAll(this);
-}
-
 void ChatManager::SendText(const std::string& text) {
     if (!text.empty())
         SendChatMessage(text);

@@ -21,7 +21,6 @@ public:
     static constexpr float timeToDissapearChat = 10;
 
     void InitializeChatManager(ui::InputField& inputText, ui::Text& chatText, ui::Text& inGameChatText);
-    void OnDestroy() override;
     /// Called by the HUD every frame.
     void UpdateChat(float deltaTime);
 

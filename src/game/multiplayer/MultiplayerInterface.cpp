@@ -157,18 +157,6 @@ void MultiplayerInterface::Start() {
 
 void MultiplayerInterface::OnDestroy() {
     CancelInvoke();
-    if (playerNameText)
-        playerNameText->onEndEdit.RemoveAll(this);
-    if (roomNameText)
-        roomNameText->onEndEdit.RemoveAll(this);
-    services::RoomClient& client = Client();
-    client.onConnected.RemoveAll(this);
-    client.onDisconnected.RemoveAll(this);
-    client.onRoomListUpdate.RemoveAll(this);
-    client.onRefused.RemoveAll(this);
-    client.onJoinedRoom.RemoveAll(this);
-    LoadingAnimationManager::onPositiveTransitionDone.RemoveAll(this);
-    LoadingAnimationManager::onNegativeTransitionDone.RemoveAll(this);
     if (GarageManager* garage = GarageManager::Instance(); garage && !Engine::IsShuttingDown())
         garage->DeactivateGarageCamera();
     GenericInterfaceController::OnDestroy();

@@ -46,14 +46,6 @@ MultiplayerLevelManager& MultiplayerLevelManager::Initialize(GameObject* roomVie
     return *this;
 }
 
-void MultiplayerLevelManager::OnDestroy() {
-    services::RoomClient& client = PhotonWrapper::Client();
-    client.onPlayerEntered.RemoveAll(this);
-    client.onPlayerLeft.RemoveAll(this);
-    client.onDisconnected.RemoveAll(this);
-    client.onRemoteCall.RemoveAll(this);
-}
-
 PlayersColor MultiplayerLevelManager::ColorOf(const services::RoomPlayer& player) {
     const std::optional<int> value = services::GetProperty<int>(player.properties, services::kColorProperty);
     const std::optional<PlayersColor> color = value ? EnumFromInt<PlayersColor>(*value) : std::nullopt;

@@ -23,7 +23,6 @@ enum class DisconnectCause;
 class MultiplayerLevelManager : public Component {
 public:
     MultiplayerLevelManager& Initialize(GameObject* view, PathManager& pathManager);
-    void OnDestroy() override;
 
     /// Called by the level every frame: rebuilds the minimap's list when a car or a colour has changed, and moves this
     /// player's car off a start point that an earlier player's car stands on.

@@ -8,6 +8,7 @@
 #include "engine/render/Texture.h"
 #include "engine/render/effects/ParticleSystem.h"
 #include "game/core/util/MaterialSelector.h"
+#include "game/vehicle/DirectionalRims.h"
 #include "game/vehicle/cameras/CameraProperties.h"
 #include "game/vehicle/input/InputProperties.h"
 #include "game/vehicle/physics/CarEngine.h"
@@ -27,15 +28,6 @@ constexpr double kResumeSeconds = 1;
 constexpr float kLowFuelBelow = 0.4f;
 constexpr float kRainReflection = 0.25f;
 
-/// Rims whose pattern runs one way, and the side on which they are turned inside out to run the same way as the car.
-bool IsMirrored(std::string_view rim, WheelPos position) {
-    if (rim == EnumName(WheelName::VossenForgedCG206T) || rim == EnumName(WheelName::AvantGrand))
-        return !IsRight(position);
-    if (rim == EnumName(WheelName::Wheels2))
-        return IsRight(position);
-    return false;
-}
-
 Vec3 CaliperAngles(WheelPos position) {
     switch (position) {
         case WheelPos::FRONT_LEFT: return {0, 0, 0};
@@ -44,13 +36,6 @@ Vec3 CaliperAngles(WheelPos position) {
         case WheelPos::REAR_RIGHT: return {180, 0, 180};
     }
     return {};
-}
-
-std::vector<MeshRenderer*> RenderersUnder(const GameObject& object) {
-    std::vector<MeshRenderer*> renderers;
-    for (MeshRenderer* renderer : object.GetComponentsInChildren<MeshRenderer>(true))
-        renderers.push_back(renderer);
-    return renderers;
 }
 
 } // namespace
@@ -126,14 +111,14 @@ void Car::AddWheels(const CarSetup& setup) {
         rim.SetLocalEulerAngles(IsRight(each.wheelPosition) ? Vec3{0, 180, 0} : Vec3{});
         caliper.SetLocalEulerAngles(CaliperAngles(each.wheelPosition));
         // Set outright, so that it does not hang on the rim that the template happened to show before.
-        if (IsMirrored(setup.rim.name, each.wheelPosition))
+        if (const auto model = ParseEnum<WheelName>(setup.rim.name); model && IsRimMirrored(*model, each.wheelPosition))
             rim.SetLocalScale(scale * Vec3{1, 1, -1});
 
-        if (const auto material = MaterialSelector::GetMaterial(RenderersUnder(rim), MaterialType::Wheel)) {
+        if (const auto material = MaterialSelector::GetMaterial(rim, MaterialType::Wheel)) {
             material->SetColor(setup.rimColor);
             material->SetTexture(property::kReflectionMap, probe);
         }
-        if (const auto material = MaterialSelector::GetMaterial(RenderersUnder(caliper), MaterialType::Etrier))
+        if (const auto material = MaterialSelector::GetMaterial(caliper, MaterialType::Etrier))
             material->SetColor(setup.caliperColor);
     }
     ReflectSurroundingsInMetal();
@@ -444,7 +429,7 @@ void Car::SetPropertiesOnCar(GameCities inCity, TimeOfDay time) {
     const auto probe = CarExteriorGraphics::LoadReflectionProbe(city, timeOfDay);
     for (GameObject* rim : instantiatedWheels)
         if (rim)
-            if (const auto material = MaterialSelector::GetMaterial(RenderersUnder(*rim), MaterialType::Wheel))
+            if (const auto material = MaterialSelector::GetMaterial(*rim, MaterialType::Wheel))
                 material->SetTexture(property::kReflectionMap, probe);
     ReflectSurroundingsInMetal();
 }

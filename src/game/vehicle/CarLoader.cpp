@@ -15,6 +15,7 @@
 #include "game/core/util/MaterialSelector.h"
 #include "game/multiplayer/PhotonWrapper.h"
 #include "game/vehicle/Car.h"
+#include "game/vehicle/DirectionalRims.h"
 #include "game/vehicle/physics/drivetrain/DrivetrainNormalModeProperties.h"
 #include "game/vehicle/view/CarExteriorGraphics.h"
 
@@ -32,31 +33,27 @@ std::shared_ptr<const Template> LoadCaliper(CarName car) {
     return Resources::Load<Template>("BrakeDisks/" + EnumName(CarDefaults::GetCarCaracteristics(car).defaultCaliper));
 }
 
-std::vector<MeshRenderer*> RenderersUnder(const GameObject& object) {
-    std::vector<MeshRenderer*> renderers;
-    for (MeshRenderer* renderer : object.GetComponentsInChildren<MeshRenderer>())
-        renderers.push_back(renderer);
-    return renderers;
-}
-
 void Colour(const GameObject& object, MaterialType type, Color color) {
-    if (const auto material = MaterialSelector::GetMaterial(RenderersUnder(object), type))
+    if (const auto material = MaterialSelector::GetMaterial(object, type))
         material->SetColor(color);
 }
 
-/// Which corners turn a directional rim's pattern inside out, so that it runs the same way on both sides.
-bool IsMirrored(WheelName wheel, std::string_view corner) {
-    if (wheel == WheelName::AvantGrand || wheel == WheelName::VossenForgedCG206T)
-        return corner == "FrontLeft" || corner == "RearLeft";
-    if (wheel == WheelName::Wheels2)
-        return corner == "FrontRight" || corner == "RearRight";
-    return false;
+/// The wheel at a corner of the exterior, which is named after it.
+std::optional<WheelPos> CornerOf(std::string_view name) {
+    constexpr std::pair<std::string_view, WheelPos> kCorners[] = {{"FrontLeft", WheelPos::FRONT_LEFT},
+                                                                  {"FrontRight", WheelPos::FRONT_RIGHT},
+                                                                  {"RearLeft", WheelPos::REAR_LEFT},
+                                                                  {"RearRight", WheelPos::REAR_RIGHT}};
+    for (const auto& [cornerName, corner] : kCorners)
+        if (cornerName == name)
+            return corner;
+    return std::nullopt;
 }
 
 CarLoader::Materials MaterialsOfHolders(const CarExteriorGraphics& exterior, MaterialType type) {
     CarLoader::Materials materials;
     for (const Ref<GameObject>& holder : exterior.wheelsHolder)
-        materials.push_back(holder ? MaterialSelector::GetMaterial(RenderersUnder(*holder), type) : nullptr);
+        materials.push_back(holder ? MaterialSelector::GetMaterial(*holder, type) : nullptr);
     return materials;
 }
 
@@ -161,7 +158,8 @@ CarLoader::Rims CarLoader::LoadWheels(CarExteriorGraphics& exterior, CarName car
         // Set outright, so that a rim fitted after a directional one is not left mirrored.
         if (corner) {
             Vec3 scale = corner->LocalScale();
-            scale.z = IsMirrored(wheel, cornerName) ? -std::abs(scale.z) : std::abs(scale.z);
+            const auto at = CornerOf(cornerName);
+            scale.z = at && IsRimMirrored(wheel, *at) ? -std::abs(scale.z) : std::abs(scale.z);
             corner->SetLocalScale(scale);
         }
         rims[index] = rimObject;

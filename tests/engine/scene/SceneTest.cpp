@@ -116,6 +116,36 @@ TEST_F(SceneTest, ARaiseCallsTheHandlersOfThatMoment) {
     }
 }
 
+/// Raises its event in its teardown hook.
+class Announcer : public Component {
+public:
+    explicit Announcer(Event<>& event) : event(event) {}
+    void OnDestroy() override { event.Raise(); }
+    Event<>& event;
+};
+
+class Listener : public Witness {
+public:
+    using Witness::Witness;
+    void OnDestroy() override { diary += 'd'; }
+};
+
+TEST_F(SceneTest, AHandlerEndsAsItsOwnersTeardownBeginsThoughNothingRemovesIt) {
+    std::string diary;
+    Event<> event;
+    GameObject& parent = GameObject::Create("Parent");
+    // The listener is torn down before the announcer, on the same object and on a child.
+    for (GameObject* holder : {&parent, &parent.CreateChild("Child")})
+        event.Add(&holder->AddComponent<Listener>(diary), &Witness::Hear);
+    parent.AddComponent<Announcer>(event);
+    event.Raise();
+    EXPECT_EQ(std::exchange(diary, {}), "hh");
+    Destroy(&parent);
+    RunFrames(1);
+    EXPECT_EQ(diary, "dd");
+    EXPECT_FALSE(event.HasHandlers());
+}
+
 Routine CallNextFrame(std::function<void()> call) {
     co_await NextFrame{};
     call();

@@ -138,7 +138,7 @@ TEST_F(TextTest, EveryWholeTextHasOnePlaceInEveryLanguageAndItsOwnOrder) {
              Case{"VIPClient", "", FR, "CLIENT VIP"},
              Case{"ClientVIP", "", EN, "CLIENT VIP"},
              Case{"TakeALookAtMoreGames", "Kerbside", EN, "TAKE A LOOK AT MORE GAMES FROM Kerbside"},
-             Case{"RateOurGame", "", EN, "RATE OUR GAME !"},
+             Case{"RateOurGame", "", EN, "RATE OUR GAME!"},
              Case{"VersionNumber", "1.2.11", EN, "VERSION 1.2.11"},
              Case{"VersionNumber", "1.2.11", CN, "版本 1.2.11"},
          }) {

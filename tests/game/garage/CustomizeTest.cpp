@@ -11,6 +11,7 @@
 #include "game/catalogue/CarUpgradesManager.h"
 #include "game/catalogue/RimPrices.h"
 #include "game/core/state/GameRecords.h"
+#include "game/core/text/NumberFormat.h"
 #include "game/garage/CustomizeConfirmationPopup.h"
 #include "game/garage/CustomizeFixture.h"
 #include "game/garage/NumberPlatePanel.h"
@@ -66,6 +67,13 @@ protected:
         return lines;
     }
     static bool PopupIsOpen() { return GameObject::Find("CustomizeConfirmationPopup") != nullptr; }
+    /// The panel's power and torque are those that the garage shows for the car, whatever levels were bought.
+    static void ExpectTheGaragesFigures() {
+        const CarCharacteristics& row = CarDefaults::GetCarCaracteristics(kTaxi);
+        const PowerAndTorque gained = CarUpgradesManager::GetGainedHPAndTorque(kTaxi, false);
+        EXPECT_EQ(Performance().horsePower->text, FormatNumber(row.hpToShow + static_cast<int>(gained.power)));
+        EXPECT_EQ(Performance().torque->text, FormatNumber(row.nmToShow + static_cast<int>(gained.torque)));
+    }
 };
 
 TEST_F(CustomizeTest, ThreeLevelsCostTheShownPricesInMoneyThenCoinsAndOutlastARestart) {
@@ -89,6 +97,7 @@ TEST_F(CustomizeTest, ThreeLevelsCostTheShownPricesInMoneyThenCoinsAndOutlastARe
     EXPECT_EQ(Performance().nextLevel->text, "LEVEL 3");
     for (int mark = 0; mark < 3; ++mark)
         EXPECT_TRUE(Performance().levelsContainer->Child(mark).IsActiveInHierarchy());
+    ExpectTheGaragesFigures();
 
     RestartGame();
     EXPECT_THAT(AnalyticsLines(),
@@ -112,6 +121,8 @@ TEST_F(CustomizeTest, TooLittleOrTooFastBuysNothingMore) {
     for (int level = 0; level < 2; ++level)
         ClickAndSettle("BuyButton", 0.2f);
     ASSERT_EQ(EcuLevel(), 2);
+    RunFor(3);
+    ExpectTheGaragesFigures();
 
     // Level 3 is paid in coins: the money price over seven.
     const int coinPrice = ShownPrice();

@@ -216,6 +216,7 @@ TEST_F(CarTest, RunningARedLightFromTheSignalsSideIsReportedAndNothingElseIs) {
 }
 
 TEST_F(CarTest, ADirectionalRimIsMirroredOnOneSideOnlyAndTheNextRimIsNot) {
+    // The showroom turns the corner objects, the street car its rims: both by the same rule.
     CarExteriorGraphics& showroom = *CarLoader::LoadGarageCar(CarName::AudiA8, nullptr, GameMode::Uber);
     const auto mirrored = [&] {
         std::string corners;
@@ -224,12 +225,25 @@ TEST_F(CarTest, ADirectionalRimIsMirroredOnOneSideOnlyAndTheNextRimIsNot) {
                 corners += holder->Parent()->Name() + " ";
         return corners;
     };
-    for (const auto& [rim, expected] : {std::pair{WheelName::AvantGrand, "FrontLeft RearLeft "},
-                                        {WheelName::AvantGrand, "FrontLeft RearLeft "},
-                                        {WheelName::Wheels2, "FrontRight RearRight "},
-                                        {WheelName::Agera, ""}}) {
+    const auto mirroredInTheStreet = [&](const Car& car) {
+        std::string corners;
+        for (const WheelPos corner : EnumValues<WheelPos>())
+            if (car.GetWheel(corner).wheel->model->Children().front()->LocalScale().z < 0)
+                corners += EnumName(corner) + " ";
+        return corners;
+    };
+    for (const auto& [rim, expected, inTheStreet] :
+         {std::tuple{WheelName::AvantGrand, "FrontLeft RearLeft ", "FRONT_LEFT REAR_LEFT "},
+          {WheelName::AvantGrand, "FrontLeft RearLeft ", "FRONT_LEFT REAR_LEFT "},
+          {WheelName::VossenForgedCG206T, "FrontLeft RearLeft ", "FRONT_LEFT REAR_LEFT "},
+          {WheelName::Wheels2, "FrontRight RearRight ", "FRONT_RIGHT REAR_RIGHT "},
+          {WheelName::Agera, "", ""}}) {
         CarLoader::LoadWheels(showroom, CarName::AudiA8, rim, kWhite, kWhite);
         EXPECT_EQ(mirrored(), expected) << EnumName(rim);
+        CarDealer::SelectWheel(CarName::CrownVicTaxi, rim); // the one car that a fresh profile owns
+        Car& car = Load(CarName::CrownVicTaxi);
+        EXPECT_EQ(mirroredInTheStreet(car), inTheStreet) << EnumName(rim);
+        Destroy(&car.Owner());
     }
 }
 

@@ -5,6 +5,7 @@
 #include "engine/physics/CollisionMesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Occluders.h"
+#include "engine/render/mesh/Triangulate.h"
 #include "engine/scene/GameObject.h"
 #include "game/core/GameLayers.h"
 

@@ -2,6 +2,7 @@
 
 #include "content/cities/buildings/Masses.h"
 #include "engine/core/Random.h"
+#include "engine/render/mesh/Triangulate.h"
 
 #include <cmath>
 #include <functional>

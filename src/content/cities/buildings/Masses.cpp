@@ -1,6 +1,7 @@
 #include "content/cities/buildings/Masses.h"
 
 #include "engine/core/Random.h"
+#include "engine/render/mesh/Triangulate.h"
 
 #include <algorithm>
 #include <cmath>
@@ -27,6 +28,10 @@ constexpr Color kNeons[] = {Color::Hex(0xFF4FB8), Color::Hex(0x38E8F0), Color::H
 /// Neon is dim by day and glows at night, when the material's glow strength is raised.
 constexpr float kNeonGlow = 0.55f;
 constexpr float kCrownGlow = 0.3f;
+/// A crown stands in from the roof's edge.
+constexpr float kCrownInsetMetres = 1.2f, kCrownMetres = 3.5f;
+/// Sides of a dome, by detail.
+constexpr int kDomeSides[] = {16, 10, 8};
 /// Billboards are lit from below at night, a little.
 constexpr float kPosterGlow = 0.25f;
 
@@ -216,6 +221,64 @@ Mass RaiseMass(const Lot& lot, const LotRule& rule, const CityStyle& style, Rng&
     return mass;
 }
 
+/// Lit crowns mark the skyline at night, so every detail draws them alike.
+void AddCrown(MeshBuilder& builder, const Polygon& roof, float top, Color trim) {
+    builder.SetColor(trim).SetGlow(kCrownGlow);
+    AddBlock(builder, Grown(roof, -kCrownInsetMetres), top, top + kCrownMetres);
+    builder.SetGlow(0);
+}
+
+/// What stands on a mass's roof: a hipped roof, a dome, a raised bay, a crown or a spire. From afar only domes and
+/// crowns show, the lids being drawn with the walls.
+void AddRoof(MeshBuilder& builder, const Mass& mass, const Polygon& roof, float top, const CityStyle& style,
+             Detail detail, Rng& rng) {
+    const BuildingKind& kind = *mass.kind;
+    if (detail == Detail::Distant && kind.roof != Roof::Dome && kind.roof != Roof::Crown)
+        return;
+    const bool near = detail == Detail::Near;
+    const float ground = mass.floors > 1 ? style.groundStoreyMetres : mass.height;
+    const Vec2 front0 = roof[0], front1 = roof[1];
+    const Vec2 along = Normalized(front1 - front0);
+    switch (kind.roof) {
+        case Roof::Tiled:
+            AddHippedRoof(builder, Grown(roof, kEavesMetres), top, style.roofPitch, Varied(style.roof, rng, 0.1f));
+            if (near)
+                AddChimneys(builder, roof, top, ShorterSide(roof) / 2 * style.roofPitch, rng);
+            break;
+        case Roof::Dome: AddChurchDome(builder, roof, top, kind.trim, kDomeSides[static_cast<int>(detail)]); break;
+        case Roof::Stepped: {
+            // The raised middle bay over the entrance, and its fin.
+            const float width = Distance(front0, front1);
+            const Vec2 middle = (front0 + front1) / 2.0f;
+            const float depth = std::min(5.0f, ShorterSide(roof) * 0.4f);
+            builder.SetColor(mass.wall);
+            AddBlock(builder, Rectangle(middle - RightOf(along) * (depth / 2), along, {width * 0.36f, depth}), top,
+                     top + 3.2f, Facade::Plain, 1);
+            // Half of them carry a fin over the entrance; some of the fins are neon.
+            if (rng.Chance(0.5f)) {
+                const bool neon = rng.Chance(kind.neonChance);
+                builder.SetColor(neon ? rng.Pick(kNeons) : kind.trim).SetGlow(neon ? kNeonGlow : 0);
+                AddBlock(builder, Rectangle(middle + RightOf(along) * 0.25f, along, {0.35f, 0.9f}), ground + 1.0f,
+                         top + 4.5f);
+            }
+            builder.SetGlow(0);
+            break;
+        }
+        case Roof::Crown:
+            AddCrown(builder, roof, top, kind.trim);
+            if (near)
+                builder.SetColor(kPole).Cylinder(FromPlan(Centre(roof), top + kCrownMetres),
+                                                 FromPlan(Centre(roof), top + 12), 0.25f, 0.08f, 4, Shading::Flat);
+            break;
+        case Roof::Setback:
+            if (near)
+                builder.SetColor(kind.trim).Cylinder(FromPlan(Centre(roof), top), FromPlan(Centre(roof), top + 14),
+                                                     1.4f, 0.1f, 6, Shading::Flat);
+            break;
+        case Roof::Flat: break;
+    }
+}
+
 void DressMass(const Mass& mass, const CityStyle& style, MeshBuilder& builder, Detail detail) {
     Rng rng(mass.seed);
     const BuildingKind& kind = *mass.kind;
@@ -241,14 +304,7 @@ void DressMass(const Mass& mass, const CityStyle& style, MeshBuilder& builder, D
                 AddHippedRoof(builder, tiers.outlines[tier], tiers.tops[tier], style.roofPitch, style.roof);
             else
                 AddLid(builder, tiers.outlines[tier], tiers.tops[tier]);
-            if (kind.roof == Roof::Dome)
-                AddChurchDome(builder, tiers.outlines[tier], tiers.tops[tier], kind.trim, 8);
-            // Lit crowns mark the skyline at night.
-            if (kind.roof == Roof::Crown) {
-                builder.SetColor(kind.trim).SetGlow(kCrownGlow);
-                AddBlock(builder, Grown(tiers.outlines[tier], -1.2f), tiers.tops[tier], tiers.tops[tier] + 3.5f);
-                builder.SetGlow(0);
-            }
+            AddRoof(builder, mass, tiers.outlines[tier], tiers.tops[tier], style, detail, rng);
             bottom = tiers.tops[tier];
         }
         return;
@@ -281,47 +337,7 @@ void DressMass(const Mass& mass, const CityStyle& style, MeshBuilder& builder, D
     const float top = mass.height;
     const Vec2 front0 = base[0], front1 = base[1];
     const Vec2 along = Normalized(front1 - front0);
-    switch (kind.roof) {
-        case Roof::Tiled:
-            AddHippedRoof(builder, Grown(base, kEavesMetres), top, style.roofPitch, Varied(style.roof, rng, 0.1f));
-            if (near)
-                AddChimneys(builder, base, top, ShorterSide(base) / 2 * style.roofPitch, rng);
-            break;
-        case Roof::Dome: AddChurchDome(builder, base, top, kind.trim, near ? 16 : 10); break;
-        case Roof::Stepped: {
-            // The raised middle bay over the entrance, and its fin.
-            const float width = Distance(front0, front1);
-            const Vec2 middle = (front0 + front1) / 2.0f;
-            const float depth = std::min(5.0f, ShorterSide(base) * 0.4f);
-            builder.SetColor(mass.wall);
-            AddBlock(builder, Rectangle(middle - RightOf(along) * (depth / 2), along, {width * 0.36f, depth}), top,
-                     top + 3.2f, Facade::Plain, 1);
-            // Half of them carry a fin over the entrance; some of the fins are neon.
-            if (rng.Chance(0.5f)) {
-                const bool neon = rng.Chance(kind.neonChance);
-                builder.SetColor(neon ? rng.Pick(kNeons) : kind.trim).SetGlow(neon ? kNeonGlow : 0);
-                AddBlock(builder, Rectangle(middle + RightOf(along) * 0.25f, along, {0.35f, 0.9f}), ground + 1.0f,
-                         top + 4.5f);
-            }
-            builder.SetGlow(0);
-            break;
-        }
-        case Roof::Crown: {
-            builder.SetColor(kind.trim).SetGlow(kCrownGlow);
-            AddBlock(builder, Grown(base, -1.2f), top, top + 3.5f, Facade::Plain, 1);
-            builder.SetGlow(0);
-            if (near)
-                builder.SetColor(kPole).Cylinder(FromPlan(Centre(base), top + 3.5f), FromPlan(Centre(base), top + 12),
-                                                 0.25f, 0.08f, 4, Shading::Flat);
-            break;
-        }
-        case Roof::Setback:
-            if (near)
-                builder.SetColor(kind.trim).Cylinder(FromPlan(Centre(base), top), FromPlan(Centre(base), top + 14),
-                                                     1.4f, 0.1f, 6, Shading::Flat);
-            break;
-        case Roof::Flat: break;
-    }
+    AddRoof(builder, mass, base, top, style, detail, rng);
 
     // Billboards are seen from afar, and the ledge over the shops marks every street.
     if (billboard)

@@ -4,6 +4,7 @@
 #include "content/cities/network/Placing.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/CollisionMesh.h"
+#include "engine/render/mesh/Triangulate.h"
 #include "game/city/roads/RoadTile.h"
 #include "game/core/GameLayers.h"
 
@@ -98,7 +99,7 @@ void BuildJunction(const Junction& junction, const RoadTile& tile) {
 
 void BuildBlock(const Block& block, GameObject& land) {
     Surface surface;
-    const std::vector<int> indices = Triangulate(block.buildingLine);
+    const std::vector<std::uint32_t> indices = Triangulate(block.buildingLine);
     const auto corner = [&](size_t i) { return FromPlan(block.buildingLine[indices[i]], kKerbHeightMetres); };
     for (size_t i = 0; i < indices.size(); i += 3)
         surface.AddTriangle(corner(i), corner(i + 1), corner(i + 2));

@@ -1,6 +1,7 @@
 #include "content/cities/plan/BlockLayout.h"
 
 #include "content/cities/plan/CitySketch.h"
+#include "engine/render/mesh/Triangulate.h"
 
 #include <algorithm>
 #include <cmath>

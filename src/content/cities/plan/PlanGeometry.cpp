@@ -3,17 +3,12 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <numeric>
 
 namespace fc::content {
 namespace {
 
 constexpr float kParallelSine = 1e-3f;
 constexpr float kSamePointMetres = 0.01f;
-
-bool InTriangle(Vec2 point, Vec2 a, Vec2 b, Vec2 c) {
-    return Cross(b - a, point - a) > 0 && Cross(c - b, point - b) > 0 && Cross(a - c, point - c) > 0;
-}
 
 } // namespace
 
@@ -77,13 +72,6 @@ Vec2 LongestSideDirection(const Polygon& polygon) {
     return Normalized(polygon[(longest + 1) % count] - polygon[longest]);
 }
 
-float SignedArea(const Polygon& polygon) {
-    float doubled = 0;
-    for (size_t i = 1; i + 1 < polygon.size(); ++i)
-        doubled += Cross(polygon[i] - polygon[0], polygon[i + 1] - polygon[0]);
-    return doubled / 2;
-}
-
 Polygon Simplified(const Polygon& polygon) {
     Polygon result = polygon;
     for (size_t i = result.size(); i-- > 0 && result.size() > 3;) {
@@ -93,31 +81,6 @@ Polygon Simplified(const Polygon& polygon) {
             result.erase(result.begin() + static_cast<std::ptrdiff_t>(i));
     }
     return result;
-}
-
-std::vector<int> Triangulate(const Polygon& polygon) {
-    std::vector<int> remaining(polygon.size());
-    std::iota(remaining.begin(), remaining.end(), 0);
-    std::vector<int> triangles;
-
-    const auto clipAnEar = [&] {
-        const size_t count = remaining.size();
-        for (size_t i = 0; i < count; ++i) {
-            const int a = remaining[(i + count - 1) % count], b = remaining[i], c = remaining[(i + 1) % count];
-            const auto isInside = [&](int other) {
-                return InTriangle(polygon[other], polygon[a], polygon[b], polygon[c]);
-            };
-            if (Cross(polygon[b] - polygon[a], polygon[c] - polygon[b]) < 0 || std::ranges::any_of(remaining, isInside))
-                continue;
-            triangles.insert(triangles.end(), {a, b, c});
-            remaining.erase(remaining.begin() + static_cast<std::ptrdiff_t>(i));
-            return true;
-        }
-        return false;
-    };
-    while (remaining.size() >= 3 && clipAnEar()) {
-    }
-    return triangles;
 }
 
 } // namespace fc::content

@@ -36,13 +36,7 @@ bool Contains(const Polygon& polygon, Vec2 point);
 /// tie.
 Vec2 LongestSideDirection(const Polygon& polygon);
 
-/// Positive for a counter-clockwise polygon.
-float SignedArea(const Polygon& polygon);
-
 /// The polygon without repeated and collinear points.
 Polygon Simplified(const Polygon& polygon);
-
-/// Three indices a triangle, counter-clockwise, for a counter-clockwise polygon that may be concave.
-std::vector<int> Triangulate(const Polygon& polygon);
 
 } // namespace fc::content

@@ -41,12 +41,27 @@ struct TileParts {
 };
 
 /// A tile of the player's statistics: an icon, a caption and a large value.
-TileParts StatTile(Node grid, TextIds caption, std::string_view icon, Color ink = kInk) {
-    const Node tile = Card(grid, "StatTile").AsRow(kGap).Pad({kGap, kGapSmall});
-    Medallion(tile, icon, kAccent, 76);
+constexpr float kTileMedallionSize = 76;
+/// Low enough to leave room for the caption over the totals.
+constexpr float kTotalsTileHeight = 108;
+
+TileParts TileWords(Node tile, TextIds caption, Color ink) {
     const Node words = Column(tile, 2).Flex().Align(kMidLeft);
     return {Label(words, caption, kNote).Named("Caption").Align(kMidLeft),
             Label(words, "", kValue).Named("Value").Align(kMidLeft).Tint(ink)};
+}
+
+TileParts StatTile(Node grid, TextIds caption, std::string_view icon, Color ink = kInk) {
+    const Node tile = Card(grid, "StatTile").AsRow(kGap).Pad({kGap, kGapSmall});
+    Medallion(tile, icon, kAccent, kTileMedallionSize);
+    return TileWords(tile, caption, ink);
+}
+
+/// A wallet's tile, with the picture that the top bar shows for it.
+TileParts StatTile(Node grid, TextIds caption, Currency currency) {
+    const Node tile = Card(grid, "StatTile").AsRow(kGap).Pad({kGap, kGapSmall});
+    Medallion(tile, currency, kTileMedallionSize);
+    return TileWords(tile, caption, currency == Currency::Money ? kMoneyInk : kCoinInk);
 }
 
 /// A caption at the left and a value at the right, in a well's column.
@@ -66,10 +81,12 @@ void BuildPlayerPanel(Node page, StatisticsPopup& popup) {
     popup.levelProgressText = Label(track, "", kNote).Named("LevelProgress");
     popup.levelRightText = Label(level, "", kStrong).Named("LevelNext").Width(170).Align(kMidRight).Tint(kAccent);
 
-    const Node grid = Grid(page, 3, {kAuto, 120}, kGap).Named("Totals");
-    popup.creditsValueText = StatTile(grid, TextIds::Money, "cash-multiple", kMoneyInk).value;
-    popup.coinsValueText = StatTile(grid, TextIds::Coins, "coin", kCoinInk).value;
-    const TileParts xp = StatTile(grid, TextIds::Points, "star-circle");
+    // Every figure below counts the whole career: the wallets' tiles are what was ever earned, not the balance.
+    Label(page, TextIds::Lifetime, kNote).Named("TotalsCaption").Align(kMidLeft).Tint(kMutedInk);
+    const Node grid = Grid(page, 3, {kAuto, kTotalsTileHeight}, kGap).Named("Totals");
+    popup.creditsValueText = StatTile(grid, TextIds::Money, Currency::Money).value;
+    popup.coinsValueText = StatTile(grid, TextIds::Coins, Currency::Coins).value;
+    const TileParts xp = StatTile(grid, TextIds::Points, kExperienceIcon);
     popup.xpText = xp.caption;
     popup.xpValueText = xp.value;
     popup.distanceValueText = StatTile(grid, TextIds::DistanceTraveled, "road-variant").value;

@@ -1,6 +1,5 @@
 #include "content/screens/garage/CustomizeScreens.h"
 
-#include "content/screens/garage/GarageScreen.h"
 #include "content/screens/kit/Kit.h"
 #include "content/screens/menus/TopBars.h"
 #include "engine/ui/widgets/Button.h"
@@ -149,17 +148,17 @@ Template UpgradeButtonTemplate() {
             }};
 }
 
-Node StatLine(Node parent, std::string_view icon, std::string_view unit, Ref<ui::Text>& value,
-              Ref<GameObject>& addGroup, Ref<ui::Text>& gain, std::string name) {
+Node StatLine(Node parent, std::string_view icon, const Caption& unit, Ref<ui::Text>& value, Ref<GameObject>& addGroup,
+              Ref<ui::Text>& gain, std::string name) {
     const Node row = Row(parent, kGapSmall).Named(std::move(name)).Height(72);
     Icon(row, icon, 44).Tint(kAccent);
     value = Label(row, "", kValue).Named("Value").Align(kMidLeft);
-    Label(row, std::string(unit), kNote).Named("Unit").Align(kMidLeft);
+    Label(row, unit, kNote).Named("Unit").Align(kMidLeft);
     Spacer(row);
     const Node add = Shape(row, kGood.WithAlpha(0.16f), ui::kRound).Named("Gain").Height(52).AsRow(4).Pad({18, 0});
     Label(add, "+", {ui::Font::Black, 30, kGood});
     gain = Label(add, "", {ui::Font::Black, 30, kGood}).Named("GainValue");
-    Label(add, std::string(unit), {ui::Font::Bold, 22, kGood.WithAlpha(0.8f)});
+    Label(add, unit, {ui::Font::Bold, 22, kGood.WithAlpha(0.8f)});
     addGroup = add.Object();
     return row;
 }
@@ -208,9 +207,11 @@ void BuildPerformancePanel(Node side, CustomizeInterface& customize, TopBarGarag
     panel.levelsContainer = lit.Object();
 
     const Node stats = Well(node, "Stats").AsColumn(kGapTiny).Pad({kGap, kGapSmall});
-    StatLine(stats, "engine", kPowerUnit, panel.horsePower, panel.horsePowerAdd, panel.horsePowerGain, "Power");
+    // Each language writes the units its own way.
+    StatLine(stats, "engine", TextKey{"PowerUnit"}, panel.horsePower, panel.horsePowerAdd, panel.horsePowerGain,
+             "Power");
     Divider(stats);
-    StatLine(stats, "rotate-right", kTorqueUnit, panel.torque, panel.torqueAdd, panel.torqueGain, "Torque");
+    StatLine(stats, "rotate-right", TextKey{"TorqueUnit"}, panel.torque, panel.torqueAdd, panel.torqueGain, "Torque");
 
     const Node buy = BuyButton(node, "BuyButton", TextIds::Upgrade, Currency::Money);
     panel.buyButton = buy.Get<ui::Button>();

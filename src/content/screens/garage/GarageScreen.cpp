@@ -118,7 +118,7 @@ void BuildCategories(Node screen, GarageInterface& garage) {
 }
 
 /// A figure of the car: its icon, its value and unit (a fixed one, or one that the screen sets) and what it is.
-Ref<ui::Text> Figure(Node strip, std::string_view key, std::string_view icon, std::string_view fixedUnit,
+Ref<ui::Text> Figure(Node strip, std::string_view key, std::string_view icon, const Caption& fixedUnit,
                      Ref<ui::Text>* unit = nullptr) {
     const Node chip = Column(strip, kGapTiny).Named(std::string(key)).Width(230).Align(kCenter);
     const Node line = Row(chip, kGapTiny);
@@ -126,8 +126,8 @@ Ref<ui::Text> Figure(Node strip, std::string_view key, std::string_view icon, st
     const Node value = Label(line, "", kValue).Named("Value");
     if (unit != nullptr)
         *unit = Label(line, "", kNote).Named("Unit");
-    else if (!fixedUnit.empty())
-        Label(line, std::string(fixedUnit), kNote).Named("Unit");
+    else if (fixedUnit.id || !fixedUnit.text.empty())
+        Label(line, fixedUnit, kNote).Named("Unit");
     Label(chip, Text(key), kNote);
     return value;
 }
@@ -145,8 +145,9 @@ void BuildInfo(Node screen, GarageInterface& garage) {
 
     const Node strip = Panel(screen, "CarFigures").AsRow(kGapSmall).Pad({kGap, kGapSmall});
     strip.At(kBottom, {0, 250}).Radius(kRadiusLarge);
-    garage.horsePowerText = Figure(strip, "Power", "engine", kPowerUnit);
-    garage.torqueText = Figure(strip, "Torque", "rotate-right", kTorqueUnit);
+    // Each language writes the units its own way, as on the performance panel.
+    garage.horsePowerText = Figure(strip, "Power", "engine", TextKey{"PowerUnit"});
+    garage.torqueText = Figure(strip, "Torque", "rotate-right", TextKey{"TorqueUnit"});
     garage.transmissionText = Figure(strip, "Transmission", "car", "");
     garage.weightText = Figure(strip, "Weight", "weight-kilogram", "", &garage.weightUnitText);
 }
@@ -184,8 +185,17 @@ void BuildOffers(Node purchase, GarageInterface& garage) {
 }
 
 void BuildPurchase(Node screen, GarageInterface& garage) {
+    // The arrows flank the car, clear of the bottom row, whose buttons and the play button beside them grow with
+    // the language's words.
+    IconButton(screen, "PrevCarButton", "chevron-left", Style::Secondary, kArrowSize)
+        .Radius(ui::kRound)
+        .Keys({"Left"})
+        .At(kMidLeft, {kScreenMargin, 0});
+    IconButton(screen, "NextCarButton", "chevron-right", Style::Secondary, kArrowSize)
+        .Radius(ui::kRound)
+        .Keys({"Right"})
+        .At(kMidRight, {kScreenMargin, 0});
     const Node browse = Row(screen, kGapLarge).Named("Browse").At(kBottom, {0, kScreenMargin});
-    IconButton(browse, "PrevCarButton", "chevron-left", Style::Secondary, kArrowSize).Radius(ui::kRound).Keys({"Left"});
     const Node purchase = Group(browse, "Purchase").Size(900, 200).AsRow(kGap);
 
     const Node money = PriceButton(purchase, "BuyCarButtonMoney", TextIds::Buy, Currency::Money);
@@ -214,10 +224,6 @@ void BuildPurchase(Node screen, GarageInterface& garage) {
     if (owned.Object().ChildCount() == 0)
         Badge(owned, Text("Owned"), kGood);
     garage.ownedCarButtonsHolder = owned.Object();
-
-    IconButton(browse, "NextCarButton", "chevron-right", Style::Secondary, kArrowSize)
-        .Radius(ui::kRound)
-        .Keys({"Right"});
 }
 
 void BuildFreeCoins(Node screen, GarageInterface& garage) {

@@ -13,7 +13,6 @@ namespace fc::content::hud {
 namespace {
 
 constexpr float kArrowSize = 156;
-constexpr float kWheelSize = 300;
 constexpr Vec2 kAcceleratorSize{136, 236};
 constexpr Vec2 kBrakeSize{136, 168};
 constexpr ui::Gradient kAcceleratorPaint{Color::Hex(0x2F3A5C, 0.82f), Color::Hex(0x161C33, 0.86f)};

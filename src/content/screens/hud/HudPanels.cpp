@@ -9,7 +9,6 @@
 namespace fc::content::hud {
 namespace {
 
-constexpr float kMapSize = 360;
 constexpr Vec2 kBoxSize{760, 112};
 // The colour of the baked picture beyond the city's edge.
 constexpr Color kMapGround = Color::Hex(0x4E5A66);

@@ -15,6 +15,10 @@ namespace fc::content::hud {
 
 using namespace kit;
 
+/// Sides of the minimap and of the steering wheel, which the chat keeps clear of.
+inline constexpr float kMapSize = 360;
+inline constexpr float kWheelSize = 300;
+
 /// Desktop players see the key of each control on it.
 bool ShowsKeys();
 /// A round glass button with an icon. A driving control gets its keys from `BindKeys`; others may name one here.

@@ -98,6 +98,14 @@ Ref<ui::Text> Stat(Node column, std::string_view icon, Ref<ui::Text>& caption, C
     return row.value;
 }
 
+/// A wallet's row, with the picture that the top bar shows for it.
+Ref<ui::Text> Stat(Node column, Currency currency, Ref<ui::Text>& caption, std::string name) {
+    const Ref<ui::Text> value =
+        Stat(column, "", caption, currency == Currency::Money ? kMoneyInk : kCoinInk, std::move(name));
+    CurrencyIcon(Node(*value->Owner().Parent()), currency, 40).Object().SetSiblingIndex(0);
+    return value;
+}
+
 void AddPanelAnimation(GameObject& panel) {
     panel.GetOrAddComponent<ui::CanvasGroup>();
     const AnimatorState closed{
@@ -165,9 +173,9 @@ void BuildLevelCompletePopup(GameObject& root) {
     const Node stats = Card(top, "Stats").AsColumn(kGapTiny).Pad({kGap, kGapSmall}).Flex();
     // The takings stand in the middle of their card, with or without the rating under them.
     Spacer(stats);
-    popup.moneyValueText = Stat(stats, "cash-multiple", popup.moneyText, kMoneyInk, "Money");
-    popup.coinsValueText = Stat(stats, "coin", popup.coinsText, kCoinInk, "Coins");
-    popup.xpPointsValueText = Stat(stats, "star", popup.xpPointsText, kAccent, "Experience");
+    popup.moneyValueText = Stat(stats, Currency::Money, popup.moneyText, "Money");
+    popup.coinsValueText = Stat(stats, Currency::Coins, popup.coinsText, "Coins");
+    popup.xpPointsValueText = Stat(stats, kExperienceIcon, popup.xpPointsText, kAccent, "Experience");
     popup.distanceTraveledValueText = Stat(stats, "road-variant", popup.distanceTraveledText, kInk, "Distance");
     Divider(stats);
     const Node mood = Row(stats, kGapSmall).Named("RideQuality").Height(84);

@@ -43,15 +43,30 @@ struct OptionParts {
     Node note; ///< Inside a holder of its own, which a popup may hide.
 };
 
+constexpr float kOptionMedallionSize = 120;
+
 /// One way to pay: a medallion, the button and a line under it.
-template <class MakeButton>
-OptionParts Option(Node row, std::string_view icon, Color color, MakeButton makeButton) {
+template <class MakeMedallion, class MakeButton>
+OptionParts OptionCard(Node row, MakeMedallion makeMedallion, MakeButton makeButton) {
     const Node card = Card(row, "Option").AsColumn(kGapSmall).Pad({kGap, kGap}).Align(kTop).Flex();
-    Medallion(card, icon, color, 120);
+    makeMedallion(card);
     const Node button = makeButton(card).Width(330);
     const Node holder = Group(card, "NoteHolder").AsColumn(0).Height(72);
     const Node note = Paragraph(holder, "", kNote).Named("Note");
     return {card, button, note};
+}
+
+template <class MakeButton>
+OptionParts Option(Node row, std::string_view icon, Color color, MakeButton makeButton) {
+    return OptionCard(
+        row, [&](Node card) { Medallion(card, icon, color, kOptionMedallionSize); }, makeButton);
+}
+
+/// Paying in a wallet shows the wallet's own picture.
+template <class MakeButton>
+OptionParts Option(Node row, Currency currency, MakeButton makeButton) {
+    return OptionCard(
+        row, [&](Node card) { Medallion(card, currency, kOptionMedallionSize); }, makeButton);
 }
 
 Node MoneyButton(Node parent, std::string name, Currency currency) {
@@ -76,7 +91,7 @@ void WireStatus(WarningPopup& popup, const StatusParts& status, std::string_view
 /// The row of ways to pay, and its first: a purchase for money.
 std::pair<Node, OptionParts> MoneyOption(Node body) {
     const Node options = Row(body, kGap).Named("Options");
-    return {options, Option(options, "cash-multiple", kMoneyInk,
+    return {options, Option(options, Currency::Money,
                             [](Node card) { return MoneyButton(card, "BuyButton", Currency::Money); })};
 }
 
@@ -105,7 +120,7 @@ void BuildRefillPopup(GameObject& root) {
     popup.refillText = money.button.Find("Caption");
     popup.refillPrice = money.button.Find("Amount");
     popup.descriptionRefillText = money.note;
-    const OptionParts coins = Option(options, "star", kCoinInk,
+    const OptionParts coins = Option(options, Currency::Coins,
                                      [](Node card) { return MoneyButton(card, "BuyCoinsButton", Currency::Coins); });
     popup.refillCoinsText = coins.button.Find("Caption");
     popup.refillCoinsPrice = coins.button.Find("Amount");

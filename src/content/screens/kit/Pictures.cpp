@@ -50,6 +50,14 @@ Node Medallion(Node parent, std::string_view icon, Color color, float size) {
     return ring;
 }
 
+Node Medallion(Node parent, Currency currency, float size) {
+    const Color color = currency == Currency::Money ? kMoneyInk : kCoinInk;
+    const Node ring = Shape(parent, color.WithAlpha(0.12f), ui::kRound).Named("Medallion").Size(size);
+    ring.Border(color.WithAlpha(0.3f));
+    CurrencyIcon(ring, currency, size * 0.7f).At(kCenter);
+    return ring;
+}
+
 Node Photo(Node parent, ui::Sprite sprite, float radius) {
     const Node node = Shape(parent, kWhite, radius).Named("Photo");
     auto& image = node.Get<ui::Image>();

@@ -20,6 +20,8 @@ Node Shape(Node parent, Color color, float radius = kRadius);
 Node Icon(Node parent, std::string_view name, float size = kIconSize);
 /// An icon on a glowing disc: the illustration of a popup or a tile.
 Node Medallion(Node parent, std::string_view icon, Color color = kAccent, float size = 160);
+/// The same ring round the currency's own picture.
+Node Medallion(Node parent, Currency currency, float size = 160);
 /// A picture that covers its rectangle, cropped rather than stretched.
 Node Photo(Node parent, ui::Sprite sprite = {}, float radius = kRadius);
 /// A picture shown whole.

@@ -3,6 +3,8 @@
 #include "engine/ui/Gradient.h"
 #include "engine/ui/text/Font.h"
 
+#include <string_view>
+
 // The look of the interface. Lengths are canvas units: the canvas is at least 1920 x 1080.
 
 namespace fc::content::kit {
@@ -46,6 +48,9 @@ inline constexpr float kTouchSize = 92;
 /// The height of tabs, fields and steppers.
 inline constexpr float kFieldHeight = 76;
 inline constexpr float kIconSize = 48;
+/// Experience wherever it shows. Money and coins have their painted pictures (`CurrencyIcon`); the coin bears a
+/// star, so experience takes no star.
+inline constexpr std::string_view kExperienceIcon = "arrow-up-bold-hexagon-outline";
 
 // Type
 

@@ -81,7 +81,8 @@ void BuildCrossPromoPopup(GameObject& root) {
     call.AsRow(kGapSmall).Pad({kGapLarge, 0}).Shade(kSoftShade).Shadow();
     Label(call, TextIds::MoreGames, {ui::Font::Black, 32, kInkOnAccent});
     Icon(call, "open-in-new", 36).Tint(kInkOnAccent);
-    IconButton(frame, "CloseButton", "close", Style::Secondary, 80).Radius(ui::kRound).At(kTopRight, {-20, -20});
+    // On the picture's corner, not astride the frame's, so that a press beside it cannot open the page instead.
+    IconButton(picture, "CloseButton", "close", Style::Secondary, 80).Radius(ui::kRound).At(kTopRight, {kGap, kGap});
 }
 
 void BuildUpdateNewPopup(GameObject& root) {

@@ -15,6 +15,8 @@ using namespace kit;
 namespace {
 
 constexpr float kBarHeight = kTouchSize + 2 * kGap;
+/// Of the free coins button's coin, on a plate of the default icon button's size.
+constexpr float kFreeCoinsIconSize = 64;
 
 struct LinkButton {
     const char* name;
@@ -68,8 +70,11 @@ TopBarTitleScreen& TitleTopBar(Node screen) {
             IconButton(buttons, link.name, link.icon, Style::Glass).Radius(ui::kRound);
     // The free coins are for visiting the studio's social pages, so they show only when there is one to visit.
     if (std::ranges::any_of(kSocialPages, [](auto url) { return !url().empty(); })) {
-        const Node coins = IconButton(buttons, "FreeCoinsButton", "coin", Style::Primary).Radius(ui::kRound);
+        // The coin that the wallets show, not a glyph of its own, large on a dark plate where gold stands out.
+        const Node coins = IconButton(buttons, "FreeCoinsButton", "", Style::Glass).Radius(ui::kRound);
         coins.Glow(kAccent.WithAlpha(0.45f), kGapSmall);
+        const Node icon = coins.Find("Icon").Tint(kWhite).Size(kFreeCoinsIconSize);
+        icon.Get<ui::Image>().sprite = CurrencySprite(Currency::Coins);
     }
     if (Resources::Exists<Template>("Popups/CloudPopup"))
         IconButton(buttons, "CloudSaveButton", "cloud-sync", Style::Glass).Radius(ui::kRound);

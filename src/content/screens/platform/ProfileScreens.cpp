@@ -53,14 +53,14 @@ std::string FormatMilliseconds(std::int64_t score) {
 struct Leaderboard {
     LeaderboardNames name;
     TextIds title;
-    const char* icon;
+    std::string_view icon;
     std::string (*format)(std::int64_t score);
 };
 
 constexpr Leaderboard kLeaderboards[] = {
     {LeaderboardNames::AllTimeEarnings, TextIds::TotalRevenue, "cash-multiple", FormatCount},
     {LeaderboardNames::OverallDistanceDrive, TextIds::DistanceTraveled, "road-variant", FormatKilometres},
-    {LeaderboardNames::LevelReached, TextIds::Points, "star", FormatCount},
+    {LeaderboardNames::LevelReached, TextIds::Points, kExperienceIcon, FormatCount},
     {LeaderboardNames::HoursPlayed, TextIds::PlayTime, "clock", FormatMilliseconds},
 };
 

@@ -23,10 +23,6 @@ void ForEachCell(Vec2 min, Vec2 max, Visit visit) {
             visit(std::int64_t{z} * (1 << 24) + x);
 }
 
-std::uint8_t ToByte(float share) {
-    return static_cast<std::uint8_t>(Clamp01(share) * 255);
-}
-
 } // namespace
 
 /// One tile while it is being painted.

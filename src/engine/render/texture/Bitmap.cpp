@@ -18,10 +18,6 @@ constexpr int kChannels = 4;
 /// Below this, starting threads would cost more than they save.
 constexpr int kPixelsWorthAThread = 256 * 256;
 
-std::uint8_t ToByte(float value) {
-    return static_cast<std::uint8_t>(Clamp01(value) * 255 + 0.5f);
-}
-
 } // namespace
 
 Bitmap::Bitmap(int pixelsWide, int pixelsHigh, Color fill)

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <tuple>
 
 namespace fc::ui {
 namespace {
@@ -32,8 +33,22 @@ Color ColorAt(const Gradient& paint, const Box& box, Vec2 point) {
     return Lerp(paint.from, paint.to, Along(paint, box, point));
 }
 
-std::uint8_t ToByte(float value) {
-    return static_cast<std::uint8_t>(Clamp01(value) * 255 + 0.5f);
+/// Where a panel's halo is along its gradient. The fill and the border keep their gradients right up to the edge; the
+/// halo's runs as in a shape of its own, from its colour at the edge where it reaches out (`outer`) to `inner`.
+float HaloAlong(const Gradient& halo, const Box& box, const Box& outer, const Box& inner, Vec2 position) {
+    const int axis = halo.horizontal ? 0 : 1;
+    float from = 0, to = 0;
+    if (position[axis] < inner.min[axis])
+        std::tie(from, to) = std::pair{outer.min[axis], inner.min[axis]};
+    else if (position[axis] > inner.max[axis])
+        std::tie(from, to) = std::pair{outer.max[axis], inner.max[axis]};
+    else
+        return Along(halo, box, position);
+    Vec2 start = position, end = position;
+    start[axis] = from;
+    end[axis] = to;
+    const float startAlong = Clamp01(Along(halo, box, start));
+    return startAlong + (Along(halo, box, end) - startAlong) * (position[axis] - from) / (to - from);
 }
 
 bool IsEmpty(const Box& box) {
@@ -133,11 +148,11 @@ void DrawList::Panel(const Box& unsnapped, float radius, const Layers& layers) {
     if (layers.haloReach > 0)
         corner.halo = std::clamp(ToPixels(layers.haloReach), 1, kMaxCornerPixels);
     const Gradient halo = corner.halo > 0 ? layers.halo : Gradient::Flat(kClear);
-    panelShape = {{Bytes(layers.fill.from), Bytes(layers.fill.to), Bytes(layers.border.from), Bytes(layers.border.to),
-                   Bytes(halo.from), Bytes(halo.to)},
-                  static_cast<float>(corner.radius),
-                  static_cast<float>(corner.stroke),
-                  corner.halo > 0 ? 1.0f / static_cast<float>(corner.halo) : 0.0f};
+    const PanelShape shape{{Bytes(layers.fill.from), Bytes(layers.fill.to), Bytes(layers.border.from),
+                            Bytes(layers.border.to), Bytes(halo.from), Bytes(halo.to)},
+                           static_cast<float>(corner.radius),
+                           static_cast<float>(corner.stroke),
+                           corner.halo > 0 ? 1.0f / static_cast<float>(corner.halo) : 0.0f};
 
     const float unitsPerTexel = magnification / pixelsPerUnit;
     const float inset = LimitRadius(box, static_cast<float>(std::max(corner.radius, corner.stroke)) * unitsPerTexel);
@@ -151,23 +166,6 @@ void DrawList::Panel(const Box& unsnapped, float radius, const Layers& layers) {
         if (cell == 1)
             return kAlongEdge;
         return (cell == 0 ? centers.min[axis] - position : position - centers.max[axis]) / unitsPerTexel;
-    };
-    // The fill and the border keep their gradients right up to the edge. The halo's runs as in a shape of its own,
-    // from its colour at the edge where it reaches out to the inner cut.
-    const auto haloAlong = [&](Vec2 position) {
-        const int axis = halo.horizontal ? 0 : 1;
-        const auto between = [&](float from, float to) {
-            Vec2 start = position, end = position;
-            start[axis] = from;
-            end[axis] = to;
-            const float startAlong = Clamp01(Along(halo, box, start));
-            return startAlong + (Along(halo, box, end) - startAlong) * (position[axis] - from) / (to - from);
-        };
-        if (position[axis] < inner.min[axis])
-            return between(outer.min[axis], inner.min[axis]);
-        if (position[axis] > inner.max[axis])
-            return between(outer.max[axis], inner.max[axis]);
-        return Along(halo, box, position);
     };
     const bool filled = layers.fill.from.a > 0 || layers.fill.to.a > 0;
     const auto fill = [&](const Box& part) {
@@ -199,11 +197,11 @@ void DrawList::Panel(const Box& unsnapped, float radius, const Layers& layers) {
                 fill(plain);
             }
             const auto point = [&](Vec2 position) {
-                return Point{
-                    position,
-                    {beyond(position.x, column, 0), beyond(position.y, row, 1)},
-                    kClear,
-                    {Along(layers.fill, box, position), Along(layers.border, box, position), haloAlong(position)}};
+                return Point{position,
+                             {beyond(position.x, column, 0), beyond(position.y, row, 1)},
+                             kClear,
+                             {Along(layers.fill, box, position), Along(layers.border, box, position),
+                              HaloAlong(halo, box, outer, inner, position)}};
             };
             const Vec2 rim[] = {cell.min, {cell.max.x, cell.min.y}, cell.max, {cell.min.x, cell.max.y}};
             Point polygon[5];
@@ -223,9 +221,8 @@ void DrawList::Panel(const Box& unsnapped, float radius, const Layers& layers) {
                 polygon[count++] = toward(rim[(at + 3) % 4]);
                 polygon[count++] = toward(rim[(at + 1) % 4]);
             }
-            Emit(std::span(polygon, count), Source::Panel);
+            Emit(std::span(polygon, count), Source::Panel, nullptr, shape);
         }
-    panelShape = {};
 }
 
 void DrawList::Picture(const std::shared_ptr<const Texture>& texture, const Box& wholeBox, const Box& wholePart,
@@ -395,6 +392,10 @@ void DrawList::Quad(const Box& box, const Box& uv, const Gradient& paint, const 
 }
 
 void DrawList::Emit(std::span<const Point> polygon, Source source, const Texture* picture) {
+    Emit(polygon, source, picture, PanelShape{});
+}
+
+void DrawList::Emit(std::span<const Point> polygon, Source source, const Texture* picture, const PanelShape& shape) {
     working.assign(polygon.begin(), polygon.end());
     for (Point& point : working)
         point.position = transform(point.position);
@@ -407,9 +408,8 @@ void DrawList::Emit(std::span<const Point> polygon, Source source, const Texture
     Box bounds{working.front().position, working.front().position};
     for (const Point& point : working) {
         bounds = {glm::min(bounds.min, point.position), glm::max(bounds.max, point.position)};
-        vertices.push_back({point.position.x, point.position.y, point.uv.x, point.uv.y, Bytes(point.color),
-                            panelShape.ends, point.along, panelShape.radius, panelShape.stroke,
-                            panelShape.inverseReach});
+        vertices.push_back({point.position.x, point.position.y, point.uv.x, point.uv.y, Bytes(point.color), shape.ends,
+                            point.along, shape.radius, shape.stroke, shape.inverseReach});
         opaque = opaque && vertices.back().color[3] == 255;
     }
     // Plain areas and pictures are large enough to be worth a draw call that reads nothing below them.

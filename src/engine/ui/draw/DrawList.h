@@ -155,6 +155,8 @@ private:
               const Texture* picture = nullptr);
     /// Transforms, masks and stores a convex polygon.
     void Emit(std::span<const Point> polygon, Source source, const Texture* picture = nullptr);
+    /// The same for a panel's, whose points all share its shape.
+    void Emit(std::span<const Point> polygon, Source source, const Texture* picture, const PanelShape& shape);
     void CutByMasks();
     /// Stores the triangles of those shapes in that order, and batches them.
     void Reorder(std::span<const std::size_t> order);
@@ -185,7 +187,6 @@ private:
     bool pixelAligned = true;
     Color tint;
     bool greyed = false;
-    PanelShape panelShape; ///< Of the panel being emitted.
 };
 
 } // namespace fc::ui

@@ -124,7 +124,6 @@ void LevelManager::Start() {
 
 void LevelManager::OnDestroy() {
     CancelInvoke();
-    AnimatorManager::onDoneAnimation.RemoveAll(this);
     Time::SetScale(1);
     if (CurrentLevel() == this)
         CurrentLevel() = nullptr;

@@ -173,7 +173,6 @@ void RainManager::DestroyRain() {
 }
 
 void RainManager::OnDestroy() {
-    onStopRain.RemoveAll(this);
     if (initialize)
         Environment::Current().wetness = 0;
     // The drops hang on the camera, outside the rain's own object: they end with it all the same.

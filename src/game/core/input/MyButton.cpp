@@ -1,14 +1,12 @@
 #include "game/core/input/MyButton.h"
 
 #include "game/core/input/UserInputManager.h"
+#include "game/core/widgets/WidgetSetters.h"
 
 namespace fc {
 namespace {
 
-void Show(GameObject* look, bool shown) {
-    if (look)
-        look->SetActive(shown);
-}
+using widgets::Show;
 
 } // namespace
 

@@ -3,6 +3,7 @@
 #include "engine/core/Strings.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/scene/GameObject.h"
 
 namespace fc::MaterialSelector {
 namespace {
@@ -50,6 +51,10 @@ Materials GetChromeMaterials(Renderers renderers) {
 std::shared_ptr<Material> GetMaterial(Renderers renderers, MaterialType type) {
     const std::vector<Slot> slots = FindSlots(renderers, type);
     return slots.empty() ? nullptr : slots.front().Own();
+}
+
+std::shared_ptr<Material> GetMaterial(const GameObject& root, MaterialType type) {
+    return GetMaterial(root.GetComponentsInChildren<MeshRenderer>(true), type);
 }
 
 Materials GetSharedMaterials(Renderers renderers, MaterialType type) {

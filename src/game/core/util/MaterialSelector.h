@@ -6,6 +6,7 @@
 
 namespace fc {
 
+class GameObject;
 class Material;
 class MeshRenderer;
 
@@ -26,6 +27,8 @@ Materials GetMaterials(Renderers renderers, MaterialType type);
 Materials GetChromeMaterials(Renderers renderers);
 /// The first, or null.
 std::shared_ptr<Material> GetMaterial(Renderers renderers, MaterialType type);
+/// The first among the renderers under `root`, hidden ones too: a part that is shown later keeps its colour.
+std::shared_ptr<Material> GetMaterial(const GameObject& root, MaterialType type);
 
 // The shared assets.
 
