@@ -84,7 +84,8 @@ void Process::Kill() {
     Wait();
 }
 
-VirtualDisplay::VirtualDisplay() : server({"Xvfb", "-displayfd", "1", "-noreset", "-screen", "0", "1280x720x24"}) {
+VirtualDisplay::VirtualDisplay(const std::string& size)
+    : server({"Xvfb", "-displayfd", "1", "-noreset", "-screen", "0", size + "x24"}) {
     // The video system that the offscreen window keeps running would draw this test's window into memory too.
     CloseTestWindow();
     const std::string number = server.ReadLine();

@@ -36,7 +36,8 @@ private:
 /// It closes the test program's offscreen window (`CloseTestWindow`), so that a window of this process can open on it.
 class VirtualDisplay {
 public:
-    VirtualDisplay();
+    /// A screen of that size, as Xvfb takes it ("1280x720").
+    explicit VirtualDisplay(const std::string& size = "1280x720");
     ~VirtualDisplay();
 
     /// Moves the real pointer or presses real keys: the words are those of xdotool.

@@ -7,6 +7,7 @@
 #include <dlfcn.h>
 #include <link.h>
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -85,8 +86,18 @@ Window::Window(const WindowSettings& settings) : native(std::make_unique<Native>
     for (SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
         SDL_GL_SetAttribute(channel, 8);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
-    native->window.reset(SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                          settings.width, settings.height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE));
+    int width = settings.width, height = settings.height;
+    // A window larger than the display opens with its edges, and the buttons there, out of sight: shrink it, shape
+    // kept.
+    if (SDL_Rect usable{};
+        !settings.offscreen && SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 && usable.h > 0) {
+        const double fit =
+            std::min({1.0, static_cast<double>(usable.w) / width, static_cast<double>(usable.h) / height});
+        width = std::max(kMinWidth, static_cast<int>(width * fit));
+        height = std::max(kMinHeight, static_cast<int>(height * fit));
+    }
+    native->window.reset(SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
+                                          height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE));
     if (native->window)
         native->context.reset(SDL_GL_CreateContext(Handle()));
     if (!native->context)

@@ -6,8 +6,10 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/Template.h"
+#include "engine/ui/text/Font.h"
 #include "engine/ui/widgets/Image.h"
 #include "engine/ui/widgets/Polyline.h"
+#include "engine/ui/widgets/Text.h"
 #include "game/catalogue/CarDealer.h"
 #include "game/city/roads/RoadsManager.h"
 #include "game/city/roads/WaypointTile.h"
@@ -279,6 +281,41 @@ TEST_F(HudLooksTest, LightsTheWarningsOfAnEmptyTankAndABrokenCar) {
     EXPECT_TRUE(Hud()->warningLightFuel->IsActive());
     EXPECT_TRUE(Hud()->warningLightDamage->IsActive());
     KeepPicture(ShootWindow(kWindowShapes[0]), "Hud-Warnings");
+}
+
+/// Where a one-line text's letters stand, in window pixels: from its first letter to its last, cap height tall, with
+/// `margin` cap heights round them.
+ui::Box LettersOf(ui::Text& text, float margin = 0) {
+    const ui::Box first = text.CaretBox(0);
+    const ui::Box last = text.CaretBox(text.text.size());
+    const float capHeight = ui::kCapHeightEm * first.Size().y;
+    const float middle = first.Center().y;
+    const Vec2 room{capHeight * margin};
+    return text.GetRect().placed.toScreen.Bounds(
+        {Vec2{first.Center().x, middle - capHeight / 2} - room, Vec2{last.Center().x, middle + capHeight / 2} + room});
+}
+
+// The taxi revs lowest of all, so its last figure, a step past the needle's sweep, stands nearest the dial's foot.
+// Figures closer to the speed or its unit than half their height read as one word ("KMH7").
+TEST_F(HudLooksTest, TheRevFiguresKeepClearOfTheSpeedAndItsUnit) {
+    Drive();
+    HoldKey("W", 3);
+    for (const WindowShape& shape : kWindowShapes) {
+        Screen::SetSize(shape.width, shape.height);
+        RunFrames();
+        ui::VisibleWidgets();
+        const ui::Box unit = LettersOf(*Hud()->metricText);
+        const ui::Box speed = LettersOf(*Hud()->speedText);
+        std::vector<ui::Text*> figures = Hud()->numberHolder->GetComponentsInChildren<ui::Text>();
+        ASSERT_GE(figures.size(), 6u);
+        for (ui::Text* figure : figures) {
+            const ui::Box letters = LettersOf(*figure, 0.5f);
+            EXPECT_FALSE(letters.Overlaps(unit))
+                << figure->text << " touches " << Hud()->metricText->text << " at " << shape.name;
+            EXPECT_FALSE(letters.Overlaps(speed)) << figure->text << " touches the speed at " << shape.name;
+        }
+    }
+    KeepPicture(ShootWindow(kWindowShapes[0]), "Hud-Dial");
 }
 
 TEST_F(HudLooksTest, ShowsAnElectricCarsPowerMeter) {

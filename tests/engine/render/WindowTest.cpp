@@ -19,6 +19,14 @@ TEST_F(WindowTest, OpensOnADisplayAfterAPictureInMemoryAndThePicturesGoOn) {
     EXPECT_EQ(Snapshot({0, 2, -6}, {0, 0, 0}, 64, 36).Width(), 64);
 }
 
+TEST_F(WindowTest, OpensWholeOnADisplaySmallerThanItAndKeepsItsShape) {
+    const VirtualDisplay display("1024x768");
+    const Window window({.title = "Window"});
+    EXPECT_LE(window.Width(), 1024);
+    EXPECT_LE(window.Height(), 768);
+    EXPECT_NEAR(static_cast<float>(window.Width()) / static_cast<float>(window.Height()), 16.0f / 9, 0.01f);
+}
+
 TEST_F(WindowTest, SaysWhyAWindowOfTheOtherKindCannotOpenBesideOne) {
     const VirtualDisplay display;
     {

@@ -117,14 +117,17 @@ void BuildCategories(Node screen, GarageInterface& garage) {
     }
 }
 
-/// A figure of the car: its icon, its value (and unit) and what it is.
-Ref<ui::Text> Figure(Node strip, std::string_view key, std::string_view icon, Ref<ui::Text>* unit = nullptr) {
+/// A figure of the car: its icon, its value and unit (a fixed one, or one that the screen sets) and what it is.
+Ref<ui::Text> Figure(Node strip, std::string_view key, std::string_view icon, const Caption& fixedUnit,
+                     Ref<ui::Text>* unit = nullptr) {
     const Node chip = Column(strip, kGapTiny).Named(std::string(key)).Width(230).Align(kCenter);
     const Node line = Row(chip, kGapTiny);
     Icon(line, icon, 40).Tint(kAccent);
     const Node value = Label(line, "", kValue).Named("Value");
     if (unit != nullptr)
         *unit = Label(line, "", kNote).Named("Unit");
+    else if (fixedUnit.id || !fixedUnit.text.empty())
+        Label(line, fixedUnit, kNote).Named("Unit");
     Label(chip, Text(key), kNote);
     return value;
 }
@@ -142,10 +145,11 @@ void BuildInfo(Node screen, GarageInterface& garage) {
 
     const Node strip = Panel(screen, "CarFigures").AsRow(kGapSmall).Pad({kGap, kGapSmall});
     strip.At(kBottom, {0, 250}).Radius(kRadiusLarge);
-    garage.horsePowerText = Figure(strip, "Power", "engine");
-    garage.torqueText = Figure(strip, "Torque", "rotate-right");
-    garage.transmissionText = Figure(strip, "Transmission", "car");
-    garage.weightText = Figure(strip, "Weight", "weight-kilogram", &garage.weightUnitText);
+    // Each language writes the units its own way, as on the performance panel.
+    garage.horsePowerText = Figure(strip, "Power", "engine", TextKey{"PowerUnit"});
+    garage.torqueText = Figure(strip, "Torque", "rotate-right", TextKey{"TorqueUnit"});
+    garage.transmissionText = Figure(strip, "Transmission", "car", "");
+    garage.weightText = Figure(strip, "Weight", "weight-kilogram", "", &garage.weightUnitText);
 }
 
 void BuildOffers(Node purchase, GarageInterface& garage) {

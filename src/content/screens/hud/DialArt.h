@@ -6,9 +6,10 @@
 
 namespace fc::content {
 
-/// Where the tachometer's needle rests, and how far it turns at full revs (clockwise, so negative).
-inline constexpr float kRevStartAngle = 115;
-inline constexpr float kRevSweep = -230;
+/// Where the tachometer's needle rests, and how far it turns at full revs (clockwise, so negative). The dial carries
+/// one figure a step past full revs, so the sweep leaves it room beside the speed's unit at the foot of the dial.
+inline constexpr float kRevStartAngle = 105;
+inline constexpr float kRevSweep = -210;
 /// The small gauges sweep the upper half, from the left.
 inline constexpr float kGaugeStartAngle = 90;
 inline constexpr float kGaugeSweep = -180;
