@@ -25,6 +25,8 @@ constexpr float kTabWidth = 250;
 constexpr float kSelectedTabWidth = 330;
 constexpr float kCategoryWidth = 340;
 constexpr float kArrowSize = 112;
+// A little below the middle, as fractions of the screen from its bottom left.
+constexpr Vec2 kPrevArrowAt{0, 0.4f}, kNextArrowAt{1, 0.4f};
 constexpr float kTitleWidth = 520;
 constexpr float kSendToWorkWidth = 300;
 /// Where the category list rests closed, folded and to the left; open, it slides to its place.
@@ -186,15 +188,15 @@ void BuildOffers(Node purchase, GarageInterface& garage) {
 
 void BuildPurchase(Node screen, GarageInterface& garage) {
     // The arrows flank the car, clear of the bottom row, whose buttons and the play button beside them grow with
-    // the language's words.
+    // the language's words, and low enough to leave the car's class and its fares above them.
     IconButton(screen, "PrevCarButton", "chevron-left", Style::Secondary, kArrowSize)
         .Radius(ui::kRound)
         .Keys({"Left"})
-        .At(kMidLeft, {kScreenMargin, 0});
+        .At(kPrevArrowAt, {kScreenMargin, 0});
     IconButton(screen, "NextCarButton", "chevron-right", Style::Secondary, kArrowSize)
         .Radius(ui::kRound)
         .Keys({"Right"})
-        .At(kMidRight, {kScreenMargin, 0});
+        .At(kNextArrowAt, {kScreenMargin, 0});
     const Node browse = Row(screen, kGapLarge).Named("Browse").At(kBottom, {0, kScreenMargin});
     const Node purchase = Group(browse, "Purchase").Size(900, 200).AsRow(kGap);
 
