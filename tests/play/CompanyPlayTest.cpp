@@ -49,6 +49,14 @@ TEST_F(CompanyPlayTest, ACarOutOnAShiftDrivesInNoRoom) {
     EXPECT_THROW(TextOf("CarOnShift"), std::runtime_error);
 }
 
+TEST_F(CompanyPlayTest, FreeRideTakesACarOutOnAShiftToTheGarageInstead) {
+    EnterGarage();
+    Do("click SendToWorkButton; step 0.5");
+    Do("key Escape down; key Escape up; click FreeRideButton; wait PlayButton");
+    EXPECT_EQ(TextOf("PlayButton"), "CANCEL SHIFT") << "the garage shows the car at work";
+    EXPECT_FALSE(Try("wait Button_TimeOfDay_0 1"));
+}
+
 TEST_F(CompanyPlayTest, AShiftPaysInPartWhenCutShortAndInFullWhenFinished) {
     EnterGarage();
     Do("click SendToWorkButton; step 0.5");

@@ -6,6 +6,7 @@
 #include "engine/ui/widgets/Text.h"
 #include "game/career/ChallengesManager.h"
 #include "game/career/DailyRewardManager.h"
+#include "game/catalogue/CarDealer.h"
 #include "game/company/CompanyManager.h"
 #include "game/core/GameManager.h"
 #include "game/core/screens/AssetsLoaderManager.h"
@@ -63,7 +64,9 @@ TitleScreenInterface::TitleScreenInterface() {
     });
     OnClick("FreeRideButton", [this] {
         GameManager::Instance()->Analytics().NewDesignEvent("TitleScreen:FreeRide");
-        LeaveFor(GUIInterfaceNames::SelectCityInterface);
+        // A car out on a shift is not there to be driven: the garage, which says so, offers another.
+        const bool carAtWork = GameManager::Instance()->CompanyManager().IsAtWork(ToInt(CarDealer::ActiveCarName()));
+        LeaveFor(carAtWork ? GUIInterfaceNames::GarageInterface : GUIInterfaceNames::SelectCityInterface);
         GameStatus().gameType = GameType::FreeRide;
     });
     OnClick("MultiplayerButton", [this] {
