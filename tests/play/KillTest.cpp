@@ -304,7 +304,8 @@ void PlayUntilKilled(DoomedGame& game, int firstStep, Progress& confirmed, Playe
 
 TEST(KillTest, KillingTheGameAtRandomMomentsNeverLosesAProfile) {
     TempFolder profile;
-    Rng dice(2026);
+    // FARECREST_KILL_SEED picks other moments, so that several runs side by side cover more of them.
+    Rng dice(static_cast<std::uint64_t>(EnvNumber("FARECREST_KILL_SEED", 2026)));
     Progress confirmed;
     Played played;
     int killedAtWork = 0;
