@@ -66,6 +66,13 @@ bool ActiveZoneManager::IsInTrigger() const {
     });
 }
 
+bool ActiveZoneManager::WaitsWhereTheCarIs(const GenericMan& man) const {
+    return std::ranges::any_of(pickupPoints, [&man](const Ref<DestinationPoint>& marker) {
+        const auto* pickup = dynamic_cast<const PickupPoint*>(marker.Get());
+        return pickup && pickup->Owner().IsActiveInHierarchy() && pickup->isInTrigger && pickup->man.Get() == &man;
+    });
+}
+
 void ActiveZoneManager::ClearInactiveParkings(Vec3 position) {
     float best = kFarthestKeptMetres;
     std::size_t kept = 0;

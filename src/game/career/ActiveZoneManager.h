@@ -27,6 +27,8 @@ public:
     void AddDestinationPoint(Vec3 position, ParkingSpots parkingSpot);
     void ClearParkings();
     bool IsInTrigger() const;
+    /// True when the man waits at a pick-up marker that the car is in.
+    bool WaitsWhereTheCarIs(const GenericMan& man) const;
     /// Keeps only the marker nearest to the position, or the first one when none lies within 1000 m.
     void ClearInactiveParkings(Vec3 position);
 

@@ -290,7 +290,15 @@ void MissionManager::LetClientIn() {
     // A tile change or the car standing on in the marker repeats this step: the client who boards stays the one.
     if (startCounterGoToCab)
         return;
-    GenericMan* man = trafficPeopleManager->GetAManInCab(playerCar->GetCarPosition());
+    // Where markers overlap, the client whose marker the car stands in and who will ride in this car comes first: a
+    // VIP nearer by does not turn away the client the car stopped for.
+    const bool vipCar = playerCar->IsVipCar();
+    GenericMan* man =
+        trafficPeopleManager->GetAManInCab(playerCar->GetCarPosition(), [this, vipCar](const GenericMan& waiting) {
+            const ClientProfile* card = waiting.Owner().GetComponent<ClientProfile>();
+            const bool rides = vipCar || !card || card->card.socialStatus != SocialStatus::VIP;
+            return rides && activeZones->WaitsWhereTheCarIs(waiting);
+        });
     if (!man) {
         // Nobody within reach after all: go on looking, or the ride would wait for a client who never comes.
         activeMission = SearchMission();

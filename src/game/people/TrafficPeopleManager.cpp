@@ -336,9 +336,9 @@ GenericMan* TrafficPeopleManager::AddHuman(WaypointPeople& spawnWaypoint, GameOb
     return man;
 }
 
-GenericMan* TrafficPeopleManager::GetAManInCab(Vec3 position) {
-    GenericMan* nearest = nullptr;
-    float best = kClientReachSquared;
+GenericMan* TrafficPeopleManager::GetAManInCab(Vec3 position, const std::function<bool(const GenericMan&)>& preferred) {
+    GenericMan *nearest = nullptr, *nearestPreferred = nullptr;
+    float best = kClientReachSquared, bestPreferred = kClientReachSquared;
     for (const ManInfo& info : peopleInfoList) {
         if (!info.man || info.man->CharacterState != ManState::WaitForCab)
             continue;
@@ -347,7 +347,13 @@ GenericMan* TrafficPeopleManager::GetAManInCab(Vec3 position) {
             best = d;
             nearest = info.man;
         }
+        if (d < bestPreferred && preferred && preferred(*info.man)) {
+            bestPreferred = d;
+            nearestPreferred = info.man;
+        }
     }
+    if (nearestPreferred)
+        nearest = nearestPreferred;
     // Only a waiting client is fetched: a passer-by never walks into the car.
     if (!nearest)
         return nullptr;

@@ -8,6 +8,7 @@
 #include "game/people/SoundList.h"
 #include "game/traffic/TrafficBalance.h"
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -62,8 +63,9 @@ public:
 
     /// A waiting client at the point, facing the car.
     GenericMan* AddHuman(WaypointPeople& spawnWaypoint, GameObject& car, SocialStatus socialStatus);
-    /// The nearest waiting client walks to the car; null when none waits within reach.
-    GenericMan* GetAManInCab(Vec3 position);
+    /// The nearest waiting client walks to the car; null when none waits within reach. Among those within reach, the
+    /// nearest one `preferred` accepts goes before the others.
+    GenericMan* GetAManInCab(Vec3 position, const std::function<bool(const GenericMan&)>& preferred = {});
     /// The seated client gets out.
     void GetOutOfCab();
     void ChangeManDestination(GenericMan& man, WaypointPeople& waypoint);

@@ -15,6 +15,7 @@
 #include "game/core/state/GameStatusTracker.h"
 #include "game/menus/MapPopup.h"
 #include "game/people/CabMan.h"
+#include "game/people/TrafficPeopleManager.h"
 #include "game/vehicle/Car.h"
 #include "support/GameTest.h"
 
@@ -160,6 +161,29 @@ TEST_F(RideTest, AVipRefusesARegularCarAndWalksOn) {
     EXPECT_TRUE(WaitFor("ClosePopup"));
     Click("ClosePopup");
     EXPECT_TRUE(RunUntil([] { return GameObject::Find("RejectCarPopup") == nullptr; }, 3));
+    EXPECT_EQ(FaultCount(), 0);
+}
+
+TEST_F(RideTest, WhereMarkersOverlapTheClientWhoWillRideBoardsThoughAVipWaitsNearer) {
+    Enter(GameMode::Taxi);
+    PickupPoint* pickup = AClientWaits();
+    ASSERT_TRUE(pickup);
+    GenericMan* regular = pickup->man;
+    CardOf(*regular).socialStatus = SocialStatus::Regular;
+    // A VIP waits at a marker of his own, a step nearer the road: the car draws up inside both.
+    WaypointPeople& point = *regular->target;
+    GenericMan* vip = Level().trafficPeopleManager->AddHuman(point, TheCar().GetCarTransform(), SocialStatus::VIP);
+    ASSERT_TRUE(vip);
+    vip->Owner().SetPosition(point.Position() + point.Owner().Forward() * 2.0f);
+    Rides().Markers().AddParkingPoint(point.Position(), *vip);
+    ASSERT_FALSE(TheCar().IsVipCar());
+
+    ParkBeside(point.Owner());
+    ASSERT_TRUE(RunUntil([&] { return Rides().ActiveMission() == GameMissions::Driving; }, 40))
+        << EnumName(Rides().ActiveMission());
+    EXPECT_EQ(Rides().CurrentMan(), regular);
+    EXPECT_EQ(GameObject::Find("RejectCarPopup"), nullptr);
+    EXPECT_NE(vip->CharacterState, ManState::GoToCab) << "the VIP is left to walk on";
     EXPECT_EQ(FaultCount(), 0);
 }
 
