@@ -1,34 +1,23 @@
 #include "game/menus/stations/CleanPopup.h"
 
-#include "engine/storage/RecordJson.h"
 #include "engine/ui/widgets/Image.h"
 #include "engine/ui/widgets/Text.h"
 #include "game/career/ChallengesManager.h"
 #include "game/career/consumables/CleannesManager.h"
 #include "game/city/stations/CarWash.h"
-#include "game/core/state/GameStatusTracker.h"
 #include "game/core/text/TextLoaderManager.h"
 #include "game/core/widgets/WidgetSetters.h"
 #include "game/menus/stations/StationPrices.h"
-#include "game/outreach/FirebaseManager.h"
-#include "game/outreach/analytics/SinkModels.h"
 
 namespace fc {
 using widgets::SetText;
 
 CleanPopup::CleanPopup() {
     OnClick("BuyButton", [this] {
-        GameStatusTracker& status = GameStatus();
-        if (!CanAfford(price, status.TotalMoney()))
+        if (!Sell(price, false, "WashCar", [this] { Wash(); }))
             return;
-        // The wash and its price land together.
-        RecordBatch batch;
-        status.SetTotalMoney(status.TotalMoney() - price);
-        Wash();
-        CommitPurchase(batch);
         PlaySound(SoundNames::CarWash);
         ChallengesManager::CountDailyAction(&DailyChallanges::washNumber);
-        FirebaseManager::SendSinkEvent(FirebaseItemSinkModel("gameplay", "WashCar", price, "money"));
     });
     OnClick("WatchVideoButton", [this] { WatchVideo([this] { Wash(); }); });
 }

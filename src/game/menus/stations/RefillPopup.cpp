@@ -1,16 +1,12 @@
 #include "game/menus/stations/RefillPopup.h"
 
-#include "engine/storage/RecordJson.h"
 #include "engine/ui/widgets/Image.h"
 #include "engine/ui/widgets/Text.h"
 #include "game/career/ChallengesManager.h"
 #include "game/career/consumables/FuelManager.h"
-#include "game/core/state/GameStatusTracker.h"
 #include "game/core/text/TextLoaderManager.h"
 #include "game/core/widgets/WidgetSetters.h"
 #include "game/menus/stations/StationPrices.h"
-#include "game/outreach/FirebaseManager.h"
-#include "game/outreach/analytics/SinkModels.h"
 
 namespace fc {
 namespace {
@@ -92,23 +88,15 @@ void RefillPopup::CloseButtonPressed() {
 }
 
 void RefillPopup::Buy(bool withCoins) {
-    GameStatusTracker& status = GameStatus();
-    const int cost = withCoins ? priceCoins : price;
-    if (!CanAfford(cost, withCoins ? status.TotalCoins() : status.TotalMoney()))
+    const bool sold = Sell(withCoins ? priceCoins : price, withCoins, "RefuelCar", [this, withCoins] {
+        if (FuelManager* fuel = FuelManager::Instance())
+            fuel->FuelBought(1, isEmpty && !withCoins);
+    });
+    if (!sold)
         return;
-    // The fuel and its price land together.
-    RecordBatch batch;
-    if (FuelManager* fuel = FuelManager::Instance())
-        fuel->FuelBought(1, isEmpty && !withCoins);
-    if (withCoins)
-        status.SetTotalCoins(status.TotalCoins() - cost);
-    else
-        status.SetTotalMoney(status.TotalMoney() - cost);
-    CommitPurchase(batch);
     ClosePopup();
     PlaySound(SoundNames::RefillCar);
     ChallengesManager::CountDailyAction(&DailyChallanges::refillNumber);
-    FirebaseManager::SendSinkEvent(FirebaseItemSinkModel("gameplay", "RefuelCar", cost, withCoins ? "coins" : "money"));
 }
 
 } // namespace fc

@@ -1,17 +1,13 @@
 #include "game/menus/stations/RepairPopup.h"
 
-#include "engine/storage/RecordJson.h"
 #include "engine/ui/widgets/Image.h"
 #include "engine/ui/widgets/Text.h"
 #include "game/career/ChallengesManager.h"
 #include "game/career/consumables/DamageManager.h"
 #include "game/city/level/LevelManager.h"
-#include "game/core/state/GameStatusTracker.h"
 #include "game/core/text/TextLoaderManager.h"
 #include "game/core/widgets/WidgetSetters.h"
 #include "game/menus/stations/StationPrices.h"
-#include "game/outreach/FirebaseManager.h"
-#include "game/outreach/analytics/SinkModels.h"
 
 namespace fc {
 namespace {
@@ -28,17 +24,7 @@ std::string Text(TextIds id) {
 } // namespace
 
 RepairPopup::RepairPopup() {
-    OnClick("BuyButton", [this] {
-        GameStatusTracker& status = GameStatus();
-        if (!CanAfford(price, status.TotalMoney()))
-            return;
-        // The repair and its price land together.
-        RecordBatch batch;
-        status.SetTotalMoney(status.TotalMoney() - price);
-        RepairCar();
-        CommitPurchase(batch);
-        FirebaseManager::SendSinkEvent(FirebaseItemSinkModel("gameplay", "RepairCar", price, "money"));
-    });
+    OnClick("BuyButton", [this] { Sell(price, false, "RepairCar", [this] { RepairCar(); }); });
     OnClick("WatchVideoButton", [this] { WatchVideo([this] { RepairCar(); }); });
 }
 

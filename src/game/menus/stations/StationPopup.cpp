@@ -9,7 +9,10 @@
 #include "game/core/screens/AssetsLoaderManager.h"
 #include "game/core/state/GameStatusTracker.h"
 #include "game/core/widgets/WidgetSetters.h"
+#include "game/menus/stations/StationPrices.h"
 #include "game/outreach/AdsManager.h"
+#include "game/outreach/FirebaseManager.h"
+#include "game/outreach/analytics/SinkModels.h"
 
 namespace fc {
 using widgets::SetText;
@@ -26,10 +29,22 @@ void StationPopup::OnDestroy() {
     GenericPopup::OnDestroy();
 }
 
-void StationPopup::CommitPurchase(RecordBatch& batch) {
-    GameStatus().SaveGameStatus(true);
+bool StationPopup::Sell(int price, bool inCoins, std::string_view item, const std::function<void()>& service) {
+    GameStatusTracker& status = GameStatus();
+    if (!CanAfford(price, inCoins ? status.TotalCoins() : status.TotalMoney()))
+        return false;
+    // The service and its price land together.
+    RecordBatch batch;
+    if (inCoins)
+        status.SetTotalCoins(status.TotalCoins() - price);
+    else
+        status.SetTotalMoney(status.TotalMoney() - price);
+    service();
+    status.SaveGameStatus(true);
     if (const SaveResult result = batch.Commit(); !result)
         Log::Error("{}", result.message);
+    FirebaseManager::SendSinkEvent(FirebaseItemSinkModel("gameplay", item, price, inCoins ? "coins" : "money"));
+    return true;
 }
 
 void StationPopup::WatchVideo(std::function<void()> onComplete) {

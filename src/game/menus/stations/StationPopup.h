@@ -5,7 +5,6 @@
 namespace fc {
 
 class MyButton;
-class RecordBatch;
 namespace ui {
 class Text;
 }
@@ -28,8 +27,9 @@ protected:
 
     /// Shows a rewarded video and runs `onComplete` once it has been watched to the end.
     void WatchVideo(std::function<void()> onComplete);
-    /// Saves the wallet with what it paid for, as one batch.
-    static void CommitPurchase(RecordBatch& batch);
+    /// Takes the price, in coins or money, and does the service, saved as one batch, and tells the analytics which
+    /// item was sold. False, with nothing done, when the wallet is short.
+    static bool Sell(int price, bool inCoins, std::string_view item, const std::function<void()>& service);
     /// Leaves the level for the title screen in the garage. Only the first call counts: it answers true.
     bool LeaveForGarage();
 
