@@ -102,15 +102,17 @@ TEST_F(TripsMemoryTest, TripsBetweenGarageAndCityDoNotGrowMemory) {
         resident.push_back(memory.resident);
         heap.push_back(memory.heap);
     }
-    // A leaked city costs tens of megabytes a trip. Between trips the heap also moves by blocks of some five
-    // megabytes that are held for a while or not, so a short run is held only to its floor, which such blocks leave
-    // alone; a long run (FARECREST_TRIPS of 24 or more) also to the slope of a line that they do not sway.
+    // A leaked city costs tens of megabytes a trip, so the later half's floor would stand some four trips' worth,
+    // well over 40 MB, above the earlier half's. Between trips the heap also moves by blocks of some five megabytes
+    // that are held for a while or not, and on a busy machine two trips of the same load have come out 16 MB apart; so
+    // a short run is held only to its floor, with room for such a pair, and a long run (FARECREST_TRIPS of 24 or more)
+    // also to the slope of a line that they do not sway.
     for (const auto& [name, samples] : {std::pair{"resident", resident}, std::pair{"heap", heap}}) {
         const double slope = MedianSlope(samples);
         const auto half = samples.begin() + trips / 2;
         const double rise = *std::min_element(half, samples.end()) - *std::min_element(samples.begin(), half);
         Log::Warning("Over {} trips, {}: {:.2f} MB a trip, the least rising by {:.1f} MB", trips, name, slope, rise);
-        EXPECT_LT(rise, 16.0) << "MB " << name;
+        EXPECT_LT(rise, 24.0) << "MB " << name;
         // The resident size also keeps pages that the allocator holds in its pools, and creeps a little more.
         if (trips >= 24) {
             EXPECT_LT(slope, name == std::string_view("heap") ? 0.5 : 1.0) << "MB " << name << " a trip";
